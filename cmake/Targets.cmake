@@ -1,0 +1,58 @@
+set(SOLVARIN_COMMON_HEADERS
+  <algorithm> <array> <atomic> <chrono> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional> <limits>
+  <map> <memory> <mutex> <optional> <ranges> <set> <span> <stdexcept> <string> <string_view> <thread>
+  <unordered_map> <unordered_set> <utility> <variant> <vector> <fmt/format.h>)
+
+# Precompiles the standard library, and any further system headers given, for a target.
+function(solvarin_precompile target)
+  target_precompile_headers(${target} PRIVATE ${SOLVARIN_COMMON_HEADERS} ${ARGN})
+  target_link_libraries(${target} PUBLIC fmt::fmt)
+
+  # A precompiled header embeds the folder it was built in, so ccache identifies it by this digest instead,
+  # and the header itself is never taken from another checkout's build.
+  set(header ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx)
+  string(SHA1 digest "${SOLVARIN_COMMON_HEADERS};${ARGN};${CMAKE_CXX_COMPILER_VERSION};${fmt_VERSION}")
+  file(CONFIGURE OUTPUT ${header}.pch.sum CONTENT ${digest})
+  string(SHA1 folder ${CMAKE_BINARY_DIR})
+  set_source_files_properties(${header}.cxx PROPERTIES COMPILE_FLAGS -frandom-seed=${folder})
+endfunction()
+
+# Sets `variable` to every source file under the given folders.
+function(solvarin_sources variable)
+  list(TRANSFORM ARGN APPEND /*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
+  set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+# A library made of whole folders: solvarin_library(name FOLDERS ... [PUBLIC ...] [PRIVATE ...] [PRECOMPILE ...]).
+function(solvarin_library name)
+  cmake_parse_arguments(arg "" "" "FOLDERS;PUBLIC;PRIVATE;PRECOMPILE" ${ARGN})
+  solvarin_sources(sources ${arg_FOLDERS})
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(NOT sources)
+    set(sources ${CMAKE_CURRENT_BINARY_DIR}/${name}-empty.cpp)
+    file(CONFIGURE OUTPUT ${sources} CONTENT "")
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+  solvarin_precompile(${name} ${arg_PRECOMPILE})
+endfunction()
+
+# A test program made of whole folders: solvarin_tests(name FOLDERS ... LIBRARIES ... [DEPENDS ...]).
+function(solvarin_tests name)
+  cmake_parse_arguments(arg "" "" "FOLDERS;LIBRARIES;DEPENDS" ${ARGN})
+  solvarin_sources(sources ${arg_FOLDERS})
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gmock GTest::gtest_main)
+  # Optimising test bodies costs far more build time than it saves in running them.
+  target_compile_options(${name} PRIVATE -O0)
+  solvarin_precompile(${name} <gtest/gtest.h> <gmock/gmock.h>)
+  if(arg_DEPENDS)
+    add_dependencies(${name} ${arg_DEPENDS})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
+endfunction()
