@@ -25,6 +25,7 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
   # With these settings every checkout on a machine shares one cache, precompiled headers notwithstanding.
+  set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
   set(CMAKE_CXX_COMPILER_LAUNCHER env
     CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}
     CCACHE_NOHASHDIR=1
