@@ -65,6 +65,10 @@ std::string BundleOf(std::string_view path) {
     return key.substr(1, key.find('/') - 1);
 }
 
+bool IsBundleName(std::string_view name) {
+    return !name.empty() && name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_-") == std::string_view::npos;
+}
+
 std::string Resolve(std::string_view source, std::string_view reference) {
     if (!reference.starts_with("./") && !reference.starts_with("../")) {
         return std::string(reference);

@@ -18,6 +18,9 @@ void Key(std::string_view path, std::string& key);
 /// The lower-case name of the bundle that serves `path`; empty for a built-in path.
 std::string BundleOf(std::string_view path);
 
+/// Whether `name` is made of lower-case letters, digits, "_" and "-" only, and so is safe in a file name or an address.
+bool IsBundleName(std::string_view name);
+
 /// The path that `reference` means inside `source`, a file under `content/`. Only "./x" and "../x" change.
 std::string Resolve(std::string_view source, std::string_view reference);
 

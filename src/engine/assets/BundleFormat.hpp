@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/assets/AssetData.hpp"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+/// What the packer writes and the client reads.
+///
+/// A bundle is a zip file. Its entry "index" has one line for each asset: kind, path, blob and source, separated by
+/// tabs. A blob is another entry, named by a digest of what it was made from, so paths with equal content share one.
+namespace solvarin::BundleFormat {
+
+inline constexpr const char* IndexEntry = "index";
+inline constexpr std::string_view BuiltinFile = "builtin.zip";
+inline constexpr std::string_view BundleFolder = "bundles";
+inline constexpr std::string_view BundlePrefix = "apk-";
+inline constexpr std::string_view VersionListFile = "Android.json";
+
+/// In the order of `AssetKind`.
+inline constexpr std::array<std::string_view, 5> KindNames{"image", "xml", "json", "sound", "font"};
+
+inline constexpr int MaxImageSide = 4096;
+
+/// The first 128 bits of the SHA-256 of `bytes` as 32 hexadecimal digits. A bundle's version is that of its file.
+std::string Digest(std::string_view bytes);
+
+/// An image blob: its measures, then its pixels compressed with Zstandard.
+std::string PackImage(const Bitmap& bitmap);
+
+/// Throws if the blob is damaged.
+Bitmap UnpackImage(std::string_view blob);
+
+} // namespace solvarin::BundleFormat
