@@ -51,7 +51,8 @@ std::map<std::string, Archive> LayOut(const Plan& plan, const fs::path& output) 
     std::map<std::string, Archive> archives;
     archives[""].file = output / BundleFormat::BuiltinFile;
     for (const std::string& name : plan.Bundles()) {
-        archives[name].file = output / BundleFormat::BundleFolder / fmt::format("{}{}", BundleFormat::BundlePrefix, name);
+        archives[name].file =
+            output / BundleFormat::BundleFolder / fmt::format("{}{}", BundleFormat::BundlePrefix, name);
     }
     for (const auto& [name, item] : plan.Items()) {
         Archive& archive = archives.at(AssetPath::BundleOf(item.path));

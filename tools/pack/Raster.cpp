@@ -32,9 +32,9 @@ using SvgHandle = std::unique_ptr<RsvgHandle, void (*)(gpointer)>;
 /// The drawing seen through `box`. It is nested in a document of that size because librsvg cuts filters and
 /// translucent groups off at the outermost viewport.
 SvgHandle Parse(const Drawing& drawing, const Box& box) {
-    const std::string text =
-        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" preserveAspectRatio="none" viewBox="{} {} {} {}">{}</svg>)",
-                    box.x, box.y, box.width, box.height, drawing.svg);
+    const std::string text = fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" preserveAspectRatio="none" viewBox="{} {} {} {}">{}</svg>)", box.x,
+        box.y, box.width, box.height, drawing.svg);
     GError* error = nullptr;
     SvgHandle svg(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error),
                   g_object_unref);
@@ -172,8 +172,8 @@ Bitmap RasteriseTrimmed(const Drawing& drawing) {
 std::string Drawing::Recipe() const {
     const Box area = box.value_or(Box{});
     return fmt::format("{} {} box {} {} {} {} pivot {} {} border {} scale {} {}\n{}", SOLVARIN_CODE_DIGEST,
-                       LIBRSVG_VERSION, area.x, area.y, area.width, area.height, pivotX, pivotY,
-                       fmt::join(border, " "), scale, unitsPerWorldUnit, svg);
+                       LIBRSVG_VERSION, area.x, area.y, area.width, area.height, pivotX, pivotY, fmt::join(border, " "),
+                       scale, unitsPerWorldUnit, svg);
 }
 
 Bitmap Rasterise(const Drawing& drawing) {

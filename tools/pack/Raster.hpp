@@ -18,7 +18,8 @@ struct Box {
 
 /// All that decides the pixels of one sprite.
 struct Drawing {
-    /// An `<svg>` element, placed so that its units are those of its parent, that holds this sprite and nothing that it does not use.
+    /// An `<svg>` element, placed so that its units are those of its parent, that holds this sprite and nothing that it
+    /// does not use.
     std::string svg;
     /// None: trim to what is drawn.
     std::optional<Box> box;
