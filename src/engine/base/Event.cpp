@@ -1,0 +1,73 @@
+#include "engine/base/Event.hpp"
+
+#include "engine/base/Log.hpp"
+
+#include <algorithm>
+
+namespace solvarin {
+
+EventBase::EventBase() = default;
+EventBase::EventBase(const EventBase&) = default;
+EventBase& EventBase::operator=(const EventBase&) = default;
+EventBase::~EventBase() = default;
+
+void EventBase::RemoveAll(const Object* owner) {
+    if (_listeners) {
+        std::erase_if(Editable(), [owner](const CallbackBase& listener) { return listener.Owner() == owner; });
+    }
+}
+
+void EventBase::Clear() {
+    _listeners.reset();
+}
+
+std::size_t EventBase::Count() const {
+    if (!_listeners) {
+        return 0;
+    }
+    return std::ranges::count_if(*_listeners, [](const CallbackBase& listener) { return bool(listener); });
+}
+
+void EventBase::Append(const CallbackBase& listener) {
+    if (listener) {
+        Editable().push_back(listener);
+    }
+}
+
+void EventBase::RemoveLast(const CallbackBase& listener) {
+    if (!Holds(listener)) {
+        return;
+    }
+    std::vector<CallbackBase>& listeners = Editable();
+    const auto last = std::find(listeners.rbegin(), listeners.rend(), listener);
+    listeners.erase(std::next(last).base());
+}
+
+bool EventBase::Holds(const CallbackBase& listener) const {
+    return listener && _listeners && std::ranges::find(*_listeners, listener) != _listeners->end();
+}
+
+void EventBase::Notify(Caller caller, const void* arguments) const {
+    // A listener may destroy this event, so nothing but the snapshot is used from here on.
+    const auto snapshot = _listeners;
+    if (!snapshot) {
+        return;
+    }
+    for (const CallbackBase& listener : *snapshot) {
+        if (listener) {
+            Guarded("a listener", [&] { caller(arguments, listener); });
+        }
+    }
+}
+
+std::vector<CallbackBase>& EventBase::Editable() {
+    if (!_listeners) {
+        _listeners = std::make_shared<std::vector<CallbackBase>>();
+    } else if (_listeners.use_count() > 1) {
+        _listeners = std::make_shared<std::vector<CallbackBase>>(*_listeners);
+    }
+    std::erase_if(*_listeners, [](const CallbackBase& listener) { return !listener; });
+    return *_listeners;
+}
+
+} // namespace solvarin

@@ -1,0 +1,24 @@
+#include "engine/base/ParallelFor.hpp"
+
+#include <algorithm>
+#include <thread>
+#include <vector>
+
+namespace solvarin::detail {
+
+void RunInParallel(std::size_t count, RangeJob run, const void* job) {
+    // Below this, starting a thread takes longer than the work that it would take over.
+    constexpr std::size_t SmallestShare = 4096;
+    if (count < 2 * SmallestShare) {
+        run(job, 0, count);
+        return;
+    }
+    const std::size_t shares = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, count / SmallestShare);
+    std::vector<std::jthread> workers;
+    for (std::size_t share = 1; share < shares; ++share) {
+        workers.emplace_back(run, job, count * share / shares, count * (share + 1) / shares);
+    }
+    run(job, 0, count / shares);
+}
+
+} // namespace solvarin::detail

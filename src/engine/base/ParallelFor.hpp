@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+
+namespace solvarin {
+
+namespace detail {
+using RangeJob = void (*)(const void* job, std::size_t begin, std::size_t end);
+void RunInParallel(std::size_t count, RangeJob run, const void* job);
+} // namespace detail
+
+/// Calls `job(index)` for every index below `count` and returns when all are done. Large counts are shared among
+/// threads, so the job touches only its own element of plain data: no node, no handle, no service. It must not throw.
+template <class Job>
+void ParallelFor(std::size_t count, const Job& job) {
+    const detail::RangeJob run = [](const void* erased, std::size_t begin, std::size_t end) {
+        for (std::size_t index = begin; index < end; ++index) {
+            (*static_cast<const Job*>(erased))(index);
+        }
+    };
+    detail::RunInParallel(count, run, &job);
+}
+
+} // namespace solvarin

@@ -1,0 +1,109 @@
+#include "engine/routines/RoutineScheduler.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/base/Time.hpp"
+
+#include <stdexcept>
+
+namespace solvarin {
+namespace {
+
+bool IsDue(const RunningRoutine& running, ResumePoint point) {
+    const Wait& wait = *running.wait;
+    const bool isLaterFrame = point == ResumePoint::Frame && Time::FrameCount() > running.waitingSinceFrame;
+    switch (wait.kind) {
+        case Wait::Kind::ScaledTime:
+            return isLaterFrame && Time::NowMs() >= wait.until;
+        case Wait::Kind::RealTime:
+            return isLaterFrame && Time::RealMs() >= wait.until;
+        case Wait::Kind::Frame:
+            return isLaterFrame;
+        case Wait::Kind::Condition:
+            return isLaterFrame && wait.condition();
+        case Wait::Kind::FixedStep:
+            return point == ResumePoint::FixedStep && Time::FixedStepCount() >= wait.until;
+        case Wait::Kind::EndOfFrame:
+            return point == ResumePoint::EndOfFrame;
+    }
+    return false;
+}
+
+} // namespace
+
+bool RunningRoutine::IsAlive() const {
+    return !stopped && owner && (!epoch || *epoch == epochAtStart);
+}
+
+RoutineHandle RoutineScheduler::Start(Routine routine, const Object* owner, const std::uint32_t* epoch) {
+    const std::coroutine_handle<> entry = routine._frame;
+    const auto running = std::make_shared<RunningRoutine>(std::move(routine), owner, epoch, epoch ? *epoch : 0, entry);
+    _routines.push_back(running);
+    if (running->IsAlive()) {
+        Execute(*running);
+    }
+    return RoutineHandle(running);
+}
+
+void RoutineScheduler::Resume(ResumePoint point) {
+    // Routines started from here on have only just begun to wait.
+    const std::size_t count = _routines.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        RunningRoutine& running = *_routines[i];
+        bool due = false;
+        if (running.IsAlive() && !Guarded("a routine's condition", [&] { due = IsDue(running, point); })) {
+            running.stopped = true;
+        }
+        if (due && running.IsAlive()) {
+            Execute(running);
+        }
+    }
+    Sweep();
+}
+
+void RoutineScheduler::Execute(RunningRoutine& running) {
+    RunningRoutine* outer = std::exchange(_executing, &running);
+    running.executing = true;
+    running.waiter.resume();
+    running.executing = false;
+    _executing = outer;
+
+    if (running.routine._frame.done()) {
+        running.stopped = true;
+        Guarded("a routine", [&] { running.routine.await_resume(); });
+    }
+}
+
+void RoutineScheduler::StopOwnedBy(const Object* owner) {
+    for (const auto& running : _routines) {
+        running->stopped |= running->owner.Get() == owner;
+    }
+}
+
+void RoutineScheduler::StopAll() {
+    for (const auto& running : _routines) {
+        running->stopped = true;
+    }
+    Sweep();
+}
+
+void RoutineScheduler::Sweep() {
+    // By index, because the destructor of a routine's local variable may start another routine.
+    for (std::size_t i = 0; i < _routines.size(); ++i) {
+        RunningRoutine& running = *_routines[i];
+        if (!running.executing && !running.IsAlive()) {
+            running.stopped = true;
+            const Routine ended = std::move(running.routine);
+        }
+    }
+    std::erase_if(_routines, [](const auto& running) { return !running->routine._frame; });
+}
+
+RunningRoutine& RoutineScheduler::Executing() const {
+    if (!_executing) {
+        throw std::logic_error("no routine is executing");
+    }
+    return *_executing;
+}
+
+} // namespace solvarin

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/base/Object.hpp"
+#include "engine/routines/Routine.hpp"
+
+#include <array>
+#include <cstdint>
+
+namespace solvarin {
+
+class Binding;
+class Element;
+class Node;
+
+enum class ComponentStep { Fixed, Frame, LateFrame };
+
+/// A piece of behaviour on a node, which owns it. An exception from any step is logged and goes no further.
+///
+/// Its life: `OnAttach`, `Configure` (from a template only), its `Bound` fields are filled, `OnCreate`; then
+/// `OnEnable` and `OnDisable` in turns, with `OnStart` once before its first timed step; at last `OnDestroy`.
+class Component : public Object {
+public:
+    Component();
+    ~Component() override;
+
+    /// Valid from `OnAttach` on; not in the constructor.
+    Node& GetNode() const { return *_node; }
+
+    /// The component's own switch; it runs only while this is on and its node is active in the hierarchy.
+    bool IsEnabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+
+    /// True from `OnEnable` to `OnDisable`.
+    bool IsRunning() const { return _running; }
+
+    /// Runs `routine` at once up to its first wait. It ends when the node is deactivated, recycled or destroyed.
+    RoutineHandle StartRoutine(Routine routine);
+
+    /// Also stops the tasks that this component owns.
+    void StopAllRoutines();
+
+protected:
+    /// Just put on its node, whose children may not exist yet: the place to add components that this one needs.
+    virtual void OnAttach() {}
+
+    /// Reads attributes of the template element that made the node. One that no component reads is an error.
+    virtual void Configure(const Element&) {}
+
+    /// The whole template stands and is bound. Runs on inactive nodes too, parents first, before any `OnEnable`.
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnStart() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    /// The application is ending; the scene still stands.
+    virtual void OnQuit() {}
+
+    /// A direct child was added, removed, reordered, activated or deactivated.
+    virtual void OnChildrenChanged() {}
+
+    /// The node itself was moved under another parent.
+    virtual void OnParentChanged() {}
+
+private:
+    friend class Binding;
+    friend class Node;
+    friend class SceneGraph;
+    friend class TemplateBuilder;
+
+    // The timed steps, to be overridden. Reaching one of these defaults takes the component off that step's list.
+    virtual void OnFixedStep();
+    virtual void OnFrame();
+    virtual void OnLateFrame();
+
+    void ResolveBindings();
+    void Create();
+    void SyncRunning();
+    void Notify(void (Component::*step)());
+
+    static constexpr std::int32_t Unlisted = -1;
+    static constexpr std::int32_t Unwanted = -2;
+
+    Node* _node = nullptr;
+    Binding* _firstBinding = nullptr;
+    std::array<std::int32_t, 3> _stepIndex{Unlisted, Unlisted, Unlisted};
+    std::uint32_t _deactivations = 0;
+    bool _enabled = true;
+    bool _created = false;
+    bool _started = false;
+    bool _running = false;
+    bool _destroyed = false;
+};
+
+} // namespace solvarin

@@ -1,0 +1,290 @@
+#include "engine/scene/Node.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/scene/SceneGraph.hpp"
+#include "engine/templates/TemplateBuilder.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace solvarin {
+
+Node::Node(std::string name) : _name(std::move(name)) {}
+
+Node::~Node() {
+    // Dependents go before what they depend on: children first, and components in the reverse order of adding.
+    while (!_children.empty()) {
+        const std::unique_ptr<Node> child = std::move(_children.back());
+        _children.pop_back();
+    }
+    while (!_components.empty()) {
+        const std::unique_ptr<Component> component = std::move(_components.back());
+        _components.pop_back();
+    }
+}
+
+Node& Node::CreateUnfinished(std::string name, Node* parent) {
+    Node& holder = parent ? *parent : Service<SceneGraph>().Root();
+    Node& node = *holder._children.emplace_back(new Node(std::move(name)));
+    node._parent = &holder;
+    node._unfinished = true;
+    return node;
+}
+
+Node& Node::Create(std::string name, Node* parent) {
+    Node& node = CreateUnfinished(std::move(name), parent);
+    if (!node._parent->_unfinished) {
+        node._unfinished = false;
+        node._activeInHierarchy = node._parent->_activeInHierarchy;
+        node._parent->NotifyComponents(&Component::OnChildrenChanged);
+    }
+    return node;
+}
+
+Node& Node::Clone(Node* parent) const {
+    if (!_element) {
+        throw std::logic_error(Path() + " was not made from a template and cannot be cloned");
+    }
+    return TemplateBuilder::Build(*_element, parent);
+}
+
+void Node::Destroy() {
+    if (!std::exchange(_doomed, true)) {
+        Service<SceneGraph>().Doom(*this);
+    }
+}
+
+void Node::DestroyChildren() {
+    for (const auto& child : _children) {
+        child->Destroy();
+    }
+}
+
+bool Node::IsDoomed() const {
+    return _doomed || (_parent && _parent->IsDoomed());
+}
+
+void Node::KeepAcrossScenes() {
+    SetParent(nullptr, true);
+    _keptAcrossScenes = true;
+}
+
+void Node::Recycle() {
+    EndLease();
+    for (const auto& component : _components) {
+        component->EndLease();
+    }
+}
+
+std::string Node::Path() const {
+    return Parent() ? Parent()->Path() + '/' + _name : _name;
+}
+
+void Node::SetActive(bool active) {
+    if (std::exchange(_activeSelf, active) != active) {
+        RefreshActivity();
+        _parent->NotifyComponents(&Component::OnChildrenChanged);
+    }
+}
+
+void Node::RefreshActivity() {
+    // All flags change before any step runs, and each step reads them afresh, so a step may change them again.
+    std::vector<Component*>& affected = Service<SceneGraph>().Scratch();
+    const std::size_t first = affected.size();
+    PropagateActivity(affected);
+    for (std::size_t i = first; i < affected.size(); ++i) {
+        affected[i]->SyncRunning();
+    }
+    affected.resize(first);
+}
+
+void Node::PropagateActivity(std::vector<Component*>& affected) {
+    const bool active = _activeSelf && !_unfinished && !_awaitsActivation && _parent->_activeInHierarchy;
+    if (std::exchange(_activeInHierarchy, active) == active) {
+        return;
+    }
+    for (const auto& component : _components) {
+        component->_deactivations += active ? 0 : 1;
+        affected.push_back(component.get());
+    }
+    for (const auto& child : _children) {
+        child->PropagateActivity(affected);
+    }
+}
+
+void Node::NotifyComponents(void (Component::*step)()) {
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        Component& component = *_components[i];
+        if (component._created && !component._destroyed) {
+            component.Notify(step);
+        }
+    }
+}
+
+std::unique_ptr<Node> Node::Detach() {
+    const auto place = _parent->_children.begin() + SiblingIndex();
+    std::unique_ptr<Node> self = std::move(*place);
+    _parent->_children.erase(place);
+    return self;
+}
+
+void Node::SetParent(Node* parent, bool keepWorldPosition) {
+    Node& holder = parent ? *parent : Service<SceneGraph>().Root();
+    if (&holder == _parent) {
+        return;
+    }
+    if (holder.IsInside(*this)) {
+        throw std::logic_error(Path() + " cannot be put inside itself");
+    }
+    const Vec2 worldPosition = Position();
+    holder._children.push_back(Detach());
+    Node& previous = *std::exchange(_parent, &holder);
+    MarkWorldStale();
+    if (keepWorldPosition) {
+        SetPosition(worldPosition);
+    }
+    NotifyComponents(&Component::OnParentChanged);
+    RefreshActivity();
+    previous.NotifyComponents(&Component::OnChildrenChanged);
+    holder.NotifyComponents(&Component::OnChildrenChanged);
+}
+
+bool Node::IsInside(const Node& ancestor) const {
+    return this == &ancestor || (_parent && _parent->IsInside(ancestor));
+}
+
+int Node::SiblingIndex() const {
+    int index = 0;
+    while (_parent->_children[index].get() != this) {
+        ++index;
+    }
+    return index;
+}
+
+void Node::SetSiblingIndex(int index) {
+    index = std::clamp(index, 0, _parent->ChildCount() - 1);
+    if (_parent->_children[index].get() != this) {
+        std::unique_ptr<Node> self = Detach();
+        _parent->_children.insert(_parent->_children.begin() + index, std::move(self));
+        _parent->NotifyComponents(&Component::OnChildrenChanged);
+    }
+}
+
+Node* Node::Find(std::string_view path) const {
+    const std::size_t slash = path.find('/');
+    for (const auto& child : _children) {
+        if (child->_name == path.substr(0, slash)) {
+            return slash == std::string_view::npos ? child.get() : child->Find(path.substr(slash + 1));
+        }
+    }
+    return nullptr;
+}
+
+Node* Node::FindByName(std::string_view name, Search search) {
+    if (search == Search::ActiveOnly && !_activeInHierarchy) {
+        return nullptr;
+    }
+    if (_name == name) {
+        return this;
+    }
+    for (const auto& child : _children) {
+        if (Node* found = child->FindByName(name, search)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void Node::SetLocalPosition(Vec2 position) {
+    if (std::exchange(_position, position) != position) {
+        MarkWorldStale();
+    }
+}
+
+void Node::SetLocalRotation(float degrees) {
+    if (std::exchange(_rotation, degrees) != degrees) {
+        MarkWorldStale();
+    }
+}
+
+void Node::SetLocalScale(Vec2 scale) {
+    if (std::exchange(_scale, scale) != scale) {
+        MarkWorldStale();
+    }
+}
+
+void Node::SetPosition(Vec2 position) {
+    SetLocalPosition(Parent() ? _parent->WorldTransform().Inverse().Point(position) : position);
+}
+
+void Node::MarkWorldStale() {
+    // Everything under a stale node is stale already.
+    if (!std::exchange(_worldIsStale, true)) {
+        for (const auto& child : _children) {
+            child->MarkWorldStale();
+        }
+    }
+}
+
+void Node::RefreshWorld() const {
+    const Affine local = Affine::From(_position, _rotation, _scale);
+    _world = _parent ? _parent->WorldTransform() * local : local;
+    _worldIsStale = false;
+}
+
+Component& Node::Attach(std::unique_ptr<Component> component) {
+    Component& added = *_components.emplace_back(std::move(component));
+    added._node = this;
+    added.OnAttach();
+    if (!_unfinished) {
+        added.ResolveBindings();
+        added.Create();
+        added.SyncRunning();
+    }
+    return added;
+}
+
+void* Node::FindComponent(Cast cast) const {
+    for (const auto& component : _components) {
+        if (void* match = cast(component.get())) {
+            return match;
+        }
+    }
+    return nullptr;
+}
+
+void* Node::FindComponentBelow(Cast cast, Search search) const {
+    if (search == Search::ActiveOnly && !_activeInHierarchy) {
+        return nullptr;
+    }
+    void* match = FindComponent(cast);
+    for (auto child = _children.begin(); !match && child != _children.end(); ++child) {
+        match = (*child)->FindComponentBelow(cast, search);
+    }
+    return match;
+}
+
+void* Node::FindComponentAbove(Cast cast) const {
+    void* match = FindComponent(cast);
+    return match || !_parent ? match : _parent->FindComponentAbove(cast);
+}
+
+std::vector<Component*> Node::ComponentsBelow(Search search) const {
+    std::vector<Component*> found;
+    CollectComponents(search, found);
+    return found;
+}
+
+void Node::CollectComponents(Search search, std::vector<Component*>& found) const {
+    if (search == Search::ActiveOnly && !_activeInHierarchy) {
+        return;
+    }
+    for (const auto& component : _components) {
+        found.push_back(component.get());
+    }
+    for (const auto& child : _children) {
+        child->CollectComponents(search, found);
+    }
+}
+
+} // namespace solvarin

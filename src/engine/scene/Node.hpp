@@ -1,0 +1,195 @@
+#pragma once
+
+#include "engine/base/Math.hpp"
+#include "engine/base/Object.hpp"
+#include "engine/scene/Component.hpp"
+#include "engine/scene/Layer.hpp"
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace solvarin {
+
+/// Whether a search looks at nodes that are not active in the hierarchy.
+enum class Search { ActiveOnly, IncludeInactive };
+
+/// A named place in the scene that owns its components and children.
+/// Nothing is deleted before the end of the frame, so a plain pointer is good for the call that obtained it.
+class Node final : public Object {
+public:
+    ~Node() override;
+
+    /// A new active node; without a parent it is at the top of the scene.
+    static Node& Create(std::string name, Node* parent = nullptr);
+
+    /// A new instance of the template element that made this node: as written, not as it is now.
+    Node& Clone(Node* parent) const;
+
+    /// Dooms the node and all under it; they go at the end of the frame.
+    void Destroy();
+    void DestroyChildren();
+    bool IsDoomed() const;
+
+    /// Moves the node to the top of the scene and keeps it when the scene changes.
+    void KeepAcrossScenes();
+
+    /// For pools: every `Ref` to this node or to one of its components turns false, and their routines end.
+    void Recycle();
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    const std::string& Tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    Layer GetLayer() const { return _layer; }
+    void SetLayer(Layer layer) { _layer = layer; }
+
+    /// The names from the top of the scene down to this node, for messages.
+    std::string Path() const;
+
+    /// The template element that made this node, if one did.
+    const Element* SourceElement() const { return _element; }
+
+    /// Takes effect at once: the steps of the components concerned run inside the call.
+    void SetActive(bool active);
+    bool IsActiveSelf() const { return _activeSelf; }
+    bool IsActiveInHierarchy() const { return _activeInHierarchy; }
+
+    /// Null at the top of the scene.
+    Node* Parent() const { return _parent && _parent->_parent ? _parent : nullptr; }
+
+    /// Appends the node to `parent`'s children. It keeps its local transform, or else its world position.
+    void SetParent(Node* parent, bool keepWorldPosition = false);
+    bool IsInside(const Node& ancestor) const;
+
+    /// Do not add or move children while walking this.
+    std::span<const std::unique_ptr<Node>> Children() const { return _children; }
+    int ChildCount() const { return static_cast<int>(_children.size()); }
+    /// Throws when there is no such child.
+    Node& Child(int index) const { return *_children.at(index); }
+
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(_parent->ChildCount() - 1); }
+
+    /// The node at a path of child names such as "Body/Head", active or not.
+    Node* Find(std::string_view path) const;
+
+    /// The first node of that name, depth first, beginning with this one.
+    Node* FindByName(std::string_view name, Search search = Search::IncludeInactive);
+
+    Vec2 LocalPosition() const { return _position; }
+    void SetLocalPosition(Vec2 position);
+    /// In degrees, anticlockwise.
+    float LocalRotation() const { return _rotation; }
+    void SetLocalRotation(float degrees);
+    Vec2 LocalScale() const { return _scale; }
+    void SetLocalScale(Vec2 scale);
+
+    /// In the world.
+    Vec2 Position() const { return WorldTransform().origin; }
+    void SetPosition(Vec2 position);
+
+    const Affine& WorldTransform() const {
+        if (_worldIsStale) {
+            RefreshWorld();
+        }
+        return _world;
+    }
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        return static_cast<T&>(Attach(std::unique_ptr<Component>(new T(std::forward<Args>(args)...))));
+    }
+
+    template <class T>
+    T& GetOrAddComponent() {
+        T* component = GetComponent<T>();
+        return component ? *component : AddComponent<T>();
+    }
+
+    /// The first component that is a `T`, which may be an interface; or null.
+    template <class T>
+    T* GetComponent() const {
+        return static_cast<T*>(FindComponent(&CastTo<T>));
+    }
+
+    /// Looks at this node, then depth first under it.
+    template <class T>
+    T* GetComponentInChildren(Search search = Search::IncludeInactive) const {
+        return static_cast<T*>(FindComponentBelow(&CastTo<T>, search));
+    }
+
+    /// Looks at this node, then upwards.
+    template <class T>
+    T* GetComponentInParent() const {
+        return static_cast<T*>(FindComponentAbove(&CastTo<T>));
+    }
+
+    /// Every `T` on this node and under it, depth first.
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(Search search = Search::IncludeInactive) const {
+        std::vector<T*> found;
+        for (Component* component : ComponentsBelow(search)) {
+            if (T* match = dynamic_cast<T*>(component)) {
+                found.push_back(match);
+            }
+        }
+        return found;
+    }
+
+    std::span<const std::unique_ptr<Component>> Components() const { return _components; }
+
+private:
+    friend class SceneGraph;
+    friend class TemplateBuilder;
+
+    using Cast = void* (*)(Component*);
+
+    template <class T>
+    static void* CastTo(Component* component) {
+        return dynamic_cast<T*>(component);
+    }
+
+    explicit Node(std::string name);
+
+    static Node& CreateUnfinished(std::string name, Node* parent);
+    Component& Attach(std::unique_ptr<Component> component);
+    std::unique_ptr<Node> Detach();
+    void* FindComponent(Cast cast) const;
+    void* FindComponentBelow(Cast cast, Search search) const;
+    void* FindComponentAbove(Cast cast) const;
+    std::vector<Component*> ComponentsBelow(Search search) const;
+    void CollectComponents(Search search, std::vector<Component*>& found) const;
+    void RefreshActivity();
+    void PropagateActivity(std::vector<Component*>& affected);
+    void NotifyComponents(void (Component::*step)());
+    void MarkWorldStale();
+    void RefreshWorld() const;
+
+    mutable Affine _world;
+    mutable bool _worldIsStale = true;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = false;
+    /// While a template is being built, the components' steps wait until all of it stands.
+    bool _unfinished = false;
+    /// Keeps a new instance inactive until all of its components have been created.
+    bool _awaitsActivation = false;
+    bool _doomed = false;
+    bool _keptAcrossScenes = false;
+    Layer _layer;
+    Vec2 _position;
+    Vec2 _scale{1, 1};
+    float _rotation = 0;
+    Node* _parent = nullptr;
+    const Element* _element = nullptr;
+    std::vector<std::unique_ptr<Node>> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+    std::string _name;
+    std::string _tag;
+};
+
+} // namespace solvarin

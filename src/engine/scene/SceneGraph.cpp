@@ -1,0 +1,140 @@
+#include "engine/scene/SceneGraph.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/routines/RoutineScheduler.hpp"
+
+namespace solvarin {
+
+SceneGraph::SceneGraph() : _root(new Node("")) {
+    _root->_activeInHierarchy = true;
+}
+
+void SceneGraph::Run(ComponentStep step) {
+    constexpr void (Component::* Methods[])() = {&Component::OnFixedStep, &Component::OnFrame, &Component::OnLateFrame};
+    const auto index = static_cast<std::size_t>(step);
+    StartPending();
+    const std::size_t count = _stepLists[index].size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (Component* component = _stepLists[index][i]) {
+            component->Notify(Methods[index]);
+        }
+    }
+    Compact(index);
+}
+
+void SceneGraph::StartPending() {
+    for (std::size_t i = 0; i < _pendingStart.size(); ++i) {
+        Component* component = _pendingStart[i].Get();
+        if (component && component->_running && !std::exchange(component->_started, true)) {
+            component->Notify(&Component::OnStart);
+        }
+    }
+    _pendingStart.clear();
+}
+
+void SceneGraph::Enlist(Component& component) {
+    if (!component._started) {
+        _pendingStart.emplace_back(component);
+    }
+    for (std::size_t step = 0; step < _stepLists.size(); ++step) {
+        if (component._stepIndex[step] == Component::Unlisted) {
+            component._stepIndex[step] = static_cast<std::int32_t>(_stepLists[step].size());
+            _stepLists[step].push_back(&component);
+        }
+    }
+}
+
+void SceneGraph::Delist(Component& component) {
+    for (std::size_t step = 0; step < _stepLists.size(); ++step) {
+        Delist(component, step, Component::Unlisted);
+    }
+}
+
+void SceneGraph::Excuse(Component& component, ComponentStep step) {
+    Delist(component, static_cast<std::size_t>(step), Component::Unwanted);
+}
+
+void SceneGraph::Delist(Component& component, std::size_t step, std::int32_t mark) {
+    if (component._stepIndex[step] >= 0) {
+        _stepLists[step][std::exchange(component._stepIndex[step], mark)] = nullptr;
+    }
+}
+
+void SceneGraph::Compact(std::size_t step) {
+    std::vector<Component*>& list = _stepLists[step];
+    if (std::erase(list, nullptr) > 0) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            list[i]->_stepIndex[step] = static_cast<std::int32_t>(i);
+        }
+    }
+}
+
+void SceneGraph::Doom(Node& node) {
+    _doomed.emplace_back(node);
+}
+
+void SceneGraph::DestroyDoomed() {
+    while (!_doomed.empty()) {
+        // Every doomed component says its farewells before any is deleted, as they may still use each other.
+        const std::size_t count = _doomed.size();
+        ForEachDoomed(count, [](Node& node) { node.SetActive(false); });
+        ForEachDoomed(count, &Retire);
+        Service<RoutineScheduler>().Sweep();
+        ForEachDoomed(count, [](Node& node) {
+            // Again, for whatever was moved under the node meanwhile.
+            Retire(node);
+            Node& parent = *node._parent;
+            node.Detach().reset();
+            parent.NotifyComponents(&Component::OnChildrenChanged);
+        });
+        _doomed.erase(_doomed.begin(), _doomed.begin() + count);
+    }
+}
+
+void SceneGraph::ForEachDoomed(std::size_t count, void (*action)(Node&)) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (Node* node = _doomed[i].Get()) {
+            action(*node);
+        }
+    }
+}
+
+void SceneGraph::Retire(Node& node) {
+    // A farewell may add to the node, so look again until nothing new turns up.
+    for (bool foundAny = true; std::exchange(foundAny, false);) {
+        for (Component* component : node.ComponentsBelow(Search::IncludeInactive)) {
+            if (!std::exchange(component->_destroyed, true)) {
+                foundAny = true;
+                component->SyncRunning();
+                if (component->_created) {
+                    component->Notify(&Component::OnDestroy);
+                }
+                component->EndLease();
+            }
+        }
+    }
+}
+
+void SceneGraph::ClearScene() {
+    for (const auto& node : _root->_children) {
+        if (!node->_keptAcrossScenes) {
+            node->Destroy();
+        }
+    }
+    DestroyDoomed();
+}
+
+void SceneGraph::Quit() {
+    for (Component* component : _root->ComponentsBelow(Search::IncludeInactive)) {
+        if (component->_created) {
+            component->Notify(&Component::OnQuit);
+        }
+    }
+    ClearScene();
+    while (!_root->_children.empty()) {
+        _root->DestroyChildren();
+        DestroyDoomed();
+    }
+}
+
+} // namespace solvarin
