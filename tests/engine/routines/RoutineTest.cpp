@@ -1,0 +1,125 @@
+#include "engine/Engine.hpp"
+#include "engine/base/Time.hpp"
+#include "engine/scene/Node.hpp"
+#include "tests/engine/LogCapture.hpp"
+
+#include <gmock/gmock.h>
+
+namespace solvarin {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+Routine CountFrames(std::shared_ptr<int> count) {
+    while (true) {
+        ++*count;
+        co_await NextFrame();
+    }
+}
+
+Routine FailAfter(int milliseconds) {
+    co_await WaitMs(milliseconds);
+    throw std::runtime_error("late failure");
+}
+
+class RoutineTest : public testing::Test {
+protected:
+    Routine WaitEveryWay() {
+        co_await WaitSeconds(0.1f);
+        moments.push_back(Time::RealMs());
+        co_await WaitRealSeconds(0.1f);
+        moments.push_back(Time::RealMs());
+        co_await NextFixedStep();
+        moments.push_back(Time::RealMs());
+        co_await EndOfFrame();
+        moments.push_back(Time::RealMs());
+        co_await WaitUntil([] { return Time::RealMs() >= 500; });
+        moments.push_back(Time::RealMs());
+    }
+
+    Routine StopItself() {
+        co_await NextFrame();
+        owner.StopAllRoutines();
+        moments.push_back(1);
+        co_await NextFrame();
+        moments.push_back(2);
+    }
+
+    Routine NoteAfter(int milliseconds) {
+        co_await WaitMs(milliseconds);
+        moments.push_back(milliseconds);
+    }
+
+    Routine Gather() {
+        std::vector<Routine> branches;
+        branches.push_back(NoteAfter(100));
+        branches.push_back(FailAfter(20));
+        branches.push_back(NoteAfter(40));
+        co_await WhenAll(std::move(branches));
+        moments.push_back(0);
+    }
+
+    std::vector<std::int64_t> moments;
+    Engine engine;
+    Node& node = Node::Create("node");
+    Component& owner = node.AddComponent<Component>();
+};
+
+TEST_F(RoutineTest, EachWaitFollowsItsOwnClock) {
+    Time::SetScale(0.5f);
+    owner.StartRoutine(WaitEveryWay());
+    engine.Advance(1s, 10ms);
+    EXPECT_THAT(moments, ElementsAre(200, 300, 320, 320, 500));
+}
+
+TEST_F(RoutineTest, EndsWithItsOwnerAndReleasesItsLocals) {
+    const auto routineFrames = std::make_shared<int>();
+    const auto taskFrames = std::make_shared<int>();
+    owner.StartRoutine(CountFrames(routineFrames));
+    const RoutineHandle task = StartTask(&owner, CountFrames(taskFrames));
+
+    node.SetActive(false);
+    node.SetActive(true);
+    engine.Step(1ms);
+    EXPECT_EQ(*routineFrames, 1);
+    EXPECT_EQ(routineFrames.use_count(), 1);
+    EXPECT_EQ(*taskFrames, 2);
+
+    node.Recycle();
+    EXPECT_FALSE(task.IsRunning());
+    engine.Step(1ms);
+    EXPECT_EQ(*taskFrames, 2);
+}
+
+TEST_F(RoutineTest, CanStopItself) {
+    owner.StartRoutine(StopItself());
+    engine.Advance(100ms);
+    EXPECT_THAT(moments, ElementsAre(1));
+}
+
+TEST_F(RoutineTest, WhenAllWaitsForEveryBranchThenPassesOnTheFailure) {
+    const LogCapture log;
+    owner.StartRoutine(Gather());
+    engine.Advance(200ms);
+    EXPECT_THAT(moments, ElementsAre(40, 100));
+    EXPECT_THAT(log.lines, ElementsAre("Exception in a routine: late failure"));
+}
+
+TEST_F(RoutineTest, StoppingWhenAllStopsItsBranches) {
+    const RoutineHandle gather = owner.StartRoutine(Gather());
+    engine.Advance(60ms);
+    gather.Stop();
+    engine.Advance(200ms);
+    EXPECT_THAT(moments, ElementsAre(40));
+}
+
+TEST_F(RoutineTest, RepeatingCallsDoNotDrift) {
+    int calls = 0;
+    CallRepeating(0.1f, 0.1f, {&owner, [&] { ++calls; }});
+    engine.Advance(10s, 33ms);
+    EXPECT_EQ(calls, 100);
+}
+
+} // namespace
+} // namespace solvarin

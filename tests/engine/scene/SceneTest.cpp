@@ -1,0 +1,151 @@
+#include "engine/Engine.hpp"
+#include "engine/base/Time.hpp"
+#include "engine/scene/Scenes.hpp"
+#include "tests/engine/LogCapture.hpp"
+
+#include <gmock/gmock.h>
+
+namespace solvarin {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using Steps = std::vector<std::string>;
+
+/// Records its steps, and runs the hook for the step of that name.
+class Probe : public Component {
+public:
+    explicit Probe(Steps& steps) : _steps(steps) {}
+
+    std::map<std::string, std::function<void()>> hooks;
+
+private:
+    void Note(const std::string& step) {
+        _steps.push_back(step);
+        if (hooks.contains(step)) {
+            hooks[step]();
+        }
+    }
+
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnFixedStep() override { Note("fixed"); }
+    void OnFrame() override { Note("frame"); }
+    void OnLateFrame() override { Note("late"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+    void OnQuit() override { Note("quit"); }
+
+    Steps& _steps;
+};
+
+class SceneTest : public testing::Test {
+protected:
+    Steps steps;
+    Engine engine;
+};
+
+TEST_F(SceneTest, AComponentLivesThroughItsStepsInOrderAndGoesAtTheEndOfTheFrame) {
+    Node& node = Node::Create("node");
+    const Ref<Probe> probe = node.AddComponent<Probe>(steps);
+    probe->hooks["frame"] = [&] { node.Destroy(); };
+    engine.Step(45ms);
+    EXPECT_THAT(steps,
+                ElementsAre("create", "enable", "start", "fixed", "fixed", "frame", "late", "disable", "destroy"));
+    EXPECT_FALSE(probe);
+    EXPECT_FLOAT_EQ(Time::FixedAlpha(), 0.25f);
+}
+
+TEST_F(SceneTest, ActivityFollowsTheHierarchyAndMayReenter) {
+    Node& parent = Node::Create("parent");
+    parent.SetActive(false);
+    Steps ignored;
+    Node::Create("first", &parent).AddComponent<Probe>(ignored).hooks["enable"] = [&] { parent.SetActive(false); };
+    Node& second = Node::Create("second", &parent);
+    second.AddComponent<Probe>(steps);
+
+    parent.SetActive(true);
+    EXPECT_THAT(ignored, ElementsAre("create", "enable", "disable"));
+    EXPECT_THAT(steps, ElementsAre("create"));
+    EXPECT_TRUE(second.IsActiveSelf());
+
+    second.SetParent(nullptr);
+    EXPECT_THAT(steps, ElementsAre("create", "enable"));
+    parent.Destroy();
+    Scenes::Root().DestroyChildren();
+    engine.Step(0ms);
+}
+
+TEST_F(SceneTest, AThrowingStepCostsOnlyItself) {
+    Steps ignored;
+    Node::Create("broken").AddComponent<Probe>(ignored).hooks["frame"] = [] { throw std::runtime_error("oops"); };
+    Node::Create("sound").AddComponent<Probe>(steps);
+    const LogCapture log;
+    engine.Step(1ms);
+    EXPECT_THAT(steps, testing::Contains("frame"));
+    EXPECT_THAT(log.lines, ElementsAre("Exception in broken: oops"));
+    Scenes::Root().DestroyChildren();
+    engine.Step(0ms);
+}
+
+TEST_F(SceneTest, AStallIsNotCaughtUpAndTheTimeScaleHolds) {
+    engine.Step(1min);
+    EXPECT_EQ(Time::FixedStepCount(), 10);
+    EXPECT_EQ(Time::RealMs(), 60'000);
+    Time::SetScale(0.5f);
+    engine.Advance(1s, 7ms);
+    EXPECT_EQ(Time::FixedStepCount(), 35);
+}
+
+TEST_F(SceneTest, TransformsComposeThroughMirroredAndFlattenedParents) {
+    Node& parent = Node::Create("parent");
+    Node& child = Node::Create("child", &parent);
+    child.SetLocalPosition({1, 2});
+    EXPECT_EQ(child.Position(), (Vec2{1, 2}));
+    parent.SetLocalScale({-2, 1});
+    parent.SetLocalPosition({10, 0});
+    EXPECT_EQ(child.Position(), (Vec2{8, 2}));
+    child.SetPosition({4, 4});
+    EXPECT_EQ(child.LocalPosition(), (Vec2{3, 4}));
+    parent.SetLocalScale({0, 0});
+    child.SetPosition({5, 5});
+    EXPECT_TRUE(child.LocalPosition().IsFinite());
+    EXPECT_THROW(parent.SetParent(&child), std::logic_error);
+}
+
+TEST_F(SceneTest, AHeldLoadRestsAtNinetyPercentAndSparesKeptNodes) {
+    const Ref<Node> old = Node::Create("old");
+    const Ref<Node> kept = Node::Create("kept", old.Get());
+    kept->KeepAcrossScenes();
+    Scenes::Register("next", [] { Node::Create("new"); });
+
+    const auto load = Scenes::LoadAsync("next");
+    load->allowActivation = false;
+    engine.Advance(100ms);
+    EXPECT_EQ(load->progress, SceneLoad::Ready);
+    EXPECT_TRUE(old);
+
+    load->allowActivation = true;
+    engine.Step(1ms);
+    EXPECT_TRUE(load->isDone);
+    EXPECT_FALSE(old);
+    EXPECT_TRUE(kept);
+    EXPECT_NE(Scenes::Root().Find("new"), nullptr);
+}
+
+TEST(EngineEnd, QuitsThenDestroysAndLeavesNoObject) {
+    const std::size_t before = Object::LiveCount();
+    Steps steps;
+    {
+        const Engine engine;
+        Node& node = Node::Create("node");
+        node.KeepAcrossScenes();
+        node.AddComponent<Probe>(steps).hooks["destroy"] = [] { Node::Create("latecomer"); };
+    }
+    EXPECT_THAT(steps, ElementsAre("create", "enable", "quit", "disable", "destroy"));
+    EXPECT_EQ(Object::LiveCount(), before);
+}
+
+} // namespace
+} // namespace solvarin
