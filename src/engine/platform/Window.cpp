@@ -1,0 +1,316 @@
+#include "engine/platform/Window.hpp"
+
+#include "engine/input/Input.hpp"
+#include "engine/platform/KeyCodes.hpp"
+#include "engine/render/Pixels.hpp"
+#include "engine/render/Sprite.hpp"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <thread>
+
+namespace solvarin {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+constexpr int MinimumWidth = 640;
+constexpr int MinimumHeight = 360;
+constexpr int MinimisedFrameRate = 20;
+constexpr int64_t NoFinger = -1;
+
+/// Frames fall due a little early, so that the display's own beat sets the pace wherever it matches the target.
+constexpr double PacingSlack = 0.98;
+
+std::optional<MouseButton> ButtonOf(uint8_t button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT:
+            return MouseButton::Left;
+        case SDL_BUTTON_RIGHT:
+            return MouseButton::Right;
+        case SDL_BUTTON_MIDDLE:
+            return MouseButton::Middle;
+        default:
+            return std::nullopt;
+    }
+}
+
+Key KeyOf(const SDL_Keysym& symbol) {
+    // The digit row is known by its place, since some layouts put letters on it.
+    if (symbol.scancode >= SDL_SCANCODE_1 && symbol.scancode <= SDL_SCANCODE_0) {
+        return KeyFromCode(SDLK_0 + (symbol.scancode - SDL_SCANCODE_1 + 1) % 10);
+    }
+    return KeyFromCode(symbol.sym);
+}
+
+} // namespace
+
+Window::~Window() {
+    if (_cursor) {
+        SDL_FreeCursor(_cursor);
+    }
+    if (_native) {
+        SDL_DestroyWindow(_native);
+    }
+    for (const uint32_t subsystem : _subsystems) {
+        SDL_QuitSubSystem(subsystem);
+    }
+}
+
+void Window::Open(const WindowSettings& settings) {
+    _headless = settings.headless;
+    _size = {static_cast<float>(settings.width), static_cast<float>(settings.height)};
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, _headless ? "1" : "0");
+    if (_headless) {
+        StartSubsystem(SDL_INIT_EVENTS);
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        return;
+    }
+
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    StartSubsystem(SDL_INIT_VIDEO);
+
+    // SDL falls back on drivers that show nothing; unless one was asked for, that would look like a hang.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        throw std::runtime_error("There is no display to open the window on");
+    }
+
+    CreateNative(settings.title.c_str(), settings.width, settings.height,
+                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_SetWindowMinimumSize(_native, MinimumWidth, MinimumHeight);
+    SDL_StopTextInput();
+    ReadSize();
+}
+
+bool Window::Poll(Input& input) {
+    bool open = true;
+    SDL_Event event;
+    while (!_subsystems.empty() && SDL_PollEvent(&event)) {
+        open &= event.type != SDL_QUIT;
+        Translate(event, input);
+    }
+    return open;
+}
+
+void Window::WaitForNextFrame(int framesPerSecond) {
+    using Clock = std::chrono::steady_clock;
+    const int rate = _headless || IsShown() ? std::max(framesPerSecond, 1) : MinimisedFrameRate;
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(PacingSlack / rate));
+    _nextFrame = std::max(_nextFrame + period, Clock::now());
+    std::this_thread::sleep_until(_nextFrame);
+}
+
+bool Window::IsShown() const {
+    return !_headless && (SDL_GetWindowFlags(_native) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
+bool Window::IsFullScreen() const {
+    return !_headless && (SDL_GetWindowFlags(_native) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Window::SetResolution(int width, int height, bool fullScreen) {
+    if (_headless) {
+        _size = {static_cast<float>(width), static_cast<float>(height)};
+        return;
+    }
+    SDL_SetWindowFullscreen(_native, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_SetWindowSize(_native, width, height);
+    ReadSize();
+}
+
+void Window::SetKeepAwake(bool awake) {
+    if (_headless) {
+        return;
+    }
+    if (awake) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
+void Window::SetCursor(const Sprite* sprite, Vec2 hotSpot) {
+    if (_headless) {
+        return;
+    }
+    SDL_Cursor* cursor = nullptr;
+    if (sprite) {
+        Pixels image = sprite->Image();
+        while (static_cast<float>(image.width) > 1.5f * sprite->Size().x && image.width > 1) {
+            image = image.Halved();
+        }
+        image.Unpremultiply();
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.data.data(), image.width, image.height, 32,
+                                                                  image.width * 4, SDL_PIXELFORMAT_RGBA32);
+        cursor = SDL_CreateColorCursor(surface, static_cast<int>(hotSpot.x), static_cast<int>(hotSpot.y));
+        SDL_FreeSurface(surface);
+    }
+    SDL_SetCursor(cursor ? cursor : SDL_GetDefaultCursor());
+    if (_cursor) {
+        SDL_FreeCursor(_cursor);
+    }
+    _cursor = cursor;
+}
+
+std::string Window::Clipboard() const {
+    if (_headless) {
+        return _headlessClipboard;
+    }
+    char* text = SDL_GetClipboardText();
+    std::string copy = text ? text : "";
+    SDL_free(text);
+    return copy;
+}
+
+void Window::SetClipboard(std::string_view text) {
+    if (_headless) {
+        _headlessClipboard = text;
+    } else {
+        SDL_SetClipboardText(std::string(text).c_str());
+    }
+}
+
+void Window::StartTextInput(const Rect& field) {
+    if (_headless) {
+        return;
+    }
+    const auto points = [this](float pixels) { return static_cast<int>(pixels / _pixelsPerPoint); };
+    const SDL_Rect place{points(field.min.x), points(_size.y - field.max.y), points(field.Width()),
+                         points(field.Height())};
+    SDL_SetTextInputRect(&place);
+    SDL_StartTextInput();
+}
+
+void Window::StopTextInput() {
+    if (!_headless) {
+        SDL_StopTextInput();
+    }
+}
+
+SDL_Window* Window::Native() {
+    if (!_native) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        StartSubsystem(SDL_INIT_VIDEO);
+        // Screenshots are drawn into a texture, so this window's size is of no account.
+        CreateNative("", 16, 16, SDL_WINDOW_HIDDEN);
+    }
+    return _native;
+}
+
+void Window::StartSubsystem(uint32_t subsystem) {
+    if (SDL_InitSubSystem(subsystem) != 0) {
+        throw std::runtime_error(fmt::format("Can't reach the display: {}", SDL_GetError()));
+    }
+    _subsystems.push_back(subsystem);
+}
+
+void Window::CreateNative(const char* title, int width, int height, uint32_t flags) {
+    _native = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               flags | SDL_WINDOW_OPENGL);
+    if (!_native) {
+        throw std::runtime_error(fmt::format("Can't open the window: {}", SDL_GetError()));
+    }
+}
+
+void Window::ReadSize() {
+    int width = 0;
+    int height = 0;
+    int points = 0;
+    SDL_GL_GetDrawableSize(_native, &width, &height);
+    SDL_GetWindowSize(_native, &points, nullptr);
+    _size = {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
+    _pixelsPerPoint = _size.x / static_cast<float>(std::max(points, 1));
+}
+
+void Window::Translate(const SDL_Event& event, Input& input) {
+    switch (event.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            input.Post({.kind = event.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp,
+                        .key = KeyOf(event.key.keysym),
+                        .repeat = event.key.repeat != 0,
+                        .shift = (event.key.keysym.mod & KMOD_SHIFT) != 0,
+                        .control = (event.key.keysym.mod & KMOD_CTRL) != 0});
+            break;
+        case SDL_TEXTINPUT:
+            input.Post({.kind = Kind::Text, .text = event.text.text});
+            break;
+        case SDL_TEXTEDITING:
+            input.Post({.kind = Kind::Composition, .text = event.edit.text});
+            break;
+        case SDL_MOUSEMOTION:
+            _mousePosition = ToPixels(event.motion.x, event.motion.y);
+            input.Post({.kind = Kind::PointerMove, .position = _mousePosition});
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (const auto button = ButtonOf(event.button.button)) {
+                _mousePosition = ToPixels(event.button.x, event.button.y);
+                input.Post({.kind = event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp,
+                            .shift = (SDL_GetModState() & KMOD_SHIFT) != 0,
+                            .button = *button,
+                            .clicks = event.button.clicks,
+                            .position = _mousePosition});
+            }
+            break;
+        case SDL_MOUSEWHEEL:
+            input.Post({.kind = Kind::Wheel,
+                        .position = _mousePosition,
+                        .wheel = {event.wheel.preciseX, event.wheel.preciseY}});
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            TranslateTouch(event, input);
+            break;
+        case SDL_WINDOWEVENT:
+            if (!_headless && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                ReadSize();
+            } else if (!_headless && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                input.ReleaseAll();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void Window::TranslateTouch(const SDL_Event& event, Input& input) {
+    const SDL_TouchFingerEvent& touch = event.tfinger;
+    auto finger = std::ranges::find(_fingers, touch.fingerId);
+    Kind kind = Kind::PointerMove;
+    if (event.type == SDL_FINGERDOWN) {
+        // A finger on a touchpad moves the mouse; it is no pointer of its own.
+        if (SDL_GetTouchDeviceType(touch.touchId) > SDL_TOUCH_DEVICE_DIRECT) {
+            return;
+        }
+        kind = Kind::PointerDown;
+        finger = std::ranges::find(_fingers, NoFinger);
+        if (finger == _fingers.end()) {
+            finger = _fingers.emplace(finger);
+        }
+        *finger = touch.fingerId;
+    } else if (finger == _fingers.end()) {
+        return;
+    } else if (event.type == SDL_FINGERUP) {
+        kind = Kind::PointerUp;
+        *finger = NoFinger;
+    }
+    input.Post({.kind = kind,
+                .pointer = static_cast<int>(finger - _fingers.begin()) + 1,
+                .position = {touch.x * _size.x, (1 - touch.y) * _size.y}});
+}
+
+Vec2 Window::ToPixels(int x, int y) const {
+    return {static_cast<float>(x) * _pixelsPerPoint, _size.y - static_cast<float>(y) * _pixelsPerPoint};
+}
+
+} // namespace solvarin

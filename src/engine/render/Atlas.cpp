@@ -1,0 +1,146 @@
+#include "engine/render/Atlas.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace solvarin {
+namespace {
+
+constexpr int SharedWidth = 4096;
+constexpr int SharedHeight = 2048;
+constexpr int TallestShared = 640;
+constexpr int LargestSharedArea = 512 * 512;
+constexpr int Gutter = 1;
+constexpr int ShelfStep = 8;
+
+constexpr uint64_t IdleFramesBeforeRelease = 300;
+
+/// Pages that fill up this soon after a fresh start are really needed; starting afresh again would only thrash.
+constexpr uint64_t SettlingFrames = 120;
+
+} // namespace
+
+void Atlas::BeginFrame() {
+    ++_frame;
+    const ptrdiff_t sharedPages = std::ranges::count_if(_pages, &Page::shared);
+    if (_frame - _freshSince < SettlingFrames) {
+        _sharedPagesNeeded = std::max(_sharedPagesNeeded, sharedPages);
+    }
+    const bool afresh = std::exchange(_forget, false) || sharedPages > _sharedPagesNeeded;
+    if (afresh) {
+        _freshSince = _frame;
+        _sharedPagesNeeded = 1;
+    }
+
+    for (uint32_t index = 0; index < _pages.size(); ++index) {
+        const Page& page = _pages[index];
+        const uint64_t idleFrames = _frame - page.lastUsed;
+        const bool spent = page.shared ? afresh : idleFrames > (afresh ? 1 : IdleFramesBeforeRelease);
+        if (page.generation != 0 && spent) {
+            Release(index);
+        }
+    }
+}
+
+const AtlasSlot& Atlas::White() {
+    if (!Holds(_white)) {
+        _white = Add(Pixels(2, 2, {255, 255, 255, 255}));
+    }
+    return _white;
+}
+
+AtlasSlot Atlas::Add(Pixels pixels) {
+    const Vec2 extent{static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
+    return Place(extent, [kept = std::move(pixels)] { return kept.Extruded(); });
+}
+
+AtlasSlot Atlas::Add(const Sprite& sprite, int level, bool silhouette) {
+    const Vec2 extent{std::ldexp(static_cast<float>(sprite.ImageWidth()), -level),
+                      std::ldexp(static_cast<float>(sprite.ImageHeight()), -level)};
+    return Place(extent, [source = sprite._source, level, silhouette] {
+        Pixels pixels((*source)());
+        for (int step = 0; step < level; ++step) {
+            pixels = pixels.Halved();
+        }
+        if (silhouette) {
+            pixels.Whiten();
+        }
+        return pixels.Extruded();
+    });
+}
+
+std::vector<Atlas::Upload> Atlas::TakeUploads() {
+    return std::exchange(_uploads, {});
+}
+
+AtlasSlot Atlas::Place(Vec2 extent, std::function<Pixels()> paint) {
+    const int width = static_cast<int>(std::ceil(extent.x)) + 2 * Gutter;
+    const int height = static_cast<int>(std::ceil(extent.y)) + 2 * Gutter;
+
+    std::optional<Upload> upload;
+    if (width > SharedWidth || height > TallestShared || width * height > LargestSharedArea) {
+        upload = Upload{OpenPage(width, height, false), 0, 0};
+    }
+    for (uint32_t page = 0; !upload && page < _pages.size(); ++page) {
+        upload = FindRoom(page, width, height);
+    }
+    if (!upload) {
+        upload = FindRoom(OpenPage(SharedWidth, SharedHeight, true), width, height);
+    }
+
+    const Page& page = _pages[upload->page];
+    const Vec2 pageSize{static_cast<float>(page.width), static_cast<float>(page.height)};
+    const Vec2 corner{static_cast<float>(upload->x + Gutter), static_cast<float>(upload->y + Gutter)};
+    const AtlasSlot slot{.generation = page.generation,
+                         .page = upload->page,
+                         .left = corner.x / pageSize.x,
+                         .top = corner.y / pageSize.y,
+                         .right = (corner.x + extent.x) / pageSize.x,
+                         .bottom = (corner.y + extent.y) / pageSize.y};
+    upload->paint = std::move(paint);
+    _uploads.push_back(std::move(*upload));
+    return slot;
+}
+
+std::optional<Atlas::Upload> Atlas::FindRoom(uint32_t page, int width, int height) {
+    if (!_pages[page].shared) {
+        return std::nullopt;
+    }
+    std::vector<Shelf>& shelves = _pages[page].shelves;
+
+    Shelf* lowest = nullptr;
+    for (Shelf& shelf : shelves) {
+        const bool fits = shelf.height >= height && shelf.used + width <= SharedWidth;
+        if (fits && (!lowest || shelf.height < lowest->height)) {
+            lowest = &shelf;
+        }
+    }
+
+    const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+    const int newHeight = (height + ShelfStep - 1) / ShelfStep * ShelfStep;
+    const bool wasteful = !lowest || lowest->height > 2 * newHeight;
+    if (wasteful && top + newHeight <= SharedHeight) {
+        lowest = &shelves.emplace_back(Shelf{top, newHeight, 0});
+    }
+    if (!lowest) {
+        return std::nullopt;
+    }
+    return Upload{page, std::exchange(lowest->used, lowest->used + width), lowest->top};
+}
+
+uint32_t Atlas::OpenPage(int width, int height, bool shared) {
+    auto vacant = std::ranges::find(_pages, 0u, &Page::generation);
+    if (vacant == _pages.end()) {
+        vacant = _pages.emplace(vacant);
+    }
+    *vacant = {.generation = ++_lastGeneration, .width = width, .height = height, .shared = shared, .lastUsed = _frame};
+    return static_cast<uint32_t>(vacant - _pages.begin());
+}
+
+void Atlas::Release(uint32_t page) {
+    _pages[page] = {};
+    std::erase_if(_uploads, [page](const Upload& upload) { return upload.page == page; });
+}
+
+} // namespace solvarin

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/render/Pixels.hpp"
+#include "engine/render/Sprite.hpp"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace solvarin {
+
+/// Gathers whatever is being drawn, sprites of any bundle and glyphs alike, on one large texture page, so that a frame
+/// needs few draw calls. A sprite enters at the size at which it is seen. When the page runs over, the atlas starts
+/// afresh, and so forgets what is no longer drawn. A big picture gets a page of its own for as long as it is in use.
+///
+/// This class only does the bookkeeping; images are decoded when a device asks for the uploads.
+class Atlas {
+public:
+    struct Shelf {
+        int top;
+        int height;
+        int used;
+    };
+
+    struct Page {
+        uint32_t generation = 0; ///< Changes whenever the page is reused; zero while it is vacant.
+        int width = 0;
+        int height = 0;
+        bool shared = false;
+        uint64_t lastUsed = 0;
+        std::vector<Shelf> shelves;
+    };
+
+    /// Pixels that are still to be copied to a page.
+    struct Upload {
+        uint32_t page;
+        int x;
+        int y;
+        std::function<Pixels()> paint;
+    };
+
+    /// Releases pages. Slots stay valid from one call to the next.
+    void BeginFrame();
+
+    /// Has the next frame start afresh: for moments when most of what was on show is gone.
+    void Forget() { _forget = true; }
+
+    bool Holds(const AtlasSlot& slot) const {
+        return slot.generation != 0 && slot.page < _pages.size() && _pages[slot.page].generation == slot.generation;
+    }
+
+    /// The sprite's image halved `level` times.
+    const AtlasSlot& SlotOf(const Sprite& sprite, int level, bool silhouette) {
+        AtlasSlot& slot = sprite._slots[silhouette][static_cast<size_t>(level)];
+        if (!Holds(slot)) {
+            slot = Add(sprite, level, silhouette);
+        }
+        return slot;
+    }
+
+    /// A white spot, for shapes of plain colour.
+    const AtlasSlot& White();
+
+    AtlasSlot Add(Pixels pixels);
+
+    void MarkUsed(uint32_t page) { _pages[page].lastUsed = _frame; }
+
+    const std::vector<Page>& Pages() const { return _pages; }
+    std::vector<Upload> TakeUploads();
+
+private:
+    AtlasSlot Add(const Sprite& sprite, int level, bool silhouette);
+
+    /// Finds room for an image, of which `extent` is to be shown, and queues its upload.
+    AtlasSlot Place(Vec2 extent, std::function<Pixels()> paint);
+    std::optional<Upload> FindRoom(uint32_t page, int width, int height);
+    uint32_t OpenPage(int width, int height, bool shared);
+    void Release(uint32_t page);
+
+    std::vector<Page> _pages;
+    std::vector<Upload> _uploads;
+    AtlasSlot _white;
+    uint32_t _lastGeneration = 0;
+    uint64_t _frame = 0;
+    uint64_t _freshSince = 0;
+    ptrdiff_t _sharedPagesNeeded = 1;
+    bool _forget = false;
+};
+
+} // namespace solvarin

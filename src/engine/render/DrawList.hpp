@@ -1,0 +1,148 @@
+#pragma once
+
+#include "engine/base/Color.hpp"
+#include "engine/base/Math.hpp"
+#include "engine/render/Sprite.hpp"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace solvarin {
+
+class Atlas;
+
+enum class Blend : uint8_t { Normal, Additive };
+
+/// How a shape is coloured. No choice here breaks a batch.
+struct Paint {
+    Color color; ///< Multiplies the picture.
+    Blend blend = Blend::Normal;
+    bool silhouette = false; ///< Only the picture's shape, in plain `color`: for outlines and flashes.
+};
+
+/// Which part of a picture shows, for bars and cooldowns.
+struct Fill {
+    enum class Method : uint8_t {
+        Horizontal, ///< From the left.
+        Vertical,   ///< From the bottom.
+        Radial,     ///< Clockwise from the top.
+    };
+
+    Method method = Method::Horizontal;
+    float amount = 1;
+    bool reverse = false; ///< From the opposite side, or anticlockwise.
+};
+
+struct MeshVertex {
+    Vec2 position;
+    Vec2 uv; ///< (0, 0) is the lower left corner of the sprite, (1, 1) the upper right.
+    Color color;
+};
+
+/// One frame's triangles in painting order. Every call takes `transform`, from the shape's own coordinates to those
+/// of the current view: world units for a `Drawable`, whatever `SetView` says for the UI. y points up throughout.
+class DrawList {
+public:
+    /// In window pixels from the top, with a premultiplied colour: as the device takes it.
+    struct Vertex {
+        float x, y;
+        uint32_t color;
+        float u, v;
+    };
+
+    /// A run of indices that one draw call paints.
+    struct Batch {
+        uint32_t page;
+        uint32_t firstVertex;
+        uint32_t vertexCount;
+        uint32_t firstIndex;
+        uint32_t indexCount;
+    };
+
+    explicit DrawList(Atlas& atlas);
+
+    /// Empties the list for a window of this many pixels.
+    void Begin(Vec2 windowSize);
+
+    /// From view coordinates to window pixels, whose origin is the lower left corner. It must not rotate.
+    void SetView(const Affine& toWindow);
+    const Affine& View() const { return _view; }
+
+    /// Until the matching pop, nothing shows outside `rect` (in view coordinates). Clips nest.
+    void PushClip(const Rect& rect);
+    void PopClip();
+
+    /// Whether anything of `rect` (in view coordinates) lies inside the window and the clip.
+    bool IsVisible(const Rect& rect) const;
+
+    /// Until the matching pop, every colour is multiplied by `tint`. Tints nest.
+    void PushTint(Color tint);
+    void PopTint();
+
+    /// At its size in world units, with its pivot at the origin.
+    void DrawSprite(const Sprite& sprite, const Affine& transform, const Paint& paint = {});
+
+    /// Stretched over `rect`.
+    void DrawSprite(const Sprite& sprite, const Affine& transform, const Rect& rect, const Paint& paint = {});
+
+    /// A nine-slice. `borderScale` is the length of one canvas unit of border; borders shrink when they don't fit.
+    void DrawSliced(const Sprite& sprite, const Affine& transform, const Rect& rect, const Paint& paint = {},
+                    float borderScale = 1);
+
+    /// Repeated over `rect`; one tile has its lower left corner at the rectangle's plus `offset`.
+    void DrawTiled(const Sprite& sprite, const Affine& transform, const Rect& rect, Vec2 tileSize, Vec2 offset = {},
+                   const Paint& paint = {});
+
+    /// Stretched over `rect` and partly shown. Without a sprite it is plain colour.
+    void DrawFilled(const Sprite* sprite, const Affine& transform, const Rect& rect, const Fill& fill,
+                    const Paint& paint = {});
+
+    /// Triangles, three indices each. The sprite repeats where `uv` leaves 0 to 1; without one it is plain colour.
+    void DrawMesh(const Sprite* sprite, const Affine& transform, std::span<const MeshVertex> vertices,
+                  std::span<const uint16_t> indices, const Paint& paint = {});
+
+    void FillRect(const Affine& transform, const Rect& rect, const Paint& paint);
+    void FillGradient(const Affine& transform, const Rect& rect, Color top, Color bottom);
+
+    /// A smooth-edged line through `points`.
+    void DrawLine(const Affine& transform, std::span<const Vec2> points, float width, const Paint& paint,
+                  bool closed = false);
+
+    /// A piece of the atlas over `rect`; `toWindow` already includes the view. Text is drawn with it.
+    void DrawSlot(const AtlasSlot& slot, const Affine& toWindow, const Rect& rect, Color top, Color bottom);
+
+    Atlas& GetAtlas() const { return _atlas; }
+    std::span<const Vertex> Vertices() const { return {_vertices.data(), _vertexCount}; }
+    std::span<const uint32_t> Indices() const { return {_indices.data(), _indexCount}; }
+    std::span<const Batch> Batches() const { return _batches; }
+
+private:
+    class Polygon;
+
+    uint32_t Pack(Color color, Blend blend) const;
+    bool Touches(const Affine& toWindow, const Rect& rect) const;
+
+    /// The rendition that suits a sprite which covers `windowSize` pixels; white for none.
+    AtlasSlot SlotFor(const Sprite* sprite, Vec2 windowSize, const Paint& paint);
+
+    void AddQuad(const AtlasSlot& slot, const Affine& toWindow, const Rect& rect, uint32_t top, uint32_t bottom);
+    void AddRepeating(const Sprite& sprite, const Polygon& triangle, const Paint& paint);
+    void AddConvex(uint32_t page, std::span<const Vertex> corners);
+    void Append(uint32_t page, std::span<const Vertex> corners);
+
+    Atlas& _atlas;
+    Vec2 _windowSize;
+    Affine _view;
+    std::vector<Rect> _clips; ///< In window pixels; the first is the window.
+    std::vector<Color> _tints;
+
+    // The buffers only grow, so that a steady frame neither allocates nor clears them.
+    std::vector<Vertex> _vertices;
+    std::vector<uint32_t> _indices;
+    size_t _vertexCount = 0;
+    size_t _indexCount = 0;
+    std::vector<Batch> _batches;
+};
+
+} // namespace solvarin

@@ -1,0 +1,106 @@
+#include "engine/render/Drawable.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/scene/Node.hpp"
+#include "engine/templates/Element.hpp"
+
+#include <algorithm>
+#include <optional>
+
+namespace solvarin {
+namespace {
+
+constexpr std::string_view LayerNames[] = {
+    "Sky",  "Background", "Backdrop",     "Default",     "Ground",     "NPC",        "Boss", "Enemy",
+    "Drop", "Pet",        "RemotePlayer", "LocalPlayer", "Projectile", "Foreground", "Text", "Overlay"};
+
+static_assert(std::size(LayerNames) == static_cast<size_t>(SortingLayer::Overlay) + 1);
+
+constexpr int OrderLimit = 1 << 23;
+
+std::optional<SortingLayer> FindLayer(std::string_view name) {
+    const auto* found = std::ranges::find(LayerNames, name);
+    if (found == std::end(LayerNames)) {
+        return std::nullopt;
+    }
+    return static_cast<SortingLayer>(found - LayerNames);
+}
+
+} // namespace
+
+SortingLayer SortingLayerNamed(std::string_view name) {
+    return FindLayer(name).value_or(SortingLayer::Default);
+}
+
+Sorted::Sorted() {
+    BringToFront();
+}
+
+void Sorted::SetSorting(SortingLayer layer, int order) {
+    _layer = layer;
+    _order = order;
+}
+
+void Sorted::BringToFront() {
+    _serial = Service<Renderer>().NextSerial();
+}
+
+uint64_t Sorted::SortKey() const {
+    const auto order = static_cast<uint64_t>(std::clamp(_order, -OrderLimit, OrderLimit - 1) + OrderLimit);
+    return static_cast<uint64_t>(_layer) << 56 | order << 32 | _serial;
+}
+
+void Sorted::Configure(const Element& element) {
+    _order = element.Int("order", _order);
+    if (element.Has("sortingLayer")) {
+        const std::optional<SortingLayer> layer = FindLayer(element.Text("sortingLayer"));
+        if (!layer) {
+            element.Fail(fmt::format("there is no sorting layer \"{}\"", element.Text("sortingLayer")));
+        }
+        _layer = *layer;
+    }
+}
+
+void SortingGroup::OnEnable() {
+    Service<Renderer>().Add(*this);
+}
+
+void SortingGroup::OnDisable() {
+    Service<Renderer>().Remove(*this);
+}
+
+Drawable::Drawable() {
+    Service<Renderer>().Add(*this);
+}
+
+Drawable::~Drawable() {
+    if (Renderer* renderer = Engine::Current().FindService<Renderer>()) {
+        renderer->Remove(*this);
+    }
+}
+
+void Drawable::Configure(const Element& element) {
+    Sorted::Configure(element);
+    _paint.color = element.Colour("color", _paint.color);
+    _paint.blend = element.Choice("blend", {{"normal", Blend::Normal}, {"additive", Blend::Additive}}, _paint.blend);
+}
+
+const Affine& Drawable::Transform() const {
+    return GetNode().WorldTransform();
+}
+
+Asset<Sprite> SpriteAttribute(const Element& element, std::string_view name) {
+    const std::string_view path = element.Text(name);
+    if (path.empty()) {
+        return nullptr;
+    }
+    Asset<Sprite> sprite = Assets::TryLoad<Sprite>(path);
+    if (!sprite) {
+        element.Fail(fmt::format("there is no sprite \"{}\"", path));
+    }
+    return sprite;
+}
+
+} // namespace solvarin

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/render/DrawList.hpp"
+#include "engine/scene/Component.hpp"
+
+#include <cstdint>
+#include <string_view>
+
+namespace solvarin {
+
+/// The layers of the world, from the back to the front.
+enum class SortingLayer : uint8_t {
+    Sky,
+    Background,
+    Backdrop, ///< Screen effects that cover the distance but not the map.
+    Default,
+    Ground,
+    NPC,
+    Boss,
+    Enemy,
+    Drop,
+    Pet,
+    RemotePlayer,
+    LocalPlayer,
+    Projectile,
+    Foreground,
+    Text,
+    Overlay,
+};
+
+/// The layer spelt so; `Default` for any other name.
+SortingLayer SortingLayerNamed(std::string_view name);
+
+/// A place in the painting order: by layer, then by order, then by age, the newer in front.
+/// Attributes: `sortingLayer`, `order`.
+class Sorted : public Component {
+public:
+    Sorted();
+
+    SortingLayer GetSortingLayer() const { return _layer; }
+    int SortingOrder() const { return _order; }
+    void SetSortingLayer(SortingLayer layer) { _layer = layer; }
+    void SetSortingOrder(int order) { _order = order; }
+    void SetSorting(SortingLayer layer, int order);
+
+    /// In front of all others of the same layer and order, as though just made.
+    void BringToFront();
+
+    /// Rises from the back to the front.
+    uint64_t SortKey() const;
+
+protected:
+    void Configure(const Element& element) override;
+
+private:
+    SortingLayer _layer = SortingLayer::Default;
+    int _order = 0;
+    uint32_t _serial = 0;
+};
+
+/// Paints all drawables on and under its node as one, at its own place in the order; among themselves they keep
+/// theirs. Of nested groups only the outermost counts.
+class SortingGroup : public Sorted {
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// Something in the world. It is drawn while it runs and its bounds are in the camera's view.
+/// Attributes: `color`, `blend="normal|additive"`; an overriding `Configure` calls this one.
+class Drawable : public Sorted {
+public:
+    Drawable();
+    ~Drawable() override;
+
+    Color GetColor() const { return _paint.color; }
+    void SetColor(Color color) { _paint.color = color; }
+    void SetBlend(Blend blend) { _paint.blend = blend; }
+    const Paint& GetPaint() const { return _paint; }
+
+    /// A rectangle of the world that holds all that `Draw` paints; usually `Transform().Bounds(local)`.
+    virtual Rect WorldBounds() const = 0;
+
+    /// The list's view is the camera's: pass `Transform()` to draw in the node's coordinates.
+    virtual void Draw(DrawList& list) = 0;
+
+protected:
+    void Configure(const Element& element) override;
+
+    /// From the node's coordinates to the world's.
+    const Affine& Transform() const;
+
+private:
+    friend class Renderer;
+
+    Paint _paint;
+    size_t _listIndex = 0;
+};
+
+/// The sprite that an attribute names; null when it is absent or empty. One that doesn't exist is a `TemplateError`.
+Asset<Sprite> SpriteAttribute(const Element& element, std::string_view name = "sprite");
+
+} // namespace solvarin

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/base/Event.hpp"
+#include "engine/render/Drawable.hpp"
+
+#include <vector>
+
+namespace solvarin {
+
+/// Small sprites that are thrown out from the node, drift and fade. Its colour tints them all.
+class ParticleSystem : public Drawable {
+public:
+    /// Each field is also an attribute. A `Vec2` named as a range is the least and the most of a random value.
+    struct Settings {
+        Asset<Sprite> sprite; ///< A soft dot when there is none.
+        float rate = 0;       ///< Particles a second.
+        int burst = 0;        ///< Particles at the beginning of every round.
+        float duration = 1;   ///< Of one round.
+        bool loop = false;
+        bool autoPlay = false; ///< Plays whenever it is enabled.
+        bool prewarm = false;  ///< Starts as though it had been playing for long.
+        bool local = false;    ///< The particles follow the node instead of staying in the world.
+        int limit = 200;
+
+        Vec2 area;             ///< The size of the box around the node in which they appear.
+        Vec2 lifetime{1, 1};   ///< Range, in seconds.
+        Vec2 speed{1, 1};      ///< Range.
+        Vec2 angle{0, 360};    ///< Range of directions, in degrees anticlockwise from the x axis.
+        Vec2 size{0.2f, 0.2f}; ///< Range of widths.
+        Vec2 tilt;             ///< Range of rotations at birth, in degrees.
+        Vec2 spin;             ///< Range, in degrees a second.
+        bool aligned = false;  ///< Points the sprite's x axis along the motion.
+
+        Vec2 acceleration;
+        float drag = 0;     ///< The part of its speed that a particle loses in a second.
+        float endScale = 1; ///< The size at death, as a multiple.
+        float fadeIn = 0;   ///< The part of its life in which a particle appears.
+        Color startColor;
+        Color endColor = Colors::White.WithAlpha(0); ///< As an attribute, `startColor` faded out by default.
+    };
+
+    Settings settings;
+
+    /// Raised when emission has ended and the last particle is gone.
+    Event<> stopped;
+
+    /// Begins to emit; a loop that is already emitting just goes on.
+    void Play();
+
+    /// Ends the emission; the particles live out their time.
+    void Stop() { _emitting = false; }
+    void Clear() { _particles.clear(); }
+
+    bool IsEmitting() const { return _emitting; }
+    bool IsPlaying() const { return _playing; }
+    size_t ParticleCount() const { return _particles.size(); }
+
+    Rect WorldBounds() const override;
+    void Draw(DrawList& list) override;
+
+protected:
+    void Configure(const Element& element) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct Particle {
+        Vec2 position;
+        Vec2 velocity;
+        float size;
+        float rotation;
+        float spin;
+        float age; ///< From 0 to 1.
+        float agePerSecond;
+    };
+
+    void OnLateFrame() override;
+    void Advance(float seconds);
+    void RunEmitter(float seconds);
+    void Emit(int count);
+
+    std::vector<Particle> _particles;
+    Rect _bounds;
+    float _roundTime = 0;
+    float _owed = 0; ///< The fraction of a particle that the rate has built up.
+    bool _burstDue = false;
+    bool _emitting = false;
+    bool _playing = false;
+    bool _warmUpDue = false;
+};
+
+} // namespace solvarin

@@ -1,0 +1,113 @@
+#include "engine/render/RenderDevice.hpp"
+
+#include "engine/base/Log.hpp"
+#include "engine/render/Atlas.hpp"
+#include "engine/render/DrawList.hpp"
+
+#include <SDL_render.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace solvarin {
+namespace {
+
+/// With premultiplied colours one blend mode serves for all: a colour whose alpha is zero is simply added.
+SDL_BlendMode PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+uint8_t Level(float channel) {
+    return static_cast<uint8_t>(channel * 255 + 0.5f);
+}
+
+} // namespace
+
+RenderDevice::RenderDevice(SDL_Window* window)
+    : _renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) {
+    if (!_renderer) {
+        throw std::runtime_error(fmt::format("Can't start OpenGL: {}", SDL_GetError()));
+    }
+}
+
+RenderDevice::~RenderDevice() {
+    SDL_DestroyRenderer(_renderer); // And its textures with it.
+}
+
+void RenderDevice::Present(const DrawList& list, Color background) {
+    Rasterise(list, background);
+    SDL_RenderPresent(_renderer);
+}
+
+Pixels RenderDevice::Capture(const DrawList& list, Color background, int width, int height) {
+    const std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> target(
+        CreateTexture(SDL_TEXTUREACCESS_TARGET, width, height), SDL_DestroyTexture);
+    SDL_SetRenderTarget(_renderer, target.get());
+    Rasterise(list, background);
+
+    Pixels pixels(width, height, {});
+    const int result = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data.data(), width * 4);
+    SDL_SetRenderTarget(_renderer, nullptr);
+    if (result != 0) {
+        throw std::runtime_error(fmt::format("Can't read the frame back: {}", SDL_GetError()));
+    }
+    return pixels;
+}
+
+void RenderDevice::Synchronise(Atlas& atlas) {
+    const std::vector<Atlas::Page>& pages = atlas.Pages();
+    _textures.resize(pages.size());
+    for (size_t index = 0; index < pages.size(); ++index) {
+        const Atlas::Page& page = pages[index];
+        Texture& texture = _textures[index];
+        if (texture.generation == page.generation) {
+            continue;
+        }
+        if (texture.native) {
+            SDL_DestroyTexture(texture.native);
+        }
+        texture = {.generation = page.generation};
+        if (page.generation != 0) {
+            Guarded("a texture's creation",
+                    [&] { texture.native = CreateTexture(SDL_TEXTUREACCESS_STATIC, page.width, page.height); });
+        }
+    }
+
+    for (const Atlas::Upload& upload : atlas.TakeUploads()) {
+        Guarded("a picture's upload", [&] {
+            const Pixels pixels = upload.paint();
+            const SDL_Rect place{upload.x, upload.y, pixels.width, pixels.height};
+            SDL_UpdateTexture(_textures[upload.page].native, &place, pixels.data.data(), pixels.width * 4);
+        });
+    }
+}
+
+void RenderDevice::Rasterise(const DrawList& list, Color background) {
+    Synchronise(list.GetAtlas());
+    SDL_SetRenderDrawColor(_renderer, Level(background.r), Level(background.g), Level(background.b), SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(_renderer);
+
+    constexpr int Stride = sizeof(DrawList::Vertex);
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const DrawList::Vertex& first = list.Vertices()[batch.firstVertex];
+        if (SDL_Texture* texture = _textures[batch.page].native) {
+            SDL_RenderGeometryRaw(_renderer, texture, &first.x, Stride,
+                                  reinterpret_cast<const SDL_Color*>(&first.color), Stride, &first.u, Stride,
+                                  static_cast<int>(batch.vertexCount), &list.Indices()[batch.firstIndex],
+                                  static_cast<int>(batch.indexCount), sizeof(uint32_t));
+        }
+    }
+}
+
+SDL_Texture* RenderDevice::CreateTexture(int access, int width, int height) {
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, access, width, height);
+    if (!texture) {
+        throw std::runtime_error(fmt::format("Can't make a {}x{} texture: {}", width, height, SDL_GetError()));
+    }
+    SDL_SetTextureBlendMode(texture, PremultipliedBlend());
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+} // namespace solvarin

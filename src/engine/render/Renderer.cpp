@@ -1,0 +1,113 @@
+#include "engine/render/Renderer.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/platform/Window.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Drawable.hpp"
+#include "engine/render/RenderDevice.hpp"
+#include "engine/scene/Node.hpp"
+
+#include <algorithm>
+
+namespace solvarin {
+namespace {
+
+Color Background() {
+    const Camera* camera = Camera::Main();
+    return camera ? camera->Background() : Colors::Black;
+}
+
+} // namespace
+
+Renderer::Renderer() : _window(Service<Window>()) {
+    Engine::Current().On(Phase::Render).Add(this, &Renderer::RenderFrame);
+    if (_window.IsShown()) {
+        // A machine that can't draw should fail at start, not log it in every frame.
+        Device();
+    }
+}
+
+Renderer::~Renderer() = default;
+
+Pixels Renderer::Capture() {
+    BuildList();
+    const Vec2 size = _window.Size();
+    return Device().Capture(_list, Background(), static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
+void Renderer::Add(Drawable& drawable) {
+    drawable._listIndex = _drawables.size();
+    _drawables.push_back(&drawable);
+}
+
+void Renderer::Remove(Drawable& drawable) {
+    _drawables.back()->_listIndex = drawable._listIndex;
+    _drawables[drawable._listIndex] = _drawables.back();
+    _drawables.pop_back();
+}
+
+void Renderer::Add(SortingGroup& group) {
+    _groups[&group.GetNode()] = &group;
+}
+
+void Renderer::Remove(SortingGroup& group) {
+    _groups.erase(&group.GetNode());
+}
+
+void Renderer::RenderFrame() {
+    _atlas.BeginFrame();
+    BuildList();
+    if (_window.IsShown()) {
+        Device().Present(_list, Background());
+    }
+}
+
+void Renderer::BuildList() {
+    const Rect view = VisibleWorld();
+    CollectVisible(view);
+
+    _list.Begin(_window.Size());
+    _list.SetView(ViewToWindow(view));
+    for (const Entry& entry : _visible) {
+        Guarded("drawing", [&] { entry.drawable->Draw(_list); });
+    }
+    _list.SetView({});
+    drawOverlay(&_list);
+
+    _statistics = {
+        .drawCalls = _list.Batches().size(), .triangles = _list.Indices().size() / 3, .drawables = _visible.size()};
+}
+
+void Renderer::CollectVisible(const Rect& view) {
+    _visible.clear();
+    for (Drawable* drawable : _drawables) {
+        if (drawable->IsRunning() && drawable->WorldBounds().Overlaps(view)) {
+            const SortingGroup* group = GroupOf(*drawable);
+            const uint64_t key = drawable->SortKey();
+            _visible.push_back({group ? group->SortKey() : key, key, drawable});
+        }
+    }
+    std::sort(_visible.begin(), _visible.end(), [](const Entry& a, const Entry& b) {
+        return a.groupKey != b.groupKey ? a.groupKey < b.groupKey : a.key < b.key;
+    });
+}
+
+const SortingGroup* Renderer::GroupOf(const Drawable& drawable) const {
+    const SortingGroup* outermost = nullptr;
+    for (const Node* node = &drawable.GetNode(); node && !_groups.empty(); node = node->Parent()) {
+        if (const auto found = _groups.find(node); found != _groups.end()) {
+            outermost = found->second;
+        }
+    }
+    return outermost;
+}
+
+RenderDevice& Renderer::Device() {
+    if (!_device) {
+        _device = std::make_unique<RenderDevice>(_window.Native());
+    }
+    return *_device;
+}
+
+} // namespace solvarin

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/base/Event.hpp"
+#include "engine/render/Atlas.hpp"
+#include "engine/render/DrawList.hpp"
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace solvarin {
+
+class Drawable;
+class Node;
+class RenderDevice;
+class SortingGroup;
+class Window;
+
+struct DrawStatistics {
+    size_t drawCalls = 0;
+    size_t triangles = 0;
+    size_t drawables = 0; ///< Those that were in view.
+};
+
+/// Draws a frame in every `Phase::Render`, first the world and then the overlay: `Service<Renderer>()`.
+/// For a headless window it builds the batches all the same, but rasterises them only for a screenshot.
+class Renderer : public Object {
+public:
+    Renderer();
+    ~Renderer() override;
+
+    /// Raised after the world has been drawn, for the UI. The listener sets its own view.
+    Event<DrawList*> drawOverlay;
+
+    /// Of the last frame.
+    const DrawStatistics& Statistics() const { return _statistics; }
+
+    /// Draws the scene as it is now and returns the picture.
+    Pixels Capture();
+
+    /// Frees the textures of what is no longer drawn. What still is gets unpacked again, so do it behind a loading
+    /// screen.
+    void ReleaseUnused() { _atlas.Forget(); }
+
+private:
+    friend class Drawable;
+    friend class Sorted;
+    friend class SortingGroup;
+
+    struct Entry {
+        uint64_t groupKey;
+        uint64_t key;
+        Drawable* drawable;
+    };
+
+    uint32_t NextSerial() { return ++_serial; }
+    void Add(Drawable& drawable);
+    void Remove(Drawable& drawable);
+    void Add(SortingGroup& group);
+    void Remove(SortingGroup& group);
+
+    void RenderFrame();
+    void BuildList();
+    void CollectVisible(const Rect& view);
+    const SortingGroup* GroupOf(const Drawable& drawable) const;
+    RenderDevice& Device();
+
+    Window& _window; ///< Asked for first, so that it outlives the device.
+    Atlas _atlas;
+    DrawList _list{_atlas};
+    std::unique_ptr<RenderDevice> _device;
+    std::vector<Drawable*> _drawables;
+    std::unordered_map<const Node*, const SortingGroup*> _groups;
+    std::vector<Entry> _visible;
+    DrawStatistics _statistics;
+    uint32_t _serial = 0;
+};
+
+} // namespace solvarin

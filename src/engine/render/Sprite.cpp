@@ -1,0 +1,40 @@
+#include "engine/render/Sprite.hpp"
+
+#include "engine/render/Pixels.hpp"
+
+#include <stdexcept>
+
+namespace solvarin {
+
+std::shared_ptr<Sprite> Sprite::Decode(const AssetData& data) {
+    return std::shared_ptr<Sprite>(new Sprite(data.ToBitmap(), data.path, [data] { return data.ToBitmap(); }));
+}
+
+Sprite::Sprite(const Bitmap& bitmap, std::string name) : Sprite(bitmap, std::move(name), [bitmap] { return bitmap; }) {}
+
+Sprite::Sprite(const Bitmap& measures, std::string name, Source source)
+    : _name(std::move(name)),
+      _source(std::make_shared<const Source>(std::move(source))),
+      _imageWidth(measures.width),
+      _imageHeight(measures.height) {
+    if (measures.width <= 0 || measures.height <= 0 || !(measures.scale > 0) || !(measures.pixelsPerUnit > 0)) {
+        throw std::runtime_error("The picture has no size: " + _name);
+    }
+    const Vec2 pixels{static_cast<float>(measures.width), static_cast<float>(measures.height)};
+    const Vec2 pivot{measures.pivotX, pixels.y - measures.pivotY};
+    _size = pixels / measures.scale;
+    _pivot = {pivot.x / pixels.x, pivot.y / pixels.y};
+    _border = {measures.borderLeft / measures.scale, measures.borderBottom / measures.scale,
+               measures.borderRight / measures.scale, measures.borderTop / measures.scale};
+    _bounds = {-pivot / measures.pixelsPerUnit, (pixels - pivot) / measures.pixelsPerUnit};
+}
+
+bool Sprite::HasBorder() const {
+    return _border.left > 0 || _border.bottom > 0 || _border.right > 0 || _border.top > 0;
+}
+
+Pixels Sprite::Image() const {
+    return Pixels((*_source)());
+}
+
+} // namespace solvarin

@@ -1,0 +1,85 @@
+#include "engine/render/SpriteRenderer.hpp"
+
+#include "engine/base/Time.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/templates/Element.hpp"
+
+namespace solvarin {
+
+Vec2 SpriteRenderer::Size() const {
+    return _size.value_or(_sprite ? _sprite->Bounds().Size() : Vec2{});
+}
+
+Rect SpriteRenderer::WorldBounds() const {
+    return FlippedTransform().Bounds(LocalRect());
+}
+
+void SpriteRenderer::Draw(DrawList& list) {
+    if (!_sprite) {
+        return;
+    }
+    switch (_mode) {
+        case Mode::Plain:
+            list.DrawSprite(*_sprite, FlippedTransform(), LocalRect(), GetPaint());
+            break;
+        case Mode::Sliced:
+            list.DrawSliced(*_sprite, FlippedTransform(), LocalRect(), GetPaint(),
+                            _sprite->Bounds().Width() / _sprite->Size().x);
+            break;
+        case Mode::Tiled: {
+            const Vec2 tile = _tileSize.value_or(_sprite->Bounds().Size());
+            // Whole tiles are taken off in double precision, or the scroll would judder after some hours.
+            const Vec2 scrolled{static_cast<float>(std::fmod(_scroll.x * Time::Now(), tile.x)),
+                                static_cast<float>(std::fmod(_scroll.y * Time::Now(), tile.y))};
+            list.DrawTiled(*_sprite, FlippedTransform(), LocalRect(), tile, _offset + scrolled, GetPaint());
+            break;
+        }
+    }
+}
+
+void SpriteRenderer::Configure(const Element& element) {
+    Drawable::Configure(element);
+    _sprite = SpriteAttribute(element);
+    _mode = element.Choice("mode", {{"plain", Mode::Plain}, {"sliced", Mode::Sliced}, {"tiled", Mode::Tiled}}, _mode);
+    if (element.Has("size")) {
+        _size = element.Vector("size");
+    }
+    if (element.Has("tileSize")) {
+        _tileSize = element.Vector("tileSize");
+    }
+    SetFlipX(element.Bool("flipX"));
+    SetFlipY(element.Bool("flipY"));
+    _offset = element.Vector("offset");
+    _scroll = element.Vector("scroll");
+}
+
+Rect SpriteRenderer::LocalRect() const {
+    return _sprite ? Rect::FromSize(-_sprite->Pivot() * Size(), Size()) : Rect{};
+}
+
+Affine SpriteRenderer::FlippedTransform() const {
+    const Affine& transform = Transform();
+    return {transform.xAxis * _flip.x, transform.yAxis * _flip.y, transform.origin};
+}
+
+Rect ScreenOverlay::WorldBounds() const {
+    return VisibleWorld();
+}
+
+void ScreenOverlay::Draw(DrawList& list) {
+    const Rect view = VisibleWorld();
+    if (!_sprite) {
+        list.FillRect({}, view, GetPaint());
+        return;
+    }
+    const Vec2 size = _sprite->Size();
+    const float zoom = std::max(view.Width() / size.x, view.Height() / size.y);
+    list.DrawSprite(*_sprite, {}, Rect::FromCenter(view.Center(), size * zoom), GetPaint());
+}
+
+void ScreenOverlay::Configure(const Element& element) {
+    Drawable::Configure(element);
+    _sprite = SpriteAttribute(element);
+}
+
+} // namespace solvarin

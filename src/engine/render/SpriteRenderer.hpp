@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/render/Drawable.hpp"
+
+#include <optional>
+
+namespace solvarin {
+
+/// A sprite in the world, with its pivot on the node.
+/// Attributes: `sprite`, `mode="plain|sliced|tiled"`, `size`, `flipX`, `flipY`, `tileSize`, `offset`, `scroll`.
+class SpriteRenderer : public Drawable {
+public:
+    /// How the sprite fills a size other than its own.
+    enum class Mode : uint8_t { Plain, Sliced, Tiled };
+
+    const Asset<Sprite>& GetSprite() const { return _sprite; }
+    void SetSprite(Asset<Sprite> sprite) { _sprite = std::move(sprite); }
+    void SetMode(Mode mode) { _mode = mode; }
+
+    /// In world units; the sprite's own until one is set.
+    Vec2 Size() const;
+    void SetSize(Vec2 size) { _size = size; }
+
+    void SetFlipX(bool flip) { _flip.x = flip ? -1 : 1; }
+    void SetFlipY(bool flip) { _flip.y = flip ? -1 : 1; }
+
+    /// Shifts the tiles, in world units.
+    Vec2 TileOffset() const { return _offset; }
+    void SetTileOffset(Vec2 offset) { _offset = offset; }
+
+    /// Keeps the tiles moving, in world units a second.
+    void SetScrollSpeed(Vec2 speed) { _scroll = speed; }
+
+    Rect WorldBounds() const override;
+    void Draw(DrawList& list) override;
+
+protected:
+    void Configure(const Element& element) override;
+
+private:
+    Rect LocalRect() const;
+    Affine FlippedTransform() const;
+
+    Asset<Sprite> _sprite;
+    Mode _mode = Mode::Plain;
+    std::optional<Vec2> _size;
+    std::optional<Vec2> _tileSize;
+    Vec2 _flip{1, 1};
+    Vec2 _offset;
+    Vec2 _scroll;
+};
+
+/// Covers the whole view with its colour, or with a sprite that keeps its proportions. Attribute: `sprite`.
+class ScreenOverlay : public Drawable {
+public:
+    ScreenOverlay() { SetSortingLayer(SortingLayer::Overlay); }
+
+    void SetSprite(Asset<Sprite> sprite) { _sprite = std::move(sprite); }
+
+    Rect WorldBounds() const override;
+    void Draw(DrawList& list) override;
+
+protected:
+    void Configure(const Element& element) override;
+
+private:
+    Asset<Sprite> _sprite;
+};
+
+} // namespace solvarin

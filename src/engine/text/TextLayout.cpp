@@ -1,0 +1,393 @@
+#include "engine/text/TextLayout.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/text/Fonts.hpp"
+#include "engine/text/Markup.hpp"
+#include "engine/text/Utf8.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace solvarin {
+namespace {
+
+constexpr char32_t Ellipsis = U'…';
+constexpr char32_t FirstCombining = 0x300;
+
+/// No screen shows more; a longer text from outside is cut here rather than allowed to stall the frame.
+constexpr size_t MostLetters = 20000;
+
+/// As a part of the font size. It lets a text fit the box that it was measured for, rounding notwithstanding.
+constexpr float Tolerance = 0.01f;
+
+constexpr int ShrinkingSteps = 7;
+constexpr float SmallestPixels = 2;
+constexpr float WidestOutline = 0.3f;
+
+bool IsInvisible(char32_t code) {
+    const bool control = code < U' ' || (code >= 0x7F && code < 0xA0);
+    const bool zeroWidth = (code >= 0x200B && code <= 0x200F) || code == 0xFE0F || code == 0xFEFF;
+    return (control && code != U'\n') || zeroWidth;
+}
+
+bool IsBlank(char32_t code) {
+    return code == U' ' || code == U'\n';
+}
+
+/// The letter with the accent on it; the letter alone when no such one exists.
+char32_t WithAccent(char32_t letter, char32_t accent) {
+    const char32_t pair[] = {letter, accent};
+    const std::u32string composed = Utf8::Decode(Utf8::Compose(Utf8::Encode({pair, 2})));
+    return composed.size() == 1 ? composed[0] : letter;
+}
+
+/// The tags in force at some point of a text.
+class TagState {
+public:
+    void Apply(const Markup::Token& tag, std::vector<std::string>& links) {
+        using Kind = Markup::Token::Kind;
+        switch (tag.kind) {
+            case Kind::BeginColor:
+                _colors.push_back(tag.color);
+                break;
+            case Kind::EndColor:
+                _colors.resize(std::max<size_t>(_colors.size(), 1) - 1);
+                break;
+            case Kind::BeginBold:
+                ++_boldDepth;
+                break;
+            case Kind::EndBold:
+                _boldDepth = std::max(_boldDepth - 1, 0);
+                break;
+            case Kind::BeginLink:
+                _link = static_cast<int>(links.size());
+                links.emplace_back(tag.link);
+                break;
+            case Kind::EndLink:
+                _link = -1;
+                break;
+            case Kind::Letter:
+                break;
+        }
+    }
+
+    std::optional<Color> CurrentColor() const { return _colors.empty() ? std::nullopt : std::optional(_colors.back()); }
+    bool IsBold() const { return _boldDepth > 0; }
+    int Link() const { return _link; }
+
+private:
+    std::vector<Color> _colors;
+    int _boldDepth = 0;
+    int _link = -1;
+};
+
+} // namespace
+
+void TextLayout::Set(std::string_view text, const TextStyle& style, Vec2 box) {
+    if (!_lines.empty() && box == _box && style == _style && text == _text) {
+        return;
+    }
+    _text = text;
+    _style = style;
+    _box = box;
+    _fontSize = style.size;
+    ReadLetters();
+    BreakLines();
+    if (style.minSize > 0 && style.minSize < style.size && Overflows()) {
+        ShrinkToFit();
+    }
+    if (style.ellipsis && Overflows()) {
+        CutOverflow();
+    }
+    Arrange();
+}
+
+Vec2 TextLayout::Measure(std::string_view text, const TextStyle& style, float maxWidth) {
+    TextLayout layout;
+    layout.Set(text, style, {maxWidth, Unbounded});
+    return layout.Size();
+}
+
+float TextLayout::LineHeight() const {
+    return _fontSize * Fonts::LineHeight;
+}
+
+void TextLayout::ReadLetters() {
+    _letters.clear();
+    _links.clear();
+    TagState tags;
+    for (size_t index = 0; index < _text.size() && _letters.size() < MostLetters;) {
+        const auto start = static_cast<uint32_t>(index);
+        const Markup::Token token =
+            _style.markup ? Markup::Next(_text, index) : Markup::Token{.letter = Utf8::Next(_text, index)};
+        const char32_t code = token.letter == U'\t' ? U' ' : token.letter;
+        if (token.kind != Markup::Token::Kind::Letter) {
+            tags.Apply(token, _links);
+        } else if (code >= FirstCombining && Utf8::IsCombining(code)) {
+            if (!_letters.empty()) {
+                _letters.back().code = WithAccent(_letters.back().code, code);
+            }
+        } else if (!IsInvisible(code)) {
+            _letters.push_back({.code = code,
+                                .index = start,
+                                .color = tags.CurrentColor(),
+                                .link = tags.Link(),
+                                .bold = _style.bold || tags.IsBold()});
+        }
+    }
+
+    Fonts& fonts = Service<Fonts>();
+    for (Letter& letter : _letters) {
+        if (letter.code != U'\n') {
+            const Fonts::Metrics metrics = fonts.MetricsOf(letter.code, letter.bold);
+            letter.glyph = metrics.glyph;
+            letter.advance = metrics.advance;
+        }
+    }
+}
+
+void TextLayout::BreakLines() {
+    const float limit = _style.wrap ? _box.x / _fontSize + Tolerance : Unbounded;
+    _lines.clear();
+    Line line{};
+    float pen = 0;
+    size_t wordStart = 0;
+    float widthBeforeWord = 0;
+
+    const auto endLine = [&](size_t end, float width) {
+        _lines.push_back({.begin = line.begin, .end = end, .width = width * _fontSize});
+        line = {.begin = end};
+        pen = 0;
+    };
+
+    // Spaces at the end of a line hang over its edge: they count for `pen`, but not for the width.
+    for (size_t index = 0; index < _letters.size();) {
+        const Letter& letter = _letters[index];
+        if (letter.code == U'\n') {
+            endLine(++index, line.width);
+        } else if (letter.code == U' ') {
+            pen += letter.advance;
+            wordStart = ++index;
+            widthBeforeWord = line.width;
+        } else if (pen + letter.advance <= limit || index == line.begin) {
+            pen += letter.advance;
+            line.width = pen;
+            ++index;
+        } else if (wordStart > line.begin) {
+            index = wordStart;
+            endLine(index, widthBeforeWord);
+        } else {
+            endLine(index, line.width);
+        }
+    }
+    endLine(_letters.size(), line.width);
+
+    _size = {std::ranges::max(_lines, {}, &Line::width).width,
+             LineHeight() * (1 + static_cast<float>(_lines.size() - 1) * _style.lineSpacing)};
+}
+
+bool TextLayout::Overflows() const {
+    // A single line may lose the air above and below it.
+    const float height = _lines.size() == 1 ? _fontSize : _size.y;
+    const float tolerance = Tolerance * _fontSize;
+    return _size.x > _box.x + tolerance || height > _box.y + tolerance;
+}
+
+void TextLayout::ShrinkToFit() {
+    float fits = _style.minSize;
+    float overflows = _style.size;
+    for (int step = 0; step < ShrinkingSteps; ++step) {
+        _fontSize = (fits + overflows) / 2;
+        BreakLines();
+        (Overflows() ? overflows : fits) = _fontSize;
+    }
+    _fontSize = fits;
+    BreakLines();
+}
+
+void TextLayout::CutOverflow() {
+    const float furtherLines = (_box.y + Tolerance * _fontSize - LineHeight()) / (LineHeight() * _style.lineSpacing);
+    size_t last = 0;
+    while (last + 1 < _lines.size() && _lines[last].width <= _box.x && static_cast<float>(last + 1) <= furtherLines) {
+        ++last;
+    }
+    const Line& line = _lines[last];
+    if (line.begin == _letters.size() || (last + 1 == _lines.size() && line.width <= _box.x)) {
+        return;
+    }
+
+    const Fonts::Metrics dots = Service<Fonts>().MetricsOf(Ellipsis, _style.bold);
+    size_t end = line.begin;
+    float pen = dots.advance;
+    for (size_t index = line.begin; index < line.end; ++index) {
+        pen += _letters[index].advance;
+        if (pen * _fontSize <= _box.x && !IsBlank(_letters[index].code)) {
+            end = index + 1;
+        }
+    }
+    Letter mark = _letters[std::min(end, line.end - 1)];
+    mark.code = Ellipsis;
+    mark.glyph = dots.glyph;
+    mark.advance = dots.advance;
+    mark.bold = _style.bold;
+    _letters.resize(end);
+    _letters.push_back(mark);
+    BreakLines();
+}
+
+void TextLayout::Arrange() {
+    const Vec2 box{std::isfinite(_box.x) ? _box.x : _size.x, std::isfinite(_box.y) ? _box.y : _size.y};
+    const float fromLeft = static_cast<float>(_style.align) / 2;
+    const float fromTop = static_cast<float>(_style.verticalAlign) / 2;
+
+    float top = box.y - (box.y - _size.y) * fromTop;
+    for (Line& line : _lines) {
+        line.left = (box.x - line.width) * fromLeft;
+        line.top = top;
+        top -= LineHeight() * _style.lineSpacing;
+
+        float pen = line.left;
+        for (size_t index = line.begin; index < line.end; ++index) {
+            _letters[index].x = pen;
+            pen += _letters[index].advance * _fontSize;
+        }
+    }
+}
+
+void TextLayout::Draw(DrawList& list, const Affine& transform, Vec2 origin, const TextPaint& paint) const {
+    const Affine toWindow = list.View() * transform;
+    const float pixels = _fontSize * toWindow.yAxis.Length();
+    if (_letters.empty() || !(pixels >= SmallestPixels) || !(paint.color.a > 0)) {
+        return;
+    }
+
+    const int size = Fonts::RasterSize(pixels);
+    if (paint.outlineWidth > 0 && paint.outlineColor.a > 0) {
+        const float halves = 2 * static_cast<float>(size) * std::min(paint.outlineWidth / _fontSize, WidestOutline);
+        DrawPass(list, transform, origin, paint, size, std::max(static_cast<int>(std::lround(halves)), 1));
+    }
+    DrawPass(list, transform, origin, paint, size, 0);
+}
+
+void TextLayout::DrawPass(DrawList& list, const Affine& transform, Vec2 origin, const TextPaint& paint, int rasterSize,
+                          int outlineHalves) const {
+    Fonts& fonts = Service<Fonts>();
+    const Affine toWindow = list.View() * transform;
+    const bool upright = toWindow.xAxis.y == 0 && toWindow.yAxis.x == 0;
+    const Color fade{1, 1, 1, paint.color.a};
+    const Color outline = paint.outlineColor * fade;
+
+    for (const Line& line : _lines) {
+        const Vec2 margin{_fontSize, _fontSize};
+        const Rect extent{Vec2{line.left, line.top - LineHeight()} + origin - margin,
+                          Vec2{line.left + line.width, line.top} + origin + margin};
+        if (!list.IsVisible(transform.Bounds(extent))) {
+            continue;
+        }
+
+        float baseline = origin.y + line.top - Fonts::Ascent * _fontSize;
+        if (upright) {
+            // On a pixel boundary the tops and feet of the letters are sharp.
+            baseline =
+                (std::round(toWindow.yAxis.y * baseline + toWindow.origin.y) - toWindow.origin.y) / toWindow.yAxis.y;
+        }
+        for (size_t index = line.begin; index < line.end; ++index) {
+            const Letter& letter = _letters[index];
+            if (IsBlank(letter.code)) {
+                continue;
+            }
+            const Fonts::Image& image =
+                fonts.ImageOf(letter.glyph, letter.bold, {rasterSize, outlineHalves}, list.GetAtlas());
+            if (image.blank) {
+                continue;
+            }
+
+            Color top = outlineHalves > 0 ? outline : letter.color ? *letter.color * fade : paint.color;
+            Color bottom = top;
+            if (paint.gradient && outlineHalves == 0) {
+                const auto shadeAt = [&paint](float height) {
+                    return Lerp(paint.gradient->bottom, paint.gradient->top, Clamp01(height / Fonts::CapHeight));
+                };
+                top = top * shadeAt(image.bounds.max.y);
+                bottom = bottom * shadeAt(image.bounds.min.y);
+            }
+            const Vec2 pen{origin.x + letter.x, baseline};
+            const Rect rect{pen + image.bounds.min * _fontSize, pen + image.bounds.max * _fontSize};
+            list.DrawSlot(image.slot, toWindow, rect, top, bottom);
+        }
+    }
+}
+
+Rect TextLayout::CaretAt(size_t index) const {
+    if (_lines.empty()) {
+        return {};
+    }
+    const size_t letter = LetterAt(index);
+    const Line& line = *std::prev(std::ranges::upper_bound(_lines, letter, {}, &Line::begin));
+    const float x = PenAt(line, letter);
+    return {{x, line.top - LineHeight()}, {x, line.top}};
+}
+
+size_t TextLayout::IndexAt(Vec2 point) const {
+    if (_lines.empty()) {
+        return 0;
+    }
+    const Line& line = LineAt(point.y);
+    for (size_t index = line.begin; index < line.end; ++index) {
+        const Letter& letter = _letters[index];
+        // The end of a line that has a successor is that one's beginning, so the caret stops short of it.
+        const bool endsLine = index + 1 == line.end && &line != &_lines.back();
+        if (endsLine || point.x < letter.x + letter.advance * _fontSize / 2) {
+            return letter.index;
+        }
+    }
+    return _text.size();
+}
+
+void TextLayout::SelectionRects(size_t begin, size_t end, std::vector<Rect>& rects) const {
+    rects.clear();
+    for (const Line& line : _lines) {
+        const size_t first = std::max(LetterAt(begin), line.begin);
+        const size_t last = std::min(LetterAt(end), line.end);
+        if (first < last) {
+            rects.push_back({{PenAt(line, first), line.top - LineHeight()}, {PenAt(line, last), line.top}});
+        }
+    }
+}
+
+std::optional<std::string_view> TextLayout::LinkAt(Vec2 point) const {
+    if (_links.empty()) {
+        return std::nullopt;
+    }
+    const Line& line = LineAt(point.y);
+    if (point.y > line.top || point.y < line.top - LineHeight()) {
+        return std::nullopt;
+    }
+    for (size_t index = line.begin; index < line.end; ++index) {
+        const int link = _letters[index].link;
+        if (link >= 0 && point.x >= PenAt(line, index) && point.x < PenAt(line, index + 1)) {
+            return _links[static_cast<size_t>(link)];
+        }
+    }
+    return std::nullopt;
+}
+
+size_t TextLayout::LetterAt(size_t index) const {
+    return static_cast<size_t>(std::ranges::lower_bound(_letters, index, {}, &Letter::index) - _letters.begin());
+}
+
+float TextLayout::PenAt(const Line& line, size_t letter) const {
+    if (letter == line.begin) {
+        return line.left;
+    }
+    const Letter& before = _letters[letter - 1];
+    return before.x + before.advance * _fontSize;
+}
+
+const TextLayout::Line& TextLayout::LineAt(float y) const {
+    const auto line = std::ranges::find_if(_lines, [&](const Line& each) { return y >= each.top - LineHeight(); });
+    return line == _lines.end() ? _lines.back() : *line;
+}
+
+} // namespace solvarin

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "engine/base/Color.hpp"
+#include "engine/base/Math.hpp"
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace solvarin {
+
+class DrawList;
+
+enum class TextAlign : uint8_t { Left, Center, Right };
+enum class VerticalAlign : uint8_t { Top, Middle, Bottom };
+
+struct TextGradient {
+    Color top;
+    Color bottom;
+};
+
+/// What decides where the letters stand. Lengths are in the units of the box.
+struct TextStyle {
+    float size = 20;
+    float minSize = 0; ///< When above zero, a text that overflows its box shrinks, down to this size.
+    bool bold = false;
+    TextAlign align = TextAlign::Left;
+    VerticalAlign verticalAlign = VerticalAlign::Middle;
+    bool wrap = true;
+    bool ellipsis = false; ///< What still overflows is cut off with "…".
+    bool markup = true;    ///< Whether tags are read; see Markup.hpp.
+    float lineSpacing = 1;
+
+    bool operator==(const TextStyle&) const = default;
+};
+
+/// How the letters are coloured. Changing it needs no new layout.
+struct TextPaint {
+    Color color;                          ///< Of letters outside colour tags; its alpha fades everything.
+    std::optional<TextGradient> gradient; ///< Multiplies the colour, from the top to the bottom of each line.
+    float outlineWidth = 0;
+    Color outlineColor = Colors::Black;
+};
+
+/// A text broken into lines within a box, ready to be measured, drawn and pointed at. Positions count from the box's
+/// lower left corner, y up; indices are byte offsets into the text as given.
+class TextLayout {
+public:
+    /// For a side of the box that has no limit. The text's own extent then serves as that side.
+    static constexpr float Unbounded = std::numeric_limits<float>::infinity();
+
+    /// Lays the text out; returns at once when nothing has changed.
+    void Set(std::string_view text, const TextStyle& style, Vec2 box = {Unbounded, Unbounded});
+
+    /// The size that a text wants when it may be `maxWidth` wide.
+    static Vec2 Measure(std::string_view text, const TextStyle& style, float maxWidth = Unbounded);
+
+    /// The extent of the lines. An empty text is one line high.
+    Vec2 Size() const { return _size; }
+
+    /// The font size after shrinking.
+    float FontSize() const { return _fontSize; }
+    float LineHeight() const;
+    size_t LineCount() const { return _lines.size(); }
+
+    /// Draws the text with the box's lower left corner at `origin`.
+    void Draw(DrawList& list, const Affine& transform, Vec2 origin, const TextPaint& paint) const;
+
+    /// The caret before the letter at `index`: a rectangle of no width, as high as the line.
+    Rect CaretAt(size_t index) const;
+
+    /// The caret position nearest to a point.
+    size_t IndexAt(Vec2 point) const;
+
+    /// Replaces `rects` with one rectangle for each line of the selection.
+    void SelectionRects(size_t begin, size_t end, std::vector<Rect>& rects) const;
+
+    /// The id of the `<link=id>` under a point.
+    std::optional<std::string_view> LinkAt(Vec2 point) const;
+
+private:
+    struct Letter {
+        char32_t code;
+        uint32_t index;
+        uint32_t glyph;
+        float advance; ///< At font size 1.
+        float x;
+        std::optional<Color> color;
+        int link; ///< Into `_links`, or -1.
+        bool bold;
+    };
+
+    struct Line {
+        size_t begin;
+        size_t end;
+        float width;
+        float left;
+        float top;
+    };
+
+    void ReadLetters();
+    void BreakLines();
+    bool Overflows() const;
+    void ShrinkToFit();
+    void CutOverflow();
+    void Arrange();
+    void DrawPass(DrawList& list, const Affine& transform, Vec2 origin, const TextPaint& paint, int rasterSize,
+                  int outlineHalves) const;
+    size_t LetterAt(size_t index) const;
+    float PenAt(const Line& line, size_t letter) const;
+    const Line& LineAt(float y) const;
+
+    std::string _text;
+    TextStyle _style;
+    Vec2 _box;
+    float _fontSize = 0;
+    Vec2 _size;
+    std::vector<Letter> _letters;
+    std::vector<Line> _lines;
+    std::vector<std::string> _links;
+};
+
+} // namespace solvarin

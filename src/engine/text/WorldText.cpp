@@ -1,0 +1,66 @@
+#include "engine/text/WorldText.hpp"
+
+#include "engine/templates/Element.hpp"
+#include "engine/text/TextAttributes.hpp"
+
+#include <utility>
+
+namespace solvarin {
+
+WorldText::WorldText() : _style{.size = 0.3f, .align = TextAlign::Center} {
+    SetSortingLayer(SortingLayer::Text);
+}
+
+void WorldText::SetText(std::string_view text) {
+    _text = text;
+    _stale = true;
+}
+
+void WorldText::SetStyle(const TextStyle& style) {
+    _style = style;
+    _stale = true;
+}
+
+void WorldText::SetOutline(float width, Color color) {
+    _textPaint.outlineWidth = width;
+    _textPaint.outlineColor = color;
+}
+
+Rect WorldText::LocalBounds() const {
+    const Vec2 size = Layout().Size();
+    return Rect::FromSize(-size * Anchor(), size);
+}
+
+Rect WorldText::WorldBounds() const {
+    return Transform().Bounds(LocalBounds().Expanded(_style.size));
+}
+
+void WorldText::Draw(DrawList& list) {
+    Vec2 box = Layout().Size();
+    if (std::isfinite(_width)) {
+        box.x = _width;
+    }
+    _textPaint.color = GetColor();
+    Layout().Draw(list, Transform(), -box * Anchor(), _textPaint);
+}
+
+void WorldText::Configure(const Element& element) {
+    Drawable::Configure(element);
+    ReadTextStyle(element, _style);
+    ReadTextPaint(element, _textPaint);
+    _width = element.Float("width", _width);
+    SetText(element.Text("text"));
+}
+
+const TextLayout& WorldText::Layout() const {
+    if (std::exchange(_stale, false)) {
+        _layout.Set(_text, _style, {_width, TextLayout::Unbounded});
+    }
+    return _layout;
+}
+
+Vec2 WorldText::Anchor() const {
+    return {static_cast<float>(_style.align) / 2, 1 - static_cast<float>(_style.verticalAlign) / 2};
+}
+
+} // namespace solvarin

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/render/Drawable.hpp"
+#include "engine/text/TextLayout.hpp"
+
+#include <string>
+
+namespace solvarin {
+
+/// A text in the world; its alignment says which of its points sits on the node (the centre by default).
+/// Attributes: `text`, `width` (where it wraps) and those of TextAttributes.hpp, all in world units.
+class WorldText : public Drawable {
+public:
+    WorldText();
+
+    const std::string& Text() const { return _text; }
+    void SetText(std::string_view text);
+
+    const TextStyle& Style() const { return _style; }
+    void SetStyle(const TextStyle& style);
+
+    void SetGradient(const std::optional<TextGradient>& gradient) { _textPaint.gradient = gradient; }
+    void SetOutline(float width, Color color);
+
+    /// The extent of the text around the node: what a speech bubble has to hold.
+    Rect LocalBounds() const;
+
+    Rect WorldBounds() const override;
+    void Draw(DrawList& list) override;
+
+protected:
+    void Configure(const Element& element) override;
+
+private:
+    /// Lays out only when asked, so that a text which changes unseen costs nothing.
+    const TextLayout& Layout() const;
+    Vec2 Anchor() const;
+
+    std::string _text;
+    TextStyle _style;
+    TextPaint _textPaint;
+    float _width = TextLayout::Unbounded;
+    mutable TextLayout _layout;
+    mutable bool _stale = true;
+};
+
+} // namespace solvarin
