@@ -1,0 +1,78 @@
+#include "engine/assets/Bundle.hpp"
+
+#include "engine/assets/AssetPath.hpp"
+#include "engine/assets/BundleFormat.hpp"
+
+#include <fmt/core.h>
+#include <zip.h>
+
+#include <stdexcept>
+
+namespace solvarin {
+namespace {
+
+constexpr zip_uint64_t MaxBlobBytes = zip_uint64_t{80} << 20;
+
+std::string_view TakeUntil(std::string_view& text, char separator) {
+    const std::string_view taken = text.substr(0, text.find(separator));
+    text.remove_prefix(std::min(taken.size() + 1, text.size()));
+    return taken;
+}
+
+} // namespace
+
+Bitmap AssetData::ToBitmap() const {
+    return BundleFormat::UnpackImage(bytes);
+}
+
+std::string AssetData::Resolve(std::string_view reference) const {
+    return AssetPath::Resolve(source, reference);
+}
+
+Bundle::Bundle(const std::filesystem::path& file) : _zip(zip_open(file.c_str(), ZIP_RDONLY, nullptr), zip_discard) {
+    if (!_zip) {
+        throw std::runtime_error(fmt::format("{} is missing or no bundle", file.string()));
+    }
+    ReadIndex();
+}
+
+AssetData Bundle::Read(const Entry& entry) const {
+    return {entry.path, entry.source, ReadBlob(entry.blob)};
+}
+
+void Bundle::ReadIndex() {
+    std::map<std::string_view, Entries*> byKindName;
+    for (std::size_t kind = 0; kind < BundleFormat::KindNames.size(); ++kind) {
+        byKindName[BundleFormat::KindNames[kind]] = &_entries[static_cast<AssetKind>(kind)];
+    }
+    const std::string index = ReadBlob(BundleFormat::IndexEntry);
+    for (std::string_view lines = index; !lines.empty();) {
+        std::string_view line = TakeUntil(lines, '\n');
+        const auto entries = byKindName.find(TakeUntil(line, '\t'));
+        Entry entry{std::string(TakeUntil(line, '\t')), std::string(TakeUntil(line, '\t')), std::string(line)};
+        if (entries == byKindName.end() || entry.blob.empty()) {
+            throw std::runtime_error("the bundle's index is damaged");
+        }
+        std::string key = AssetPath::Key(entry.path);
+        entries->second->emplace(std::move(key), std::move(entry));
+    }
+}
+
+std::string Bundle::ReadBlob(const std::string& name) const {
+    zip_stat_t facts;
+    if (zip_stat(_zip.get(), name.c_str(), 0, &facts) != 0 || facts.size > MaxBlobBytes) {
+        throw std::runtime_error("a bundle's entry is missing or too large");
+    }
+    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(_zip.get(), facts.index, 0),
+                                                                 zip_fclose);
+    std::string bytes(facts.size, '\0');
+    // Only reading past the end makes libzip compare the checksum.
+    char beyond = 0;
+    if (!file || zip_fread(file.get(), bytes.data(), bytes.size()) != std::ssize(bytes) ||
+        zip_fread(file.get(), &beyond, 1) != 0) {
+        throw std::runtime_error("a bundle's entry is damaged");
+    }
+    return bytes;
+}
+
+} // namespace solvarin

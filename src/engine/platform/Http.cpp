@@ -1,0 +1,227 @@
+#include "engine/platform/Http.hpp"
+
+#include "engine/Engine.hpp"
+
+#include <curl/curl.h>
+#include <fmt/core.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+namespace solvarin {
+
+/// Shared with the worker, which owns all but the atomics until `done` is set.
+struct HttpTransfer::State {
+    HttpRequest request;
+    HttpResponse response;
+    std::atomic<float> progress = 0;
+    std::atomic<bool> cancelled = false;
+    std::atomic<bool> done = false;
+};
+
+namespace {
+
+using State = HttpTransfer::State;
+
+constexpr long ConnectTimeoutSeconds = 10;
+constexpr long StallTimeoutSeconds = 20;
+constexpr long MaxRedirects = 5;
+constexpr int BusyPollMs = 100;
+constexpr int IdlePollMs = 60'000;
+
+std::size_t AppendToBody(char* bytes, std::size_t, std::size_t count, void* target) {
+    State& state = *static_cast<State*>(target);
+    if (state.response.body.size() + count > state.request.maxReplyBytes) {
+        return 0;
+    }
+    state.response.body.append(bytes, count);
+    return count;
+}
+
+int NoteProgress(void* target, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
+    if (total > 0) {
+        static_cast<State*>(target)->progress = std::min(static_cast<float>(received) / static_cast<float>(total), 1.0f);
+    }
+    return 0;
+}
+
+/// A request as libcurl runs it.
+class Exchange {
+public:
+    Exchange(CURLM* multi, std::shared_ptr<State> state, const std::string& unproxiedHosts)
+        : _multi(multi), _state(std::move(state)), _easy(curl_easy_init()) {
+        const HttpRequest& request = _state->request;
+        _headers = curl_slist_append(nullptr, "Expect:");
+        if (!request.contentType.empty()) {
+            _headers = curl_slist_append(_headers, ("Content-Type: " + request.contentType).c_str());
+        }
+        if (request.body) {
+            curl_easy_setopt(_easy, CURLOPT_POSTFIELDS, request.body->data());
+            curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
+        }
+        curl_easy_setopt(_easy, CURLOPT_URL, request.url.c_str());
+        curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
+        curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https") ? "https" : "http,https");
+        curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, MaxRedirects);
+        curl_easy_setopt(_easy, CURLOPT_NOPROXY, unproxiedHosts.c_str());
+        curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(_easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+        curl_easy_setopt(_easy, CURLOPT_CONNECTTIMEOUT, ConnectTimeoutSeconds);
+        curl_easy_setopt(_easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(_easy, CURLOPT_LOW_SPEED_TIME, StallTimeoutSeconds);
+        curl_easy_setopt(_easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxReplyBytes));
+        curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, AppendToBody);
+        curl_easy_setopt(_easy, CURLOPT_WRITEDATA, _state.get());
+        curl_easy_setopt(_easy, CURLOPT_XFERINFOFUNCTION, NoteProgress);
+        curl_easy_setopt(_easy, CURLOPT_XFERINFODATA, _state.get());
+        curl_easy_setopt(_easy, CURLOPT_NOPROGRESS, 0L);
+        curl_multi_add_handle(_multi, _easy);
+    }
+
+    Exchange(const Exchange&) = delete;
+    Exchange& operator=(const Exchange&) = delete;
+
+    /// The result is published only here, once libcurl can no longer touch the state.
+    ~Exchange() {
+        curl_multi_remove_handle(_multi, _easy);
+        curl_easy_cleanup(_easy);
+        curl_slist_free_all(_headers);
+        _state->progress = 1;
+        _state->done = true;
+    }
+
+    const CURL* Handle() const { return _easy; }
+    bool IsOver() const { return _finished || _state->cancelled; }
+
+    void Finish(CURLcode result) {
+        HttpResponse& response = _state->response;
+        long status = 0;
+        curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+        response.status = static_cast<int>(status);
+        if (result != CURLE_OK) {
+            response.connectionError = curl_easy_strerror(result == CURLE_WRITE_ERROR ? CURLE_FILESIZE_EXCEEDED : result);
+            response.body.clear();
+        }
+        _finished = true;
+    }
+
+private:
+    CURLM* _multi;
+    std::shared_ptr<State> _state;
+    CURL* _easy;
+    curl_slist* _headers = nullptr;
+    bool _finished = false;
+};
+
+/// The thread that runs all requests, so that the speed of a download does not depend on the frame rate.
+class HttpWorker {
+public:
+    HttpWorker() {
+        // Once for the process, and never undone: other libraries share what it sets up.
+        static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+        _multi = initialised == CURLE_OK ? curl_multi_init() : nullptr;
+        if (!_multi) {
+            throw std::runtime_error("libcurl does not start");
+        }
+        for (const char* variable : {"no_proxy", "NO_PROXY"}) {
+            if (const char* hosts = std::getenv(variable)) {
+                _unproxiedHosts += fmt::format(",{}", hosts);
+            }
+        }
+        _thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+    }
+
+    ~HttpWorker() {
+        _thread.request_stop();
+        curl_multi_wakeup(_multi);
+        _thread.join();
+        curl_multi_cleanup(_multi);
+    }
+
+    void Start(std::shared_ptr<State> state) {
+        const std::lock_guard lock(_arrivalLock);
+        _arrivals.push_back(std::move(state));
+        curl_multi_wakeup(_multi);
+    }
+
+private:
+    std::vector<std::shared_ptr<State>> TakeArrivals() {
+        const std::lock_guard lock(_arrivalLock);
+        return std::exchange(_arrivals, {});
+    }
+
+    void Run(const std::stop_token& stop) {
+        std::vector<std::unique_ptr<Exchange>> exchanges;
+        while (!stop.stop_requested()) {
+            for (std::shared_ptr<State>& state : TakeArrivals()) {
+                exchanges.push_back(std::make_unique<Exchange>(_multi, std::move(state), _unproxiedHosts));
+            }
+            int count = 0;
+            curl_multi_perform(_multi, &count);
+            while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {
+                for (const auto& exchange : exchanges) {
+                    if (message->msg == CURLMSG_DONE && exchange->Handle() == message->easy_handle) {
+                        exchange->Finish(message->data.result);
+                    }
+                }
+            }
+            std::erase_if(exchanges, [](const auto& exchange) { return exchange->IsOver(); });
+            curl_multi_poll(_multi, nullptr, 0, exchanges.empty() ? IdlePollMs : BusyPollMs, nullptr);
+        }
+    }
+
+    CURLM* _multi = nullptr;
+    /// No proxy can reach this machine's loopback.
+    std::string _unproxiedHosts = "localhost,127.0.0.1,::1";
+    std::mutex _arrivalLock;
+    std::vector<std::shared_ptr<State>> _arrivals;
+    std::jthread _thread;
+};
+
+} // namespace
+
+std::string HttpResponse::ErrorText() const {
+    return Arrived() ? fmt::format("HTTP status {}", status) : connectionError;
+}
+
+HttpTransfer::HttpTransfer(HttpRequest request) : _state(std::make_shared<State>()) {
+    _state->request = std::move(request);
+    Service<HttpWorker>().Start(_state);
+}
+
+HttpTransfer::~HttpTransfer() {
+    _state->cancelled = true;
+}
+
+bool HttpTransfer::IsDone() const {
+    return _state->done;
+}
+
+Wait HttpTransfer::Finished() const {
+    return WaitUntil([state = _state] { return state->done.load(); });
+}
+
+float HttpTransfer::Progress() const {
+    return _state->progress;
+}
+
+const HttpResponse& HttpTransfer::Response() const {
+    if (!IsDone()) {
+        throw std::logic_error("the web request is still running");
+    }
+    return _state->response;
+}
+
+std::string EscapeQueryValue(std::string_view value) {
+    const std::string text(value);
+    const std::unique_ptr<char, void (*)(void*)> escaped(
+        curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size())), curl_free);
+    return escaped ? escaped.get() : "";
+}
+
+} // namespace solvarin

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/base/Object.hpp"
+#include "engine/sound/AudioClip.hpp"
+
+#include <array>
+#include <mutex>
+#include <span>
+
+namespace solvarin {
+
+/// Adds up all that plays: `Service<Mixer>()`. Game code plays through an `AudioSource`.
+/// Without a device nothing is heard, but sounds still run their course, in the engine's real time.
+class Mixer : public Object {
+public:
+    static constexpr int SampleRate = 44100;
+    static constexpr std::size_t VoiceCount = 32;
+
+    /// Names one playing of a clip; 0 names none.
+    using VoiceId = std::uint64_t;
+
+    struct Playback {
+        float volume = 1;
+        float pitch = 1;
+        bool loop = false;
+        bool paused = false;
+    };
+
+    Mixer();
+    ~Mixer() override;
+
+    /// Starts playing through the default sound device, if there is one. The application calls this; tests do not.
+    void OpenDevice();
+
+    /// When all voices are busy, the oldest that does not loop gives way. `source` is only ever compared.
+    VoiceId Play(std::shared_ptr<const AudioClip> clip, const Playback& playback, const void* source);
+    void Adjust(VoiceId voice, const Playback& playback);
+    bool IsPlaying(VoiceId voice) const;
+    void Stop(VoiceId voice);
+    void StopAllOf(const void* source);
+
+    /// The next samples, each within -1..1. The device's thread calls this.
+    void Mix(std::span<float> output);
+
+private:
+    struct Voice {
+        VoiceId id = 0;
+        /// Kept after the end, so that the device's thread never frees a clip.
+        std::shared_ptr<const AudioClip> clip;
+        const void* source = nullptr;
+        Playback playback;
+        /// In samples of the clip.
+        double position = 0;
+
+        void Advance(double outputSamples);
+        float Sample() const;
+    };
+
+    void AdvanceSilently();
+
+    mutable std::mutex _lock;
+    std::array<Voice, VoiceCount> _voices;
+    VoiceId _lastId = 0;
+    std::uint32_t _device = 0;
+};
+
+} // namespace solvarin
