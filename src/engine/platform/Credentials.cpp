@@ -7,9 +7,9 @@
 #include "engine/platform/Preferences.hpp"
 
 #include <libsecret/secret.h>
-#include <nlohmann/json.hpp>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <memory>

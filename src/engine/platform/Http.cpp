@@ -43,7 +43,8 @@ std::size_t AppendToBody(char* bytes, std::size_t, std::size_t count, void* targ
 
 int NoteProgress(void* target, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
     if (total > 0) {
-        static_cast<State*>(target)->progress = std::min(static_cast<float>(received) / static_cast<float>(total), 1.0f);
+        static_cast<State*>(target)->progress =
+            std::min(static_cast<float>(received) / static_cast<float>(total), 1.0f);
     }
     return 0;
 }
@@ -104,7 +105,8 @@ public:
         curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);
         if (result != CURLE_OK) {
-            response.connectionError = curl_easy_strerror(result == CURLE_WRITE_ERROR ? CURLE_FILESIZE_EXCEEDED : result);
+            response.connectionError =
+                curl_easy_strerror(result == CURLE_WRITE_ERROR ? CURLE_FILESIZE_EXCEEDED : result);
             response.body.clear();
         }
         _finished = true;
