@@ -1,0 +1,63 @@
+#include "engine/physics/Body.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/scene/Node.hpp"
+#include "engine/templates/Element.hpp"
+
+namespace solvarin {
+
+void Body::SetVelocity(Vec2 velocity) {
+    constexpr float TopSpeed = 100;
+    _velocity = velocity.IsFinite()
+                    ? Vec2{std::clamp(velocity.x, -TopSpeed, TopSpeed), std::clamp(velocity.y, -TopSpeed, TopSpeed)}
+                    : Vec2{};
+}
+
+Vec2 Body::Position() const {
+    const Vec2 node = GetNode().Position();
+    return IsRunning() && node == _placedAt ? _position : node;
+}
+
+void Body::Configure(const Element& element) {
+    _kind = element.Choice("kind", {{"dynamic", BodyKind::Dynamic}, {"kinematic", BodyKind::Kinematic}}, _kind);
+    _gravityScale = element.Float("gravityScale", _gravityScale);
+}
+
+void Body::OnEnable() {
+    _position = _previous = _placedAt = GetNode().Position();
+    _velocity = {};
+    _floor.reset();
+    Service<PhysicsWorld>().Add(*this);
+}
+
+void Body::OnDisable() {
+    Service<PhysicsWorld>().Remove(*this);
+}
+
+const Collider* Body::Hull() const {
+    const auto solid = std::ranges::find(_colliders, false, &Collider::IsTrigger);
+    return solid != _colliders.end() && (*solid)->PieceCount() > 0 ? *solid : nullptr;
+}
+
+void Body::FollowNode(float longestGlide) {
+    const Vec2 node = GetNode().Position();
+    if (node == _placedAt) {
+        return;
+    }
+    if (const bool glides = Distance(_position, node) <= longestGlide; !glides) {
+        _previous = node;
+        _floor.reset();
+    }
+    _position = _placedAt = node;
+}
+
+void Body::Place(Vec2 position) {
+    if (position != _placedAt && position.IsFinite()) {
+        GetNode().SetPosition(position);
+        _placedAt = GetNode().Position();
+    }
+}
+
+} // namespace solvarin

@@ -1,0 +1,137 @@
+#include "engine/physics/Collider.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/physics/Body.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/scene/Node.hpp"
+#include "engine/templates/Element.hpp"
+
+#include <sstream>
+
+namespace solvarin {
+
+void Collider::SetOffset(Vec2 offset) {
+    _offset = offset;
+    Reshape();
+}
+
+void Collider::SetTrigger(bool isTrigger) {
+    _isTrigger = isTrigger;
+    Reshape();
+}
+
+Rect Collider::Bounds() const {
+    if (PieceCount() == 0) {
+        return Rect::FromCenter(GetNode().Position(), {});
+    }
+    Rect bounds = PieceNow(0).Bounds();
+    for (int i = 1; i < PieceCount(); ++i) {
+        bounds = bounds.Union(PieceNow(i).Bounds());
+    }
+    return bounds;
+}
+
+void Collider::Configure(const Element& element) {
+    _offset = element.Vector("offset", _offset);
+    _isTrigger = element.Bool("trigger", _isTrigger);
+    _isOneWay = element.Bool("oneWay", _isOneWay);
+}
+
+void Collider::OnEnable() {
+    _body = GetNode().GetComponentInParent<Body>();
+    if (_body) {
+        _body->_colliders.push_back(this);
+    }
+    Service<PhysicsWorld>().Add(*this);
+}
+
+void Collider::OnDisable() {
+    if (_body) {
+        std::erase(_body->_colliders, this);
+    }
+    Service<PhysicsWorld>().Remove(*this);
+}
+
+void Collider::Reshape() {
+    _isStale = true;
+    if (IsRunning()) {
+        Service<PhysicsWorld>().Colliders().Invalidate();
+    }
+}
+
+ConvexShape Collider::PieceNow(int index) const {
+    Affine toWorld = GetNode().WorldTransform();
+    toWorld.origin = toWorld.Point(_offset);
+    return BuildPiece(index, toWorld);
+}
+
+void BoxCollider::SetSize(Vec2 size) {
+    _size = size;
+    Reshape();
+}
+
+void BoxCollider::Configure(const Element& element) {
+    Collider::Configure(element);
+    _size = element.Vector("size", _size);
+}
+
+ConvexShape BoxCollider::BuildPiece(int, const Affine& toWorld) const {
+    const auto [x, y] = _size / 2;
+    return {{toWorld.Point({-x, -y}), toWorld.Point({x, -y}), toWorld.Point({x, y}), toWorld.Point({-x, y})}, 4};
+}
+
+void CircleCollider::SetRadius(float radius) {
+    _radius = radius;
+    Reshape();
+}
+
+void CircleCollider::Configure(const Element& element) {
+    Collider::Configure(element);
+    _radius = element.Float("radius", _radius);
+}
+
+ConvexShape CircleCollider::BuildPiece(int, const Affine& toWorld) const {
+    return ConvexShape::Circle(toWorld.origin, _radius * std::max(toWorld.xAxis.Length(), toWorld.yAxis.Length()));
+}
+
+void CapsuleCollider::SetSize(Vec2 size) {
+    _size = size;
+    Reshape();
+}
+
+void CapsuleCollider::Configure(const Element& element) {
+    Collider::Configure(element);
+    _size = element.Vector("size", _size);
+}
+
+ConvexShape CapsuleCollider::BuildPiece(int, const Affine& toWorld) const {
+    return ConvexShape::Capsule(toWorld.origin, _size * Vec2{toWorld.xAxis.Length(), toWorld.yAxis.Length()});
+}
+
+void EdgeCollider::SetPoints(std::vector<Vec2> points) {
+    _points = std::move(points);
+    Reshape();
+}
+
+void EdgeCollider::Configure(const Element& element) {
+    Collider::Configure(element);
+    std::istringstream list{std::string(element.Text("points"))};
+    for (std::string entry; std::getline(list, entry, ',');) {
+        std::istringstream numbers(entry);
+        Vec2 point;
+        if (std::string extra; !(numbers >> point.x >> point.y) || numbers >> extra) {
+            element.Fail("points must read \"x y, x y, ...\"");
+        }
+        _points.push_back(point);
+    }
+}
+
+int EdgeCollider::PieceCount() const {
+    return std::max(0, static_cast<int>(_points.size()) - 1);
+}
+
+ConvexShape EdgeCollider::BuildPiece(int index, const Affine& toWorld) const {
+    return ConvexShape::Segment(toWorld.Point(_points[index]), toWorld.Point(_points[index + 1]));
+}
+
+} // namespace solvarin

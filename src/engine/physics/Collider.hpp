@@ -1,0 +1,144 @@
+#pragma once
+
+#include "engine/base/Event.hpp"
+#include "engine/physics/ConvexShape.hpp"
+#include "engine/scene/Component.hpp"
+#include "engine/scene/Layer.hpp"
+
+#include <vector>
+
+namespace solvarin {
+
+class Body;
+
+/// A shape that queries find, on its node's layer. It follows its node, and belongs to the `Body` on that node or
+/// above it. A solid collider without a body is scenery, which stops bodies.
+///
+/// Template attributes: `offset`, `trigger`, `oneWay`.
+class Collider : public Component {
+public:
+    /// From the node's origin to the shape's, in the node's own units.
+    Vec2 Offset() const { return _offset; }
+    void SetOffset(Vec2 offset);
+
+    /// A trigger stops nothing.
+    bool IsTrigger() const { return _isTrigger; }
+    void SetTrigger(bool isTrigger);
+
+    /// Stops only what comes down on it from above.
+    bool IsOneWay() const { return _isOneWay; }
+    void SetOneWay(bool isOneWay) { _isOneWay = isOneWay; }
+
+    /// In the world, where the node stands now.
+    Rect Bounds() const;
+
+    Body* AttachedBody() const { return _body.Get(); }
+
+    /// Raised after a fixed step for each collider that overlaps this one, if one of the two is a trigger, one has a
+    /// body and their layers collide. Every entry has its exit, at the latest when either collider is disabled.
+    Event<Collider&> TriggerEntered;
+    Event<Collider&> TriggerStayed;
+    Event<Collider&> TriggerExited;
+
+protected:
+    void Configure(const Element& element) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// To be called when a measure of the shape has changed.
+    void Reshape();
+
+private:
+    friend class Body;
+    friend class ColliderIndex;
+    friend class PhysicsWorld;
+
+    virtual int PieceCount() const { return 1; }
+
+    /// One convex piece; `toWorld` includes the offset.
+    virtual ConvexShape BuildPiece(int index, const Affine& toWorld) const = 0;
+    ConvexShape PieceNow(int index) const;
+
+    /// A piece as the index last saw it.
+    struct Piece {
+        Collider* collider = nullptr;
+        ConvexShape shape;
+        int proxy = 0;
+    };
+
+    Vec2 _offset;
+    bool _isTrigger = false;
+    bool _isOneWay = false;
+    LastingRef<Body> _body;
+    std::vector<Collider*> _touching;
+
+    // What the index keeps about this collider.
+    std::vector<Piece> _pieces;
+    Affine _indexedAt;
+    Layer _indexedLayer;
+    int _partition = 0;
+    bool _isStale = true;
+};
+
+/// Template attribute: `size`.
+class BoxCollider : public Collider {
+public:
+    Vec2 Size() const { return _size; }
+    void SetSize(Vec2 size);
+
+protected:
+    void Configure(const Element& element) override;
+
+private:
+    ConvexShape BuildPiece(int index, const Affine& toWorld) const override;
+
+    Vec2 _size{1, 1};
+};
+
+/// Template attribute: `radius`.
+class CircleCollider : public Collider {
+public:
+    float Radius() const { return _radius; }
+    void SetRadius(float radius);
+
+protected:
+    void Configure(const Element& element) override;
+
+private:
+    ConvexShape BuildPiece(int index, const Affine& toWorld) const override;
+
+    float _radius = 0.5f;
+};
+
+/// Round at its two narrow ends; it does not turn with its node. Template attribute: `size`.
+class CapsuleCollider : public Collider {
+public:
+    Vec2 Size() const { return _size; }
+    void SetSize(Vec2 size);
+
+protected:
+    void Configure(const Element& element) override;
+
+private:
+    ConvexShape BuildPiece(int index, const Affine& toWorld) const override;
+
+    Vec2 _size{0.5f, 1};
+};
+
+/// A line through points, solid from both sides unless it is one-way. Template attribute: `points="x y, x y, ..."`.
+class EdgeCollider : public Collider {
+public:
+    const std::vector<Vec2>& Points() const { return _points; }
+    void SetPoints(std::vector<Vec2> points);
+
+protected:
+    void Configure(const Element& element) override;
+
+private:
+    int PieceCount() const override;
+    ConvexShape BuildPiece(int index, const Affine& toWorld) const override;
+
+    std::vector<Vec2> _points;
+};
+
+} // namespace solvarin
