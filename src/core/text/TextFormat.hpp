@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Math.hpp"
+#include "engine/base/Color.hpp"
 
 #include <span>
 #include <string>

@@ -125,6 +125,10 @@ bool IsSpace(char32_t code) {
            (category >= UTF8PROC_CATEGORY_ZS && category <= UTF8PROC_CATEGORY_ZP);
 }
 
+bool IsPrintable(char32_t code) {
+    return Category(code) >= UTF8PROC_CATEGORY_LU && Category(code) <= UTF8PROC_CATEGORY_ZP;
+}
+
 std::string_view Trim(std::string_view text) {
     size_t begin = text.size();
     size_t end = text.size();

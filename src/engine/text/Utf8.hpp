@@ -33,6 +33,9 @@ bool IsCombining(char32_t code);
 bool IsLetterOrDigit(char32_t code);
 bool IsSpace(char32_t code);
 
+/// False for control, format, private and unassigned code points.
+bool IsPrintable(char32_t code);
+
 /// Without white space, zero-width spaces included, at either end.
 std::string_view Trim(std::string_view text);
 
