@@ -7,6 +7,7 @@
 #include <protozero/pbf_writer.hpp>
 
 #include <algorithm>
+#include <vector>
 
 namespace solvarin::Codec {
 namespace {
