@@ -1,7 +1,6 @@
 #include "net/Connection.hpp"
 
 #include "engine/base/Log.hpp"
-#include "net/MessageCenter.hpp"
 
 #include <array>
 #include <future>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/MessageCenter.hpp"
 #include "protocol/Frames.hpp"
 #include "protocol/Socket.hpp"
 
@@ -14,12 +15,6 @@
 #include <thread>
 
 namespace solvarin {
-
-/// One decoded server message on its way to the main thread.
-struct NetResponse {
-    int32_t id = -1;
-    std::shared_ptr<const void> response; ///< the record of `id`, or null
-};
 
 /// One attempt to reach a game server and, if it succeeds, that connection with its receive, send and keep-alive
 /// threads. It owns its socket and both queues and joins its threads when destroyed, so nothing of one connection can

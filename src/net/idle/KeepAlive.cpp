@@ -1,0 +1,18 @@
+#include "net/idle/KeepAlive.hpp"
+
+#include "net/SendMsgUtils.hpp"
+
+namespace solvarin::legacy {
+
+void SendKeepingAlive() {
+    SendMsgUtils::Ping();
+}
+
+Routine KeepConnected(float interval) {
+    while (true) {
+        co_await Seconds(interval);
+        SendKeepingAlive();
+    }
+}
+
+} // namespace solvarin::legacy

@@ -1,0 +1,17 @@
+#include "net/requests/SendMessage.hpp"
+
+namespace solvarin::SendMsgUtils {
+
+void SendMessage(RequestId<NoRecord> request) {
+    NetworkManager::SendOut(request.code, request.type);
+}
+
+void SendBareInt(RequestPair request, int32_t value) {
+    NetworkManager::SendOut(request.code, request.type, Codec::EncodeBareInt(value));
+}
+
+void OpenLoadingOverlay() {
+    // WIRE(protocol): CanvasNotice OpenLoadScene
+}
+
+} // namespace solvarin::SendMsgUtils
