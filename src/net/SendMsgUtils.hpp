@@ -441,11 +441,11 @@ void GetListInviteFriend();
 /// A friend invitation.
 void InviteAddFriend(int64_t friendId);
 /// Refusing a friend invitation.
-void RemoveInviteFriend(int64_t friend);
+void RemoveInviteFriend(int64_t friendId);
 /// Accepting a friend invitation.
-void AcceptInviteFriend(int64_t friend);
+void AcceptInviteFriend(int64_t friendId);
 /// Removing a friend.
-void RemoveFriend(int64_t friend);
+void RemoveFriend(int64_t friendId);
 /// The foe list.
 void GetListKeThu();
 /// The own party.

@@ -10,7 +10,7 @@ void SendKeepingAlive() {
 
 Routine KeepConnected(float interval) {
     while (true) {
-        co_await Seconds(interval);
+        co_await WaitSeconds(interval);
         SendKeepingAlive();
     }
 }

@@ -181,16 +181,16 @@ void InviteAddFriend(int64_t friendId) {
 SendMessage(Request::InviteAddFriend, {.Value = friendId});
 }
 
-void RemoveInviteFriend(int64_t friend) {
-SendMessage(Request::RemoveInviteFriend, {.Value = friend});
+void RemoveInviteFriend(int64_t friendId) {
+SendMessage(Request::RemoveInviteFriend, {.Value = friendId});
 }
 
-void AcceptInviteFriend(int64_t friend) {
-SendMessage(Request::AcceptInviteFriend, {.Value = friend});
+void AcceptInviteFriend(int64_t friendId) {
+SendMessage(Request::AcceptInviteFriend, {.Value = friendId});
 }
 
-void RemoveFriend(int64_t friend) {
-SendMessage(Request::RemoveFriend, {.Value = friend});
+void RemoveFriend(int64_t friendId) {
+SendMessage(Request::RemoveFriend, {.Value = friendId});
 }
 
 void GetListKeThu() {
