@@ -1,0 +1,40 @@
+#include "sandbox/Sandbox.hpp"
+
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <cstdio>
+
+int main(int argc, char** argv) try {
+    using solvarin::sandbox::Sandbox;
+
+    Sandbox::Options options{.port = 8001, .recordRequests = false};
+    CLI::App program("A local stand-in for Solvarin's account service, data server and game server.");
+    program.add_option("--port", options.port, "The HTTP port; 0 lets the system choose")
+        ->check(CLI::Range(0, 65535))
+        ->capture_default_str();
+    program.add_option("--data-dir", options.dataDir, "Where accounts and characters are kept");
+    CLI11_PARSE(program, argc, argv);
+    // WIRE(protocol): default data folder
+
+    // Blocked before any thread starts, so that only the wait below gets them and the game is saved.
+    sigset_t endings;
+    sigemptyset(&endings);
+    for (const int ending : {SIGINT, SIGTERM, SIGHUP}) {
+        sigaddset(&endings, ending);
+    }
+    pthread_sigmask(SIG_BLOCK, &endings, nullptr);
+
+    const Sandbox sandbox(options);
+    fmt::print("ready account={} bundles={} game=127.0.0.1:{}\n", sandbox.AccountUrl(), sandbox.BundleUrl(),
+               sandbox.GamePort());
+    std::fflush(stdout);
+
+    int ending = 0;
+    sigwait(&endings, &ending);
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "solvarin-sandbox: {}\n", error.what());
+    return 1;
+}

@@ -1,0 +1,22 @@
+#include "sandbox/game/Rules.hpp"
+
+// One line for each file of this folder, which defines `void Add<Family>Rules(Rules&)`. Hooks run in this order.
+// clang-format off
+#define SANDBOX_FAMILIES(X) \
+    X(Login) \
+    X(NewCharacter) \
+    X(Account) \
+    /* end of the list */
+// clang-format on
+
+namespace solvarin::sandbox {
+
+#define SANDBOX_DECLARE(Family) void Add##Family##Rules(Rules& rules);
+SANDBOX_FAMILIES(SANDBOX_DECLARE)
+
+void AddAllFamilies(Rules& rules) {
+#define SANDBOX_ADD(Family) Add##Family##Rules(rules);
+    SANDBOX_FAMILIES(SANDBOX_ADD)
+}
+
+} // namespace solvarin::sandbox

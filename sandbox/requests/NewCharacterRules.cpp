@@ -1,0 +1,107 @@
+#include "core/catalogues/GameTables.hpp"
+#include "core/items/EquipInfo.hpp"
+#include "core/items/ItemKinds.hpp"
+#include "sandbox/game/Game.hpp"
+
+namespace solvarin::sandbox {
+namespace {
+
+constexpr int32_t FirstLevel = 1;
+constexpr int32_t BagSlots = 60;
+constexpr int32_t ChestSlots = 40;
+constexpr int32_t SkillSlots = 8;
+
+/// What a new character needs to know of a row of "skill_info".
+struct SkillRow {
+    int32_t Id = 0;
+    int32_t idCharacter = 0;
+    int32_t idSkill = 0;
+    int32_t Level = 0;
+    int32_t levelRequire = 0;
+
+    JSON_FIELDS(Id, idCharacter, idSkill, Level, levelRequire)
+};
+
+int32_t HomeMapOf(int32_t type) {
+    return OrderedMap<int32_t, int32_t>{{2, 200}, {3, 300}, {4, 100}}.ValueOr(type, 0);
+}
+
+void GiveLevel(Game& game, Character& character) {
+    const auto* row = game.catalogues.Find("levelup_info", &PlayerLevelUpInfo::level, FirstLevel);
+    const PlayerLevelUpInfo level = row ? *row : PlayerLevelUpInfo{};
+    character.main.Level = FirstLevel;
+    character.main.Exp = level.exp;
+    character.points.pointTotal = level.tiemnangPoint;
+    character.skills.pointUpSkill = level.skillPoint;
+    character.lastRoom.mapId = HomeMapOf(character.main.Type);
+    character.stats = {{Stat::MaxHp, level.hp},
+                       {Stat::Hp, level.hp},
+                       {Stat::MaxMana, level.mana},
+                       {Stat::Mana, level.mana},
+                       {Stat::Exp, level.exp},
+                       {Stat::Power, level.exp},
+                       {Stat::Damage, level.damage},
+                       {Stat::Defence, 2},
+                       {Stat::Accuracy, 10},
+                       {Stat::Evasion, 5},
+                       {Stat::CritRate, 500},
+                       {Stat::CritDamage, 15000},
+                       {Stat::BasicAttackCooldown, 500},
+                       {Stat::MoveSpeed, 1000}};
+}
+
+/// The first level of every skill of the class that its level allows, each in its own slot.
+void GiveSkills(Game& game, Character& character) {
+    for (const SkillRow& skill : game.catalogues.Rows<SkillRow>("skill_info")) {
+        if (skill.idCharacter == character.main.Type && skill.Level == 1 && skill.levelRequire <= FirstLevel &&
+            skill.idSkill <= SkillSlots) {
+            character.skills.listSkillUnlocks.push_back(skill.Id);
+            character.skills.mapSkillSlots[skill.idSkill - 1] = skill.Id;
+        }
+    }
+}
+
+void GiveEquipment(Game& game, Character& character, int32_t infoId, ItemState state) {
+    const EquipInfo* info = game.catalogues.Find("equip_info", &EquipInfo::id, infoId);
+    if (!info) {
+        return;
+    }
+    EquipPB item{.Id = game.NewId(),
+                 .playerId = character.Id(),
+                 .infoId = infoId,
+                 .Type = info->type,
+                 .State = static_cast<int32_t>(state),
+                 .canTrade = true};
+    for (const InfoBuff& buff : ParseBuffs(info->infoBuff)) {
+        item.propsMains[buff.typeBuff] = buff.valueBuff;
+    }
+    character.bag.Equips.push_back(std::move(item));
+}
+
+void GiveBag(Game& game, Character& character) {
+    constexpr int32_t TrainingSword = 1001, TrainingHat = 2001, TrainingArmour = 4001;
+    constexpr int32_t EnhancementStone = 11, Bread = 38;
+    character.bag = {.playerId = character.Id(),
+                     .Resources = {{Currency::Silver, 100'000},
+                                   {Currency::Diamond, 500},
+                                   {Currency::RedDiamond, 100},
+                                   {Currency::Gold, 5000},
+                                   {EnhancementStone, 10},
+                                   {Bread, 20}},
+                     .maxSlotHanhTrang = BagSlots,
+                     .maxSlotRuongDo = ChestSlots,
+                     .galleryInfoes = {{.typeGallery = 1}, {.typeGallery = 2}}};
+    GiveEquipment(game, character, TrainingSword, ItemState::TRANG_BI);
+    GiveEquipment(game, character, TrainingArmour, ItemState::TRANG_BI);
+    GiveEquipment(game, character, TrainingHat, ItemState::TUI_DO);
+}
+
+} // namespace
+
+void AddNewCharacterRules(Rules& rules) {
+    rules.onNewCharacter.push_back(GiveLevel);
+    rules.onNewCharacter.push_back(GiveSkills);
+    rules.onNewCharacter.push_back(GiveBag);
+}
+
+} // namespace solvarin::sandbox
