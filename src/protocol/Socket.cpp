@@ -43,7 +43,8 @@ const sockaddr* Raw(const EndPoint& point) {
 std::optional<EndPoint> LookUp(const std::string& host, int port, int flags) {
     const addrinfo hints{.ai_flags = flags | AI_NUMERICSERV, .ai_socktype = SOCK_STREAM};
     addrinfo* found = nullptr;
-    if (port < 0 || port > HighestPort || getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) {
+    if (port < 0 || port > HighestPort ||
+        getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) {
         return std::nullopt;
     }
     EndPoint point{.size = found->ai_addrlen};

@@ -73,7 +73,8 @@ TEST_F(IdleChannels, DatagramsGoToTheRemoteEndPointAndComeOnlyFromIt) {
     const Socket stranger = Socket::BindDatagrams(*EndPoint::Parse("127.0.0.1", 0));
     std::vector<MessageUDPReceived> received;
     engine.Provide<UDPManager>("127.0.0.1", remote.Local().Port())
-        .DataReceived.Add(Callback<MessageUDPReceived>::Unowned([&](const auto& message) { received.push_back(message); }));
+        .DataReceived.Add(
+            Callback<MessageUDPReceived>::Unowned([&](const auto& message) { received.push_back(message); }));
 
     SendDataUDP::UpdateMove("p", 258);
     EndPoint client;

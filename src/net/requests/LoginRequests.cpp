@@ -7,28 +7,31 @@
 namespace solvarin::SendMsgUtils {
 
 void Ping() {
-SendMessage(Request::Ping);
+    SendMessage(Request::Ping);
 }
 
 void LogToServer(std::string_view notice) {
-SendMessage(Request::LogToServer, {.Content = std::string(notice)});
+    SendMessage(Request::LogToServer, {.Content = std::string(notice)});
 }
 
 void Validate(std::string_view token, std::string_view userName) {
-// WIRE(protocol): Config ClientVersion
-SendMessage(Request::Validate, {.Token = std::string(token), .Version = 60, .Type = SOLVARIN_PLATFORM_NUMBER, .userName = std::string(userName)});
+    // WIRE(protocol): Config ClientVersion
+    SendMessage(Request::Validate, {.Token = std::string(token),
+                                    .Version = 60,
+                                    .Type = SOLVARIN_PLATFORM_NUMBER,
+                                    .userName = std::string(userName)});
 }
 
 void CreateCharacter(std::string_view nameChar, EnumValue idChar) {
-SendMessage(Request::CreateCharacter, {.Key = idChar, .Value = std::string(nameChar)});
+    SendMessage(Request::CreateCharacter, {.Key = idChar, .Value = std::string(nameChar)});
 }
 
 void LienKetTaiKhoanThanhCong() {
-SendMessage(Request::LienKetTaiKhoanThanhCong);
+    SendMessage(Request::LienKetTaiKhoanThanhCong);
 }
 
 void UseDanhHieu(int32_t id) {
-SendMessage(Request::UseDanhHieu, {.Value = id});
+    SendMessage(Request::UseDanhHieu, {.Value = id});
 }
 
 } // namespace solvarin::SendMsgUtils
