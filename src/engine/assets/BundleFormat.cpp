@@ -66,26 +66,30 @@ std::string PackImage(const Bitmap& bitmap) {
     return blob;
 }
 
-Bitmap UnpackImage(std::string_view blob) {
+Bitmap MeasureImage(std::string_view blob) {
     ImageHeader header{};
     if (blob.size() >= sizeof header) {
         std::memcpy(&header, blob.data(), sizeof header);
-        blob.remove_prefix(sizeof header);
     }
     if (!header.IsSound()) {
         throw std::runtime_error("damaged image header");
     }
-    Bitmap bitmap{.width = header.width,
-                  .height = header.height,
-                  .pixels = std::vector<std::uint8_t>(BytesPerPixel * header.width * header.height),
-                  .pivotX = header.pivotX,
-                  .pivotY = header.pivotY,
-                  .borderLeft = header.borderLeft,
-                  .borderTop = header.borderTop,
-                  .borderRight = header.borderRight,
-                  .borderBottom = header.borderBottom,
-                  .scale = header.scale,
-                  .pixelsPerUnit = header.pixelsPerUnit};
+    return {.width = header.width,
+            .height = header.height,
+            .pivotX = header.pivotX,
+            .pivotY = header.pivotY,
+            .borderLeft = header.borderLeft,
+            .borderTop = header.borderTop,
+            .borderRight = header.borderRight,
+            .borderBottom = header.borderBottom,
+            .scale = header.scale,
+            .pixelsPerUnit = header.pixelsPerUnit};
+}
+
+Bitmap UnpackImage(std::string_view blob) {
+    Bitmap bitmap = MeasureImage(blob);
+    bitmap.pixels.resize(BytesPerPixel * bitmap.width * bitmap.height);
+    blob.remove_prefix(sizeof(ImageHeader));
     if (ZSTD_decompress(bitmap.pixels.data(), bitmap.pixels.size(), blob.data(), blob.size()) != bitmap.pixels.size()) {
         throw std::runtime_error("damaged image pixels");
     }

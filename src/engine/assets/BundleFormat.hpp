@@ -30,6 +30,9 @@ std::string Digest(std::string_view bytes);
 /// An image blob: its measures, then its pixels compressed with Zstandard.
 std::string PackImage(const Bitmap& bitmap);
 
+/// Everything but the pixels. Throws if the blob is damaged.
+Bitmap MeasureImage(std::string_view blob);
+
 /// Throws if the blob is damaged.
 Bitmap UnpackImage(std::string_view blob);
 

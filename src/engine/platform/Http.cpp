@@ -148,8 +148,11 @@ public:
     void Start(std::shared_ptr<State> state) {
         const std::lock_guard lock(_arrivalLock);
         _arrivals.push_back(std::move(state));
+        ++_running;
         curl_multi_wakeup(_multi);
     }
+
+    bool IsBusy() const { return _running > 0; }
 
 private:
     std::vector<std::shared_ptr<State>> TakeArrivals() {
@@ -172,7 +175,7 @@ private:
                     }
                 }
             }
-            std::erase_if(exchanges, [](const auto& exchange) { return exchange->IsOver(); });
+            _running -= std::erase_if(exchanges, [](const auto& exchange) { return exchange->IsOver(); });
             curl_multi_poll(_multi, nullptr, 0, exchanges.empty() ? IdlePollMs : BusyPollMs, nullptr);
         }
     }
@@ -182,6 +185,7 @@ private:
     std::string _unproxiedHosts = "localhost,127.0.0.1,::1";
     std::mutex _arrivalLock;
     std::vector<std::shared_ptr<State>> _arrivals;
+    std::atomic<std::size_t> _running = 0;
     std::jthread _thread;
 };
 
@@ -198,6 +202,11 @@ HttpTransfer::HttpTransfer(HttpRequest request) : _state(std::make_shared<State>
 
 HttpTransfer::~HttpTransfer() {
     _state->cancelled = true;
+}
+
+bool HttpTransfer::AnyRunning() {
+    const auto* worker = Engine::Current().FindService<HttpWorker>();
+    return worker && worker->IsBusy();
 }
 
 bool HttpTransfer::IsDone() const {

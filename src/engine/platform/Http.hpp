@@ -48,6 +48,9 @@ public:
     HttpTransfer& operator=(const HttpTransfer&) = delete;
     ~HttpTransfer();
 
+    /// Whether any request is under way: a test that steps time lets real time pass meanwhile.
+    static bool AnyRunning();
+
     bool IsDone() const;
     Wait Finished() const;
 

@@ -289,7 +289,7 @@ void Window::TranslateTouch(const SDL_Event& event, Input& input) {
     Kind kind = Kind::PointerMove;
     if (event.type == SDL_FINGERDOWN) {
         // A finger on a touchpad moves the mouse; it is no pointer of its own.
-        if (SDL_GetTouchDeviceType(touch.touchId) > SDL_TOUCH_DEVICE_DIRECT) {
+        if (!_headless && SDL_GetTouchDeviceType(touch.touchId) > SDL_TOUCH_DEVICE_DIRECT) {
             return;
         }
         kind = Kind::PointerDown;

@@ -1,10 +1,11 @@
 #include "engine/render/Drawable.hpp"
 
 #include "engine/Engine.hpp"
-#include "engine/base/Log.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/Node.hpp"
 #include "engine/templates/Element.hpp"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <optional>
@@ -96,7 +97,9 @@ Asset<Sprite> SpriteAttribute(const Element& element, std::string_view name) {
     if (path.empty()) {
         return nullptr;
     }
-    Asset<Sprite> sprite = Assets::TryLoad<Sprite>(path);
+    // Only the packer's record of the template knows which folder "./x" starts from.
+    const auto source = path.starts_with('.') ? Assets::Read(*element.FileOf(name), AssetKind::Xml) : std::nullopt;
+    Asset<Sprite> sprite = source ? Assets::TryLoad<Sprite>(source->Resolve(path)) : Assets::TryLoad<Sprite>(path);
     if (!sprite) {
         element.Fail(fmt::format("there is no sprite \"{}\"", path));
     }

@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.hpp"
 
+#include "engine/assets/BundleFormat.hpp"
 #include "engine/render/Pixels.hpp"
 
 #include <stdexcept>
@@ -7,7 +8,8 @@
 namespace solvarin {
 
 std::shared_ptr<Sprite> Sprite::Decode(const AssetData& data) {
-    return std::shared_ptr<Sprite>(new Sprite(data.ToBitmap(), data.path, [data] { return data.ToBitmap(); }));
+    const Bitmap measures = BundleFormat::MeasureImage(data.bytes);
+    return std::shared_ptr<Sprite>(new Sprite(measures, data.path, [data] { return data.ToBitmap(); }));
 }
 
 Sprite::Sprite(const Bitmap& bitmap, std::string name) : Sprite(bitmap, std::move(name), [bitmap] { return bitmap; }) {}

@@ -1,0 +1,219 @@
+#include "engine/render/Renderer.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/platform/Window.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/render/RenderComponents.hpp"
+#include "engine/render/Shapes.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/templates/ComponentRegistry.hpp"
+#include "engine/templates/Templates.hpp"
+
+#include <gtest/gtest.h>
+
+namespace solvarin {
+namespace {
+
+using namespace std::chrono_literals;
+using Rgba = Pixels::Rgba;
+
+constexpr Rgba Black{0, 0, 0, 255};
+constexpr Rgba Red{255, 0, 0, 255};
+constexpr Rgba Green{0, 255, 0, 255};
+constexpr Rgba Blue{0, 0, 255, 255};
+constexpr int Side = 120;
+
+/// A square picture, one world unit wide, with its pivot in the middle.
+Asset<Sprite> Picture(int side, const std::function<Rgba(int x, int y)>& colorAt, float border = 0) {
+    const auto length = static_cast<float>(side);
+    Bitmap bitmap{side, side, {}, length / 2, length / 2, border, border, border, border, 1, length};
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const Rgba color = colorAt(x, y);
+            bitmap.pixels.insert(bitmap.pixels.end(), {color.r, color.g, color.b, color.a});
+        }
+    }
+    return std::make_shared<Sprite>(bitmap);
+}
+
+Asset<Sprite> RedOverGreen() {
+    return Picture(10, [](int, int y) { return y < 5 ? Red : Green; });
+}
+
+/// The window is 120 pixels square, so a world unit is 10 pixels.
+class RendererTest : public testing::Test {
+protected:
+    RendererTest() {
+        Service<Window>().Open({.width = Side, .height = Side, .headless = true});
+        RegisterRenderComponents(Service<ComponentRegistry>());
+    }
+
+    Node& Build(std::string_view xml) {
+        Templates::Define("Test", xml);
+        return Templates::Instantiate("Test");
+    }
+
+    /// Takes the picture with `draw` as the overlay, in window pixels.
+    void Shoot(const std::function<void(DrawList&)>& draw = [](DrawList&) {}) {
+        renderer.drawOverlay.Add(Callback<DrawList*>::Unowned([&](DrawList* list) { draw(*list); }));
+        shot = renderer.Capture();
+        renderer.drawOverlay.Clear();
+    }
+
+    Rgba At(int x, int y) const { return shot.At(x, Side - 1 - y); }
+
+    Engine engine;
+    Renderer& renderer = Service<Renderer>();
+    Pixels shot;
+};
+
+TEST_F(RendererTest, PaintsByLayerThenOrderThenAgeAndAGroupAsOne) {
+    Node& scene = Build(R"(<Node>
+        <ScreenOverlay name="layer" color="red" sortingLayer="Enemy" order="-5"/>
+        <ScreenOverlay name="old" color="black" sortingLayer="NPC" order="1"/>
+        <ScreenOverlay name="young" color="green" sortingLayer="NPC" order="1"/>
+        <SortingGroup sortingLayer="NPC">
+          <ScreenOverlay color="blue" order="9"/>
+          <ScreenOverlay color="white"/>
+        </SortingGroup>
+      </Node>)");
+    const std::pair<const char*, Rgba> fromTheFront[] = {{"layer", Red}, {"young", Green}, {"old", Black}};
+    for (const auto& [name, color] : fromTheFront) {
+        Shoot();
+        EXPECT_EQ(At(60, 60), color) << name;
+        scene.Find(name)->SetActive(false);
+    }
+    Shoot();
+    EXPECT_EQ(At(60, 60), Blue);
+}
+
+TEST_F(RendererTest, TheCameraPlacesAndCullsSprites) {
+    Node& scene = Build(R"(<Node>
+        <Camera position="100 0" size="3"/>
+        <SpriteRenderer position="101 1" scale="-2 2"/>
+        <SpriteRenderer position="104 0"/>
+      </Node>)");
+    for (SpriteRenderer* view : scene.GetComponentsInChildren<SpriteRenderer>()) {
+        view->SetSprite(RedOverGreen());
+    }
+    Shoot();
+    EXPECT_EQ(At(80, 90), Red);
+    EXPECT_EQ(At(80, 70), Green);
+    EXPECT_EQ(At(55, 70), Black);
+    EXPECT_EQ(renderer.Statistics().drawables, 1u);
+    EXPECT_LT(Distance(Camera::Main()->WindowToWorld({80, 80}), {101, 1}), 0.001f);
+}
+
+TEST_F(RendererTest, SpritesTextClipsAndBlendsShareOneDrawCall) {
+    Build(R"(<WorldText text="Chào" position="0 5" fontSize="1.5" outline="0.1"/>)");
+    const Asset<Sprite> sprite = RedOverGreen();
+    Shoot([&](DrawList& list) {
+        list.PushClip({{10, 0}, {30, 30}});
+        list.DrawSprite(*sprite, {}, {{0, 0}, {40, 40}});
+        list.PopClip();
+        list.FillRect({}, {{20, 0}, {40, 10}}, {.color = Colors::Red, .blend = Blend::Additive});
+        list.DrawSprite(*sprite, {}, {{50, 0}, {60, 10}}, {.color = Colors::Blue, .silhouette = true});
+    });
+    EXPECT_EQ(renderer.Statistics().drawCalls, 1u);
+    EXPECT_EQ(At(5, 5), Black);
+    EXPECT_EQ(At(15, 35), Black);
+    EXPECT_EQ(At(15, 16), Green) << "a clip cuts the picture and does not squeeze it";
+    EXPECT_EQ(At(25, 5), (Rgba{255, 255, 0, 255}));
+    EXPECT_EQ(At(55, 2), Blue);
+}
+
+TEST_F(RendererTest, SlicesTilesAndFills) {
+    const Asset<Sprite> stripes = RedOverGreen();
+    const Asset<Sprite> frame = Picture(12, [](int x, int) { return x < 3 ? Red : Blue; }, 4);
+    Shoot([&](DrawList& list) {
+        list.DrawSliced(*frame, {}, {{0, 100}, {120, 120}});
+        list.DrawTiled(*stripes, {}, {{0, 0}, {20, 33}}, {10, 10}, {0, 5});
+        list.DrawFilled(nullptr, {}, {{60, 0}, {100, 40}}, {Fill::Method::Radial, 0.25f}, {Colors::Blue});
+    });
+    EXPECT_EQ(At(1, 110), Red);
+    EXPECT_EQ(At(5, 110), Blue);
+    EXPECT_EQ(At(15, 22), Red);
+    EXPECT_EQ(At(15, 27), Green);
+    EXPECT_EQ(At(15, 34), Black);
+    EXPECT_EQ(At(98, 38), Blue);
+    EXPECT_EQ(At(98, 18), Black);
+    EXPECT_EQ(At(78, 38), Black);
+}
+
+TEST_F(RendererTest, AConcavePolygonRepeatsItsTexture) {
+    Node& node = Build(R"(<PolygonRenderer points="0 0, 0 4, 1 4, 1 1, 3 1, 3 4, 4 4, 4 0"/>)");
+    node.GetComponent<PolygonRenderer>()->SetSprite(RedOverGreen());
+    Shoot();
+    EXPECT_EQ(At(95, 97), Red);
+    EXPECT_EQ(At(65, 82), Green);
+    EXPECT_EQ(At(80, 62), Green);
+    EXPECT_EQ(At(80, 82), Black);
+}
+
+TEST_F(RendererTest, AShrunkPictureIsAveragedNotSampled) {
+    const Asset<Sprite> fineLines = Picture(160, [](int x, int) { return x % 4 == 0 ? Red : Black; });
+    Shoot([&](DrawList& list) { list.DrawSprite(*fineLines, {}, {{0, 0}, {23, 23}}); });
+    for (int x = 0; x < 23; ++x) {
+        EXPECT_NEAR(At(x, 10).r, 64, 2);
+    }
+}
+
+TEST_F(RendererTest, AbsurdNumbersDrawNothingAndEnd) {
+    const Asset<Sprite> sprite = RedOverGreen();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    Shoot([&](DrawList& list) {
+        list.DrawSprite(*sprite, Affine::From({nan, 0}));
+        list.DrawSprite(*sprite, Affine::From({50, 50}, 0, {0, 0}));
+        list.DrawTiled(*sprite, {}, {{0, 0}, {100, 100}}, {1e-9f, 1e-9f});
+        list.DrawFilled(sprite.get(), {}, {{0, 0}, {100, 100}}, {.amount = nan});
+    });
+    EXPECT_EQ(renderer.Statistics().triangles, 0u);
+}
+
+TEST_F(RendererTest, ParticlesReportTheirEndOnce) {
+    auto& particles = *Build(R"(<ParticleSystem burst="5" rate="50" duration="0.2" lifetime="0.5" limit="12"/>)")
+                           .GetComponent<ParticleSystem>();
+    int stops = 0;
+    particles.stopped.Add(Callback<>::Unowned([&] { ++stops; }));
+    particles.Play();
+    engine.Advance(400ms);
+    EXPECT_EQ(particles.ParticleCount(), 12u);
+    EXPECT_EQ(renderer.Statistics().triangles, 24u);
+    EXPECT_EQ(stops, 0);
+    engine.Advance(1s);
+    EXPECT_EQ(stops, 1);
+}
+
+TEST(Atlas, ForgetsWhatIsNoLongerDrawnButDoesNotThrash) {
+    Atlas atlas;
+    const auto runFrames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            atlas.BeginFrame();
+        }
+    };
+    const auto overflow = [&] {
+        const uint32_t page = atlas.White().page;
+        while (atlas.Add(Pixels(500, 500, {})).page == page) {
+        }
+        return atlas.White();
+    };
+
+    const AtlasSlot big = atlas.Add(Pixels(1000, 1000, {}));
+    runFrames(200);
+    EXPECT_TRUE(atlas.Holds(big));
+    runFrames(200);
+    EXPECT_FALSE(atlas.Holds(big));
+
+    const AtlasSlot stale = overflow();
+    runFrames(1);
+    EXPECT_FALSE(atlas.Holds(stale));
+    EXPECT_TRUE(atlas.TakeUploads().empty());
+
+    const AtlasSlot needed = overflow();
+    runFrames(500);
+    EXPECT_TRUE(atlas.Holds(needed));
+}
+
+} // namespace
+} // namespace solvarin

@@ -1,0 +1,97 @@
+#include "engine/text/TextLayout.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/text/Fonts.hpp"
+#include "engine/text/Utf8.hpp"
+
+#include <gtest/gtest.h>
+
+namespace solvarin {
+namespace {
+
+class TextLayoutTest : public testing::Test {
+protected:
+    static float WidthOf(std::string_view text) { return TextLayout::Measure(text, {}).x; }
+
+    Engine engine;
+    TextLayout layout;
+};
+
+TEST_F(TextLayoutTest, TheFontHasEveryVietnameseLetter) {
+    const std::string letters = "àáảãạăằắẳẵặâầấẩẫậđèéẻẽẹêềếểễệìíỉĩịòóỏõọôồốổỗộơờớởỡợùúủũụưừứửữựỳýỷỹỵ…";
+    for (const char32_t code : Utf8::Decode(letters + Utf8::ToUpper(letters))) {
+        EXPECT_TRUE(Service<Fonts>().Has(code)) << Utf8::Encode({&code, 1});
+    }
+}
+
+TEST_F(TextLayoutTest, DecomposedLettersAndTagsTakeNoRoom) {
+    EXPECT_FLOAT_EQ(WidthOf("Ngu\u031Bo\u031B\u0300i"), WidthOf("Người"));
+    EXPECT_FLOAT_EQ(WidthOf("<color=red>Người</color>\u200B"), WidthOf("Người"));
+    EXPECT_GT(WidthOf("<b>Người"), WidthOf("Người"));
+    EXPECT_GT(TextLayout::Measure("<b>", {.markup = false}).x, 0);
+}
+
+TEST_F(TextLayoutTest, WrapsBetweenWordsAndInsideOnesThatAreTooLong) {
+    layout.Set("aaa aaa aaa", {}, {WidthOf("aaa aaa"), 100});
+    EXPECT_EQ(layout.LineCount(), 2u);
+    EXPECT_FLOAT_EQ(layout.Size().x, WidthOf("aaa aaa"));
+
+    layout.Set("aaaaaaa", {}, {WidthOf("aaa"), 100});
+    EXPECT_EQ(layout.LineCount(), 3u);
+
+    layout.Set("ab c\n", {}, {0, 0});
+    EXPECT_EQ(layout.LineCount(), 4u);
+}
+
+TEST_F(TextLayoutTest, AlignsInItsBox) {
+    layout.Set("abc", {.align = TextAlign::Right, .verticalAlign = VerticalAlign::Bottom}, {200, 100});
+    EXPECT_NEAR(layout.CaretAt(3).min.x, 200, 0.01);
+    EXPECT_NEAR(layout.CaretAt(3).min.y, 0, 0.01);
+
+    layout.Set("abc", {.align = TextAlign::Center}, {200, 100});
+    EXPECT_NEAR(layout.CaretAt(0).min.x, 100 - WidthOf("abc") / 2, 0.01);
+    EXPECT_NEAR(layout.CaretAt(0).Center().y, 50, 0.01);
+}
+
+TEST_F(TextLayoutTest, ShrinksNoFurtherThanNeededOrAllowed) {
+    const float width = WidthOf("Cường hóa");
+    layout.Set("Cường hóa", {.minSize = 12, .wrap = false}, {width * 0.75f, 30});
+    EXPECT_NEAR(layout.FontSize(), 15, 0.1);
+
+    layout.Set("Cường hóa", {.minSize = 12, .wrap = false}, {width / 4, 30});
+    EXPECT_EQ(layout.FontSize(), 12);
+}
+
+TEST_F(TextLayoutTest, AnEllipsisKeepsTheTextInItsBox) {
+    for (const bool wrap : {true, false}) {
+        layout.Set("một hai ba bốn năm sáu bảy tám chín mười", {.wrap = wrap, .ellipsis = true}, {100, 55});
+        EXPECT_EQ(layout.LineCount(), wrap ? 2u : 1u);
+        EXPECT_LE(layout.Size().x, 100);
+        EXPECT_GT(layout.Size().x, 50);
+    }
+}
+
+TEST_F(TextLayoutTest, PointingAtACaretFindsItsIndex) {
+    const std::string text = "Đệ tử mới\n\nxin chào";
+    layout.Set(text, {}, {WidthOf("xin chào"), 200});
+    for (size_t index = 0; index < text.size(); index = Utf8::NextBoundary(text, index)) {
+        EXPECT_EQ(layout.IndexAt(layout.CaretAt(index).Center()), index);
+    }
+    EXPECT_EQ(layout.IndexAt({1000, -1000}), text.size());
+
+    std::vector<Rect> rects;
+    layout.SelectionRects(text.find("chào"), text.size(), rects);
+    ASSERT_EQ(rects.size(), 1u);
+    EXPECT_NEAR(rects[0].Width(), WidthOf("chào"), 0.01);
+}
+
+TEST_F(TextLayoutTest, FindsTheLinkUnderAPoint) {
+    layout.Set("xem <link=item:7>kiếm</link> này", {});
+    EXPECT_EQ(layout.LinkAt({WidthOf("xem ki"), 10}), "item:7");
+    EXPECT_FALSE(layout.LinkAt({WidthOf("xe"), 10}));
+    EXPECT_FALSE(layout.LinkAt({WidthOf("xem kiếm n"), 10}));
+    EXPECT_FALSE(layout.LinkAt({WidthOf("xem ki"), 40}));
+}
+
+} // namespace
+} // namespace solvarin

@@ -1,0 +1,121 @@
+#include "tools/drive/Screen.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/scene/Scenes.hpp"
+#include "engine/text/Markup.hpp"
+#include "engine/text/WorldText.hpp"
+#include "engine/widgets/PointerHandler.hpp"
+#include "engine/widgets/UiSystem.hpp"
+#include "engine/widgets/Widget.hpp"
+
+#include <algorithm>
+
+namespace solvarin {
+namespace {
+
+using ShownText = UiSystem::ShownText;
+
+/// A figure stands on its origin, so its body is looked for at these heights, in world units.
+constexpr float BodyHeights[] = {0.5f, 0, 1, 1.5f, 2.5f};
+
+std::vector<ShownText> ShownTexts() {
+    std::vector<ShownText> texts;
+    for (const WorldText* text : Scenes::Root().GetComponentsInChildren<WorldText>(Search::ActiveOnly)) {
+        if (text->IsRunning() && text->GetColor().a > 0 && text->WorldBounds().Overlaps(VisibleWorld())) {
+            texts.push_back({&text->GetNode(), Markup::Strip(text->Text())});
+        }
+    }
+    std::ranges::move(Service<UiSystem>().VisibleTexts(), std::back_inserter(texts));
+    std::erase_if(texts, [](const ShownText& shown) { return shown.text.empty(); });
+    return texts;
+}
+
+void CollectNamed(Node& node, std::string_view path, std::vector<Node*>& found) {
+    if (!node.IsActiveInHierarchy()) {
+        return;
+    }
+    if (node.Name() == path) {
+        found.push_back(&node);
+    } else if (const size_t slash = path.find('/'); slash != path.npos && node.Name() == path.substr(0, slash)) {
+        path.remove_prefix(slash + 1);
+    }
+    for (const auto& child : node.Children()) {
+        CollectNamed(*child, path, found);
+    }
+}
+
+std::optional<Vec2> WorldTapPoint(Node& node) {
+    // A name plate stands for its owner: the nearest node upwards that has something to take the tap.
+    Node* owner = &node;
+    while (owner && !owner->GetComponentInChildren<PointerHandler>(Search::ActiveOnly)) {
+        owner = owner->Parent();
+    }
+    for (const float height : BodyHeights) {
+        const Vec2 spot = (owner ? *owner : node).Position() + Vec2{0, height};
+        const Vec2 point = ViewToWindow(VisibleWorld()).Point(spot);
+        const Node* hit = VisibleWorld().Contains(spot) ? Service<UiSystem>().HitTest(point) : nullptr;
+        if (owner && hit && (hit == owner || hit->IsInside(*owner))) {
+            return point;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string Target::Describe() const {
+    return isText ? '"' + value + '"' : value;
+}
+
+Target Text(std::string part) {
+    Target target(std::move(part));
+    target.isText = true;
+    return target;
+}
+
+std::vector<std::string> Screen::Texts() {
+    std::vector<std::string> texts;
+    for (ShownText& shown : ShownTexts()) {
+        texts.push_back(std::move(shown.text));
+    }
+    return texts;
+}
+
+std::string Screen::TextOf(const Node& node) {
+    std::string joined;
+    for (const ShownText& shown : ShownTexts()) {
+        if (shown.node == &node || shown.node->IsInside(node)) {
+            joined += joined.empty() ? shown.text : ' ' + shown.text;
+        }
+    }
+    return joined;
+}
+
+std::vector<Node*> Screen::Matches(const Target& target) {
+    std::vector<Node*> found;
+    if (!target.isText) {
+        CollectNamed(Scenes::Root(), target.value, found);
+        return found;
+    }
+
+    std::vector<ShownText> texts = ShownTexts();
+    std::ranges::reverse(texts);
+    std::ranges::stable_partition(texts, [&](const ShownText& shown) { return shown.text == target.value; });
+    for (const ShownText& shown : texts) {
+        if (shown.text.find(target.value) != std::string::npos) {
+            found.push_back(shown.node);
+        }
+    }
+    return found;
+}
+
+bool Screen::IsShown(Node& node) {
+    return !node.GetComponent<Widget>() || Service<UiSystem>().VisibleRect(node);
+}
+
+std::optional<Vec2> Screen::TapPoint(Node& node) {
+    return node.GetComponent<Widget>() ? Service<UiSystem>().TapPoint(node) : WorldTapPoint(node);
+}
+
+} // namespace solvarin

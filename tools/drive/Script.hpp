@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace solvarin {
+
+class Driver;
+
+inline constexpr const char* ScriptHelp =
+    R"(Plays the real client without a display. One step a line; # begins a comment:
+  wait MS
+  wait-for TARGET [SECONDS]
+  tap TARGET
+  type TARGET "text"
+  key NAME [MS]
+  texts
+  shot FILE.png
+A TARGET is a node's name, or "part of a visible text" in quotes.)";
+
+/// Carries out one line of a script and returns what it prints. Throws when the line is malformed or the step fails.
+std::string RunStep(Driver& driver, std::string_view line);
+
+} // namespace solvarin
