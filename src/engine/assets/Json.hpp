@@ -24,6 +24,9 @@
         json.ReadFields(#__VA_ARGS__, __VA_ARGS__); \
     }
 
+/// The same list as a statement, for a `ReadJson` that is defined out of line.
+#define JSON_READ(json, ...) (json).ReadFields(#__VA_ARGS__, __VA_ARGS__)
+
 namespace solvarin {
 
 /// Text that is not JSON, or a value that does not fit its field.

@@ -1,6 +1,7 @@
 #include "engine/sound/AudioSource.hpp"
 
 #include "engine/Engine.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/scene/Node.hpp"
 #include "engine/templates/Element.hpp"
 
@@ -10,19 +11,11 @@
 namespace solvarin {
 namespace {
 
-/// World units from the listener.
+/// World units from the main camera.
 constexpr float FullVolumeDistance = 6;
 constexpr float SilentDistance = 16;
 
-struct Listener {
-    LastingRef<Node> node;
-};
-
 } // namespace
-
-void AudioSource::SetListener(Node* listener) {
-    Service<Listener>().node = listener;
-}
 
 void AudioSource::Configure(const Element& element) {
     if (element.Has("clip")) {
@@ -87,11 +80,11 @@ bool AudioSource::IsPlaying() const {
 }
 
 float AudioSource::Audibility() const {
-    const Node* listener = Service<Listener>().node.Get();
+    const Camera* listener = Camera::Main();
     if (!listener || _spatialBlend <= 0) {
         return 1;
     }
-    const Vec2 offset = GetNode().Position() - listener->Position();
+    const Vec2 offset = GetNode().Position() - listener->GetNode().Position();
     const float fade = (std::hypot(offset.x, offset.y) - FullVolumeDistance) / (SilentDistance - FullVolumeDistance);
     return 1 - _spatialBlend * std::clamp(fade, 0.0f, 1.0f);
 }

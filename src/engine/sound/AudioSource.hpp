@@ -10,9 +10,6 @@ namespace solvarin {
 /// `<AudioSource clip="Audio/Music/Theme" loop="true" volume="0.5" spatialBlend="1"/>`
 class AudioSource : public Component {
 public:
-    /// Sources with a spatial blend fade with their distance from this node: the camera's. Without one, none fades.
-    static void SetListener(Node* listener);
-
     const Asset<AudioClip>& Clip() const { return _clip; }
     /// Stops the clip that was playing.
     void SetClip(Asset<AudioClip> clip);

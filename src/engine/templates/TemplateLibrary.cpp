@@ -1,5 +1,7 @@
 #include "engine/templates/TemplateLibrary.hpp"
 
+#include "engine/assets/AssetPath.hpp"
+#include "engine/assets/Assets.hpp"
 #include "engine/templates/TemplateExpander.hpp"
 
 #include <fmt/core.h>
@@ -25,9 +27,13 @@ void CollectParameters(const Element& element, std::set<std::string, std::less<>
 } // namespace
 
 const TemplateLibrary::Source& TemplateLibrary::Define(std::string_view path, std::string_view xml) {
-    Source source{Element::Parse(xml, std::string(path))};
+    return Add(path, xml, std::string(path));
+}
+
+const TemplateLibrary::Source& TemplateLibrary::Add(std::string_view path, std::string_view xml, std::string file) {
+    Source source{Element::Parse(xml, std::move(file))};
     CollectParameters(source.root, source.parameters);
-    const auto [entry, isNew] = _sources.emplace(path, std::move(source));
+    const auto [entry, isNew] = _sources.emplace(AssetPath::Key(path), std::move(source));
     if (!isNew) {
         throw TemplateError(fmt::format("{}: defined twice", path));
     }
@@ -35,22 +41,22 @@ const TemplateLibrary::Source& TemplateLibrary::Define(std::string_view path, st
 }
 
 const TemplateLibrary::Source* TemplateLibrary::FindSource(std::string_view path) {
-    if (const auto known = _sources.find(path); known != _sources.end()) {
+    if (const auto known = _sources.find(AssetPath::Key(path)); known != _sources.end()) {
         return &known->second;
     }
-    const std::optional<std::string> xml = _reader ? _reader(path) : std::nullopt;
-    return xml ? &Define(path, *xml) : nullptr;
+    const auto data = Assets::Exists(path, AssetKind::Xml) ? Assets::Read(path, AssetKind::Xml) : std::nullopt;
+    return data ? &Add(path, data->bytes, data->source) : nullptr;
 }
 
 const Element* TemplateLibrary::FindExpanded(std::string_view path) {
-    if (const auto known = _expanded.find(path); known != _expanded.end()) {
+    if (const auto known = _expanded.find(AssetPath::Key(path)); known != _expanded.end()) {
         return &known->second;
     }
     const Source* source = FindSource(path);
     if (!source) {
         return nullptr;
     }
-    return &_expanded.emplace(path, TemplateExpander(*this).Expand(source->root)).first->second;
+    return &_expanded.emplace(AssetPath::Key(path), TemplateExpander(*this).Expand(source->root)).first->second;
 }
 
 const std::string* TemplateLibrary::FindValue(std::string_view name) {

@@ -18,7 +18,6 @@ public:
         std::set<std::string, std::less<>> parameters;
     };
 
-    void SetReader(Templates::Reader reader) { _reader = std::move(reader); }
     const Source& Define(std::string_view path, std::string_view xml);
 
     const Source* FindSource(std::string_view path);
@@ -27,10 +26,11 @@ public:
     const Element* FindStyle(std::string_view name);
 
 private:
+    const Source& Add(std::string_view path, std::string_view xml, std::string file);
     void LoadTheme();
     void AddToTheme(const Element& sheet, int depth);
 
-    Templates::Reader _reader;
+    /// Both by `AssetPath::Key`.
     std::map<std::string, Source, std::less<>> _sources;
     std::map<std::string, Element, std::less<>> _expanded;
     std::map<std::string, std::string, std::less<>> _values;

@@ -8,10 +8,6 @@
 
 namespace solvarin::Templates {
 
-void SetReader(Reader reader) {
-    Service<TemplateLibrary>().SetReader(std::move(reader));
-}
-
 void Define(std::string_view path, std::string_view xml) {
     Service<TemplateLibrary>().Define(path, xml);
 }

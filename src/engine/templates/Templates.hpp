@@ -3,23 +3,16 @@
 #include "engine/scene/Node.hpp"
 #include "engine/templates/Element.hpp"
 
-#include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
 /// Node trees written as XML; docs/TEMPLATES.md describes the language. Bad content throws a `TemplateError`.
 namespace solvarin::Templates {
 
-/// Gives the text of the template at a path, or nothing when there is none.
-using Reader = std::function<std::optional<std::string>(std::string_view path)>;
-
 /// The template of values and styles that all others can use.
 inline constexpr std::string_view ThemePath = "Theme/Theme";
 
-void SetReader(Reader reader);
-
-/// Supplies a template's text directly, ahead of the reader; for tests.
+/// Supplies a template's text directly, ahead of the assets; for tests.
 void Define(std::string_view path, std::string_view xml);
 
 /// The template with its includes, parameters and styles worked in; null when there is none at that path.
