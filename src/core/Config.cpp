@@ -8,7 +8,15 @@
 namespace solvarin {
 
 void ConfigJson::ReadJson(const Json& json) {
-    JSON_READ(json, RateTiemNangDame, RateTiemNangGiamSatThuong, RateTiemNe, RateTiemNangHp, RateTiemNangMp, RateTiemNangChiMang, RateTiemNangTLChiMang, maxlevelSkill, maxlevelBiThuat, RateKinhNghiemKhuThuong, RateTileRotItemKhuThuong, RateKinhNghiemKhuVip, RateTileRotItemKhuVip, priceOpenGiaTocCongNghe, RateRyoHopQuaKKs, MaxStarEquip, txtMoTaSk, txtMoTaSk2, gia_han_vat_pham_su_dung, TaiCheSkinRate, TaiCheSkinBiThuat, rateDoiQuaTrungThu, rateNangSaoDetu, numberTheUeThoNangSao, numberPhanGiaiDeTuRate, rangeAttackDeTu, timeAnimCreateBulletDeTu, timeBulletDeTuSuccess, timeCooldownSkillTrangPhuc, RateDabaoVeLevelCuongHoa, RateCoMayManLevelNangCap, VeChuyenHoareq, KcKhamNgocRate, RyoKhamNgocRate, XuKhamNgocRate, TaiCheEquipEnchan, SmOpenSkillDeTu, TiemNangDeTuLenCap, skinCoFx, haoquangAnim, auRaAnim, danhhieuvitrithap);
+    JSON_READ(json, RateTiemNangDame, RateTiemNangGiamSatThuong, RateTiemNe, RateTiemNangHp, RateTiemNangMp,
+              RateTiemNangChiMang, RateTiemNangTLChiMang, maxlevelSkill, maxlevelBiThuat, RateKinhNghiemKhuThuong,
+              RateTileRotItemKhuThuong, RateKinhNghiemKhuVip, RateTileRotItemKhuVip, priceOpenGiaTocCongNghe,
+              RateRyoHopQuaKKs, MaxStarEquip, txtMoTaSk, txtMoTaSk2, gia_han_vat_pham_su_dung, TaiCheSkinRate,
+              TaiCheSkinBiThuat, rateDoiQuaTrungThu, rateNangSaoDetu, numberTheUeThoNangSao, numberPhanGiaiDeTuRate,
+              rangeAttackDeTu, timeAnimCreateBulletDeTu, timeBulletDeTuSuccess, timeCooldownSkillTrangPhuc,
+              RateDabaoVeLevelCuongHoa, RateCoMayManLevelNangCap, VeChuyenHoareq, KcKhamNgocRate, RyoKhamNgocRate,
+              XuKhamNgocRate, TaiCheEquipEnchan, SmOpenSkillDeTu, TiemNangDeTuLenCap, skinCoFx, haoquangAnim, auRaAnim,
+              danhhieuvitrithap);
 }
 
 namespace Config {
@@ -21,7 +29,10 @@ struct CatalogueRecord {
 } // namespace
 
 BuildSettings::BuildSettings()
-    : BuildRelese(SOLVARIN_RELEASE), GooglePlay(SOLVARIN_STORE), Address(SOLVARIN_ACCOUNT_HOST), UrlBundle(SOLVARIN_BUNDLE_URL) {}
+    : BuildRelese(SOLVARIN_RELEASE),
+      GooglePlay(SOLVARIN_STORE),
+      Address(SOLVARIN_ACCOUNT_HOST),
+      UrlBundle(SOLVARIN_BUNDLE_URL) {}
 
 void BuildSettings::SetAccountUrl(std::string_view base) {
     const std::size_t scheme = base.find("://");

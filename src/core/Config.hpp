@@ -121,8 +121,10 @@ inline constexpr int rateDotPha = 10;
 inline constexpr int vangDotPhaReq = 500'000'000;
 
 /// By enhancement level: the item id of the protection stone, and of the luck clover, that may be used; 0 for none.
-inline constexpr std::array<std::int64_t, 20> RateDabaoVeLevelCuongHoa{67, 67, 67, 0, 67, 67, 67, 0, 68, 68, 68, 0, 69, 69, 69, 0, 69, 69, 69, 69};
-inline constexpr std::array<std::int64_t, 20> RateCoMayManLevelCuongHoa{70, 70, 70, 0, 70, 70, 70, 0, 70, 70, 70, 0, 70, 70, 70, 0, 70, 70, 70, 70};
+inline constexpr std::array<std::int64_t, 20> RateDabaoVeLevelCuongHoa{67, 67, 67, 0,  67, 67, 67, 0,  68, 68,
+                                                                       68, 0,  69, 69, 69, 0,  69, 69, 69, 69};
+inline constexpr std::array<std::int64_t, 20> RateCoMayManLevelCuongHoa{70, 70, 70, 0,  70, 70, 70, 0,  70, 70,
+                                                                        70, 0,  70, 70, 70, 0,  70, 70, 70, 70};
 
 /// By upgrade level: the clover that may be used.
 inline constexpr std::array<std::int64_t, 10> RateCoMayManLevelNangCap{70, 70, 70, 0, 70, 70, 70, 0, 70, 0};
@@ -132,7 +134,8 @@ inline constexpr std::array<std::int64_t, 15> VeChuyenHoareq{0, 0, 0, 0, 0, 0, 0
 
 /// By equipment level: the cost of inlaying a gem in diamonds, Ryo and Xu.
 inline constexpr std::array<std::int64_t, 8> KcKhamNgocRate{0, 0, 0, 0, 50, 100, 200, 500};
-inline constexpr std::array<std::int64_t, 8> RyoKhamNgocRate{20'000, 30'000, 50'000, 100'000, 500'000, 2'000'000, 5'000'000, 20'000'000};
+inline constexpr std::array<std::int64_t, 8> RyoKhamNgocRate{20'000,  30'000,    50'000,    100'000,
+                                                             500'000, 2'000'000, 5'000'000, 20'000'000};
 inline constexpr std::array<std::int64_t, 8> XuKhamNgocRate = RyoKhamNgocRate;
 
 /// By quality: the price of extending a time-limited equipment.
@@ -143,8 +146,11 @@ inline constexpr std::array<int, 4> TaiCheSkinRate{5, 10, 20, 100};
 inline constexpr std::array<int, 4> TaiCheSkinBiThuat{10, 20, 50, 200};
 
 /// The silver from recycling an equipment is the sum of these: by enhancement level minus one, and by star.
-inline constexpr std::array<int, 16> bacTaiCheEquip_Lv{0, 0, 0, 0, 0, 0, 0, 1'000'000, 20'000'000, 30'000'000, 40'000'000, 50'000'000, 70'000'000, 150'000'000, 200'000'000, 500'000'000};
-inline constexpr std::array<int, 8> bacTaiCheEquip_Star{0, 50'000, 200'000, 1'000'000, 5'000'000, 20'000'000, 50'000'000, 100'000'000};
+inline constexpr std::array<int, 16> bacTaiCheEquip_Lv{
+    0,          0,          0,          0,          0,          0,           0,           1'000'000,
+    20'000'000, 30'000'000, 40'000'000, 50'000'000, 70'000'000, 150'000'000, 200'000'000, 500'000'000};
+inline constexpr std::array<int, 8> bacTaiCheEquip_Star{0,         50'000,     200'000,    1'000'000,
+                                                        5'000'000, 20'000'000, 50'000'000, 100'000'000};
 
 /// By disciple star: the chance of the next star in hundredths of a percent, and the cards that it takes.
 inline constexpr std::array<int, 10> rateNangSaoDetu{5000, 4000, 1500, 800, 600, 500, 400, 300, 200, 100};

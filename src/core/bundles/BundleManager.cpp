@@ -93,7 +93,8 @@ void BundleManager::CheckAssetLoad(std::string_view assetName, Callback<> action
     StartTask(this, DownloadAndMount(name, {}, done, std::move(actionFail)));
 }
 
-Routine BundleManager::DownloadAndMount(std::string name, Callback<float> progress, Callback<> done, Callback<> failed) {
+Routine BundleManager::DownloadAndMount(std::string name, Callback<float> progress, Callback<> done,
+                                        Callback<> failed) {
     const std::int64_t giveUpAt = Time::NowMs() + LongestWaitMs;
     while (IsBeingDownloaded(name) && Time::NowMs() < giveUpAt) {
         for (int step = 0; step < StepsBetweenLooks; ++step) {

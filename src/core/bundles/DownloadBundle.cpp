@@ -63,8 +63,8 @@ void DownloadBundle::LoadAsset(std::string assetName, LoadedHandler loadComplete
 
 void DownloadBundle::LoadAssetProcess(std::string assetName, Callback<float> actionProcess,
                                       LoadedHandler loadCompleteHandler, Callback<> loadFail) {
-    StartTask(this,
-              Serve(std::move(assetName), std::move(actionProcess), std::move(loadCompleteHandler), std::move(loadFail)));
+    StartTask(this, Serve(std::move(assetName), std::move(actionProcess), std::move(loadCompleteHandler),
+                          std::move(loadFail)));
 }
 
 Routine DownloadBundle::FetchVersions(Callback<> done, Callback<> failed) {
@@ -129,9 +129,10 @@ Routine DownloadBundle::Fetch(std::string name, VersionHash version, Callback<fl
     const std::string cacheName = AssetPath::Lower(name);
     *bundle = BundleCache::Open(cacheName, version);
     if (!*bundle) {
-        const HttpTransfer transfer({.url = fmt::format("{}{}{}", Config::Build().UrlBundle, BundleFormat::BundlePrefix, name),
-                                     .timeout = DownloadTimeout,
-                                     .maxReplyBytes = BundleCache::MaxBundleBytes});
+        const HttpTransfer transfer(
+            {.url = fmt::format("{}{}{}", Config::Build().UrlBundle, BundleFormat::BundlePrefix, name),
+             .timeout = DownloadTimeout,
+             .maxReplyBytes = BundleCache::MaxBundleBytes});
         do {
             progress(transfer.Progress());
             co_await NextFrame();
