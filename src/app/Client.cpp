@@ -1,41 +1,35 @@
 #include "app/Client.hpp"
 
 #include "app/Tables.hpp"
-#include "engine/assets/Assets.hpp"
+#include "core/Config.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/platform/Folders.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/Scenes.hpp"
+#include "engine/sound/Mixer.hpp"
 #include "engine/templates/ComponentRegistry.hpp"
-#include "engine/templates/Templates.hpp"
 
 #include <utility>
 
 namespace solvarin {
-namespace {
-
-std::optional<std::string> ReadTemplate(std::string_view path) {
-    if (!Assets::Exists(path, AssetKind::Xml)) {
-        return std::nullopt;
-    }
-    return Assets::Read(path, AssetKind::Xml).value_or(AssetData{}).bytes;
-}
-
-} // namespace
 
 Client::Client(const Settings& settings) : _engine(settings.engine) {
     const Options& options = settings.options;
     const auto dataDir = options.dataDir.empty() ? std::nullopt : std::optional(options.dataDir);
     Log::OpenFile(_engine.Provide<Folders>(dataDir).LogFile());
-    // WIRE(assets): hand options.accountUrl and options.bundleUrl, where not empty, to Config.
+    if (!options.accountUrl.empty()) {
+        Config::Build().SetAccountUrl(options.accountUrl);
+    }
+    if (!options.bundleUrl.empty()) {
+        Config::Build().UrlBundle = options.bundleUrl;
+    }
 
     // These come first so that they hear each phase of a frame before the game's own services.
     Service<Window>().Open(settings.window);
     Service<Input>();
     Service<Renderer>();
 
-    Templates::SetReader(ReadTemplate);
     RegisterComponents(Service<ComponentRegistry>());
     RegisterScenes();
     if (settings.boot) {
@@ -60,6 +54,7 @@ void Client::StepInRealTime() {
 }
 
 void Client::Run() {
+    Service<Mixer>().OpenDevice();
     while (!_engine.QuitRequested()) {
         StepInRealTime();
     }

@@ -1,5 +1,6 @@
 #include "app/Tables.hpp"
 
+#include "core/CoreComponents.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/render/RenderComponents.hpp"
 #include "engine/scene/Scenes.hpp"
@@ -12,6 +13,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<AudioSource>("AudioSource");
     RegisterPhysicsComponents(registry);
     RegisterRenderComponents(registry);
+    RegisterCoreComponents(registry);
 }
 
 void RegisterScenes() {
