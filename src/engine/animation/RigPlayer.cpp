@@ -1,0 +1,326 @@
+#include "engine/animation/RigPlayer.hpp"
+
+#include "engine/animation/RigData.hpp"
+#include "engine/assets/AssetPath.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/templates/Element.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace solvarin {
+namespace {
+
+constexpr Color GhostRim{0.75f, 0.95f, 1, 0.16f};
+constexpr Color GhostBody{0.25f, 0.45f, 0.7f, 0.45f};
+constexpr float GhostRimWidth = 0.05f;
+
+/// Speeds are often a quotient of numbers from the server.
+float UsableSpeed(float speed) {
+    constexpr float MaxSpeed = 1000;
+    return speed > 0 ? std::min(speed, MaxSpeed) : 0;
+}
+
+bool IsTrack(int track) {
+    return track >= 0 && track < RigPlayer::TrackCount;
+}
+
+} // namespace
+
+RigPlayer::RigPlayer() = default;
+RigPlayer::~RigPlayer() = default;
+
+void RigPlayer::ConfigurePlayer(const Element& element) {
+    _startClip = element.Text("clip");
+    _startClipLoops = element.Bool("loop", true);
+    SetTimeScale(element.Float("speed", 1));
+    if (element.Has("rig")) {
+        SetData(Assets::Load<RigData>(AssetPath::Resolve(*element.FileOf("rig"), element.Text("rig"))));
+    }
+    SetSkin(element.Text("skin"));
+}
+
+void RigPlayer::SetData(Asset<RigData> data) {
+    StopAll();
+    _data = std::move(data);
+    _skin = 0;
+    _poses.resize(_data ? _data->parts.size() : 0);
+    _transforms.resize(_poses.size());
+    _fadeFrom.reserve(_poses.size());
+    OnDataChanged();
+    if (_data && !Play(_startClip, {.loop = _startClipLoops})) {
+        Play(_data->startClip, {.loop = true});
+    }
+}
+
+void RigPlayer::Reinitialize(Asset<RigData> data) {
+    ClipStarted.Clear();
+    ClipCompleted.Clear();
+    Signalled.Clear();
+    _timeScale = 1;
+    SetData(std::move(data));
+}
+
+std::optional<RigPlayer::Entry> RigPlayer::Find(std::string_view clip, const Playback& playback) const {
+    if (!_data || !IsTrack(playback.track)) {
+        return std::nullopt;
+    }
+    const auto found = _data->clips.find(clip);
+    if (found == _data->clips.end()) {
+        return std::nullopt;
+    }
+    return Entry{found->first, found->second.get(), playback};
+}
+
+bool RigPlayer::Play(std::string_view clip, const Playback& playback) {
+    const std::optional<Entry> entry = Find(clip, playback);
+    if (entry) {
+        _tracks[playback.track].queue.clear();
+        Start(*entry);
+    }
+    return entry.has_value();
+}
+
+bool RigPlayer::Queue(std::string_view clip, const Playback& playback) {
+    const std::optional<Entry> entry = Find(clip, playback);
+    if (!entry) {
+        return false;
+    }
+    Track& track = _tracks[playback.track];
+    if (!IsPlaying(playback.track) && track.queue.empty()) {
+        if (playback.delay <= 0) {
+            Start(*entry);
+            return true;
+        }
+        track.waited = 0;
+    }
+    track.queue.push_back(*entry);
+    return true;
+}
+
+void RigPlayer::Start(const Entry& entry) {
+    Track& track = _tracks[entry.playback.track];
+    const float fade = entry.playback.fade.value_or(_data->fade);
+    const bool showsClip = std::ranges::any_of(_tracks, [](const Track& any) { return any.current.clip != nullptr; });
+    if (showsClip && fade > 0) {
+        UpdatePose();
+        _fadeFrom = _poses;
+    }
+    _fadeLength = _fadeLeft = showsClip ? fade : 0;
+
+    track.current = entry;
+    track.time = 0;
+    track.nextSignal = 0;
+    track.finished = false;
+    track.waited.reset();
+    ++track.serial;
+    _poseIsStale = true;
+
+    // The name lies in the data, which a listener may replace.
+    const Asset<RigData> keep = _data;
+    ClipStarted(entry.name);
+}
+
+void RigPlayer::Stop(int track) {
+    if (!IsTrack(track)) {
+        return;
+    }
+    Track& stopped = _tracks[track];
+    stopped.current = {};
+    stopped.queue.clear();
+    stopped.waited.reset();
+    ++stopped.serial;
+    _fadeLeft = 0;
+    _poseIsStale = true;
+}
+
+void RigPlayer::StopAll() {
+    for (int track = 0; track < TrackCount; ++track) {
+        Stop(track);
+    }
+}
+
+bool RigPlayer::HasClip(std::string_view clip) const {
+    return Find(clip, {}).has_value();
+}
+
+float RigPlayer::ClipLength(std::string_view clip) const {
+    const std::optional<Entry> entry = Find(clip, {});
+    return entry ? entry->clip->length : -1;
+}
+
+std::string_view RigPlayer::CurrentClip(int track) const {
+    return IsTrack(track) ? _tracks[track].current.name : std::string_view();
+}
+
+bool RigPlayer::IsPlaying(int track) const {
+    return IsTrack(track) && _tracks[track].current.clip && !_tracks[track].finished;
+}
+
+void RigPlayer::SetTimeScale(float scale) {
+    _timeScale = UsableSpeed(scale);
+}
+
+bool RigPlayer::SetSkin(std::string_view skin) {
+    if (!_data) {
+        return false;
+    }
+    const auto found = std::ranges::find(_data->skins, skin, &RigData::Skin::name);
+    if (found == _data->skins.end()) {
+        return false;
+    }
+    _skin = found - _data->skins.begin();
+    return true;
+}
+
+bool RigPlayer::HasBone(std::string_view bone) const {
+    return _data && _data->FindPart(bone) != RigPart::None;
+}
+
+std::optional<Vec2> RigPlayer::BonePosition(std::string_view bone) {
+    const int part = _data ? _data->FindPart(bone) : RigPart::None;
+    if (part == RigPart::None) {
+        return std::nullopt;
+    }
+    UpdatePose();
+    return _transforms[part].origin;
+}
+
+void RigPlayer::SetOutline(Color color, float width) {
+    _outline = color;
+    _outlineWidth = width;
+}
+
+void RigPlayer::Advance(float seconds) {
+    seconds *= _timeScale;
+    if (!_data || !(seconds > 0)) {
+        return;
+    }
+    if (_fadeLeft > 0) {
+        _fadeLeft -= seconds;
+        _poseIsStale = true;
+    }
+    for (Track& track : _tracks) {
+        if (track.current.clip || track.waited) {
+            AdvanceTrack(track, seconds);
+        }
+    }
+}
+
+void RigPlayer::AdvanceTrack(Track& track, float seconds) {
+    if (track.waited) {
+        *track.waited += seconds;
+    }
+    if (track.current.clip && !track.finished) {
+        track.time += seconds * UsableSpeed(track.current.playback.speed);
+        _poseIsStale = true;
+        if (!RaiseDue(track)) {
+            return;
+        }
+    }
+    if (track.waited && *track.waited >= track.queue.front().playback.delay) {
+        const Entry next = track.queue.front();
+        track.queue.erase(track.queue.begin());
+        Start(next);
+    }
+}
+
+bool RigPlayer::RaiseDue(Track& track) {
+    const std::uint32_t serial = track.serial;
+    const Entry& entry = track.current;
+    const RigClip& clip = *entry.clip;
+    while (track.nextSignal < clip.signals.size() && clip.signals[track.nextSignal].time <= track.time) {
+        const Asset<RigData> keep = _data;
+        Signalled(clip.signals[track.nextSignal++].name);
+        if (track.serial != serial) {
+            return false;
+        }
+    }
+    if (track.time < clip.length) {
+        return true;
+    }
+
+    // However long the frame was, it completes one round: rounds that nobody saw raise nothing.
+    track.finished = !entry.playback.loop;
+    track.time = track.finished || clip.length <= 0 ? clip.length : std::fmod(track.time, clip.length);
+    track.nextSignal = 0;
+    if (!track.queue.empty() && !track.waited) {
+        track.waited = 0;
+    }
+    const Asset<RigData> keep = _data;
+    ClipCompleted(std::string_view(entry.name));
+    return track.serial == serial;
+}
+
+void RigPlayer::UpdatePose() {
+    if (!std::exchange(_poseIsStale, false)) {
+        return;
+    }
+    std::ranges::transform(_data->parts, _poses.begin(), &RigPart::RestPose);
+    for (const Track& track : _tracks) {
+        if (track.current.clip) {
+            track.current.clip->Sample(track.time, _poses);
+        }
+    }
+    if (_fadeLeft > 0) {
+        for (std::size_t part = 0; part < _poses.size(); ++part) {
+            // A part that has turned a somersault must not unwind it.
+            PartPose from = _fadeFrom[part];
+            from.turn = _poses[part].turn + std::remainder(from.turn - _poses[part].turn, 360.0f);
+            _poses[part] = Lerp(_poses[part], from, _fadeLeft / _fadeLength);
+        }
+    }
+    _data->Place(_poses, _transforms);
+}
+
+void RigPlayer::DrawFigure(DrawList& list, const Affine& transform, const Paint& paint) {
+    if (!_data) {
+        return;
+    }
+    UpdatePose();
+    if (_ghost) {
+        DrawRim(list, transform, GhostRim, GhostRimWidth);
+        DrawParts(list, transform, {.color = paint.color * GhostBody});
+        return;
+    }
+    if (_outlineWidth > 0) {
+        DrawRim(list, transform, _outline, _outlineWidth);
+    }
+    DrawParts(list, transform, paint);
+}
+
+void RigPlayer::DrawRim(DrawList& list, const Affine& transform, Color color, float width) const {
+    constexpr int Copies = 8;
+    for (int copy = 0; copy < Copies; ++copy) {
+        Affine shifted = transform;
+        shifted.origin = transform.Point(Vec2{width, 0}.Rotated(360.0f * copy / Copies));
+        DrawParts(list, shifted, {.color = color, .silhouette = true});
+    }
+}
+
+void RigPlayer::DrawParts(DrawList& list, const Affine& transform, const Paint& paint) const {
+    for (const int index : _data->drawOrder) {
+        const RigPart& part = _data->parts[index];
+        const Sprite* sprite = _data->SpriteOf(_skin, index, _poses[index].variant);
+        if (!sprite || _poses[index].color.a <= 0 || (paint.silhouette && part.additive)) {
+            continue;
+        }
+        Color own = part.tint;
+        for (int link = index; link != RigPart::None; link = _data->parts[link].parent) {
+            own = own * _poses[link].color;
+        }
+        if (own.a <= 0) {
+            continue;
+        }
+        Affine placed = transform * _transforms[index];
+        if (part.inPlace) {
+            placed.origin = placed.Point(-part.at);
+        }
+        list.DrawSprite(*sprite, placed,
+                        {.color = paint.color * (paint.silhouette ? Color{1, 1, 1, own.a} : own),
+                         .blend = part.additive ? Blend::Additive : paint.blend,
+                         .silhouette = paint.silhouette});
+    }
+}
+
+} // namespace solvarin

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "engine/assets/Assets.hpp"
+#include "engine/base/Color.hpp"
+#include "engine/base/Event.hpp"
+#include "engine/base/Math.hpp"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace solvarin {
+
+class DrawList;
+class Element;
+struct Paint;
+struct PartPose;
+struct RigClip;
+struct RigData;
+
+/// How to play a clip: `Play("Run", {.loop = true})`.
+struct Playback {
+    bool loop = false;
+    float speed = 1;
+    /// A higher track overrides the parts that its clip moves.
+    int track = 0;
+    /// Seconds of cross-fade; the rig's own when not given.
+    std::optional<float> fade;
+    /// For a queued clip: seconds to wait after the one before it has finished.
+    float delay = 0;
+};
+
+/// Plays the clips of a rig and draws it. `RigView` is one in the world and `RigWidget` one on the canvas;
+/// their `SetColor` tints the figure.
+/// Without data, or asked for a clip or bone that its data lacks, it does nothing. A listener may call anything here.
+class RigPlayer {
+public:
+    static constexpr int TrackCount = 3;
+
+    RigPlayer();
+    virtual ~RigPlayer();
+
+    /// Starts afresh with `data`, which may be null: at rest, or playing the start clip. The listeners stay.
+    void SetData(Asset<RigData> data);
+    const Asset<RigData>& Data() const { return _data; }
+    bool HasData() const { return _data != nullptr; }
+
+    /// As `SetData`, but also drops the listeners and puts the time scale back to 1.
+    void Reinitialize(Asset<RigData> data);
+
+    /// Replaces what the track plays and has queued. A clip that does not loop holds its last pose.
+    /// Returns false, and changes nothing, when there is no such clip.
+    bool Play(std::string_view clip, const Playback& playback = {});
+
+    /// Plays the clip when those before it have finished (a loop: its current round); on an idle track, at once.
+    bool Queue(std::string_view clip, const Playback& playback = {});
+
+    /// Empties the track: its parts are at rest at once.
+    void Stop(int track = 0);
+    void StopAll();
+
+    bool HasClip(std::string_view clip) const;
+
+    /// In seconds at speed 1; -1 when there is no such clip.
+    float ClipLength(std::string_view clip) const;
+
+    /// Empty when the track is.
+    std::string_view CurrentClip(int track = 0) const;
+
+    /// False for an empty track and for one that holds a last pose.
+    bool IsPlaying(int track = 0) const;
+
+    /// Multiplies the speed of every track; 0 freezes the figure.
+    void SetTimeScale(float scale);
+    float TimeScale() const { return _timeScale; }
+
+    /// One of the rig's named sets of sprites, or "" for the default. Returns whether it exists.
+    bool SetSkin(std::string_view skin);
+
+    bool HasBone(std::string_view bone) const;
+
+    /// Where the joint is now, in world units from the rig's origin (the node's own coordinates).
+    std::optional<Vec2> BonePosition(std::string_view bone);
+
+    /// A rim around the whole figure, `width` world units wide; a width of 0 is none.
+    void SetOutline(Color color, float width);
+
+    /// Draws the figure as a translucent shape inside a bright rim: how the invisible see themselves.
+    void SetGhost(bool ghost) { _ghost = ghost; }
+    bool IsGhost() const { return _ghost; }
+
+    /// Moves the tracks on and raises their events. It does not pose the figure: drawing does.
+    void Advance(float seconds);
+
+    /// `paint` tints every part; if it is additive, all parts are.
+    void DrawFigure(DrawList& list, const Affine& transform, const Paint& paint);
+
+    /// Each is given the clip's name as it was asked for. A loop completes once each round.
+    Event<std::string_view> ClipStarted;
+    Event<std::string_view> ClipCompleted;
+    /// A key's named event was passed.
+    Event<std::string_view> Signalled;
+
+protected:
+    /// Reads the attributes `rig`, `clip`, `loop`, `skin` and `speed`.
+    void ConfigurePlayer(const Element& element);
+
+    /// The data was replaced.
+    virtual void OnDataChanged() {}
+
+private:
+    struct Entry {
+        std::string_view name;
+        const RigClip* clip = nullptr;
+        Playback playback;
+    };
+
+    struct Track {
+        Entry current;
+        std::vector<Entry> queue;
+        float time = 0;
+        /// The next signal of the clip that this round has yet to pass.
+        std::size_t nextSignal = 0;
+        bool finished = false;
+        /// Seconds for which the first of the queue has been due.
+        std::optional<float> waited;
+        /// Changes with the clip, so that `Advance` notices when a listener has stepped in.
+        std::uint32_t serial = 0;
+    };
+
+    std::optional<Entry> Find(std::string_view clip, const Playback& playback) const;
+    void Start(const Entry& entry);
+    void AdvanceTrack(Track& track, float seconds);
+    /// Returns false when a listener replaced the track's clip.
+    bool RaiseDue(Track& track);
+    void UpdatePose();
+    void DrawParts(DrawList& list, const Affine& transform, const Paint& paint) const;
+    void DrawRim(DrawList& list, const Affine& transform, Color color, float width) const;
+
+    Asset<RigData> _data;
+    std::array<Track, TrackCount> _tracks;
+    std::size_t _skin = 0;
+    float _timeScale = 1;
+
+    std::string _startClip;
+    bool _startClipLoops = true;
+
+    std::vector<PartPose> _poses;
+    std::vector<Affine> _transforms;
+    bool _poseIsStale = true;
+
+    /// A cross-fade leads from the pose at its start to whatever the tracks say.
+    std::vector<PartPose> _fadeFrom;
+    float _fadeLength = 0;
+    float _fadeLeft = 0;
+
+    Color _outline;
+    float _outlineWidth = 0;
+    bool _ghost = false;
+};
+
+} // namespace solvarin

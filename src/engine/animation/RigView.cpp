@@ -1,0 +1,43 @@
+#include "engine/animation/RigView.hpp"
+
+#include "engine/animation/RigData.hpp"
+#include "engine/base/Time.hpp"
+#include "engine/scene/Node.hpp"
+#include "engine/templates/Element.hpp"
+
+namespace solvarin {
+
+void RigView::Configure(const Element& element) {
+    Drawable::Configure(element);
+    ConfigurePlayer(element);
+}
+
+void RigView::OnFrame() {
+    Advance(Time::Delta());
+}
+
+Rect RigView::WorldBounds() const {
+    return Transform().Bounds(HasData() ? Data()->reach : Rect{});
+}
+
+void RigView::Draw(DrawList& list) {
+    DrawFigure(list, Transform(), GetPaint());
+}
+
+void BoneFollower::Follow(RigView* figure, std::string bone) {
+    _figure = figure;
+    _bone = std::move(bone);
+}
+
+void BoneFollower::Configure(const Element& element) {
+    _bone = element.Text("bone");
+    _offset = element.Vector("offset");
+}
+
+void BoneFollower::OnLateFrame() {
+    if (const std::optional<Vec2> bone = _figure ? _figure->BonePosition(_bone) : std::nullopt) {
+        GetNode().SetPosition(_figure->GetNode().WorldTransform().Point(*bone + _offset));
+    }
+}
+
+} // namespace solvarin
