@@ -135,20 +135,35 @@ void Plan::RunManifestLine(const XmlSource& manifest, pugi::xml_node line, const
     };
     const auto path = [&](const char* name) { return AssetPath::Resolve(Relative(manifest.File()), required(name)); };
 
+    const auto fileNamed = [&](const std::string& name) {
+        return (name.starts_with('/') ? _root / name.substr(1) : manifest.File().parent_path() / name).lexically_normal();
+    };
+
     if (tag == "Asset") {
         const std::string& source = required("source");
         const std::size_t mark = source.find('#');
-        const std::string name = source.substr(0, mark);
-        const fs::path file = name.starts_with('/') ? _root / name.substr(1) : manifest.File().parent_path() / name;
         const std::string member = mark == std::string::npos ? "" : source.substr(mark + 1);
-        AddSource(path("path"), file.lexically_normal(), member, filled, where);
+        AddSource(path("path"), fileNamed(source.substr(0, mark)), member, filled, where);
+    } else if (tag == "Include") {
+        AddIncluded(fileNamed(required("source")), filled, where);
     } else if (tag == "Alias") {
         _aliases.push_back({path("path"), path("to"), where});
     } else if (tag == "Bundle") {
         AddBundle(AssetPath::Lower(required("name")), where);
     } else {
-        throw SourceError(where, "expected <Asset>, <Alias>, <Group> or <Bundle>");
+        throw SourceError(where, "expected <Asset>, <Alias>, <Group>, <Include> or <Bundle>");
     }
+}
+
+void Plan::AddIncluded(const fs::path& file, const Parameters& parameters, const Location& wantedAt) {
+    const XmlSource manifest(file, parameters, wantedAt);
+    if (!_including.insert(file).second) {
+        throw SourceError(wantedAt, fmt::format("{} includes itself", Relative(file)));
+    }
+    for (const pugi::xml_node line : manifest.Root().children()) {
+        AddManifestLine(manifest, line, parameters);
+    }
+    _including.erase(file);
 }
 
 void Plan::AddSource(const std::string& path, const fs::path& file, const std::string& member,

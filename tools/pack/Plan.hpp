@@ -52,6 +52,7 @@ private:
     void AddFolder(const std::filesystem::path& folder);
     void AddManifestLine(const XmlSource& manifest, pugi::xml_node line, Parameters parameters);
     void RunManifestLine(const XmlSource& manifest, pugi::xml_node line, const Parameters& parameters);
+    void AddIncluded(const std::filesystem::path& file, const Parameters& parameters, const Location& wantedAt);
     void AddSource(const std::string& path, const std::filesystem::path& file, const std::string& member,
                    const Parameters& parameters, const Location& wantedAt);
     void AddSvg(const std::string& path, const std::filesystem::path& file, const std::string& member,
@@ -66,6 +67,7 @@ private:
     std::map<std::pair<AssetKind, std::string>, Item> _items;
     std::set<std::string> _bundles;
     std::vector<Alias> _aliases;
+    std::set<std::filesystem::path> _including;
     std::set<std::string> _errors;
 };
 

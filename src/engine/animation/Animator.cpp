@@ -59,7 +59,7 @@ AnimatorController::State ReadState(AnimatorController& controller, const Elemen
                             .scale = key.Vector("scale", {1, 1}),
                             .color = Colors::White.WithAlpha(key.Float("alpha", 1)),
                             .variant = AddSprite(controller, SpriteAttribute(key))};
-        AddKey(controller, clip, key.Text("node", element.Text("node")), {time, ReadEase(key, Ease::InOutSine), pose});
+        AddKey(controller, clip, key.Text("node", element.Text("node")), {time, ReadEase(key, Ease::InOutQuad), pose});
     }
     std::ranges::stable_sort(clip.signals, {}, &RigClip::Signal::time);
     return state;

@@ -1,5 +1,7 @@
 #include "engine/animation/RigData.hpp"
 
+#include "engine/templates/Element.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,7 +9,7 @@ namespace solvarin {
 namespace {
 
 PartPose Between(const RigClip::Key& from, const RigClip::Key& to, float elapsed, float span) {
-    return span > 0 ? Lerp(from.pose, to.pose, ApplyEase(to.ease, elapsed / span)) : to.pose;
+    return span > 0 ? Lerp(from.pose, to.pose, Eased(to.ease, elapsed / span)) : to.pose;
 }
 
 PartPose SampleKeys(const RigClip& clip, std::span<const RigClip::Key> keys, float time) {
@@ -25,6 +27,13 @@ PartPose SampleKeys(const RigClip& clip, std::span<const RigClip::Key> keys, flo
 }
 
 } // namespace
+
+Ease ReadEase(const Element& element, Ease fallback) {
+    return element.Choice("ease",
+                          {{"Linear", Ease::Linear}, {"InQuad", Ease::InQuad}, {"OutQuad", Ease::OutQuad},
+                           {"InOutQuad", Ease::InOutQuad}, {"OutBack", Ease::OutBack}, {"InOutBack", Ease::InOutBack}},
+                          fallback);
+}
 
 PartPose Lerp(const PartPose& from, const PartPose& to, float t) {
     // An ease may overshoot; a colour must not.

@@ -15,7 +15,11 @@
 
 namespace solvarin {
 
+class Element;
 class Sprite;
+
+/// The attribute `ease`, spelt as in `Ease`.
+Ease ReadEase(const Element& element, Ease fallback);
 
 /// How one part departs from where it was drawn. Lengths are world units and angles anticlockwise degrees.
 struct PartPose {
@@ -57,7 +61,7 @@ struct RigClip {
     struct Key {
         float time = 0;
         /// Of the way from the key before to this one.
-        Ease ease = Ease::InOutSine;
+        Ease ease = Ease::InOutQuad;
         PartPose pose;
     };
 

@@ -310,7 +310,7 @@ private:
             RigData::Pose pose;
         };
 
-        const Ease clipEase = ReadEase(element, Ease::InOutSine);
+        const Ease clipEase = ReadEase(element, Ease::InOutQuad);
         std::vector<Frame> frames;
         std::set<int> keyed;
         for (const Element& key : element.children) {
