@@ -1,0 +1,226 @@
+#include "engine/Engine.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/animation/RigData.hpp"
+#include "engine/animation/RigView.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/scene/Node.hpp"
+#include "engine/templates/Element.hpp"
+#include "tests/engine/LogCapture.hpp"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace solvarin {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr std::string_view Arm = R"(<Rig fade="0">
+  <Bone name="tip" parent="arm" at="100 -100"/>
+  <Bone name="arm" at="0 -100"/>
+  <Pose name="down" arm="90"/>
+  <Clip name="swing chop" ease="Linear">
+    <Key t="0" pose="" event="begin"/>
+    <Key t="0.5" event="hit"/>
+    <Key t="1" pose="down"/>
+  </Clip>
+  <Clip name="slide" length="1" cyclic="true" ease="Linear"><Key t="0" arm="x0"/><Key t="0.5" arm="x100"/></Clip>
+  <Clip name="reach"><Key t="0" tip="x100"/></Clip>
+</Rig>)";
+
+class RigTest : public testing::Test {
+protected:
+    RigTest() {
+        figure.SetData(Rig("Arm", Arm));
+        Note(figure.ClipStarted, "start ");
+        Note(figure.ClipCompleted, "end ");
+        Note(figure.Signalled, "");
+    }
+
+    static Asset<RigData> Rig(std::string_view path, std::string_view xml) {
+        Assets::Provide(path, AssetKind::Xml, std::string(xml));
+        return Assets::Load<RigData>(path);
+    }
+
+    void Note(Event<std::string_view>& event, std::string prefix) {
+        event.Add(&figure, [=, this](std::string_view name) { heard.push_back(prefix + std::string(name)); });
+    }
+
+    testing::AssertionResult TipIsAt(Vec2 expected) {
+        const Vec2 tip = figure.BonePosition("tip").value();
+        return testing::AssertionResult(Distance(tip, expected) < 0.001f) << "it is at " << tip.x << ' ' << tip.y;
+    }
+
+    Engine engine;
+    RigView& figure = Node::Create("Figure").AddComponent<RigView>();
+    std::vector<std::string> heard;
+};
+
+TEST_F(RigTest, ChildrenFollowTheirJointAndTheLastPoseIsHeld) {
+    EXPECT_TRUE(TipIsAt({1, 1}));
+    figure.Play("chop", {.speed = 2});
+    figure.Advance(0.25f);
+    EXPECT_TRUE(TipIsAt({0.7071f, 0.2929f}));
+    figure.Advance(5);
+    figure.Advance(5);
+    EXPECT_TRUE(TipIsAt({0, 0}));
+    EXPECT_THAT(heard, ElementsAre("start chop", "begin", "hit", "end chop"));
+    figure.Stop();
+    EXPECT_TRUE(TipIsAt({1, 1}));
+}
+
+TEST_F(RigTest, ACyclicClipLeadsBackAndAHigherTrackAddsItsParts) {
+    figure.Play("slide", {.loop = true});
+    figure.Advance(1.875f);
+    EXPECT_TRUE(TipIsAt({1.25f, 1}));
+    figure.Play("reach", {.track = 1});
+    EXPECT_TRUE(TipIsAt({2.25f, 1}));
+}
+
+TEST_F(RigTest, AQueuedClipWaitsForTheRoundAndItsDelay) {
+    figure.Play("slide", {.loop = true});
+    figure.Queue("swing", {.delay = 0.25f});
+    figure.Advance(1);
+    figure.Advance(0.125f);
+    EXPECT_EQ(figure.CurrentClip(), "slide");
+    figure.Advance(0.125f);
+    EXPECT_THAT(heard, ElementsAre("start slide", "end slide", "start swing"));
+
+    figure.Queue("slide");
+    figure.Play("reach");
+    figure.Advance(3);
+    EXPECT_EQ(figure.CurrentClip(), "reach") << "playing drops the queue";
+}
+
+TEST_F(RigTest, ACrossFadeStartsFromThePoseOnScreen) {
+    figure.Play("slide");
+    figure.Advance(0.5f);
+    figure.Play("swing", {.speed = 0, .fade = 0.2f});
+    EXPECT_TRUE(TipIsAt({2, 1}));
+    figure.Advance(0.1f);
+    EXPECT_TRUE(TipIsAt({1.5f, 1}));
+    figure.Advance(0.2f);
+    EXPECT_TRUE(TipIsAt({1, 1}));
+}
+
+TEST_F(RigTest, WhatIsAbsentOrAbsurdIsHarmless) {
+    figure.Play("swing", {.loop = true, .speed = std::numeric_limits<float>::infinity()});
+    EXPECT_FALSE(figure.Play("dance"));
+    EXPECT_FALSE(figure.Play("slide", {.track = 99}));
+    EXPECT_EQ(figure.ClipLength("dance"), -1);
+    figure.Advance(1);
+    EXPECT_EQ(figure.CurrentClip(), "swing");
+    EXPECT_TRUE(figure.BonePosition("tip")->IsFinite());
+
+    figure.SetData(nullptr);
+    EXPECT_FALSE(figure.Queue("swing"));
+    EXPECT_FALSE(figure.BonePosition("tip"));
+    engine.Advance(40ms);
+}
+
+TEST_F(RigTest, AListenerMayReplaceTheClipOrTheData) {
+    figure.Signalled.Add(&figure, [this] { figure.Play("slide"); });
+    figure.ClipCompleted.Add(&figure, [this] { figure.Reinitialize(nullptr); });
+    figure.Play("swing");
+    figure.Advance(2);
+    figure.Queue("swing");
+    figure.Advance(2);
+    EXPECT_THAT(heard, ElementsAre("start swing", "begin", "start slide", "end slide"));
+    EXPECT_TRUE(figure.ClipCompleted.Empty());
+}
+
+TEST_F(RigTest, ARigExtendsAnotherWithoutChangingIt) {
+    figure.SetData(Rig("Long", R"(<Rig extends="Arm" play="slow">
+      <Bone name="tip" at="200 -100"/>
+      <Clip name="slow" from="swing" length="4"/>
+    </Rig>)"));
+    figure.Advance(2);
+    EXPECT_TRUE(TipIsAt({1.4142f, -0.4142f}));
+    EXPECT_THAT(heard, ElementsAre("start slow", "begin", "hit"));
+    EXPECT_FALSE(Assets::Load<RigData>("Arm")->clips.contains("slow"));
+}
+
+TEST_F(RigTest, ABadRigIsRefusedWithItsLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(<Bone name="a" parent="b"/>)", ":2: there is no part"},
+        {R"(<Bone name="a" parent="a"/>)", "its own ancestor"},
+        {R"(<Bone name="a" size="2"/>)", ":2: <Bone> has no attribute"},
+        {R"(<Bone name="a"/><Pose name="p" a="z4"/>)", "no term"},
+        {R"(<Slot name="a"/>)", "no sheet has"},
+    };
+    for (int index = 0; const auto& [body, problem] : cases) {
+        const LogCapture log;
+        EXPECT_FALSE(Rig(fmt::format("Bad{}", index++), fmt::format("<Rig sheet=\"None\">\n{}</Rig>", body)));
+        EXPECT_THAT(log.lines, ElementsAre(HasSubstr(problem)));
+    }
+    const LogCapture log;
+    EXPECT_FALSE(Rig("Loop", R"(<Rig extends="Loop"/>)"));
+}
+
+TEST_F(RigTest, AFollowerStaysOnTheBoneOfAMirroredFigure) {
+    figure.GetNode().SetLocalScale({-2, 2});
+    figure.Play("slide");
+    Node& marker = Node::Create("Marker");
+    marker.AddComponent<BoneFollower>().Follow(&figure, "tip");
+    engine.Advance(500ms);
+    EXPECT_LT(Distance(marker.Position(), {-4, 2}), 0.01f);
+}
+
+TEST_F(RigTest, ACrowdIsOneDrawCallAndWhatIsOutOfViewIsNotDrawn) {
+    for (int index = 0; index < 200; ++index) {
+        RigView& hero = Node::Create("Hero").AddComponent<RigView>();
+        hero.SetData(Assets::Load<RigData>("Figures/Hero"));
+        hero.GetNode().SetPosition({index % 2 ? 3.0f : 80.0f, 0});
+    }
+    engine.Advance(40ms);
+    EXPECT_EQ(Service<Renderer>().Statistics().drawables, 101u);
+    EXPECT_EQ(Service<Renderer>().Statistics().drawCalls, 1u);
+}
+
+TEST_F(RigTest, EveryRigOfTheGameLoads) {
+    Assets::MountPacked();
+    const LogCapture log;
+    int rigs = 0;
+    for (const std::string& path : Assets::List("", AssetKind::Xml)) {
+        if (Assets::Read(path, AssetKind::Xml)->bytes.find("<Rig ") != std::string::npos) {
+            EXPECT_TRUE(Assets::Load<RigData>(path)) << path;
+            ++rigs;
+        }
+    }
+    EXPECT_GT(rigs, 50);
+    EXPECT_THAT(log.lines, ElementsAre());
+}
+
+TEST(AnimatorTest, AStateMovesANodeFromWhereItStandsAndHandsOver) {
+    Engine engine;
+    Node& root = Node::Create("Root");
+    Node& icon = Node::Create("Icon", &root);
+    icon.SetLocalPosition({5, 0});
+    icon.SetLocalScale({2, 2});
+    Animator& animator = root.AddComponent<Animator>();
+    animator.SetController(AnimatorController::Read(Element::Parse(R"(<Node>
+      <state name="None"/>
+      <state name="Drop" node="Icon" next="None">
+        <key t="0" move="0 2" scale="0"/><key t="0.2" ease="Linear"/><event t="0.1" name="half"/>
+      </state>
+    </Node>)", "test")));
+    int signals = 0;
+    animator.Signalled.Add(&animator, [&] { ++signals; });
+
+    EXPECT_FALSE(animator.Play("Rise"));
+    EXPECT_TRUE(animator.Play("Drop"));
+    engine.Advance(100ms);
+    EXPECT_LT(Distance(icon.LocalPosition(), {5, 1}), 0.01f);
+    EXPECT_NEAR(icon.LocalScale().x, 1, 0.01f);
+    engine.Advance(200ms);
+    EXPECT_EQ(animator.CurrentState(), "None");
+    EXPECT_LT(Distance(icon.LocalPosition(), {5, 0}), 0.01f);
+    EXPECT_EQ(icon.LocalScale().x, 2);
+    EXPECT_EQ(signals, 1);
+}
+
+} // namespace
+} // namespace solvarin
