@@ -11,6 +11,8 @@ set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <OBJECTS>")
 add_compile_options(
   -Wall -Wextra -Werror -Wshadow -Wnon-virtual-dtor -Wimplicit-fallthrough
   -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
+  # Clang blames us for a deprecated call inside the std::stable_sort of libstdc++ 12.
+  -Wno-deprecated-declarations
   -fdebug-compilation-dir=.
   "SHELL:-Xclang -fno-pch-timestamp")
 add_link_options(-fuse-ld=mold)

@@ -7,8 +7,8 @@
 #include "engine/scene/Node.hpp"
 #include "engine/text/WorldText.hpp"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 namespace solvarin {
 namespace {
@@ -115,7 +115,8 @@ void DrawSheet(const Options& options) {
     const int count = static_cast<int>(cells.size());
     const int columns = std::min(options.columns, count);
     const int rows = (count + columns - 1) / columns;
-    Service<Window>().Open({.width = columns * options.cellPixels, .height = rows * options.cellPixels, .headless = true});
+    Service<Window>().Open(
+        {.width = columns * options.cellPixels, .height = rows * options.cellPixels, .headless = true});
 
     Camera& camera = Node::Create("Camera").AddComponent<Camera>();
     camera.SetOrthographicSize(rows * options.cellUnits / 2);

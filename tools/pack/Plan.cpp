@@ -136,7 +136,8 @@ void Plan::RunManifestLine(const XmlSource& manifest, pugi::xml_node line, const
     const auto path = [&](const char* name) { return AssetPath::Resolve(Relative(manifest.File()), required(name)); };
 
     const auto fileNamed = [&](const std::string& name) {
-        return (name.starts_with('/') ? _root / name.substr(1) : manifest.File().parent_path() / name).lexically_normal();
+        return (name.starts_with('/') ? _root / name.substr(1) : manifest.File().parent_path() / name)
+            .lexically_normal();
     };
 
     if (tag == "Asset") {

@@ -30,8 +30,12 @@ PartPose SampleKeys(const RigClip& clip, std::span<const RigClip::Key> keys, flo
 
 Ease ReadEase(const Element& element, Ease fallback) {
     return element.Choice("ease",
-                          {{"Linear", Ease::Linear}, {"InQuad", Ease::InQuad}, {"OutQuad", Ease::OutQuad},
-                           {"InOutQuad", Ease::InOutQuad}, {"OutBack", Ease::OutBack}, {"InOutBack", Ease::InOutBack}},
+                          {{"Linear", Ease::Linear},
+                           {"InQuad", Ease::InQuad},
+                           {"OutQuad", Ease::OutQuad},
+                           {"InOutQuad", Ease::InOutQuad},
+                           {"OutBack", Ease::OutBack},
+                           {"InOutBack", Ease::InOutBack}},
                           fallback);
 }
 

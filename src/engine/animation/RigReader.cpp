@@ -399,7 +399,8 @@ private:
     void MeasureRest() {
         std::vector<Affine> transforms(_rig.parts.size());
         _rig.Place(std::vector<PartPose>(_rig.parts.size()), transforms);
-        const bool allHidden = std::ranges::all_of(_rig.drawOrder, [this](int part) { return _rig.parts[part].hidden; });
+        const bool allHidden =
+            std::ranges::all_of(_rig.drawOrder, [this](int part) { return _rig.parts[part].hidden; });
         Rect& bounds = _rig.restBounds = {};
         for (const int part : _rig.drawOrder) {
             if (allHidden || !_rig.parts[part].hidden) {

@@ -206,7 +206,8 @@ TEST(AnimatorTest, AStateMovesANodeFromWhereItStandsAndHandsOver) {
       <state name="Drop" node="Icon" next="None">
         <key t="0" move="0 2" scale="0"/><key t="0.2" ease="Linear"/><event t="0.1" name="half"/>
       </state>
-    </Node>)", "test")));
+    </Node>)",
+                                                                   "test")));
     int signals = 0;
     animator.Signalled.Add(&animator, [&] { ++signals; });
 
