@@ -11,7 +11,7 @@ namespace {
 constexpr float LongestCast = 10'000;
 
 template <class Visitor>
-void Search(const Rect& area, const QueryFilter& filter, Visitor visit) {
+void VisitNear(const Rect& area, const QueryFilter& filter, Visitor visit) {
     const ColliderKind kinds = filter.hitsTriggers ? ColliderKind::Any : ColliderKind::Solid;
     Service<PhysicsWorld>().Colliders().Search(area, filter.layers, kinds, visit);
 }
@@ -46,7 +46,7 @@ int Cast(const ConvexShape& shape, Vec2 heading, float length, const QueryFilter
     const Rect area{start.min + Vec2{std::min(path.x, 0.0f), std::min(path.y, 0.0f)},
                     start.max + Vec2{std::max(path.x, 0.0f), std::max(path.y, 0.0f)}};
     int count = 0;
-    Search(area, filter, [&](Collider& collider, const ConvexShape& piece) {
+    VisitNear(area, filter, [&](Collider& collider, const ConvexShape& piece) {
         const std::optional<Impact> impact = Sweep(shape, direction, distance, piece);
         if (impact && (filter.hitsFromInside || !impact->startedInside) &&
             (isRay || !collider.IsOneWay() || IsFloor(impact->normal))) {
@@ -66,7 +66,7 @@ int Overlap(const ConvexShape& shape, const QueryFilter& filter, std::span<Colli
         return 0;
     }
     int count = 0;
-    Search(shape.Bounds(), filter, [&](Collider& collider, const ConvexShape& piece) {
+    VisitNear(shape.Bounds(), filter, [&](Collider& collider, const ConvexShape& piece) {
         if (count < std::ssize(found) && Separate(shape, piece).distance <= 0 &&
             std::ranges::count(found.first(count), &collider) == 0) {
             found[count++] = &collider;
