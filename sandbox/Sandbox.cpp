@@ -3,6 +3,7 @@
 #include "engine/assets/AssetPath.hpp"
 #include "engine/assets/BundleFormat.hpp"
 #include "engine/platform/Files.hpp"
+#include "engine/platform/Folders.hpp"
 #include "sandbox/game/Game.hpp"
 
 #include <fmt/format.h>
@@ -16,11 +17,6 @@ constexpr std::string_view BundlePath = "bundles/";
 constexpr std::string_view SaveFile = "sandbox.json";
 constexpr int NotFound = 404;
 
-std::filesystem::path BundlesOfThisBuild() {
-    const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    return programs.parent_path() / "content" / BundleFormat::BundleFolder;
-}
-
 int64_t WallClockMs() {
     return std::chrono::system_clock::now().time_since_epoch() / 1ms;
 }
@@ -29,7 +25,7 @@ int64_t WallClockMs() {
 
 Sandbox::Sandbox(Options options) : _options(std::move(options)) {
     if (_options.bundleDir.empty()) {
-        _options.bundleDir = BundlesOfThisBuild();
+        _options.bundleDir = Folders::PackedBundles();
     }
     const int64_t now = _options.manualClock ? TestEpochMs : WallClockMs();
     const auto saveFile = _options.dataDir.empty() ? _options.dataDir : _options.dataDir / SaveFile;

@@ -1,5 +1,7 @@
 #include "sandbox/Sandbox.hpp"
 
+#include "engine/platform/Folders.hpp"
+
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
@@ -16,7 +18,9 @@ int main(int argc, char** argv) try {
         ->capture_default_str();
     program.add_option("--data-dir", options.dataDir, "Where accounts and characters are kept");
     CLI11_PARSE(program, argc, argv);
-    // WIRE(protocol): default data folder
+    if (options.dataDir.empty()) {
+        options.dataDir = solvarin::Folders(std::nullopt).Data() / "sandbox";
+    }
 
     // Blocked before any thread starts, so that only the wait below gets them and the game is saved.
     sigset_t endings;

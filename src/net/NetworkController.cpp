@@ -2,6 +2,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/platform/Reachability.hpp"
 #include "net/SocketManager.hpp"
 
 namespace solvarin {
@@ -12,7 +13,10 @@ NetworkController::NetworkController() {
 
 void NetworkController::Connect(std::string ip, int port) {
     _currentServer.reset();
-    // WIRE(protocol): without network reachability, Log::Error("khong co internet") and return
+    if (!IsNetworkReachable()) {
+        Log::Error("khong co internet");
+        return;
+    }
     _currentServer = {std::move(ip), port};
 }
 
