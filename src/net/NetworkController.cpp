@@ -2,7 +2,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/base/Log.hpp"
-#include "engine/platform/Reachability.hpp"
+#include "engine/platform/Network.hpp"
 #include "net/SocketManager.hpp"
 
 namespace solvarin {

@@ -84,7 +84,7 @@ void SocketManager::WatchAttempt() {
         case Connection::Status::Connecting:
             if (Time::NowMs() - _attemptStartMs > ConnectTimeoutMs) {
                 End(NetConnectionState::CONNECTFAILED);
-                // WIRE(protocol): CanvasNotice ShowTextNotice("Mất kết nối đến máy chủ")
+                // WIRE(widgets): if the CanvasNotice exists, ShowTextNotice("Mất kết nối đến máy chủ")
                 timedOut();
             }
             break;

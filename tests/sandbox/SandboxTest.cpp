@@ -52,6 +52,8 @@ protected:
         socket.lost.Add(Callback<>::Unowned([this] { heard.push_back("lost"); }));
     }
 
+    ~SandboxTest() override { socket.Close(); }
+
     void Restart() {
         socket.Close();
         server.emplace(Sandbox::Options{.dataDir = Service<Folders>().Data(), .manualClock = true});
@@ -67,7 +69,9 @@ protected:
         return transfer.Response();
     }
 
-    LoginReply Post(const std::string& path) { return Json::Parse(Fetch("home/" + path, "null").body).As<LoginReply>(); }
+    LoginReply Post(const std::string& path) {
+        return Json::Parse(Fetch("home/" + path, "null").body).As<LoginReply>();
+    }
 
     /// What the client hears in exactly one frame.
     std::string Hear() {

@@ -71,4 +71,12 @@ private:
     int32_t _written = 0;
 };
 
+namespace CommunicationUtils {
+
+/// All that was written, as text; empty for any encoding but "UTF-8".
+inline std::string StreamToString(const DataOutputStream& stream, std::string_view encoding) {
+    return encoding == "UTF-8" ? stream.Bytes() : std::string();
+}
+
+} // namespace CommunicationUtils
 } // namespace solvarin::legacy

@@ -1,3 +1,4 @@
+#include "core/Config.hpp"
 #include "net/SendMsgUtils.hpp"
 #include "net/requests/SendMessage.hpp"
 #include "protocol/records/ChatRecords.hpp"
@@ -15,9 +16,8 @@ void LogToServer(std::string_view notice) {
 }
 
 void Validate(std::string_view token, std::string_view userName) {
-    // WIRE(protocol): Config ClientVersion
     SendMessage(Request::Validate, {.Token = std::string(token),
-                                    .Version = 60,
+                                    .Version = Config::ClientVersion,
                                     .Type = SOLVARIN_PLATFORM_NUMBER,
                                     .userName = std::string(userName)});
 }

@@ -11,7 +11,7 @@ void SendBareInt(RequestPair request, int32_t value) {
 }
 
 void OpenLoadingOverlay() {
-    // WIRE(protocol): CanvasNotice OpenLoadScene
+    // WIRE(widgets): if the CanvasNotice exists, OpenLoadScene()
 }
 
 } // namespace solvarin::SendMsgUtils
