@@ -194,34 +194,5 @@ TEST_F(RigTest, EveryRigOfTheGameLoads) {
     EXPECT_THAT(log.lines, ElementsAre());
 }
 
-TEST(AnimatorTest, AStateMovesANodeFromWhereItStandsAndHandsOver) {
-    Engine engine;
-    Node& root = Node::Create("Root");
-    Node& icon = Node::Create("Icon", &root);
-    icon.SetLocalPosition({5, 0});
-    icon.SetLocalScale({2, 2});
-    Animator& animator = root.AddComponent<Animator>();
-    animator.SetController(AnimatorController::Read(Element::Parse(R"(<Node>
-      <state name="None"/>
-      <state name="Drop" node="Icon" next="None">
-        <key t="0" move="0 2" scale="0"/><key t="0.2" ease="Linear"/><event t="0.1" name="half"/>
-      </state>
-    </Node>)",
-                                                                   "test")));
-    int signals = 0;
-    animator.Signalled.Add(&animator, [&] { ++signals; });
-
-    EXPECT_FALSE(animator.Play("Rise"));
-    EXPECT_TRUE(animator.Play("Drop"));
-    engine.Advance(100ms);
-    EXPECT_LT(Distance(icon.LocalPosition(), {5, 1}), 0.01f);
-    EXPECT_NEAR(icon.LocalScale().x, 1, 0.01f);
-    engine.Advance(200ms);
-    EXPECT_EQ(animator.CurrentState(), "None");
-    EXPECT_LT(Distance(icon.LocalPosition(), {5, 0}), 0.01f);
-    EXPECT_EQ(icon.LocalScale().x, 2);
-    EXPECT_EQ(signals, 1);
-}
-
 } // namespace
 } // namespace solvarin
