@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+
+namespace solvarin {
+
+/// The kinds of leaderboard.
+enum class RankingState : std::int32_t {
+    AllCapDo = 0,
+    CapDoGOKU = 1,
+    CapDoVEGETA = 2,
+    CapDoGOHAN = 3,
+    CapDoBROLY = 4,
+    CapDoPICOLO = 5,
+    GiaToc = 8,
+    ThapVoCuc = 9,
+    TOP_DAU_TRUONG_MV_WEEK = 10,
+    TOP_DAU_TRUONG_MV_MONTH = 11,
+    TOP_DAU_TRUONG = 12,
+    TOP_DAI_CHIEN_GIA_TOC_WEEK = 14,
+    TOP_DAI_CHIEN_GIA_TOC_MONTH = 15,
+    TOP_SK_KKS = 16,
+    TOP_TIEU_DOI_CHIEN = 17,
+    SAN_BOSS_OMEGA = 18,
+    SAN_BOSS_Rong7Sao = 19,
+    THAP_SU_KIEN = 21,
+    TOP_KILL_BOSS = 22,
+    TOP_MO_HOP = 23,
+    TOP_KILL_BOSS_GOKU = 24,
+    TOP_KILL_BOSS_VEGETA = 25,
+    TOP_KILL_BOSS_BROLY = 26,
+    TOP_KILL_BOSS_PICOLO = 27,
+    TOP_KILL_BOSS_GOHAN = 28,
+    SIEU_TAN_BINH_GOKU = 29,
+    SIEU_TAN_BINH_VEGETA = 30,
+    SIEU_TAN_BINH_BROLY = 31,
+    SIEU_TAN_BINH_PICOLO = 32,
+    SIEU_TAN_BINH_GOHAN = 33,
+    TOP_DE_TU = 34,
+    TOP_SAN_BOSS_SUPERBROLY = 35,
+    TOP_SAN_BOSS_SUPERBROLY_DAILY = 36,
+    TOP_KILL_BOSS_SUPER_CUMBER = 37,
+    TOP_KILL_BOSS_SUPER_CUMBER_NGAY = 38,
+    TOP_NHI_DONG_WEEK = 39,
+    TOP_NHI_DONG_MONTH = 40,
+    TOP_NHI_DONG_SU_KIEN = 41,
+    TOP_NGOAI_HANG_WEEK = 42,
+    TOP_NGOAI_HANG_MONTH = 43,
+    TOP_NGOAI_HANG_SU_KIEN = 44,
+    TOP_DAMGE_FIDE_1 = 45,
+    TOP_DAMGE_FIDE_2 = 46,
+    TOP_DAMGE_FIDE_3 = 47,
+    TOP_DAMGE_ANDROID_19 = 48,
+    TOP_DAMGE_ANDROID_20 = 49,
+    SIEU_TAN_BINH_BABY = 50,
+    TOP_KILL_BOSS_BABY = 51,
+    CapDoBABY = 52,
+    TOP_MISSION = 55,
+    None = 99,
+};
+
+} // namespace solvarin

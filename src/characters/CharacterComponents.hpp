@@ -1,0 +1,9 @@
+#pragma once
+
+namespace solvarin {
+
+class ComponentRegistry;
+
+void RegisterCharacterComponents(ComponentRegistry& registry);
+
+} // namespace solvarin

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace solvarin {
+
+class ComponentRegistry;
+
+void RegisterCombatComponents(ComponentRegistry& registry);
+
+} // namespace solvarin

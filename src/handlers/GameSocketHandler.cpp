@@ -1,0 +1,11 @@
+#include "handlers/GameSocketHandler.hpp"
+
+namespace solvarin::GameSocketHandler {
+
+void RegisterHandlers(HandlerTable& table) {
+    RegisterItemHandlers(table);
+    RegisterSocialHandlers(table);
+    RegisterEventHandlers(table);
+}
+
+} // namespace solvarin::GameSocketHandler

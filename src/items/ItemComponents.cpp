@@ -1,0 +1,9 @@
+#include "items/ItemComponents.hpp"
+
+#include "engine/templates/ComponentRegistry.hpp"
+
+namespace solvarin {
+
+void RegisterItemComponents(ComponentRegistry& /*registry*/) {}
+
+} // namespace solvarin

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace solvarin {
+
+class ComponentRegistry;
+
+void RegisterUiComponents(ComponentRegistry& registry);
+
+} // namespace solvarin

@@ -1,0 +1,99 @@
+#include "ui/manager/PopupRegistry.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/templates/ComponentRegistry.hpp"
+#include "engine/templates/Templates.hpp"
+#include "ui/PopupBase.hpp"
+#include "ui/manager/UiManager.hpp"
+#include "world/Pending.hpp"
+
+namespace solvarin {
+namespace {
+
+PopupBase* PopupOn(const Node* node) {
+    return node ? node->GetComponent<PopupBase>() : nullptr;
+}
+
+} // namespace
+
+PopupBase* PopupRegistry::Get(const PopupRow& row) {
+    return PopupOn(GetNode(row));
+}
+
+PopupBase* PopupRegistry::Find(const PopupRow& row) const {
+    return PopupOn(FindNode(row));
+}
+
+void PopupRegistry::Show(const PopupRow& row) {
+    if (PopupBase* popup = Get(row)) {
+        popup->Show();
+    }
+}
+
+void PopupRegistry::Close(const PopupRow& row) {
+    if (PopupBase* popup = Find(row); popup && popup->IsShown()) {
+        popup->Close();
+    }
+}
+
+void PopupRegistry::ShowWhenLoaded(const PopupRow& row) {
+    if (FindNode(row)) {
+        Show(row);
+        return;
+    }
+    if (!IsAvailable(row)) {
+        return;
+    }
+    // WIRE(front): overlay and bundle
+    Show(row);
+}
+
+void PopupRegistry::CloseAllPopup() {
+    for (PopupBase* popup : _ui.GetPopupLayer().GetComponentsInChildren<PopupBase>(Search::ActiveOnly)) {
+        // A window may have closed its own pages already.
+        if (popup->IsShown()) {
+            Guarded("closing a popup", [popup] { popup->Close(); });
+        }
+    }
+}
+
+void PopupRegistry::ReportAbsent(const PopupRow& row) {
+    if (_reported.insert(row.component).second) {
+        Log::Warning("This client has no screen {}", row.component);
+    }
+}
+
+Node* PopupRegistry::FindNode(const PopupRow& row) const {
+    const auto instance = _instances.find(row.component);
+    return instance == _instances.end() ? nullptr : instance->second.Get();
+}
+
+bool PopupRegistry::IsAvailable(const PopupRow& row) {
+    const bool isRegistered = Service<ComponentRegistry>().Find(row.component) != nullptr;
+    if (!isRegistered) {
+        ReportAbsent(row);
+    }
+    return isRegistered;
+}
+
+Node* PopupRegistry::GetNode(const PopupRow& row) {
+    if (Node* node = FindNode(row)) {
+        return node;
+    }
+    if (!IsAvailable(row)) {
+        return nullptr;
+    }
+    Guarded(row.component, [&] {
+        Node& layer = row.layer == PopupLayer::FixedHud ? _ui.GetCanvasInfoFreze() : _ui.GetPopupLayer();
+        Node& node = Templates::Instantiate(row.templatePath, &layer);
+        _instances[row.component] = node;
+        if (PopupBase* popup = PopupOn(&node)) {
+            node.SetActive(false);
+            popup->Init(_ui);
+        }
+    });
+    return FindNode(row);
+}
+
+} // namespace solvarin

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "engine/assets/Json.hpp"
+#include "engine/base/Object.hpp"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace solvarin {
+
+enum class RankingState : std::int32_t;
+
+class RigData;
+
+/// One bonus of an equipment set, which `number` worn pieces give.
+struct TypeSpecialEquip {
+    std::int32_t id = 0;
+    std::int32_t typeBo = 0;
+    std::int32_t number = 0;
+    std::string des;
+
+    JSON_FIELDS(id, typeBo, number, des)
+};
+
+/// The description of a skill.
+struct MotaSkillJson {
+    std::int32_t id = 0;
+    std::int32_t index = 0;
+    std::int32_t idCharacter = 0;
+    std::string name;
+    std::string MoTa;
+    std::vector<std::string> LineMoTa;
+
+    JSON_FIELDS(id, index, idCharacter, name, MoTa, LineMoTa)
+};
+
+/// The description of a secret art.
+struct BiThuatInfoJson {
+    std::int32_t id = 0;
+    std::int32_t type = 0;
+    std::string name;
+    std::string MoTa;
+    std::vector<std::string> LineMoTa;
+    std::vector<std::int32_t> TypeData;
+
+    JSON_FIELDS(id, type, name, MoTa, LineMoTa, TypeData)
+};
+
+/// The book that unlocks a secret art, and the pieces that it is merged from.
+struct UnlockBiThuatJson {
+    std::int32_t biThuatId = 0;
+    std::int32_t sachMoId = 0;
+    std::int32_t manhSachMoId = 0;
+    std::int32_t quality = 0;
+    std::int32_t typeMerge = 0;
+    std::int32_t priceMerge = 0;
+
+    JSON_FIELDS(biThuatId, sachMoId, manhSachMoId, quality, typeMerge, priceMerge)
+};
+
+/// An exchange: `numberRequire` of the item `itemSub` for `numberReceive` of the item `itemType`.
+struct jsonDoiVp {
+    std::int32_t itemSub = 0;
+    std::int32_t itemType = 0;
+    std::int32_t numberRequire = 0;
+    std::int32_t numberReceive = 0;
+
+    JSON_FIELDS(itemSub, itemType, numberRequire, numberReceive)
+};
+
+using jsonDoiHaoQuang = jsonDoiVp;
+
+enum class Enum_TypeSortHuongDan : std::int32_t { All, TrangBi, SuKien, Thuoc };
+
+/// The item guide's entry for one item: what it does and where it comes from.
+struct HuongDanJson {
+    std::string effects;
+    std::string description;
+    Enum_TypeSortHuongDan type = Enum_TypeSortHuongDan::All;
+    std::int32_t itemInfo = 0;
+
+    JSON_FIELDS(effects, description, type, itemInfo)
+};
+
+struct PhoBanGif {
+    std::int32_t infoId = 0;
+    std::int32_t number = 0;
+
+    JSON_FIELDS(infoId, number)
+};
+
+/// The rewards for one rank of a leaderboard.
+struct ListPhoBanGif {
+    std::int32_t rank = 0;
+    std::vector<PhoBanGif> listGiftDay;
+    std::vector<PhoBanGif> listGiftWeek;
+    std::vector<PhoBanGif> listGiftMonth;
+
+    JSON_FIELDS(rank, listGiftDay, listGiftWeek, listGiftMonth)
+};
+
+/// The catalogues and item frames that several screens share, each read on first use; reached as `Ui().Catalogues()`.
+class UiCatalogues : public Object {
+public:
+    using Frame = std::shared_ptr<const RigData>;
+
+    const std::vector<TypeSpecialEquip>& LoadDataTypeSpecialEquipJson();
+    const std::vector<MotaSkillJson>& LoadDataSkillFromJson();
+    const std::vector<MotaSkillJson>& LoadDataSkillDeTuFromJson();
+    const std::vector<BiThuatInfoJson>& biThuatInfoJson();
+    const std::vector<UnlockBiThuatJson>& unlockBiThuatJson();
+    const std::vector<jsonDoiVp>& jsonDoiVps();
+    const std::vector<jsonDoiHaoQuang>& jsonDoiHQs();
+    const std::vector<HuongDanJson>& LoadDataHuongDanJson();
+    const std::vector<ListPhoBanGif>& GetListGifRank(RankingState state);
+
+    /// Null unless the guide says where the item comes from.
+    const HuongDanJson* GetHuongDanJson(std::int32_t infoId);
+
+    /// The animated frames behind item icons; null for none.
+    Frame LoadItemFrameBg(std::int32_t id);
+    Frame GetBgEquipFrameName(std::int32_t enhancementLevel);
+    Frame GetBgEquipQualityFrameName(std::int32_t quality);
+
+    static std::optional<std::int32_t> FrameOfLevel(std::int32_t enhancementLevel);
+    static std::int32_t FrameOfQuality(std::int32_t quality);
+
+private:
+    std::vector<TypeSpecialEquip> _typeSpecialEquip;
+    std::vector<MotaSkillJson> _listMotaSkill;
+    std::vector<MotaSkillJson> _listMotaSkillDeTu;
+    std::vector<BiThuatInfoJson> _biThuatInfoJson;
+    std::vector<UnlockBiThuatJson> _unlockBiThuatJson;
+    std::vector<jsonDoiVp> _jsonDoiVps;
+    std::vector<jsonDoiHaoQuang> _jsonDoiHQs;
+    std::vector<HuongDanJson> _huongDanJsonsAll;
+    std::map<std::string_view, std::vector<ListPhoBanGif>> _rankGifts;
+    std::map<std::int32_t, Frame> _itemFrames;
+};
+
+} // namespace solvarin

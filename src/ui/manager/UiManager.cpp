@@ -1,0 +1,58 @@
+#include "ui/manager/UiManager.hpp"
+
+#include "net/SendMsgUtils.hpp"
+#include "ui/manager/InvitationPrompts.hpp"
+#include "ui/manager/PopupCatalogue.hpp"
+#include "ui/manager/UiHub.hpp"
+#include "world/GameManager.hpp"
+#include "world/state/ProgressState.hpp"
+
+namespace solvarin {
+namespace {
+
+constexpr std::size_t NewbiePacks = 5;
+
+} // namespace
+
+UiManager& Ui() {
+    return Game().uiManager();
+}
+
+UiHub& UiManager::Hub() {
+    return Part<UiHub>();
+}
+
+void UiManager::Init() {
+    // WIRE(hud): Init() of the PanelCanvasInfo on canvasInfo, then of the PanelCanvasInfoFreze on panelCanvasInfoFreze
+    SubscribeToWorld();
+    // WIRE(hud): the ActionButtonManager's Init(*this); give it an accessor here, as a part
+    OpenFirstPopups();
+    SendMsgUtils::FirstCallInfoNvAn();
+}
+
+void UiManager::SubscribeToWorld() {
+    PopupCatalogue* popups = &Popups();
+    const auto showItem = [popups](const EquipData* equip, ItemState state, std::int64_t id, std::int64_t count) {
+        popups->ShowPopupShowInfoItem(equip, state, id, count);
+    };
+    Game().Hub().AddSubShowInfoItem({popups, showItem});
+    Game().Hub().AddSub_MyPlayerRevival({popups, &PopupCatalogue::ClosePopupDie});
+    Hub().AddHandleDie({popups, &PopupCatalogue::ShowPopupDie});
+    Hub().AddHandleInviteToParty({&Prompts(), &InvitationPrompts::ShowPopupInviteToDoi});
+    Hub().AddHandleShowNpcChat({popups, &PopupCatalogue::ShowNpcChat1});
+    Hub().AddHandleOpenTrade({popups, &PopupCatalogue::ShowPopupTrade});
+}
+
+void UiManager::OpenFirstPopups() {
+    const VipDataPB& vip = Game().Progress().MyVIP;
+    if (vip.listTanThus.size() < NewbiePacks) {
+        Popups().ShowPopupQuaTanThu(vip);
+    }
+    if (_checkPassLv2) {
+        Popups().ShowPopupSetMkLv2();
+        // WIRE(startup): Popups().GetPopupSetMkLv2()->ShowPopupLuaChon()
+    }
+    Popups().ShowPopupSuKien();
+}
+
+} // namespace solvarin

@@ -1,0 +1,108 @@
+#include "world/GameManager.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/assets/Assets.hpp"
+#include "engine/base/Time.hpp"
+#include "engine/scene/Scenes.hpp"
+#include "net/SocketManager.hpp"
+#include "ui/manager/UiManager.hpp"
+#include "world/WorldHub.hpp"
+#include "world/state/LocalCharacter.hpp"
+
+#include <stdexcept>
+
+namespace solvarin {
+namespace {
+
+constexpr int WorldFrameRate = 60;
+constexpr std::int64_t StepsBetweenSweeps = 60'000 / Time::FixedStepMs;
+constexpr std::string_view StartMenuScene = "FirstSceneNew";
+
+struct RunningWorld {
+    LastingRef<GameManager> game;
+};
+
+} // namespace
+
+GameManager& Game() {
+    GameManager* game = GameManager::Instance();
+    if (!game) {
+        throw std::logic_error("the world is not loaded");
+    }
+    return *game;
+}
+
+GameManager::GameManager()
+    : _cameraMain(this, "cameraMain"),
+      _mapHolder(this, "mapHolder"),
+      _playersHolder(this, "playersHolder"),
+      _enemiesHolder(this, "enemiesHolder"),
+      _petHolder(this, "petHolder"),
+      _skillHolder(this, "skillHolder"),
+      _holderItemDrop(this, "holderItemDrop") {}
+
+GameManager::~GameManager() = default;
+
+GameManager* GameManager::Instance() {
+    return Service<RunningWorld>().game.Get();
+}
+
+WorldHub& GameManager::Hub() {
+    return Part<WorldHub>();
+}
+
+void GameManager::OnCreate() {
+    Service<RunningWorld>().game = this;
+    _uiManager = GetNode().GetComponentInChildren<UiManager>();
+    Engine::Current().SetTargetFrameRate(WorldFrameRate);
+    PubSubRegister();
+}
+
+void GameManager::OnFixedStep() {
+    ++_fixedFrame;
+    // WIRE(effects): if (auto* effects = Find<EffectsManager>()) effects->CheckExpired()
+    Hub().NotifyFixUpdate();
+    Hub().CallUpdatePlayerHandleLogic();
+    if (SocketDisconnect()) {
+        LoginOverride();
+    }
+    if (_fixedFrame % StepsBetweenSweeps == 0) {
+        Assets::UnloadUnused();
+    }
+}
+
+void GameManager::OnLateFrame() {
+    Hub().CallUpdatePlayerApplyMovement();
+    // WIRE(effects): if (auto* effects = Find<EffectsManager>()) effects->CallJob()
+    // WIRE(skills): if (auto* skills = Find<SkillsManager>()) skills->CallJob()
+}
+
+void GameManager::OnQuit() {
+    // WIRE(effects): AutoScript's TurnOffAutoFarm(Me().GetMyId())
+}
+
+void GameManager::CallFixUpdate() {
+    // WIRE(effects): CallUpdateAllCooldown(), which asks for all cooldowns every 1000 steps under auto-play
+    // WIRE(skills): Cooldowns().UpdateCooldownSkill(), then UpdateCooldownBiThuat()
+    // WIRE(effects): Targeting().AutoCheckTargetNear()
+    Me().CallSub_UpdateMyPos();
+}
+
+void GameManager::Logout() {
+    PubSubUnRegister();
+    Service<SocketManager>().Close();
+    // WIRE(front): reset the sound player, the web login and the notice canvas
+    Scenes::Load(StartMenuScene);
+}
+
+bool GameManager::SocketDisconnect() const {
+    return Service<SocketManager>().WasLost();
+}
+
+void GameManager::PubSubRegister() {
+    // WIRE(front): the six bus subscriptions
+}
+
+void GameManager::PubSubUnRegister() {}
+
+} // namespace solvarin

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "world/TypeBattle.hpp"
+#include "world/WorldPart.hpp"
+#include "world/map/MapInfo.hpp"
+
+#include <cstdint>
+#include <map>
+
+namespace solvarin {
+
+class MapManager;
+
+/// The map that the player is on; a join writes it. Reached as `Game().Map()`.
+class CurrentMap : public WorldPart {
+public:
+    using WorldPart::WorldPart;
+
+    TypeBattle TypeMapCurrent() const { return typeMapCurrent; }
+
+    /// The map catalogue by id, read on first use.
+    const std::map<std::int32_t, MapInfo>& GetMapInfo();
+    /// Null for a map that the catalogue lacks.
+    const MapInfo* GetMapInfo(std::int32_t idMap);
+
+    /// Publishes where the player is, for the world map. A map that the catalogue lacks publishes nothing.
+    void CallSub_UpdateWorldMap();
+
+    /// False from the start of a join until its last step.
+    bool readyToPlay = false;
+    std::int32_t idMapCurrent = -1;
+    std::int32_t channelMapCurrent = -1;
+    TypeBattle typeMapCurrent = TypeBattle::NORMAL;
+    Ref<MapManager> mapManager;
+
+private:
+    std::map<std::int32_t, MapInfo> _mapInfo;
+};
+
+} // namespace solvarin

@@ -1,0 +1,123 @@
+#include "world/state/LocalCharacter.hpp"
+
+#include "characters/model/PlayerStats.hpp"
+#include "core/catalogues/GameTables.hpp"
+#include "protocol/records/CharacterRecords.hpp"
+#include "world/GameManager.hpp"
+#include "world/Pending.hpp"
+#include "world/WorldHub.hpp"
+#include "world/state/CharacterLooks.hpp"
+
+namespace solvarin {
+namespace {
+
+constexpr float ServerUnitsPerWorldUnit = 100;
+constexpr float BeanCooldownSeconds = 11;
+
+/// The speed stat counts thousandths of the base speed.
+float SpeedRatio(std::int64_t stat) {
+    return static_cast<float>(stat) / 1000;
+}
+
+} // namespace
+
+LocalCharacter& GameManager::Me() {
+    return Part<LocalCharacter>();
+}
+
+void LocalCharacter::Init(const MainCharacterPB& pb) {
+    *_properties = MyPlayerProperties(pb);
+}
+
+void LocalCharacter::SetUpdateMyProperties(const PropsInfoPB& pb) {
+    if (const std::int64_t* speed = pb.Props.Find(KeyOf(PlayerStats::MOVE_SPEED))) {
+        _game.Looks().ChangeSpeedPlayer(pb.Id, SpeedRatio(*speed));
+    }
+    if (IsMe(pb.Id)) {
+        _properties->InitMyStats(pb.Props);
+        CallUpdateMyProperties();
+    } else {
+        UpdateOtherProperties(pb);
+    }
+}
+
+void LocalCharacter::UpdateOtherProperties(const PropsInfoPB& /*pb*/) {
+    // WIRE(characters): for the player pb.Id, ChangeHpCurrent with the key CURRENT_HP and ChangeHpMax with MAX_HP
+}
+
+void LocalCharacter::UpdateExpPlayer(const UpdateValuePB& pb) {
+    if (IsMe(pb.Id)) {
+        ChangeExpMyPlayer(pb.currentValue);
+    }
+    // WIRE(effects): if the player pb.Id has a node, Effects().HandleAddEffect({IdSkill 1, StartPos its position, Value
+    // pb.addValue, HIT_EXP, IdTarget pb.Id, no transform, TypeTarget Player, IsMe, IdNormalAtk 1}) with no delay
+}
+
+void LocalCharacter::UpdateMyAttributes(const DiemTiemNangDataPB& pb) {
+    MyAttributes = PlayerAttributes(pb);
+    CallSubUpdateMyAttributes();
+}
+
+void LocalCharacter::UpdateDiemTanAc(std::int32_t points) {
+    _properties->DiemTanAc = points;
+    CallUpdateMyProperties();
+}
+
+void LocalCharacter::ChangeExpMyPlayer(std::int64_t newValue) {
+    _properties->ExpCurrent = newValue;
+    CallSubUpdateMyExp(false);
+}
+
+void LocalCharacter::UpdateIdPlayer(const PBLongString& pb) {
+    if (!IsMe(pb.Key)) {
+        _game.Hub().Call_CheckNamePlayerByFakeId(pb.Value);
+    }
+}
+
+void LocalCharacter::CallSub_UpdateMyPos() {
+    if (body) {
+        const Vec2 position = body->Position() * ServerUnitsPerWorldUnit;
+        _game.Hub().NotifyMyPos(Truncate(position.x), Truncate(position.y));
+    }
+}
+
+void LocalCharacter::CallSubUpdateMyAttributes() {
+    _game.Hub().NotifyMyAttributes(MyAttributes);
+}
+
+void LocalCharacter::CallUpdateMyProperties() {
+    WorldHub& hub = _game.Hub();
+    hub.NotifyMyProperties(*_properties);
+    hub.CallSubUpdateMyHp(_properties->HeathPointCur, _properties->HeathPointMax);
+    hub.CallSubUpdateMyMana(_properties->ManaPointCur, _properties->ManaPointMax);
+}
+
+void LocalCharacter::CallSubUpdateMyExp(bool levelUp) {
+    const std::int64_t level = _properties->PlayerLevel;
+    const auto& levels = UtilityCode::LevelUpInfos();
+    const PlayerLevelUpInfo* current = levels.Find(level);
+    const PlayerLevelUpInfo* next = levels.Find(level + 1);
+
+    const std::int64_t exp = _properties->ExpCurrent;
+    Struct_UpdateExp update{.LevelCurrent = level, .ExpMin = exp, .ExpCurrent = exp, .ExpMax = exp};
+    if (const PlayerLevelUpInfo* goal = next ? next : current) {
+        update.ExpMax = goal->exp;
+    }
+    if (levelUp) {
+        update.TitleCurrent = UtilityCode::LevelTitle(level);
+        update.TitleNext = next ? next->des : "Chưa mở";
+    }
+    _game.Hub().NotifyMyExp(update);
+}
+
+void LocalCharacter::CallSub_CooldownBtnUseHp() {
+    // WIRE(effects): AutoScript's FrameUseHp = _game.FixedFrame() + 550, the steps in BeanCooldownSeconds
+    _game.Hub().NotifyCooldownBtnUseHp(BeanCooldownSeconds);
+}
+
+void LocalCharacter::CallSubWarningText(const std::string& content) {
+    TOAST(content);
+    _game.Hub().NotifyWarningText(content);
+}
+
+} // namespace solvarin
