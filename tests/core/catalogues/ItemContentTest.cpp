@@ -1,6 +1,7 @@
 #include "core/catalogues/Catalogues.hpp"
 #include "core/catalogues/GameTables.hpp"
 #include "core/items/BuffTexts.hpp"
+#include "core/items/Icons.hpp"
 #include "core/items/ItemInfo.hpp"
 #include "core/items/ItemKinds.hpp"
 #include "core/items/ItemManager.hpp"
@@ -29,11 +30,12 @@ void ExpectWorded(const std::vector<InfoBuff>& buffs) {
     }
 }
 
-TEST_F(ItemContent, EveryItemIsUniqueAndDescribed) {
+TEST_F(ItemContent, EveryItemIsUniqueDescribedAndPictured) {
     ASSERT_FALSE(GetListItemInfoJson().empty());
     for (const ItemInfo& item : GetListItemInfoJson()) {
         SCOPED_TRACE(item.id);
         EXPECT_EQ(GetItemInfoJson(item.id), &item);
+        EXPECT_TRUE(GetIconItem(item.id));
         EXPECT_FALSE(item.name.empty() || item.description.empty());
         EXPECT_TRUE(item.quality >= 0 && item.quality <= static_cast<int>(Enum_ItemEquipQuality::Golden));
         if (CheckIseQuip(item.itemType)) {
