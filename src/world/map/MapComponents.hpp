@@ -1,0 +1,9 @@
+#pragma once
+
+namespace solvarin {
+
+class ComponentRegistry;
+
+void RegisterMapComponents(ComponentRegistry& registry);
+
+} // namespace solvarin

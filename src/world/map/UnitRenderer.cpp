@@ -1,0 +1,43 @@
+#include "world/map/UnitRenderer.hpp"
+
+#include "engine/animation/RigView.hpp"
+#include "engine/scene/Node.hpp"
+#include "engine/text/WorldText.hpp"
+
+namespace solvarin {
+namespace {
+
+template <class T>
+T* FindPart(Node& unit, std::string_view name) {
+    Node* named = unit.FindByName(name);
+    return (named ? *named : unit).GetComponentInChildren<T>();
+}
+
+} // namespace
+
+void UnitRenderer::LoadVariable() {
+    if (_spine) {
+        return;
+    }
+    _unitName = FindPart<WorldText>(GetNode(), "unitName");
+    _spine = FindPart<RigView>(GetNode(), "spine");
+    _spineParent = _spine->GetNode().Parent();
+    _shadow = GetNode().FindByName("shadow");
+}
+
+void UnitRenderer::ChangeLayerMask(std::string_view layer, int orderLayer) {
+    const SortingLayer sortingLayer = SortingLayerNamed(layer);
+    GetNode().SetLayer(Layer::Named(layer));
+    _spine->SetSorting(sortingLayer, SaturatingAdd(orderLayer, 1));
+    _unitName->SetSorting(sortingLayer, SaturatingAdd(orderLayer, 2));
+}
+
+void UnitRenderer::SetFlip(bool flip) {
+    _spineParent->SetLocalScale({flip ? -1.0f : 1.0f, 1});
+}
+
+bool UnitRenderer::FaceFlip() const {
+    return _spineParent->LocalScale().x >= 0;
+}
+
+} // namespace solvarin
