@@ -4,6 +4,7 @@
 #include "engine/physics/Body.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/tweens/Tweens.hpp"
+#include "world/GameManager.hpp"
 
 namespace solvarin {
 namespace {
@@ -22,6 +23,10 @@ float Limit(float value, float min, float max) {
 }
 
 } // namespace
+
+CameraFollow& GameManager::CameraMain() {
+    return CameraNode().GetOrAddComponent<CameraFollow>();
+}
 
 void CameraFollow::SetBound(float minX, float minY, float maxX, float maxY) {
     _bounds = Rect{{minX, minY}, {maxX, maxY}};

@@ -5,6 +5,8 @@
 #include "engine/text/WorldText.hpp"
 #include "world/map/MapFixtures.hpp"
 #include "world/map/MapInfo.hpp"
+#include "world/GameManager.hpp"
+#include "world/state/LocalCharacter.hpp"
 
 namespace solvarin {
 
@@ -39,9 +41,9 @@ void EdgeOutSide::OnTriggerExit(const Collider& other) {
 }
 
 void EdgeOutSide::OnclickSwitchMap() {
-    if (_idMapGate >= 0) {
-        // WIRE(scenery): Fire(GetMyPosPlayer().y)
-        Fire(_posBack->Position().y);
+    const Ref<Node>& character = Game().Me().body;
+    if (_idMapGate >= 0 && character) {
+        Fire(character->Position().y);
     }
 }
 

@@ -12,6 +12,8 @@
 #include "world/map/NpcVisual.hpp"
 #include "world/map/VeTinhObj.hpp"
 #include "world/map/idle/LightController.hpp"
+#include "world/map/worldmap/ItemSelectInWorldMap.hpp"
+#include "world/map/worldmap/PopupWorldMap.hpp"
 
 namespace solvarin {
 
@@ -21,6 +23,7 @@ void RegisterMapComponents(ComponentRegistry& registry) {
     registry.Add<CameraFollow>("CameraFollow");
     registry.Add<DauThanVisual>("DauThanVisual");
     registry.Add<EdgeOutSide>("EdgeOutSide");
+    registry.Add<ItemSelectInWorldMap>("ItemSelectInWorldMap");
     registry.Add<Light2D>("Light2D");
     registry.Add<LightController>("LightController");
     registry.Add<MapBuilder>("MapBuilder");
@@ -31,6 +34,7 @@ void RegisterMapComponents(ComponentRegistry& registry) {
     registry.Add<ObjFaded>("ObjFaded");
     registry.Add<Ornament>("Ornament");
     registry.Add<ParrallaxEffect>("ParrallaxEffect");
+    registry.Add<PopupWorldMap>("PopupWorldMap");
     registry.Add<VeTinhObj>("VeTinhObj");
 }
 

@@ -1,6 +1,6 @@
 #include "world/map/MapDescription.hpp"
 
-#include "core/catalogues/Catalogue.hpp"
+#include "core/catalogues/Catalogues.hpp"
 #include "engine/assets/Json.hpp"
 #include "engine/render/Sprite.hpp"
 

@@ -3,7 +3,9 @@
 #include "engine/animation/RigData.hpp"
 #include "engine/animation/RigView.hpp"
 #include "engine/templates/Element.hpp"
+#include "engine/base/Log.hpp"
 #include "engine/text/WorldText.hpp"
+#include "social/model/MissionCatalogues.hpp"
 
 #include <fmt/format.h>
 
@@ -58,7 +60,12 @@ void NpcVisual::OnCreate() {
 }
 
 void NpcVisual::OnStart() {
-    // WIRE(scenery): Init from GetNpcChat(_idChatNpc)
+    if (const NpcChatDataJson* row = GetNpcChat(_idChatNpc)) {
+        Init(row->npcName, row->typeNPC, row->npcId);
+    } else {
+        Log::Warning("NpcChat has no row {}", _idChatNpc);
+        Init("", "", _idChatNpc);
+    }
 }
 
 void NpcVisual::Init(std::string_view name, std::string_view typeText, std::int32_t npcId) {
@@ -80,8 +87,8 @@ void NpcVisual::Dispose() {
 }
 
 void NpcVisual::UpdateMark(std::int32_t idNpc) {
-    // WIRE(scenery): compare with GetNpcChat(_idChatNpc).npcId
-    _markQuest->SetActive(idNpc != NeverMarkedNpc && idNpc == _idChatNpc);
+    const NpcChatDataJson* row = GetNpcChat(_idChatNpc);
+    _markQuest->SetActive(row && idNpc != NeverMarkedNpc && idNpc == row->npcId);
 }
 
 void NpcVisual::ShowStillPicture(bool show) {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/base/Event.hpp"
+#include "engine/scene/Bound.hpp"
+
+#include <cstdint>
+#include <optional>
+
+namespace solvarin {
+
+class Button;
+class Image;
+class Label;
+struct MapInfo;
+struct PlayerProperties;
+
+/// One map on a chart of the world: its name, whether the player or the mission is there, and a button to travel.
+class ItemSelectInWorldMap final : public Component {
+public:
+    /// Without `myMapInfo`, no marks are shown.
+    void Setup(const MapInfo& mapInfo, const MapInfo* myMapInfo, const PlayerProperties& playerProperties);
+
+    /// Raised after the travel button has asked for the map: the window that holds the chart closes on it.
+    Event<> Travelled;
+
+private:
+    void OnCreate() override;
+    void Travel();
+    void ShowMissionMarks();
+
+    Bound<Node> InMapObj{this, "InMapObj"};
+    Bound<Image> avatar{this, "avatar"};
+    Bound<Label> txtNameMap{this, "txtNameMap"};
+    Bound<Button> btnTeleMap{this, "btnTeleMap"};
+    Bound<Node> _questMarkYet{this, "questMarkYet"};
+    Bound<Node> _questMarkDone{this, "questMarkDone"};
+    std::optional<std::int32_t> _idMap;
+};
+
+} // namespace solvarin

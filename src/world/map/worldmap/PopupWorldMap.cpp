@@ -1,0 +1,103 @@
+#include "world/map/worldmap/PopupWorldMap.hpp"
+
+#include "characters/model/PlayerProperties.hpp"
+#include "engine/widgets/controls/Button.hpp"
+#include "ui/manager/UiHub.hpp"
+#include "ui/manager/UiManager.hpp"
+#include "world/GameManager.hpp"
+#include "world/map/MapInfo.hpp"
+#include "world/map/worldmap/ItemSelectInWorldMap.hpp"
+#include "world/state/CurrentMap.hpp"
+
+#include <fmt/format.h>
+
+namespace solvarin {
+namespace {
+
+/// From here on the ids are those of battle modes.
+constexpr std::int32_t FirstBattleMap = 1000;
+
+struct Planet {
+    std::int32_t firstMap;
+    std::int32_t lastMap;
+    int panel;
+};
+
+constexpr Planet Planets[] = {{0, 99, 0}, {100, 198, 2}, {200, 298, 3}, {300, 398, 1}};
+
+} // namespace
+
+void PopupWorldMap::Init(UiManager& ui) {
+    PopupBase::Init(ui);
+    btnClose->Clicked.Add(this, &PopupWorldMap::Close);
+    btnVuTru->Clicked.Add(this, [this] { Setactive(UniversePanel); });
+    btnHanhTinh->Clicked.Add(this, [this] { Setactive(indexMap); });
+
+    for (int panel = 0; panel < std::ssize(objHanhTinh); ++panel) {
+        objHanhTinh[panel] = GetNode().FindByName(fmt::format("objHanhTinh{}", panel));
+        if (Node* planet = GetNode().FindByName(fmt::format("btnMapHanhTinh{}", panel))) {
+            planet->GetOrAddComponent<Button>().Clicked.Add(this, [this, panel] { OnMapClick(panel); });
+        }
+    }
+    itemSelectInWorldMaps = GetNode().GetComponentsInChildren<ItemSelectInWorldMap>();
+    for (ItemSelectInWorldMap* entry : itemSelectInWorldMaps) {
+        entry->Travelled.Add(this, &PopupWorldMap::Close);
+    }
+    Setactive(indexMap);
+}
+
+void PopupWorldMap::Show() {
+    if (!IsShown()) {
+        uiManager->Hub().AddHandleWorldMap({this, &PopupWorldMap::UpdateWorldMap});
+    }
+    PopupBase::Show();
+    Game().Map().CallSub_UpdateWorldMap();
+}
+
+void PopupWorldMap::Dispose() {
+    uiManager->Hub().RemoveHandleWorldMap({this, &PopupWorldMap::UpdateWorldMap});
+}
+
+void PopupWorldMap::UpdateWorldMap(const MapInfo& myMap, const PlayerProperties& me) {
+    SetupMap(myMap, me);
+    SetInfoFirst(myMap);
+}
+
+void PopupWorldMap::SetupMap(const MapInfo& myMap, const PlayerProperties& me) {
+    // The catalogue's first row stands for closed gates and has no entry.
+    const std::vector<MapInfo>& rows = GetMapInfo();
+    for (std::size_t row = 1; row < rows.size() && row <= itemSelectInWorldMaps.size(); ++row) {
+        if (rows[row].IdMap < FirstBattleMap) {
+            itemSelectInWorldMaps[row - 1]->Setup(rows[row], &myMap, me);
+        }
+    }
+}
+
+void PopupWorldMap::SetInfoFirst(const MapInfo& myMap) {
+    for (const Planet& planet : Planets) {
+        if (myMap.IdMap >= planet.firstMap && myMap.IdMap <= planet.lastMap) {
+            OnMapClick(planet.panel);
+        }
+    }
+}
+
+void PopupWorldMap::OnMapClick(int planet) {
+    indexMap = planet;
+    Setactive(planet);
+}
+
+void PopupWorldMap::Setactive(int panel) {
+    for (Node* candidate : objHanhTinh) {
+        if (candidate) {
+            candidate->SetActive(candidate == objHanhTinh.at(panel));
+        }
+    }
+    SetAvtiveBtn(panel == UniversePanel ? *btnVuTru : *btnHanhTinh);
+}
+
+void PopupWorldMap::SetAvtiveBtn(const Button& tab) {
+    btnHanhTinh->SetSelected(&tab == btnHanhTinh.Get());
+    btnVuTru->SetSelected(&tab == btnVuTru.Get());
+}
+
+} // namespace solvarin

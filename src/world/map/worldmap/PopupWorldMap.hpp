@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/PopupBase.hpp"
+
+#include <array>
+#include <vector>
+
+namespace solvarin {
+
+class Button;
+class ItemSelectInWorldMap;
+struct MapInfo;
+struct PlayerProperties;
+
+/// The world map: one chart for each planet, and a view of the universe from which to choose one.
+/// The template numbers its panels "objHanhTinh0" to "objHanhTinh7", and the planets' buttons likewise.
+class PopupWorldMap final : public PopupBase {
+public:
+    void Init(UiManager& ui) override;
+    void Show() override;
+    void Dispose() override;
+
+    void UpdateWorldMap(const MapInfo& myMap, const PlayerProperties& me);
+
+private:
+    static constexpr int UniversePanel = 7;
+
+    void SetupMap(const MapInfo& myMap, const PlayerProperties& me);
+    void SetInfoFirst(const MapInfo& myMap);
+    void OnMapClick(int planet);
+    void Setactive(int panel);
+    void SetAvtiveBtn(const Button& tab);
+
+    Bound<Button> btnClose{this, "btnClose"};
+    Bound<Button> btnHanhTinh{this, "btnHanhTinh"};
+    Bound<Button> btnVuTru{this, "btnVuTru"};
+    std::vector<ItemSelectInWorldMap*> itemSelectInWorldMaps;
+    std::array<Node*, UniversePanel + 1> objHanhTinh{};
+    int indexMap = 0;
+};
+
+} // namespace solvarin
