@@ -38,7 +38,7 @@ constexpr NpcSkin Skins[] = {
     {18, "NPC_Tora/tora_SkeletonData.asset"},
     {19, "NPC_Nail/Nail_SkeletonData.asset"},
     {20, "NPC_ThanRan/Gine_SkeletonData.asset"},
-    {22, "NPC_22/vua_vegeta_SkeletonData.asset"},
+    {22, "NPC_Guardian/vua_vegeta_SkeletonData.asset"},
     {2000, "NPC_ThanMeo/Thanmeo_karin_SkeletonData.asset"},
     {3000, "NPC_Event/Npc_Event.asset"},
 };

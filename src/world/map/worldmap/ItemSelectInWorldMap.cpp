@@ -35,9 +35,7 @@ void ItemSelectInWorldMap::ShowMissionMarks() {
     if (!mission || mission->listChildMission.empty()) {
         return;
     }
-    const auto& progress = missions.Main().ChildMissionDatas;
-    const bool isTaken = !progress.empty() && progress.front().NumberCompleted >= progress.front().NumberRequire;
-    if (mission->listChildMission.front().mapId == _idMap && !isTaken) {
+    if (mission->listChildMission.front().mapId == _idMap && missions.Main().IsStepOpen(0)) {
         _questMarkYet->SetActive(true);
     } else if (mission->listChildMission.back().mapId == _idMap && missions.CoTheNhanThuongQuest()) {
         _questMarkDone->SetActive(true);
