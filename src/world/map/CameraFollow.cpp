@@ -2,7 +2,6 @@
 
 #include "engine/base/Time.hpp"
 #include "engine/physics/Body.hpp"
-#include "engine/render/Camera.hpp"
 #include "engine/tweens/Tweens.hpp"
 #include "world/GameManager.hpp"
 

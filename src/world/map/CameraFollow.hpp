@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Camera.hpp"
 #include "engine/base/Math.hpp"
 #include "engine/scene/Bound.hpp"
 
@@ -8,7 +9,6 @@
 namespace solvarin {
 
 class Body;
-class Camera;
 
 /// The camera rig: follows the local character inside the map's bounds, a little ahead of its motion.
 /// The camera is the child "camera", so that a shake leaves the rig alone. Template: "Ingame/CameraRig".

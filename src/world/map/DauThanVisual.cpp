@@ -1,7 +1,6 @@
 #include "world/map/DauThanVisual.hpp"
 
 #include "engine/base/Time.hpp"
-#include "engine/text/WorldText.hpp"
 
 #include <fmt/format.h>
 

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "engine/text/WorldText.hpp"
 #include "engine/scene/Bound.hpp"
 #include "protocol/records/MapRecords.hpp"
 
 #include <cstdint>
 
 namespace solvarin {
-
-class WorldText;
 
 /// The bean tree of a home map: how many beans it holds, and the countdown to its next growth.
 class DauThanVisual final : public Component {

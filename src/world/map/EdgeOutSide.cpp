@@ -1,8 +1,6 @@
 #include "world/map/EdgeOutSide.hpp"
 
-#include "engine/physics/Collider.hpp"
 #include "engine/templates/Element.hpp"
-#include "engine/text/WorldText.hpp"
 #include "world/map/MapFixtures.hpp"
 #include "world/map/MapInfo.hpp"
 #include "world/GameManager.hpp"

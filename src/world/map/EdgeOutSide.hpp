@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/text/WorldText.hpp"
+#include "engine/physics/Collider.hpp"
 #include "engine/base/Callback.hpp"
 #include "engine/scene/Bound.hpp"
 #include "engine/widgets/PointerHandler.hpp"
@@ -8,8 +10,6 @@
 
 namespace solvarin {
 
-class Collider;
-class WorldText;
 struct MapInfo;
 
 /// A gate at the edge of a map. It fires once when the local character walks in, or when it is tapped.

@@ -1,11 +1,8 @@
 #include "world/map/MapBuilder.hpp"
 
 #include "engine/physics/Collider.hpp"
-#include "engine/render/ParticleSystem.hpp"
-#include "engine/render/SpriteRenderer.hpp"
 #include "engine/templates/Templates.hpp"
 #include "world/map/MapDescription.hpp"
-#include "world/map/MapTerrain.hpp"
 #include "world/map/NpcVisual.hpp"
 #include "world/map/PropPlanter.hpp"
 
@@ -42,23 +39,20 @@ SpriteRenderer& SpriteOf(Node& node) {
 
 } // namespace
 
-MapBuilder::MapBuilder() = default;
-MapBuilder::~MapBuilder() = default;
-
 void MapBuilder::Configure(const Element& element) {
-    _map = std::make_unique<MapDescription>(MapDescription::Load(element.Int("map")));
+    _map = MapDescription::Load(element.Int("map"));
 }
 
 void MapBuilder::OnCreate() {
-    const MapShape& shape = _map->shape;
+    const MapShape& shape = _map.shape;
     _edgeColTop->SetLocalPosition({0, shape.height});
     _edgeColRight->SetLocalPosition({shape.width, 0});
     BuildColliders();
 
     DressBackdrop();
-    _terrain->Build(shape, _map->theme);
+    _terrain->Build(shape, _map.theme);
 
-    PropPlanter planter(*_map, *_props);
+    PropPlanter planter(_map, *_props);
     PlaceGates(planter);
     PlaceFigures(planter);
     PlaceFixtures(planter);
@@ -66,7 +60,7 @@ void MapBuilder::OnCreate() {
 }
 
 void MapBuilder::BuildColliders() {
-    const MapShape& shape = _map->shape;
+    const MapShape& shape = _map.shape;
     AddScenery<EdgeCollider>(GetNode(), "Ground").SetPoints(shape.ground);
 
     for (const MapShape::Platform& platform : shape.platforms) {
@@ -87,14 +81,14 @@ void MapBuilder::BuildColliders() {
 }
 
 void MapBuilder::DressBackdrop() {
-    const MapTheme& theme = _map->theme;
+    const MapTheme& theme = _map.theme;
     _layerBGSky->SetSprite(theme.Picture("sky"));
     _clouds->SetColor(theme.clouds);
     for (const auto& layer : _layersBG->Children()) {
         SpriteOf(*layer).SetSprite(theme.Picture(layer->Name()));
     }
 
-    const Vec2 size{_map->shape.width, _map->shape.height};
+    const Vec2 size{_map.shape.width, _map.shape.height};
     _motes->GetNode().SetLocalPosition(size / 2);
     _motes->SetColor(theme.motes);
     ParticleSystem::Settings& motes = _motes->settings;
@@ -109,35 +103,35 @@ void MapBuilder::DressBackdrop() {
 }
 
 void MapBuilder::PlaceGates(PropPlanter& planter) {
-    const MapShape& shape = _map->shape;
+    const MapShape& shape = _map.shape;
     for (int index = 0; index < _edgeOutside.Count(); ++index) {
         Node& gate = _edgeOutside[index];
         const Vec2 entry = shape.entries.at(index);
         const float x = entry.x < shape.width / 2 ? GateInset : shape.width - GateInset;
         gate.SetLocalPosition(shape.OnGround(x));
         gate.FindByName("posBack")->SetPosition(GetNode().Position() + entry);
-        SpriteOf(*gate.FindByName("arch")).SetSprite(_map->theme.Picture("gate"));
+        SpriteOf(*gate.FindByName("arch")).SetSprite(_map.theme.Picture("gate"));
         planter.Reserve(x, GateRoom);
     }
 }
 
 void MapBuilder::PlaceFigures(PropPlanter& planter) {
-    const MapLayout& layout = _map->layout;
+    const MapLayout& layout = _map.layout;
     for (const MapLayout::Npc& npc : layout.npcs) {
         auto& figure = Templates::Instantiate<NpcVisual>(NpcVisual::TemplatePath, &GetNode());
-        figure.GetNode().SetLocalPosition(_map->shape.OnGround(npc.x));
+        figure.GetNode().SetLocalPosition(_map.shape.OnGround(npc.x));
         figure.SetIdChatNpc(npc.chatId);
         planter.Reserve(npc.x, FigureRoom);
     }
     if (layout.beanTree) {
-        Place("@Map0/Fixtures/BeanTree", _map->shape.OnGround(*layout.beanTree), GetNode());
+        Place("@Map0/Fixtures/BeanTree", _map.shape.OnGround(*layout.beanTree), GetNode());
         planter.Reserve(*layout.beanTree, FixtureRoom);
     }
 }
 
 void MapBuilder::PlaceFixtures(PropPlanter& planter) {
-    const MapLayout& layout = _map->layout;
-    const MapShape& shape = _map->shape;
+    const MapLayout& layout = _map.layout;
+    const MapShape& shape = _map.shape;
     if (layout.hint) {
         Place("@Map0/Fixtures/HintBoard", shape.OnGround(*layout.hint), *_missionHide);
         planter.Reserve(*layout.hint, FixtureRoom);
@@ -149,11 +143,11 @@ void MapBuilder::PlaceFixtures(PropPlanter& planter) {
     for (const MapLayout::Prop& screen : layout.screens) {
         Node& node = Place("@Map0/Fixtures/Screen", shape.OnGround(screen.x), GetNode());
         node.SetLocalScale({screen.scale, std::abs(screen.scale)});
-        SpriteOf(node).SetSprite(_map->theme.Picture(screen.sprite));
+        SpriteOf(node).SetSprite(_map.theme.Picture(screen.sprite));
     }
     for (const float x : layout.boats) {
         Node& boat = Place("@Map0/Fixtures/Boat", shape.OnGround(x) + Vec2{0, BoatLift}, *_boats);
-        SpriteOf(boat).SetSprite(_map->theme.Picture("boat"));
+        SpriteOf(boat).SetSprite(_map.theme.Picture("boat"));
         planter.Reserve(x, FixtureRoom);
     }
 }

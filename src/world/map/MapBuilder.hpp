@@ -1,25 +1,17 @@
 #pragma once
 
+#include "world/map/MapTerrain.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/Bound.hpp"
-
-#include <cstdint>
 
 namespace solvarin {
 
-class MapTerrain;
-class ParticleSystem;
 class PropPlanter;
-class ScreenOverlay;
-class SpriteRenderer;
-struct MapDescription;
 
 /// Fills the template that all maps share with one map's drawing, colliders and fixtures (docs/MAPS.md).
 /// Attribute: `map`, the id. A map that the catalogues do not describe fails to instantiate.
 class MapBuilder final : public Component {
-public:
-    MapBuilder();
-    ~MapBuilder() override;
-
 private:
     void Configure(const Element& element) override;
     void OnCreate() override;
@@ -42,7 +34,7 @@ private:
     Bound<Node> _boats{this, "boats"};
     Bound<Node> _missionHide{this, "missionHide"};
     BoundList<Node> _edgeOutside{this, "edgeOutside"};
-    std::unique_ptr<MapDescription> _map;
+    MapDescription _map;
 };
 
 } // namespace solvarin

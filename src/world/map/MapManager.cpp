@@ -5,7 +5,6 @@
 #include "world/WorldHub.hpp"
 #include "world/map/CameraFollow.hpp"
 #include "world/map/DauThanVisual.hpp"
-#include "world/map/EdgeOutSide.hpp"
 #include "world/map/MapInfo.hpp"
 #include "world/map/NpcVisual.hpp"
 

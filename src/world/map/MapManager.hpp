@@ -1,5 +1,6 @@
 #pragma once
 
+#include "world/map/EdgeOutSide.hpp"
 #include "engine/scene/Bound.hpp"
 #include "protocol/RecordsFwd.hpp"
 
@@ -10,7 +11,6 @@ namespace solvarin {
 
 class CameraFollow;
 class DauThanVisual;
-class EdgeOutSide;
 class GameManager;
 class NpcVisual;
 

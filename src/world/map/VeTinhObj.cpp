@@ -2,9 +2,7 @@
 
 #include "core/items/Icons.hpp"
 #include "core/text/TimeFormat.hpp"
-#include "engine/render/SpriteRenderer.hpp"
 #include "engine/text/Markup.hpp"
-#include "engine/text/WorldText.hpp"
 #include "protocol/records/MapRecords.hpp"
 
 namespace solvarin {

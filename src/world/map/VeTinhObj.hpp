@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/text/WorldText.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/base/Callback.hpp"
 #include "engine/scene/Bound.hpp"
 #include "protocol/RecordsFwd.hpp"
@@ -7,9 +9,6 @@
 #include <cstdint>
 
 namespace solvarin {
-
-class SpriteRenderer;
-class WorldText;
 
 /// A satellite that a player has put on the map, with its countdown. Pool key: "VeTinhObj".
 class VeTinhObj final : public Component {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/widgets/controls/Button.hpp"
+#include "engine/widgets/Label.hpp"
+#include "engine/widgets/Image.hpp"
 #include "engine/base/Event.hpp"
 #include "engine/scene/Bound.hpp"
 
@@ -8,9 +11,6 @@
 
 namespace solvarin {
 
-class Button;
-class Image;
-class Label;
 struct MapInfo;
 struct PlayerProperties;
 

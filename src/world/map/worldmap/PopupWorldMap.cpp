@@ -1,7 +1,6 @@
 #include "world/map/worldmap/PopupWorldMap.hpp"
 
 #include "characters/model/PlayerProperties.hpp"
-#include "engine/widgets/controls/Button.hpp"
 #include "ui/manager/UiHub.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"

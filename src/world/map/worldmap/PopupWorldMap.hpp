@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widgets/controls/Button.hpp"
 #include "ui/PopupBase.hpp"
 
 #include <array>
@@ -7,7 +8,6 @@
 
 namespace solvarin {
 
-class Button;
 class ItemSelectInWorldMap;
 struct MapInfo;
 struct PlayerProperties;
