@@ -60,7 +60,7 @@ struct NpcChatDataJson {
     std::int32_t npcId = 0;
     std::vector<std::int32_t> action;
     std::string npcName;
-    std::int32_t typeNPC = 0;
+    std::string typeNPC;
     std::vector<std::string> chats;
 
     JSON_FIELDS(chatId, npcId, action, npcName, typeNPC, chats)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/Camera.hpp"
 #include "engine/base/Math.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/scene/Bound.hpp"
 
 #include <optional>

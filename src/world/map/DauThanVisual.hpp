@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/text/WorldText.hpp"
 #include "engine/scene/Bound.hpp"
+#include "engine/text/WorldText.hpp"
 #include "protocol/records/MapRecords.hpp"
 
 #include <cstdint>

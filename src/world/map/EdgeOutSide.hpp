@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/text/WorldText.hpp"
-#include "engine/physics/Collider.hpp"
 #include "engine/base/Callback.hpp"
+#include "engine/physics/Collider.hpp"
 #include "engine/scene/Bound.hpp"
+#include "engine/text/WorldText.hpp"
 #include "engine/widgets/PointerHandler.hpp"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "world/map/MapTerrain.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/Bound.hpp"
+#include "world/map/MapTerrain.hpp"
 
 namespace solvarin {
 

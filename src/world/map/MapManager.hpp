@@ -1,8 +1,8 @@
 #pragma once
 
-#include "world/map/EdgeOutSide.hpp"
 #include "engine/scene/Bound.hpp"
 #include "protocol/RecordsFwd.hpp"
+#include "world/map/EdgeOutSide.hpp"
 
 #include <cstdint>
 #include <vector>

@@ -2,9 +2,8 @@
 
 #include "engine/animation/RigData.hpp"
 #include "engine/animation/RigView.hpp"
-#include "engine/templates/Element.hpp"
 #include "engine/base/Log.hpp"
-#include "engine/text/WorldText.hpp"
+#include "engine/templates/Element.hpp"
 #include "social/model/MissionCatalogues.hpp"
 
 #include <fmt/format.h>

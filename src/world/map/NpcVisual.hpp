@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Bound.hpp"
+#include "engine/text/WorldText.hpp"
 #include "world/map/UnitRenderer.hpp"
 
 #include <cstdint>

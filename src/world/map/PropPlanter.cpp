@@ -98,9 +98,8 @@ Node& PropPlanter::Plant(Asset<Sprite> sprite, Vec2 position, float scale, Row r
 }
 
 bool PropPlanter::IsFree(float x, float width) const {
-    return std::ranges::none_of(_taken, [=](Stretch taken) {
-        return x + width / 2 > taken.from && x - width / 2 < taken.to;
-    });
+    return std::ranges::none_of(_taken,
+                                [=](Stretch taken) { return x + width / 2 > taken.from && x - width / 2 < taken.to; });
 }
 
 float PropPlanter::LowestGround(float x, float width) const {

@@ -20,7 +20,8 @@ void VeTinhObj::Init(const VeTinhInfoPB& info, Callback<> finish) {
     _text->SetText(Markup::Format("Vệ tinh của {}", info.Name));
     _textTimeLeft->SetText("Còn \n" + UtilityCode::ConvertTime(_timeLeft));
     _veTinh->SetSprite(UtilityCode::GetIconItem(info.infoId));
-    GetNode().SetPosition(Vec2{static_cast<float>(info.Cx), static_cast<float>(info.Cy)} / ServerUnitsPerWorldUnit + Lift);
+    GetNode().SetPosition(Vec2{static_cast<float>(info.Cx), static_cast<float>(info.Cy)} / ServerUnitsPerWorldUnit +
+                          Lift);
 
     _countdown.Stop();
     _countdown = StartRoutine(CountDown());

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/text/WorldText.hpp"
-#include "engine/render/SpriteRenderer.hpp"
 #include "engine/base/Callback.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/Bound.hpp"
+#include "engine/text/WorldText.hpp"
 #include "protocol/RecordsFwd.hpp"
 
 #include <cstdint>

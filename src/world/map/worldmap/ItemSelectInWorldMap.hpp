@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/widgets/controls/Button.hpp"
-#include "engine/widgets/Label.hpp"
-#include "engine/widgets/Image.hpp"
 #include "engine/base/Event.hpp"
 #include "engine/scene/Bound.hpp"
+#include "engine/widgets/Image.hpp"
+#include "engine/widgets/Label.hpp"
+#include "engine/widgets/controls/Button.hpp"
 
 #include <cstdint>
 #include <optional>
