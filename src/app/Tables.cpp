@@ -1,7 +1,6 @@
 #include "app/Tables.hpp"
 
 #include "core/CoreComponents.hpp"
-#include "engine/animation/AnimationComponents.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/render/RenderComponents.hpp"
 #include "engine/scene/Scenes.hpp"
@@ -12,7 +11,6 @@ namespace solvarin {
 
 void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<AudioSource>("AudioSource");
-    RegisterAnimationComponents(registry);
     RegisterPhysicsComponents(registry);
     RegisterRenderComponents(registry);
     RegisterCoreComponents(registry);
