@@ -16,39 +16,24 @@ void PlayerSetStateEquipDeTu(int64_t deTuId, int64_t equipId, EnumValue state) {
 
 void PlayerCreateBulletDeTu(int64_t myId, int32_t idSkill, int32_t enemyTarget, int64_t characterTarget,
                             int64_t deTuTarget) {
-    SendMessage(Request::PlayerCreateBulletDeTu, {.playerId = myId,
-                                                  .idSkill = idSkill,
-                                                  .enemyId = enemyTarget,
-                                                  .characterId = characterTarget,
-                                                  .deTuId = deTuTarget});
+    SendMessage(Request::PlayerCreateBulletDeTu, {myId, idSkill, enemyTarget, characterTarget, deTuTarget});
 }
 
 void PlayerBulletDeTuAttackSuccess(int32_t idSkill, int64_t mainTarget, const std::vector<int32_t>& listEnemy,
                                    const std::vector<int64_t>& listCharacter, const std::vector<int64_t>& listDeTuId) {
-    SendMessage(Request::PlayerBulletDeTuAttackSuccess, {.idSkill = idSkill,
-                                                         .targetMainId = mainTarget,
-                                                         .listEnemies = listEnemy,
-                                                         .listCharacters = listCharacter,
-                                                         .listDeTus = listDeTuId});
+    SendMessage(Request::PlayerBulletDeTuAttackSuccess, {idSkill, mainTarget, listEnemy, listCharacter, listDeTuId});
 }
 
 void PlayerCreateBulletBiThuatDeTu(int64_t myId, int32_t idSkill, int32_t enemyTarget, int64_t characterTarget,
                                    int64_t deTuTarget) {
-    SendMessage(Request::PlayerCreateBulletBiThuatDeTu, {.playerId = myId,
-                                                         .idSkill = idSkill,
-                                                         .enemyId = enemyTarget,
-                                                         .characterId = characterTarget,
-                                                         .deTuId = deTuTarget});
+    SendMessage(Request::PlayerCreateBulletBiThuatDeTu, {myId, idSkill, enemyTarget, characterTarget, deTuTarget});
 }
 
 void PlayerBulletDeTuAttackBiThuatSuccess(int32_t idSkill, int64_t mainTarget, const std::vector<int32_t>& listEnemy,
                                           const std::vector<int64_t>& listCharacter,
                                           const std::vector<int64_t>& listDeTuId) {
-    SendMessage(Request::PlayerBulletDeTuAttackBiThuatSuccess, {.idSkill = idSkill,
-                                                                .targetMainId = mainTarget,
-                                                                .listEnemies = listEnemy,
-                                                                .listCharacters = listCharacter,
-                                                                .listDeTus = listDeTuId});
+    SendMessage(Request::PlayerBulletDeTuAttackBiThuatSuccess,
+                {idSkill, mainTarget, listEnemy, listCharacter, listDeTuId});
 }
 
 void DeTuMoveToTarget(int64_t deTuId, int32_t cx, int32_t cy) {

@@ -109,39 +109,23 @@ void PlayerSetIndexSkill(const OrderedMap<int32_t, int32_t>& mapVlue) {
 
 void SendInfoCreateBullet(int64_t myId, int32_t idSkill, int32_t enemyTarget, int64_t characterTarget,
                           int64_t deTuTarget) {
-    SendMessage(Request::SendInfoCreateBullet, {.playerId = myId,
-                                                .idSkill = idSkill,
-                                                .enemyId = enemyTarget,
-                                                .characterId = characterTarget,
-                                                .deTuId = deTuTarget});
+    SendMessage(Request::SendInfoCreateBullet, {myId, idSkill, enemyTarget, characterTarget, deTuTarget});
 }
 
 void SendInfoAttackSuccess(int32_t idSkill, int64_t mainTarget, const std::vector<int32_t>& listEnemy,
                            const std::vector<int64_t>& listCharacter, const std::vector<int64_t>& listDetuTarget) {
-    SendMessage(Request::SendInfoAttackSuccess, {.idSkill = idSkill,
-                                                 .targetMainId = mainTarget,
-                                                 .listEnemies = listEnemy,
-                                                 .listCharacters = listCharacter,
-                                                 .listDeTus = listDetuTarget});
+    SendMessage(Request::SendInfoAttackSuccess, {idSkill, mainTarget, listEnemy, listCharacter, listDetuTarget});
 }
 
 void SendInfoCreateBulletBiThuat(int64_t myId, int32_t idSkill, int32_t enemyTarget, int64_t characterTarget,
                                  int64_t deTuTarget) {
-    SendMessage(Request::SendInfoCreateBulletBiThuat, {.playerId = myId,
-                                                       .idSkill = idSkill,
-                                                       .enemyId = enemyTarget,
-                                                       .characterId = characterTarget,
-                                                       .deTuId = deTuTarget});
+    SendMessage(Request::SendInfoCreateBulletBiThuat, {myId, idSkill, enemyTarget, characterTarget, deTuTarget});
 }
 
 void SendInfoAttackSuccessBiThuat(int32_t idSkill, int64_t mainTarget, const std::vector<int32_t>& listEnemy,
                                   const std::vector<int64_t>& listCharacter,
                                   const std::vector<int64_t>& listDetuTarget) {
-    SendMessage(Request::SendInfoAttackSuccessBiThuat, {.idSkill = idSkill,
-                                                        .targetMainId = mainTarget,
-                                                        .listEnemies = listEnemy,
-                                                        .listCharacters = listCharacter,
-                                                        .listDeTus = listDetuTarget});
+    SendMessage(Request::SendInfoAttackSuccessBiThuat, {idSkill, mainTarget, listEnemy, listCharacter, listDetuTarget});
 }
 
 void PlayerRevival() {
