@@ -12,13 +12,14 @@ constexpr Vec2 FarEdge{0, 0.08f};
 /// The share of a prop's width that counts as its foot; a tree's crown may overhang its neighbours.
 constexpr float FootShare = 0.6f;
 
-constexpr float MinTreeGap = 2.5f;
-constexpr float MaxTreeGap = 5;
+constexpr float MinTreeGap = 1.2f;
+constexpr float MaxTreeGap = 3;
 constexpr float MinPlantGap = 0.9f;
 constexpr float MaxPlantGap = 2.6f;
 constexpr float MinScale = 0.8f;
 constexpr float MaxScale = 1.05f;
 constexpr float PlatformMargin = 0.9f;
+constexpr float PlatformDepth = 0.6f;
 constexpr float PlatformPlantScale = 0.75f;
 
 float FootOf(const Sprite& sprite, float scale) {
@@ -61,9 +62,10 @@ void PropPlanter::StrewTrees() {
         const Asset<Sprite> sprite = PickNext(_map.theme.trees);
         const float scale = RandomScale();
         const float foot = FootOf(*sprite, scale);
-        if (IsFree(x, foot / FootShare)) {
+        const Rect room = Affine::From(_map.shape.OnGround(x), 0, {scale, std::abs(scale)}).Bounds(sprite->Bounds());
+        if (IsFree(x, room.Width()) && !TouchesPlatform(room)) {
             Plant(sprite, {x, LowestGround(x, foot)}, scale, Row::Trees);
-            x += foot / 2;
+            x += foot;
         }
     }
 }
@@ -100,6 +102,15 @@ Node& PropPlanter::Plant(Asset<Sprite> sprite, Vec2 position, float scale, Row r
 bool PropPlanter::IsFree(float x, float width) const {
     return std::ranges::none_of(_taken,
                                 [=](Stretch taken) { return x + width / 2 > taken.from && x - width / 2 < taken.to; });
+}
+
+bool PropPlanter::TouchesPlatform(const Rect& room) const {
+    // A platform is hard to make out in front of a tree.
+    return std::ranges::any_of(_map.shape.platforms, [&room](const MapShape::Platform& platform) {
+        const Vec2 inset{PlatformMargin, 0};
+        const Vec2 right = platform.left + Vec2{platform.width, 0};
+        return room.Overlaps({platform.left + inset - Vec2{0, PlatformDepth}, right - inset});
+    });
 }
 
 float PropPlanter::LowestGround(float x, float width) const {

@@ -37,6 +37,7 @@ private:
 
     Node& Plant(Asset<Sprite> sprite, Vec2 position, float scale, Row row);
     bool IsFree(float x, float width) const;
+    bool TouchesPlatform(const Rect& room) const;
     float LowestGround(float x, float width) const;
     float Between(float min, float max);
     float RandomScale();
