@@ -25,10 +25,4 @@ struct MapInfo {
     JSON_FIELDS(IdMap, NameMap, IsCity, IsOpen, LevelRequire, IdMapTeleports)
 };
 
-/// The rows in the catalogue's order; read on first use, they last as long as the engine.
-const std::vector<MapInfo>& GetMapInfo();
-
-/// The last row with that id, or null.
-const MapInfo* GetMapInfo(std::int32_t idMap);
-
 } // namespace solvarin

@@ -7,12 +7,13 @@
 #include "world/map/DauThanVisual.hpp"
 #include "world/map/MapInfo.hpp"
 #include "world/map/NpcVisual.hpp"
+#include "world/state/CurrentMap.hpp"
 
 namespace solvarin {
 namespace {
 
 const MapInfo* FindMapOrWarn(std::int32_t idMap) {
-    const MapInfo* row = GetMapInfo(idMap);
+    const MapInfo* row = Game().Map().GetMapInfo(idMap);
     if (!row) {
         Log::Warning("MapInfo_Client has no map {}", idMap);
     }

@@ -1,6 +1,7 @@
 #include "world/map/worldmap/PopupWorldMap.hpp"
 
 #include "characters/model/PlayerProperties.hpp"
+#include "core/catalogues/Catalogues.hpp"
 #include "ui/manager/UiHub.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
@@ -64,7 +65,7 @@ void PopupWorldMap::UpdateWorldMap(const MapInfo& myMap, const PlayerProperties&
 
 void PopupWorldMap::SetupMap(const MapInfo& myMap, const PlayerProperties& me) {
     // The catalogue's first row stands for closed gates and has no entry.
-    const std::vector<MapInfo>& rows = GetMapInfo();
+    const auto rows = UtilityCode::GetListDataJson<MapInfo>("MapInfo_Client");
     for (std::size_t row = 1; row < rows.size() && row <= itemSelectInWorldMaps.size(); ++row) {
         if (rows[row].IdMap < FirstBattleMap) {
             itemSelectInWorldMaps[row - 1]->Setup(rows[row], &myMap, me);
