@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.hpp"
 #include "engine/sound/AudioSource.hpp"
 #include "engine/templates/ComponentRegistry.hpp"
+#include "engine/widgets/UiSystem.hpp"
 
 namespace solvarin {
 
@@ -13,6 +14,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<AudioSource>("AudioSource");
     RegisterPhysicsComponents(registry);
     RegisterRenderComponents(registry);
+    RegisterWidgetComponents(registry);
     RegisterCoreComponents(registry);
 }
 

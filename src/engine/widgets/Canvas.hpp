@@ -14,9 +14,6 @@ public:
     int Order() const { return _order; }
     void SetOrder(int order);
 
-    /// Follows the window and lays out what has changed.
-    void Refresh();
-
 protected:
     void OnAttach() override;
     void Configure(const Element& element) override;

@@ -7,9 +7,6 @@ namespace solvarin {
 
 class Sprite;
 
-/// The sprite that an attribute names; null when the attribute is absent or "none". A missing sprite throws.
-Asset<Sprite> ReadSprite(const Element& element, std::string_view attribute);
-
 /// A picture: plain, nine-sliced, tiled or partly filled. Without a sprite it shows nothing.
 class Image : public Graphic {
 public:
@@ -55,6 +52,7 @@ private:
     float _borderScale = 1;
     bool _reverse = false;
     bool _additive = false;
+    bool _isBackground = false;
 };
 
 } // namespace solvarin

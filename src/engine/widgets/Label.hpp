@@ -5,15 +5,6 @@
 
 namespace solvarin {
 
-/// The font, alignment and outline of a text, as templates spell them.
-struct TextLook {
-    /// Overwrites what the element sets.
-    void Read(const Element& element);
-
-    TextStyle style;
-    TextPaint paint;
-};
-
 /// A text. It is markup (engine/text/Markup.hpp), so what another player wrote goes in through `SetPlainText` or
 /// `Markup::Format`.
 class Label : public Graphic {
@@ -24,10 +15,10 @@ public:
     /// Shows the text letter for letter.
     void SetPlainText(std::string_view text);
 
-    const TextStyle& Style() const { return _look.style; }
+    const TextStyle& Style() const { return _style; }
     void SetStyle(const TextStyle& style);
     void SetFontSize(float size);
-    void SetGradient(std::optional<TextGradient> gradient) { _look.paint.gradient = gradient; }
+    void SetGradient(std::optional<TextGradient> gradient) { _paint.gradient = gradient; }
     void SetOutline(float width, Color color);
 
     /// Takes the text attributes of an element, such as the button that the label is the caption of.
@@ -46,7 +37,8 @@ protected:
 
 private:
     std::string _text;
-    TextLook _look;
+    TextStyle _style;
+    TextPaint _paint;
     TextLayout _layout;
 };
 

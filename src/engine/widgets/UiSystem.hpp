@@ -72,7 +72,7 @@ private:
     void Add(Canvas& canvas);
     void Remove(Canvas& canvas);
     void HandleInput();
-    void Draw(DrawList& list);
+    void Draw(DrawList* list);
     std::vector<Node*> WidgetsAt(Vec2 windowPoint, const Node* stopAt = nullptr);
 
     std::vector<Canvas*> _canvases; ///< Back to front.

@@ -102,6 +102,7 @@ public:
     /// Whether children are cut off at the widget's edges.
     bool Clips() const { return _clips; }
     void SetClips(bool clips) { _clips = clips; }
+    Rect ClipRect() const;
 
     PointerMode GetPointerMode() const { return _pointerMode; }
     void SetPointerMode(PointerMode mode) { _pointerMode = mode; }
@@ -169,6 +170,7 @@ private:
     void Resize(Vec2 size);
     void Arrange();
     void ArrangeAsRoot();
+    void DrawContents(DrawList& list);
 
     Placement _placement;
     Insets _padding;

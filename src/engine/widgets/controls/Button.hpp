@@ -49,6 +49,7 @@ protected:
 
 private:
     void AddContent(const Element& element);
+    void AddIcon(const Element& element, Node& parent, bool besideCaption);
 
     Asset<Sprite> _normalSprite;
     Asset<Sprite> _selectedSprite;
@@ -59,7 +60,7 @@ private:
     bool _selected = false;
     bool _pressed = false;
     bool _hovered = false;
-    bool _reacts = true;
+    bool _reacts = true; ///< Whether pressing and hovering show.
 };
 
 } // namespace solvarin

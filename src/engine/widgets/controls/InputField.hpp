@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Event.hpp"
-#include "engine/widgets/Label.hpp"
+#include "engine/text/TextLayout.hpp"
 #include "engine/widgets/controls/Control.hpp"
 #include "engine/widgets/controls/TextEditor.hpp"
 
@@ -60,6 +60,7 @@ private:
     void FocusNeighbour(int direction);
     void UpdateShown();
     void LayOutText();
+    void KeepInView(const Rect& caret);
     Vec2 TextOrigin() const;
     std::size_t ToShown(std::size_t position) const;
     std::size_t PositionAt(Vec2 textPoint);
@@ -68,7 +69,8 @@ private:
     std::string _placeholder;
     std::string _composition;
     std::string _shown; ///< The text as drawn: masked, or with the input method's pending letters.
-    TextLook _look;
+    TextStyle _style;
+    TextPaint _paint;
     TextLayout _layout;
     Color _selectionColor;
     std::vector<Rect> _selectionRects;

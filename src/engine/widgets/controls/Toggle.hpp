@@ -4,6 +4,8 @@
 
 namespace solvarin {
 
+class ToggleGroup;
+
 /// A check box, radio button or tab that a click turns on and off.
 class Toggle : public Button {
 public:
@@ -25,7 +27,7 @@ private:
     void Set(bool on, bool notify);
 
     LastingRef<Node> _mark;
-    LastingRef<class ToggleGroup> _group;
+    LastingRef<ToggleGroup> _group;
 };
 
 /// Of the toggles made inside this node, at most one is on.

@@ -34,7 +34,7 @@ protected:
     void Configure(const Element& element) override;
 
     /// Hands what `_lengths` leave of `room` to the children that grow; `extent` is a child's along the line.
-    void ShareOut(float room, Extent (Widget::*extent)() const);
+    void ShareOut(const std::vector<Widget*>& flow, float room, Extent (Widget::*extent)() const);
 
     /// The distance before the first child, and between neighbours.
     std::pair<float, float> Spacing(float room) const;
@@ -55,7 +55,7 @@ protected:
     void Arrange(const Rect& room) override;
 
 private:
-    void DivideWidth(float room);
+    void DivideWidth(const std::vector<Widget*>& flow, float room);
 };
 
 /// Children from top to bottom.
@@ -80,8 +80,8 @@ private:
         Vec2 size;
     };
 
-    Cells Divide(float width);
-    float WidestChild();
+    Cells Divide(const std::vector<Widget*>& flow, float width) const;
+    float CellWidth(const std::vector<Widget*>& flow) const;
 
     int _columns = 0; ///< 0 for as many as fit.
     std::optional<Vec2> _cell;

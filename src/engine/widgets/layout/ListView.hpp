@@ -70,7 +70,6 @@ private:
 
     Widget& MakeCell();
     Widget& CellFor(int index);
-    void FillCell(Widget& cell, int index);
     float MeasureEntry(int index, float breadth);
     float CellBreadth(float viewBreadth) const;
 

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/scene/Bound.hpp"
+#include "engine/widgets/controls/Button.hpp"
+#include "engine/widgets/layout/ScrollView.hpp"
+
+#include <optional>
+#include <vector>
+
+namespace solvarin {
+
+/// Pages side by side with a dot for each: `<PagedView>`. Once released, the view glides to the nearest page.
+class SwipeScollView : public Component {
+public:
+    /// `page` is the path of the page's template.
+    Node& AddPage(std::string_view page);
+    std::vector<Node*> AddPage(std::string_view page, int count);
+
+    /// Shows the first `count` slots, page by page, or all when `count` is not positive. It hides none.
+    void AddSlot(int count);
+
+    std::vector<Node*> GetAllSlot() const;
+    std::vector<Node*> GetAllPage() const;
+
+    /// These throw when there is no such page.
+    Node& GetPage(int Number = 0) const { return imageContent->Child(Number); }
+    Node& GetLastPage() const { return GetPage(GetPageCount() - 1); }
+    int GetPageCount() const { return imageContent->ChildCount(); }
+
+    void WhichBtnClicked(Button& btn);
+    void NextDot() { ClickNeighbour(1); }
+    void PrepDot() { ClickNeighbour(-1); }
+
+    /// Moves the mark of the current page to that dot.
+    void SetLastBtnActive(int index);
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    void AddMissingDots();
+    void Adopt(Button& dot);
+    void Mark(Button& dot);
+    void ClickNeighbour(int direction);
+    float PositionOf(int page) const;
+    std::optional<int> NearPage() const;
+
+    /// One frame of the move that a click on a dot starts.
+    void GecisiDuzenle();
+    void GlideTo(int page, float share);
+
+    Bound<ScrollView> scrollbar{this, "scrollbar"};
+    Bound<Node> imageContent{this, "imageContent"};
+    Bound<Node> btnPageParent{this, "btnPageParent"};
+    LastingRef<Button> LastbtnPage;
+    float scroll_pos = 0; ///< What the view settles by: where it was last held, or the clicked dot's page.
+    bool runIt = false;
+    float time = 0;
+    int btnNumber = 0;
+};
+
+} // namespace solvarin
