@@ -1,0 +1,121 @@
+#include "engine/base/Log.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/platform/Files.hpp"
+#include "engine/templates/Templates.hpp"
+#include "engine/widgets/controls/Button.hpp"
+#include "net/SocketManager.hpp"
+#include "tests/support/Journey.hpp"
+#include "tools/drive/Script.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
+
+namespace solvarin {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class DriverTest : public Journey {
+protected:
+    void SetUp() override {
+        StartEmptyClient();
+        Templates::Define("Test", R"(<Node>
+            <WorldText text="Làng &lt;b>Aru" position="0 5"/>
+            <Canvas>
+              <Column size="300 300">
+                <Input name="inputName"/>
+                <Button name="btnAll" text="Gửi tất cả"/>
+                <Button name="btnSend" text="Gửi"/>
+                <Label text="Ẩn" active="false"/>
+              </Column>
+              <Image name="shield" pointer="block" active="false"/>
+            </Canvas>
+          </Node>)");
+        scene = &Templates::Instantiate("Test");
+        for (Button* button : scene->GetComponentsInChildren<Button>()) {
+            button->Clicked.Add(button, [this, button] { clicks.push_back(button->GetNode().Name()); });
+        }
+        RunFrame();
+    }
+
+    std::string Step(std::string_view line) { return RunStep(*this, line); }
+
+    Node* scene = nullptr;
+    std::vector<std::string> clicks;
+};
+
+TEST_F(DriverTest, AScriptTapsTypesAndReads) {
+    Step(R"(type inputName "cũ")");
+    Step(R"(type inputName "Đệ \"tử\" #1"  # replaces the first)");
+    Step(R"(tap "Gửi")");
+    Step(R"(tap "tất")");
+    Step("tap btnSend");
+    EXPECT_THAT(clicks, testing::ElementsAre("btnSend", "btnAll", "btnSend"));
+    EXPECT_EQ(Step("texts"), "Làng Aru\nĐệ \"tử\" #1\nGửi tất cả\nGửi\n");
+
+    Step(fmt::format("shot {}", (Folder() / "shot.png").string()));
+    EXPECT_THAT(Files::Read(Folder() / "shot.png").value_or(""), testing::StartsWith("\x89PNG"));
+}
+
+TEST_F(DriverTest, AKeyIsHeldForItsTime) {
+    int64_t heldMs = 0;
+    Engine::Current().On(Phase::EndOfFrame).Add(scene, [&] {
+        heldMs += Service<Input>().IsHeld(Key::RightArrow) ? FrameTime.count() : 0;
+    });
+    Step("key Right 300");
+    Step("wait 100");
+    EXPECT_NEAR(heldMs, 300, FrameTime.count());
+}
+
+TEST_F(DriverTest, AFailedStepSaysWhyAndWhatWasVisible) {
+    scene->FindByName("shield")->SetActive(true);
+    const std::pair<const char*, const char*> cases[] = {
+        {"tap btnSend", "shield"},           {"tap btnNone", "not on the screen"},
+        {"wait-for \"Ẩn\" 0.5", "500 ms"},   {"wait soon", "not a time"},
+        {"key Joystick", "no key"},          {"tap \"Gửi", "not closed"},
+        {"tap btnSend twice", "too many"},   {"jump", "no step"},
+        {"type inputName", "text is missing"}};
+    for (const auto& [line, reason] : cases) {
+        EXPECT_THAT([&] { Step(line); }, ThrowsMessage<StepFailure>(AllOf(HasSubstr(reason), HasSubstr("Gửi tất cả"))))
+            << line;
+    }
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(DriverTest, ClientAndSandboxKeepInStep) {
+    auto& socket = Service<SocketManager>();
+    socket.Connect("127.0.0.1", Server().GamePort());
+    RunFrame();
+    ASSERT_TRUE(socket.IsConnceted());
+
+    socket.SendMsgBase(SocketManager::GeneratePackage(9, 99));
+    RunFrame();
+    EXPECT_EQ(Server().RequestBodies({9, 99}).size(), 1u);
+
+    Server().CutConnections();
+    RunFrame();
+    EXPECT_TRUE(socket.WasLost());
+}
+
+TEST_F(DriverTest, ASecondClientReportsItsFailedLine) {
+    SecondClient& good = StartSecondClient();
+    SecondClient& bad = StartSecondClient();
+    good.Play("wait 50");
+    bad.Play("wait 1\nwait-for btnNone 0.1");
+    EXPECT_NO_THROW(good.Finish());
+    EXPECT_THAT([&] { bad.Finish(); }, ThrowsMessage<std::runtime_error>(HasSubstr("Line 2 failed: wait-for btnNone")));
+}
+
+TEST(JourneyFixture, FailsOnALoggedException) {
+    struct Faulty : Journey {
+        void TestBody() override {
+            Guarded("a test", [] { throw std::runtime_error("unforeseen"); });
+        }
+    };
+    EXPECT_NONFATAL_FAILURE(Faulty().TestBody(), "unforeseen");
+}
+
+} // namespace
+} // namespace solvarin
