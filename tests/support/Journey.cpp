@@ -3,11 +3,11 @@
 #include "engine/assets/Assets.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/platform/Http.hpp"
-#include "net/Connection.hpp"
-#include "net/SocketManager.hpp"
 #include "sandbox/game/Game.hpp"
+#include "tests/support/Lockstep.hpp"
 
 #include <algorithm>
+#include <set>
 #include <thread>
 
 namespace solvarin {
@@ -71,10 +71,10 @@ void Journey::RunFrame() {
     }
     AwaitWebRequests();
     _server.Advance(FrameTime);
-    Exchange();
+    _lockstep->Settle();
     client.Step(FrameTime);
     // So that a test finds the requests of this frame handled.
-    Exchange();
+    _lockstep->Settle();
 }
 
 SecondClient& Journey::StartSecondClient() {
@@ -93,19 +93,7 @@ void Journey::Start(bool boot) {
     settings.boot = boot;
     settings.engine.wallClockMs = _server.Run([](sandbox::Game& game) { return game.Now(); });
     _client.emplace(settings);
-    Service<SocketManager>().SetLockstep(true);
-}
-
-void Journey::Exchange() {
-    Connection* connection = Service<SocketManager>().CurrentConnection();
-    if (!connection) {
-        return;
-    }
-    const Connection::Progress progress = connection->Flush();
-    if (connection->GetStatus() == Connection::Status::Up) {
-        const sandbox::Delivery delivery = _server.AwaitHandled(progress.port, progress.bytesSent);
-        connection->AwaitReceived(delivery.ended ? std::numeric_limits<uint64_t>::max() : delivery.bytesSent);
-    }
+    _lockstep = std::make_unique<Lockstep>(_server);
 }
 
 } // namespace solvarin

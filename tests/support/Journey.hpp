@@ -16,6 +16,8 @@ namespace solvarin {
 
 using namespace std::chrono_literals;
 
+class Lockstep;
+
 /// A test that plays the real client against a sandbox of its own, with the steps of `Driver`:
 ///
 ///     TEST_F(Journey, AWrongPasswordIsRefused) {
@@ -64,11 +66,11 @@ public:
 
 private:
     void Start(bool boot);
-    void Exchange();
 
     ScratchFolder _folder;
     sandbox::Sandbox _server;
     std::optional<Client> _client;
+    std::unique_ptr<Lockstep> _lockstep;
     std::list<SecondClient> _secondClients;
     mutable std::mutex _logMutex;
     std::vector<std::string> _log;

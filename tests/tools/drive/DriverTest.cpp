@@ -71,12 +71,15 @@ TEST_F(DriverTest, AKeyIsHeldForItsTime) {
 
 TEST_F(DriverTest, AFailedStepSaysWhyAndWhatWasVisible) {
     scene->FindByName("shield")->SetActive(true);
-    const std::pair<const char*, const char*> cases[] = {
-        {"tap btnSend", "shield"},           {"tap btnNone", "not on the screen"},
-        {"wait-for \"Ẩn\" 0.5", "500 ms"},   {"wait soon", "not a time"},
-        {"key Joystick", "no key"},          {"tap \"Gửi", "not closed"},
-        {"tap btnSend twice", "too many"},   {"jump", "no step"},
-        {"type inputName", "text is missing"}};
+    const std::pair<const char*, const char*> cases[] = {{"tap btnSend", "shield"},
+                                                         {"tap btnNone", "not on the screen"},
+                                                         {"wait-for \"Ẩn\" 0.5", "500 ms"},
+                                                         {"wait soon", "not a time"},
+                                                         {"key Joystick", "no key"},
+                                                         {"tap \"Gửi", "not closed"},
+                                                         {"tap btnSend twice", "too many"},
+                                                         {"jump", "no step"},
+                                                         {"type inputName", "text is missing"}};
     for (const auto& [line, reason] : cases) {
         EXPECT_THAT([&] { Step(line); }, ThrowsMessage<StepFailure>(AllOf(HasSubstr(reason), HasSubstr("Gửi tất cả"))))
             << line;
