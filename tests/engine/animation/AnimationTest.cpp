@@ -2,9 +2,11 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/animation/RigData.hpp"
 #include "engine/animation/RigView.hpp"
+#include "engine/animation/RigWidget.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/Node.hpp"
 #include "engine/templates/Element.hpp"
+#include "engine/widgets/Canvas.hpp"
 #include "tests/engine/LogCapture.hpp"
 
 #include <fmt/format.h>
@@ -180,6 +182,19 @@ TEST_F(RigTest, ACrowdIsOneDrawCallAndWhatIsOutOfViewIsNotDrawn) {
     EXPECT_EQ(Service<Renderer>().Statistics().drawCalls, 1u);
 }
 
+TEST_F(RigTest, AWidgetAsksForTheSizeOfItsFigureAndDrawsIt) {
+    Node& canvas = Node::Create("Canvas");
+    canvas.AddComponent<Canvas>();
+    RigWidget& portrait = Node::Create("Portrait", &canvas).AddComponent<RigWidget>();
+    engine.Advance(20ms);
+    EXPECT_EQ(Service<Renderer>().Statistics().triangles, 0u);
+
+    portrait.SetData(Assets::Load<RigData>("Figures/Hero"));
+    engine.Advance(20ms);
+    EXPECT_NEAR(portrait.GetWidget().PreferredHeight(500), 305, 15);
+    EXPECT_GT(Service<Renderer>().Statistics().triangles, 30u);
+}
+
 TEST_F(RigTest, EveryRigOfTheGameLoads) {
     Assets::MountPacked();
     const LogCapture log;
@@ -192,6 +207,35 @@ TEST_F(RigTest, EveryRigOfTheGameLoads) {
     }
     EXPECT_GT(rigs, 50);
     EXPECT_THAT(log.lines, ElementsAre());
+}
+
+TEST(AnimatorTest, AStateMovesANodeFromWhereItStandsAndHandsOver) {
+    Engine engine;
+    Node& root = Node::Create("Root");
+    Node& icon = Node::Create("Icon", &root);
+    icon.SetLocalPosition({5, 0});
+    icon.SetLocalScale({2, 2});
+    Animator& animator = root.AddComponent<Animator>();
+    animator.SetController(AnimatorController::Read(Element::Parse(R"(<Node>
+      <state name="None"/>
+      <state name="Drop" node="Icon" next="None">
+        <key t="0" move="0 2" scale="0"/><key t="0.2" ease="Linear"/><event t="0.1" name="half"/>
+      </state>
+    </Node>)",
+                                                                   "test")));
+    int signals = 0;
+    animator.Signalled.Add(&animator, [&] { ++signals; });
+
+    EXPECT_FALSE(animator.Play("Rise"));
+    EXPECT_TRUE(animator.Play("Drop"));
+    engine.Advance(100ms);
+    EXPECT_LT(Distance(icon.LocalPosition(), {5, 1}), 0.01f);
+    EXPECT_NEAR(icon.LocalScale().x, 1, 0.01f);
+    engine.Advance(200ms);
+    EXPECT_EQ(animator.CurrentState(), "None");
+    EXPECT_LT(Distance(icon.LocalPosition(), {5, 0}), 0.01f);
+    EXPECT_EQ(icon.LocalScale().x, 2);
+    EXPECT_EQ(signals, 1);
 }
 
 } // namespace
