@@ -1,11 +1,11 @@
 #include "tools/drive/Screen.hpp"
 
 #include "engine/Engine.hpp"
+#include "engine/physics/Collider.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "engine/text/Markup.hpp"
 #include "engine/text/WorldText.hpp"
-#include "engine/widgets/PointerHandler.hpp"
 #include "engine/widgets/UiSystem.hpp"
 #include "engine/widgets/Widget.hpp"
 
@@ -15,9 +15,6 @@ namespace solvarin {
 namespace {
 
 using ShownText = UiSystem::ShownText;
-
-/// A figure stands on its origin, so its body is looked for at these heights, in world units.
-constexpr float BodyHeights[] = {0.5f, 0, 1, 1.5f, 2.5f};
 
 std::vector<ShownText> ShownTexts() {
     std::vector<ShownText> texts;
@@ -46,20 +43,17 @@ void CollectNamed(Node& node, std::string_view path, std::vector<Node*>& found) 
 }
 
 std::optional<Vec2> WorldTapPoint(Node& node) {
-    // A name plate stands for its owner: the nearest node upwards that has something to take the tap.
-    Node* owner = &node;
-    while (owner && !owner->GetComponentInChildren<PointerHandler>(Search::ActiveOnly)) {
-        owner = owner->Parent();
+    // A name plate has no collider; it stands for the figure that carries it.
+    const Collider* collider = node.GetComponentInChildren<Collider>(Search::ActiveOnly);
+    if (!collider) {
+        collider = node.GetComponentInParent<Collider>();
     }
-    for (const float height : BodyHeights) {
-        const Vec2 spot = (owner ? *owner : node).Position() + Vec2{0, height};
-        const Vec2 point = ViewToWindow(VisibleWorld()).Point(spot);
-        const Node* hit = VisibleWorld().Contains(spot) ? Service<UiSystem>().HitTest(point) : nullptr;
-        if (owner && hit && (hit == owner || hit->IsInside(*owner))) {
-            return point;
-        }
+    const Vec2 spot = collider ? collider->Bounds().Center() : node.Position();
+    const Vec2 point = ViewToWindow(VisibleWorld()).Point(spot);
+    if (!VisibleWorld().Contains(spot) || Service<UiSystem>().IsOverWidget(point)) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return point;
 }
 
 } // namespace

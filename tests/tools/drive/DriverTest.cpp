@@ -22,6 +22,7 @@ protected:
     void SetUp() override {
         StartEmptyClient();
         Templates::Define("Test", R"(<Node>
+            <Camera/>
             <WorldText text="Làng &lt;b>Aru" position="0 5"/>
             <Canvas>
               <Column size="300 300">
@@ -57,6 +58,21 @@ TEST_F(DriverTest, AScriptTapsTypesAndReads) {
 
     Step(fmt::format("shot {}", (Folder() / "shot.png").string()));
     EXPECT_THAT(Files::Read(Folder() / "shot.png").value_or(""), testing::StartsWith("\x89PNG"));
+}
+
+TEST_F(DriverTest, AFigureInTheWorldIsTappedByItsNameOrItsPlate) {
+    struct Figure : Component, PointerHandler {
+        void OnPointerClick(const PointerEvent&) override { ++taps; }
+
+        int taps = 0;
+    };
+    Templates::Define("Figure", R"(<BoxCollider name="elder" position="-7 -4" size="1 2" offset="0 1" trigger="true">
+        <WorldText text="Trưởng làng" position="0 3"/>
+      </BoxCollider>)");
+    const auto& figure = Templates::Instantiate("Figure").AddComponent<Figure>();
+    Tap("elder");
+    Tap(Text("Trưởng"));
+    EXPECT_EQ(figure.taps, 2);
 }
 
 TEST_F(DriverTest, AKeyIsHeldForItsTime) {
