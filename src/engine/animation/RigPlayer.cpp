@@ -12,7 +12,7 @@ namespace solvarin {
 namespace {
 
 constexpr Color GhostRim{0.75f, 0.95f, 1, 0.16f};
-constexpr Color GhostBody{0.25f, 0.45f, 0.7f, 0.45f};
+constexpr Color GhostBody{0.55f, 0.85f, 1, 0.35f};
 constexpr float GhostRimWidth = 0.05f;
 
 /// Speeds are often a quotient of numbers from the server.
