@@ -1,6 +1,7 @@
 #include "app/Tables.hpp"
 
 #include "core/CoreComponents.hpp"
+#include "engine/animation/AnimationComponents.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/render/RenderComponents.hpp"
 #include "engine/scene/Scenes.hpp"
@@ -14,6 +15,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     registry.Add<AudioSource>("AudioSource");
     RegisterPhysicsComponents(registry);
     RegisterRenderComponents(registry);
+    RegisterAnimationComponents(registry);
     RegisterWidgetComponents(registry);
     RegisterCoreComponents(registry);
 }
