@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/Bound.hpp"
+#include "engine/scene/Component.hpp"
+
+#include <cstdint>
+
+namespace solvarin {
+
+class RigView;
+
+enum class TypeRong : std::int32_t { Rong_Thuong = 259, Rong_Hac_Am = 311, Rong_Namek = 411 };
+
+/// A summoned dragon god. Its node is inactive once it has left.
+class RongThanVisual final : public Component {
+public:
+    enum class State { Appearing = 1, Present, Leaving };
+
+    void Init(Vec2 pos, TypeRong type, State state);
+
+    /// Plays the departure where it is.
+    void Leave();
+
+    void Dispose();
+
+private:
+    Routine ChangeAnim(State state);
+
+    Bound<RigView> _visual{this, "visual"};
+};
+
+} // namespace solvarin

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/scene/Bound.hpp"
+#include "engine/scene/Component.hpp"
+#include "world/enemies/EnemyProperties.hpp"
+#include "world/enemies/Patrol.hpp"
+
+namespace solvarin {
+
+class Body;
+class CapsuleCollider;
+class Enemy;
+class EnemyVisual;
+class ParticleSystem;
+
+/// The root of a monster's pooled scene object: it patrols, and pauses to act. Pool key: "EnemyHandle".
+class EnemyHandle : public Component {
+public:
+    /// The skill that is a boss's warning.
+    static constexpr std::int32_t WarningSkill = 100;
+
+    virtual void Init(Enemy& parent);
+    void Dispose();
+
+    // About the monster; they throw while the object is parked.
+    Enemy& GetEnemy() const { return *_parent; }
+    std::int64_t GetIdInMap() const;
+    std::int64_t GetId() const; ///< The kind.
+    std::int64_t GetLevelEnemy() const;
+
+    bool IsDie() const { return _isDie; }
+    EnemyVisual& Visual() const { return *_visual; }
+    Node& GetTransformVisual() const;
+
+    const Patrol& GetPatrol() const { return _patrol; }
+
+    /// Takes the patrol as the job has stepped it.
+    void HandleUpdate(const Patrol& stepped);
+
+    /// The action that caused the pause is over.
+    void EndWait() { _patrol.waitTime = 0; }
+
+    virtual void HandleAttack();
+    void HandleUseSkill(std::int32_t idSkill);
+    void HandleHit();
+    void HandleCCStun(float timeCC);
+    virtual void HandleDie(Callback<> callback);
+
+    /// Only a boss moves; returns how many seconds that takes.
+    virtual float EnemyTpToTarget(const PBEnemyTP&) { return 0; }
+
+    void HandleFlip(bool faceLeft);
+    void ActiveVisual(bool isShow);
+    void Unselect();
+
+    // Bound by a rope, and released.
+    void IEffect_Troi_ActiveEffect();
+    void IEffect_Troi_UnActiveEffect();
+
+protected:
+    void OnCreate() override;
+
+    virtual void ApplyMove(Vec2 position);
+    virtual int RandomIndex() const;
+
+    /// Ends the leg, and waits.
+    void Pause(float seconds);
+
+    LastingRef<EnemyVisual> _visual;
+    LastingRef<CapsuleCollider> _col;
+    std::vector<Vec2> _posMove;
+    int _indexPos = 0;
+    Patrol _patrol;
+
+private:
+    void HandlePoints();
+
+    Ref<Enemy> _parent;
+    bool _isEnemyIdle = false;
+    bool _isDie = false;
+};
+
+/// A boss: it keeps to the ground by its weight, pauses less, and is moved by the server. Pool key: "EnemyBossHandle".
+class EnemyBossHandle final : public EnemyHandle {
+public:
+    void Init(Enemy& parent) override;
+    void HandleAttack() override;
+    void HandleDie(Callback<> callback) override;
+    float EnemyTpToTarget(const PBEnemyTP& pb) override;
+
+private:
+    void OnCreate() override;
+    void ApplyMove(Vec2 position) override;
+    int RandomIndex() const override;
+    void FitCollider(std::int32_t skin);
+
+    Bound<ParticleSystem> _efxSmoke{this, "efxSmoke"};
+    LastingRef<Body> _rig;
+};
+
+} // namespace solvarin
