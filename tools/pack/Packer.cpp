@@ -29,15 +29,10 @@ void Save(const fs::path& file, std::string_view bytes) {
     }
 }
 
-/// Changes whenever a file that the packer reads or writes does, the packer itself included.
-std::string Fingerprint(const Options& options) {
-    std::set<fs::path> files(options.fonts.begin(), options.fonts.end());
-    files.insert(fs::read_symlink("/proc/self/exe"));
-    files.insert(options.output / BundleFormat::BuiltinFile);
+/// Changes whenever one of the files, or anything in the folder, does.
+std::string Fingerprint(std::set<fs::path> files, const fs::path& folder) {
     std::error_code absent;
-    for (const fs::path& folder : {options.content, options.output / BundleFormat::BundleFolder}) {
-        files.insert(fs::recursive_directory_iterator(folder, absent), {});
-    }
+    files.insert(fs::recursive_directory_iterator(folder, absent), {});
     std::string listing;
     for (const fs::path& file : files) {
         listing += fmt::format("{} {} {}\n", file.string(), fs::file_size(file, absent),
@@ -130,8 +125,15 @@ void WriteVersionList(const std::map<std::string, Archive>& archives, const fs::
 } // namespace
 
 std::set<std::string> Pack(const Options& options) {
+    // The inputs are looked at before they are read, so that an edit made meanwhile is packed next time.
+    std::set<fs::path> tools(options.fonts.begin(), options.fonts.end());
+    tools.insert(fs::read_symlink("/proc/self/exe"));
+    const std::string inputs = Fingerprint(tools, options.content);
+    const auto outputs = [&] {
+        return Fingerprint({options.output / BundleFormat::BuiltinFile}, options.output / BundleFormat::BundleFolder);
+    };
     const fs::path stamp = options.output / "fingerprint";
-    if (Files::Read(stamp) == Fingerprint(options)) {
+    if (Files::Read(stamp) == inputs + outputs()) {
         return {};
     }
 
@@ -159,7 +161,7 @@ std::set<std::string> Pack(const Options& options) {
             Write(*archive, blobs);
         }
         WriteVersionList(archives, options.output / BundleFormat::BundleFolder);
-        Save(stamp, Fingerprint(options));
+        Save(stamp, inputs + outputs());
     }
     return errors;
 }
