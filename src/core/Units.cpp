@@ -101,7 +101,8 @@ std::vector<Asset<OutlineMaterial>> UtilityCode::LoadMaterialForCharacter(TypeCh
     const std::int64_t key = idSkin != 0 ? idSkin : static_cast<std::int64_t>(typeCharacter);
     std::vector<Asset<OutlineMaterial>> materials;
     for (const std::string_view name : OutlineNames(key)) {
-        materials.push_back(Assets::TryLoad<OutlineMaterial>(fmt::format("{}Outline/{}.mat", CharacterFolder(key), name)));
+        materials.push_back(
+            Assets::TryLoad<OutlineMaterial>(fmt::format("{}Outline/{}.mat", CharacterFolder(key), name)));
     }
     return materials;
 }

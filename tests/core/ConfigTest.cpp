@@ -23,7 +23,8 @@ TEST(Config, TheCatalogueIsTriedUntilItIsReadAndThenKept) {
         provide(useless);
         EXPECT_ANY_THROW(Config::txtMoTaSk());
     }
-    EXPECT_THAT(log.lines, testing::ElementsAre(HasSubstr("ConfigJson"), HasSubstr("ConfigJson does not parse: skinCoFx")));
+    EXPECT_THAT(log.lines,
+                testing::ElementsAre(HasSubstr("ConfigJson"), HasSubstr("ConfigJson does not parse: skinCoFx")));
 
     provide(R"([{"txtMoTaSk": "first", "txtMoTaSk2": "second"}, {}])");
     EXPECT_EQ(Config::txtMoTaSk(), "second");

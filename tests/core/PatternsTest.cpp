@@ -62,7 +62,8 @@ TEST_F(Patterns, ThePoolHandsOutTheOldestParkedObjectOnce) {
     EXPECT_EQ(second.GetNode().Parent(), &pool.GetNode());
     EXPECT_EQ(second.GetNode().Position(), PoolingObject::ParkPosition);
     EXPECT_EQ(pool.GetObject("TextUp"), &first.GetNode());
-    EXPECT_THAT(pool.GetObject("TextUp"), testing::AllOf(testing::Ne(&first.GetNode()), testing::Ne(&second.GetNode())));
+    EXPECT_THAT(pool.GetObject("TextUp"),
+                testing::AllOf(testing::Ne(&first.GetNode()), testing::Ne(&second.GetNode())));
 }
 
 TEST_F(Patterns, ThePoolForgetsDestroyedObjectsAndRefusesUnknownKeys) {

@@ -41,7 +41,8 @@ void InstanceLimiter::CheckLimiter() {
         "cửa sổ game và thử bật lại",
         maxInstances);
     constexpr float NeverCloses = -1;
-    CanvasNotice::Instance()->ShowNoticeYesNo(text, quit, {this, &InstanceLimiter::KillGameClients}, NeverCloses, "Thoát", "Kiểm Tra");
+    CanvasNotice::Instance()->ShowNoticeYesNo(text, quit, {this, &InstanceLimiter::KillGameClients}, NeverCloses,
+                                              "Thoát", "Kiểm Tra");
 }
 
 void InstanceLimiter::KillGameClients() {

@@ -16,8 +16,10 @@ class Animations : public testing::Test {
 protected:
     /// A rig whose one clip has this name and raises an event halfway through its second.
     static void Provide(std::string_view path, std::string_view clip) {
-        Assets::Provide(path, AssetKind::Xml, fmt::format(R"(<Rig><Bone name="root"/>
-            <Clip name="{}" length="1"><Key t="0.5" root="x1" event="hit"/></Clip></Rig>)", clip));
+        Assets::Provide(path, AssetKind::Xml,
+                        fmt::format(R"(<Rig><Bone name="root"/>
+            <Clip name="{}" length="1"><Key t="0.5" root="x1" event="hit"/></Clip></Rig>)",
+                                    clip));
     }
 
     RigHandler Note(std::string what) {

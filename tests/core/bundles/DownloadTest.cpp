@@ -206,7 +206,8 @@ TEST_F(Download, BadDownloadsAreNeverKeptAndADamagedCacheIsFetchedAgain) {
 TEST_F(Download, AHostileVersionListNamesNoFile) {
     server.Replace("apk-npc", "no zip");
     server.Replace("Android.json", fmt::format(R"({{"apk-json": "../../../../../../../../../../xy",
-        "apk-..": "{0}", "apk-npc": "{0}"}})", BundleFormat::Digest("no zip")));
+        "apk-..": "{0}", "apk-npc": "{0}"}})",
+                                               BundleFormat::Digest("no zip")));
     ASSERT_EQ(FetchVersions(), "done");
     for (const char* bundle : {"Json", "..", "Npc", "Unlisted"}) {
         EXPECT_EQ(Load(bundle), "failed") << bundle;

@@ -75,8 +75,9 @@ TEST_F(Packer, CutsASheetIntoSpritesThatKeepTheirPivots) {
     EXPECT_EQ(Assets::Load<Picture>("@art/parts/ghost")->At(-10, -10), 0x80000080);
 
     const auto frame = Assets::Load<Picture>("@Art/Parts/frame.png");
-    EXPECT_THAT((std::array{frame->pivotX, frame->pivotY, frame->borderLeft, frame->borderBottom, frame->pixelsPerUnit}),
-                ElementsAre(15, 30, 3, 12, 30));
+    EXPECT_THAT(
+        (std::array{frame->pivotX, frame->pivotY, frame->borderLeft, frame->borderBottom, frame->pixelsPerUnit}),
+        ElementsAre(15, 30, 3, 12, 30));
     EXPECT_THAT(Assets::List("@Art/Parts", AssetKind::Image),
                 ElementsAre("@Art/Parts/arm", "@Art/Parts/frame", "@Art/Parts/ghost"));
 }
