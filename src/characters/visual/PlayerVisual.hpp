@@ -1,0 +1,121 @@
+#pragma once
+#include "characters/EffectInterfaces.hpp"
+#include "characters/visual/StateAnimPlayer.hpp"
+#include "engine/base/Event.hpp"
+#include "engine/routines/Routine.hpp"
+#include "engine/scene/Bound.hpp"
+#include "world/map/UnitRenderer.hpp"
+
+namespace solvarin {
+
+class AttackAnimator;
+class AuraView;
+class BuffIcons;
+class ChatBubble;
+class FlyingMount;
+class IPlayerController;
+class MotionEffects;
+class NamePlate;
+class Player;
+class SortingGroup;
+class SpriteRenderer;
+enum class FlyState;
+struct Struct_OnPlayerAttacked;
+
+/// Draws one character: it chooses the body's skin, size and clip, and holds the pieces around the body.
+/// Template: "Ingame/Player/Player".
+class PlayerVisual final : public UnitRenderer, public IEffect_IconBuff {
+public:
+    PlayerVisual();
+
+    void Init(Player& owner, bool isMe, int order);
+    void Dispose() override;
+    void HandleJoinMap();
+    void ChangeLayerMask(std::string_view layer, int orderLayer) override;
+
+    NamePlate& Plate() const;
+    ChatBubble& Bubble() const;
+    AuraView& Aura() const;
+    FlyingMount& Mount() const;
+    AttackAnimator& Attacks() const;
+    RigView& Figure() const;
+    /// Holds all that is seen of the character.
+    Node& ReturnVisualTransform() const { return *_visualTransform; }
+    /// Where status effects hang: the figure's node, which is scaled and mirrored with it.
+    Node& GetTransformEfx() const;
+
+    StateAnimPlayer Current() const { return _current; }
+    void HandleDie();
+    /// Flinches, if it is standing idle.
+    void HandleHit();
+    void HandleReborn();
+    void ResetLockAtk();
+    void UnlockAnimationLock();
+
+    /// Shows the skin, or for skin 0 the class.
+    void ChangeType(TypeCharacter type, std::int64_t skinId);
+    /// Also writes the owner's record. An awakening shows a second later, behind its flash.
+    void ChangeSkin(std::int64_t idSkin);
+    void ReturnSizeOrigin();
+    bool GetHoaKhi() const;
+    /// Whether the skin is one of the great beasts.
+    bool IsTransformed() const;
+    Vec2 GetPosCreateBullet() const;
+    /// The black star that the character carries; 0 for none.
+    void ActiveSaoDen(std::int32_t id);
+
+    void SetInvisible(bool set);
+    void UnActiveTroi();
+    void ActiveFusion();
+    void UnActiveFusion();
+    void ActiveTangHinhRemote();
+    void UnActiveTangHinh();
+    void ActiveTangHinhLocal();
+    void UnActiveTangHinhLocal();
+
+    void IEffect_ActiveIcon(std::int64_t idIcon) override;
+    void IEffect_UnactiveIcon(std::int64_t idIcon) override;
+    void IEffect_UnactiveAllIcon() override;
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    void OnPlayerAttacked(const Struct_OnPlayerAttacked& attack);
+    void OnGroundedChanged(bool grounded, float impact);
+    void OnFly(FlyState state);
+
+    StateAnimPlayer ChooseState();
+    void PlayAnim(StateAnimPlayer state);
+    void ClearDecorations();
+    void PlaceAttachments();
+    void SetSize(float bodyScale);
+    void ShowSkinEffect(std::int64_t skinId);
+    void Fuse(TypeCharacter type, std::int64_t skinId);
+
+    Bound<Node> _visualTransform;
+    Bound<SortingGroup> _bodyGroup;
+    Bound<RigView> _skinFx;
+    Bound<Node> _flyEfxObj;
+    Bound<SpriteRenderer> _spriteSaoDen;
+    Bound<NamePlate> _plate;
+    Bound<ChatBubble> _bubble;
+    Bound<BuffIcons> _locationBuff;
+    Bound<AuraView> _objAura;
+    Bound<FlyingMount> _mount;
+    Bound<MotionEffects> _motionEffects;
+    LastingRef<AttackAnimator> _attacks;
+    LastingRef<IPlayerController> _iPlayerController;
+
+    Ref<Player> _parent;
+    StateAnimPlayer _current = StateAnimPlayer::Idle;
+    /// Until then the state stays as it is.
+    double _lockedTill = 0;
+    FlyState _isFlying{};
+    bool _jumpTriggered = false;
+    bool _landed = false;
+    RoutineHandle _delayedDeath;
+    RoutineHandle _delayedSkin;
+};
+
+} // namespace solvarin
