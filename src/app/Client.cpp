@@ -9,6 +9,8 @@
 #include "engine/scene/Scenes.hpp"
 #include "engine/sound/Mixer.hpp"
 #include "engine/templates/ComponentRegistry.hpp"
+#include "handlers/GameSocketHandler.hpp"
+#include "net/MessageCenter.hpp"
 
 #include <utility>
 
@@ -32,6 +34,7 @@ Client::Client(const Settings& settings) : _engine(settings.engine) {
 
     RegisterComponents(Service<ComponentRegistry>());
     RegisterScenes();
+    GameSocketHandler::RegisterHandlers(Service<MessageCenter>().Handlers());
     if (settings.boot) {
         Scenes::Load(BootScene);
         Scenes::ApplyPendingChange();

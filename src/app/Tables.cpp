@@ -1,5 +1,7 @@
 #include "app/Tables.hpp"
 
+#include "characters/CharacterComponents.hpp"
+#include "combat/CombatComponents.hpp"
 #include "core/CoreComponents.hpp"
 #include "engine/animation/AnimationComponents.hpp"
 #include "engine/physics/Physics.hpp"
@@ -8,6 +10,11 @@
 #include "engine/sound/AudioSource.hpp"
 #include "engine/templates/ComponentRegistry.hpp"
 #include "engine/widgets/UiSystem.hpp"
+#include "items/ItemComponents.hpp"
+#include "progression/ProgressionComponents.hpp"
+#include "social/SocialComponents.hpp"
+#include "ui/UiComponents.hpp"
+#include "world/WorldComponents.hpp"
 
 namespace solvarin {
 
@@ -18,11 +25,19 @@ void RegisterComponents(ComponentRegistry& registry) {
     RegisterAnimationComponents(registry);
     RegisterWidgetComponents(registry);
     RegisterCoreComponents(registry);
+    RegisterWorldComponents(registry);
+    RegisterCharacterComponents(registry);
+    RegisterCombatComponents(registry);
+    RegisterUiComponents(registry);
+    RegisterItemComponents(registry);
+    RegisterProgressionComponents(registry);
+    RegisterSocialComponents(registry);
 }
 
 void RegisterScenes() {
     // WIRE(startup): give the boot scene its template here, and register the other start-up scenes.
     Scenes::Register(BootScene, [] {});
+    Scenes::Register("Gameplay", "Scenes/Gameplay");
 }
 
 } // namespace solvarin

@@ -1,11 +1,15 @@
 #include "world/GameManager.hpp"
 
+#include "core/notices/CanvasNotice.hpp"
+#include "core/sound/AudioManager.hpp"
 #include "engine/Engine.hpp"
 #include "engine/assets/Assets.hpp"
 #include "engine/base/Time.hpp"
+#include "engine/platform/Window.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "net/SocketManager.hpp"
 #include "ui/manager/UiManager.hpp"
+#include "world/WorldBus.hpp"
 #include "world/WorldHub.hpp"
 #include "world/state/LocalCharacter.hpp"
 
@@ -18,9 +22,12 @@ constexpr int WorldFrameRate = 60;
 constexpr std::int64_t StepsBetweenSweeps = 60'000 / Time::FixedStepMs;
 constexpr std::string_view StartMenuScene = "FirstSceneNew";
 
-struct RunningWorld {
-    LastingRef<GameManager> game;
-};
+/// For what lives across scenes, and which the start menu brings anew.
+void DestroyIfAny(Component* instance) {
+    if (instance) {
+        instance->GetNode().Destroy();
+    }
+}
 
 } // namespace
 
@@ -43,19 +50,19 @@ GameManager::GameManager()
 
 GameManager::~GameManager() = default;
 
-GameManager* GameManager::Instance() {
-    return Service<RunningWorld>().game.Get();
-}
-
 WorldHub& GameManager::Hub() {
     return Part<WorldHub>();
 }
 
 void GameManager::OnCreate() {
-    Service<RunningWorld>().game = this;
+    Singleton::OnCreate();
+    if (!IsInstance()) {
+        return;
+    }
     _uiManager = GetNode().GetComponentInChildren<UiManager>();
     Engine::Current().SetTargetFrameRate(WorldFrameRate);
-    PubSubRegister();
+    Service<Window>().SetKeepAwake(true);
+    Part<WorldBus>().PubSubRegister();
 }
 
 void GameManager::OnFixedStep() {
@@ -78,6 +85,7 @@ void GameManager::OnLateFrame() {
 }
 
 void GameManager::OnQuit() {
+    // The base would drop the instance here, but the scene still needs it for its farewells.
     // WIRE(effects): AutoScript's TurnOffAutoFarm(Me().GetMyId())
 }
 
@@ -89,20 +97,16 @@ void GameManager::CallFixUpdate() {
 }
 
 void GameManager::Logout() {
-    PubSubUnRegister();
+    Part<WorldBus>().PubSubUnRegister();
     Service<SocketManager>().Close();
-    // WIRE(front): reset the sound player, the web login and the notice canvas
+    DestroyIfAny(AudioManager::Instance());
+    // WIRE(startup): DestroyIfAny(LoginServer::Instance())
+    DestroyIfAny(CanvasNotice::Instance());
     Scenes::Load(StartMenuScene);
 }
 
 bool GameManager::SocketDisconnect() const {
     return Service<SocketManager>().WasLost();
 }
-
-void GameManager::PubSubRegister() {
-    // WIRE(front): the six bus subscriptions
-}
-
-void GameManager::PubSubUnRegister() {}
 
 } // namespace solvarin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Singleton.hpp"
 #include "engine/scene/Bound.hpp"
 #include "world/PartSet.hpp"
 
@@ -49,13 +50,10 @@ class WorldUnits;
 ///
 /// An accessor is defined beside its class, `PetManager& GameManager::Pets() { return Part<PetManager>(); }`, so that
 /// this header needs none of them and a change to one part rebuilds only its users.
-class GameManager final : public Component {
+class GameManager final : public Singleton<GameManager> {
 public:
     GameManager();
     ~GameManager() override;
-
-    /// Null outside the world scene. It outlasts every `OnDisable` and `OnDestroy` of that scene.
-    static GameManager* Instance();
 
     WorldHub& Hub();
 
@@ -142,8 +140,6 @@ private:
 
     /// Whether the connection has ended by itself, which leaves the world at the next fixed step.
     bool SocketDisconnect() const;
-    void PubSubRegister();
-    void PubSubUnRegister();
 
     template <class T>
     T& Part() {
@@ -163,7 +159,8 @@ private:
     PartSet _parts;
 };
 
-/// The running world. Throws outside the world scene; `GameManager::Instance()` is null there.
+/// The running world, which outlasts every `OnDestroy` of its scene.
+/// Throws outside the world scene; `GameManager::Instance()` is null there.
 GameManager& Game();
 
 } // namespace solvarin

@@ -2,11 +2,13 @@
 
 #include "engine/templates/ComponentRegistry.hpp"
 #include "world/GameManager.hpp"
+#include "world/map/MapComponents.hpp"
 
 namespace solvarin {
 
 void RegisterWorldComponents(ComponentRegistry& registry) {
     registry.Add<GameManager>("GameManager");
+    RegisterMapComponents(registry);
 }
 
 } // namespace solvarin

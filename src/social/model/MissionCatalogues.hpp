@@ -60,7 +60,7 @@ struct NpcChatDataJson {
     std::int32_t npcId = 0;
     std::vector<std::int32_t> action;
     std::string npcName;
-    std::string typeNPC;
+    std::string typeNPC; ///< The role shown over its head.
     std::vector<std::string> chats;
 
     JSON_FIELDS(chatId, npcId, action, npcName, typeNPC, chats)

@@ -1,12 +1,12 @@
 #include "ui/manager/PopupCatalogue.hpp"
 
 #include "core/items/EquipData.hpp"
+#include "core/notices/CanvasNotice.hpp"
 #include "protocol/records/DiscipleRecords.hpp"
 #include "protocol/records/ItemRecords.hpp"
 #include "ui/PopupBase.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
-#include "world/Pending.hpp"
 #include "world/state/CurrentMap.hpp"
 #include "world/state/DisplaySettings.hpp"
 #include "world/state/LocalCharacter.hpp"
@@ -126,7 +126,8 @@ void PopupCatalogue::OpenHuongDanTab(Enum_HuongDanShowType link) {
             ShowShopVatPhamMoi();
             break;
         case Enum_HuongDanShowType::CAY_DAU_THAN:
-            // WIRE(front): ask
+            CanvasNotice::Instance()->ShowNoticeYesNo("Bạn có muốn dịch chuyển đến Cây Đậu thần không?",
+                                                      {this, &PopupCatalogue::GoToBeanTree});
             break;
         case Enum_HuongDanShowType::SHOP_DIEM_NANG_DONG:
             ShowShopDiemNangDong();
@@ -135,6 +136,10 @@ void PopupCatalogue::OpenHuongDanTab(Enum_HuongDanShowType link) {
             ShowShopBua();
             break;
     }
+}
+
+void PopupCatalogue::GoToBeanTree() {
+    // WIRE(world): Game().Entry().SpawnPlayerFirstLogin()
 }
 
 void PopupCatalogue::ShowPopupWorldMap() {
@@ -168,7 +173,7 @@ void PopupCatalogue::ShowPopupRegister() {
 
 void PopupCatalogue::ShowPopupInfoDetu(const DeTuData& /*data*/) {
     if (Game().Me().GetMyProperties().HeathPointCur <= 0) {
-        TOAST("Hiện tại không thể thực hiện thao tác này!");
+        CanvasNotice::Instance()->ShowTextNotice("Hiện tại không thể thực hiện thao tác này!");
     } else {
         ReportAbsent(PopupInfoDeTuRow);
     }

@@ -290,6 +290,9 @@ public:
     POPUP(PopupTaoCode, GetPopupTaoCode, "UI/Popup/PopupTaoCode")
     void ShowPopupTaoCode() { ReportAbsent(PopupTaoCodeRow); }
     void ClosePopupTaoCode() { Close(PopupTaoCodeRow); }
+
+private:
+    void GoToBeanTree();
 };
 
 #undef POPUP

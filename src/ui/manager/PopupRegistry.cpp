@@ -1,12 +1,13 @@
 #include "ui/manager/PopupRegistry.hpp"
 
+#include "core/bundles/BundleUtility.hpp"
+#include "core/notices/CanvasNotice.hpp"
 #include "engine/Engine.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/templates/ComponentRegistry.hpp"
 #include "engine/templates/Templates.hpp"
 #include "ui/PopupBase.hpp"
 #include "ui/manager/UiManager.hpp"
-#include "world/Pending.hpp"
 
 namespace solvarin {
 namespace {
@@ -45,8 +46,13 @@ void PopupRegistry::ShowWhenLoaded(const PopupRow& row) {
     if (!IsAvailable(row)) {
         return;
     }
-    // WIRE(front): overlay and bundle
-    Show(row);
+    const auto show = [this, row] {
+        Show(row);
+        CanvasNotice::Instance()->CloseLoad();
+    };
+    const auto giveUp = [] { CanvasNotice::Instance()->CloseLoad(); };
+    CanvasNotice::Instance()->OpenLoad();
+    BundleUtility::LoadGameObjInBundle(row.templatePath, {this, show}, {this, giveUp});
 }
 
 void PopupRegistry::CloseAllPopup() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/assets/Json.hpp"
+#include "core/catalogues/LazyCatalogue.hpp"
 #include "engine/base/Object.hpp"
 
 #include <cstdint>
@@ -15,7 +15,7 @@ namespace solvarin {
 
 enum class RankingState : std::int32_t;
 
-class RigData;
+struct RigData;
 
 /// One bonus of an equipment set, which `number` worn pieces give.
 struct TypeSpecialEquip {
@@ -131,15 +131,15 @@ public:
     static std::int32_t FrameOfQuality(std::int32_t quality);
 
 private:
-    std::vector<TypeSpecialEquip> _typeSpecialEquip;
-    std::vector<MotaSkillJson> _listMotaSkill;
-    std::vector<MotaSkillJson> _listMotaSkillDeTu;
-    std::vector<BiThuatInfoJson> _biThuatInfoJson;
-    std::vector<UnlockBiThuatJson> _unlockBiThuatJson;
-    std::vector<jsonDoiVp> _jsonDoiVps;
-    std::vector<jsonDoiHaoQuang> _jsonDoiHQs;
-    std::vector<HuongDanJson> _huongDanJsonsAll;
-    std::map<std::string_view, std::vector<ListPhoBanGif>> _rankGifts;
+    LazyCatalogue<TypeSpecialEquip> _typeSpecialEquip{"equip_kich_bo"};
+    LazyCatalogue<MotaSkillJson> _listMotaSkill{"motakinang_json"};
+    LazyCatalogue<MotaSkillJson> _listMotaSkillDeTu{"skill_DeTu_description_info"};
+    LazyCatalogue<BiThuatInfoJson> _biThuatInfoJson{"motatuyetki_json"};
+    LazyCatalogue<UnlockBiThuatJson> _unlockBiThuatJson{"unlock_bi_thuat_info"};
+    LazyCatalogue<jsonDoiVp> _jsonDoiVps{"doi_item_info"};
+    LazyCatalogue<jsonDoiHaoQuang> _jsonDoiHQs{"doi_haoquang_info"};
+    LazyCatalogue<HuongDanJson> _huongDanJsonsAll{"huongdan_info"};
+    std::map<std::string_view, LazyCatalogue<ListPhoBanGif>> _rankGifts;
     std::map<std::int32_t, Frame> _itemFrames;
 };
 

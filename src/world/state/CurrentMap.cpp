@@ -1,5 +1,6 @@
 #include "world/state/CurrentMap.hpp"
 
+#include "core/catalogues/Catalogues.hpp"
 #include "world/GameManager.hpp"
 #include "world/WorldHub.hpp"
 #include "world/state/LocalCharacter.hpp"
@@ -11,7 +12,11 @@ CurrentMap& GameManager::Map() {
 }
 
 const std::map<std::int32_t, MapInfo>& CurrentMap::GetMapInfo() {
-    // WIRE(front): read "MapInfo_Client"
+    if (_mapInfo.empty()) {
+        for (const MapInfo& info : UtilityCode::GetListDataJson<MapInfo>("MapInfo_Client")) {
+            _mapInfo[info.IdMap] = info;
+        }
+    }
     return _mapInfo;
 }
 

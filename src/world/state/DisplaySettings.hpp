@@ -4,7 +4,17 @@
 
 namespace solvarin {
 
-class SettingManager;
+struct SettingManager;
+
+/// Which of the windows that have a shortcut key are open, so that the key closes them again.
+struct ShortcutWindows {
+    bool IsOpenMyStats = false;
+    bool IsOpenAuto = false;
+    bool IsOpenCuongHoa = false;
+    bool IsOpenCuaHang = false;
+    bool IsOpenSuKien = false;
+    bool IsOpenPhoBan = false;
+};
 
 /// The player's display and sound choices as the world applies them; reached as `Game().Settings()`.
 class DisplaySettings : public WorldPart {
@@ -23,13 +33,14 @@ public:
     void SetGlobalVolume(float volume);
     void SetGlobalMusic(float volume);
 
-    // Whether the window of a shortcut key is open, so that the key closes it.
-    void SetToggleOpenMyStats(bool isOpen);
-    void SetToggleOpenAuto(bool isOpen);
-    void SetToggleOpenCuongHoa(bool isOpen);
-    void SetToggleOpenCuaHang(bool isOpen);
-    void SetToggleOpenSuKien(bool isOpen);
-    void SetToggleOpenPhoBan(bool isOpen);
+    void SetToggleOpenMyStats(bool isOpen) { openWindows.IsOpenMyStats = isOpen; }
+    void SetToggleOpenAuto(bool isOpen) { openWindows.IsOpenAuto = isOpen; }
+    void SetToggleOpenCuongHoa(bool isOpen) { openWindows.IsOpenCuongHoa = isOpen; }
+    void SetToggleOpenCuaHang(bool isOpen) { openWindows.IsOpenCuaHang = isOpen; }
+    void SetToggleOpenSuKien(bool isOpen) { openWindows.IsOpenSuKien = isOpen; }
+    void SetToggleOpenPhoBan(bool isOpen) { openWindows.IsOpenPhoBan = isOpen; }
+
+    ShortcutWindows openWindows;
 };
 
 } // namespace solvarin

@@ -1,5 +1,6 @@
 #include "world/state/InventoryState.hpp"
 
+#include "core/notices/CanvasNotice.hpp"
 #include "engine/base/Log.hpp"
 #include "items/model/ItemSources.hpp"
 #include "protocol/records/ForgeRecords.hpp"
@@ -12,7 +13,6 @@
 #include "ui/manager/UiHub.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
-#include "world/Pending.hpp"
 #include "world/state/ChatSystem.hpp"
 #include "world/state/ProgressState.hpp"
 #include "world/state/TradeState.hpp"
@@ -21,7 +21,7 @@ namespace solvarin {
 namespace {
 
 void ToastUpgrade(bool success) {
-    TOAST(success ? "Nâng cấp thành công!" : "Nâng cấp thất bại!");
+    CanvasNotice::Instance()->ShowTextNotice(success ? "Nâng cấp thành công!" : "Nâng cấp thất bại!");
 }
 
 const std::string& NameOfType(std::int32_t itemType) {
@@ -78,7 +78,7 @@ void InventoryState::AnnouncePickUp(const AddNewItemPB& pb) {
     }
     if (!items.empty()) {
         const std::string line = "Bạn đã nhặt được " + items;
-        TOAST(line);
+        CanvasNotice::Instance()->ShowTextNotice(line);
         _game.ChatSys().AddNewChatSys(line);
     }
 }
@@ -153,12 +153,12 @@ void InventoryState::CallSub_HandleUpgrade(const EquipUpstarResponsePB& pb) {
 }
 
 void InventoryState::CallSub_AttachDaQuyToEquip(const KhamDaQuyToEquipResponsePB& pb) {
-    TOAST("Khảm thành công");
+    CanvasNotice::Instance()->ShowTextNotice("Khảm thành công");
     ChangeEquip(pb.equipId, [&pb](EquipData& equip) { equip.ListNgocKham = pb.listNgocKhams; });
 }
 
 void InventoryState::CallSub_RemoveNgocFromEquip(const PBLong& pb) {
-    TOAST("Gỡ Thành công");
+    CanvasNotice::Instance()->ShowTextNotice("Gỡ Thành công");
     ChangeEquip(pb.Value, [](EquipData& equip) { equip.ListNgocKham.clear(); });
 }
 

@@ -2,9 +2,9 @@
 
 #include "characters/model/PlayerStats.hpp"
 #include "core/catalogues/GameTables.hpp"
+#include "core/notices/CanvasNotice.hpp"
 #include "protocol/records/CharacterRecords.hpp"
 #include "world/GameManager.hpp"
-#include "world/Pending.hpp"
 #include "world/WorldHub.hpp"
 #include "world/state/CharacterLooks.hpp"
 
@@ -116,7 +116,7 @@ void LocalCharacter::CallSub_CooldownBtnUseHp() {
 }
 
 void LocalCharacter::CallSubWarningText(const std::string& content) {
-    TOAST(content);
+    CanvasNotice::Instance()->ShowTextNotice(content);
     _game.Hub().NotifyWarningText(content);
 }
 

@@ -4,6 +4,7 @@
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
 #include "world/WorldHub.hpp"
+#include "world/map/MapManager.hpp"
 #include "world/state/CurrentMap.hpp"
 
 #include <fmt/format.h>
@@ -13,6 +14,7 @@ namespace {
 
 using enum Enum_StateUINhiemVu;
 
+constexpr std::int32_t NoNpc = -1;
 constexpr std::int32_t HiddenMissionReward = 480;
 constexpr std::int32_t DailyMissionReward = static_cast<std::int32_t>(ItemType::DIEM_NANG_DONG);
 
@@ -119,7 +121,19 @@ void MissionState::RefreshIfShown(Enum_StateUINhiemVu page) {
 }
 
 void MissionState::MarkMap() {
-    // WIRE(front): marks
+    const CurrentMap& map = _game.Map();
+    if (!map.mapManager) {
+        return;
+    }
+    const MissionData& mission = _missionMain;
+    const ChildMissionData* secondStep = mission.ChildMissionDatas.Find(1);
+    const bool awaitsTalk = mission.CurrentMissionId == MissionData::TalkMissionId && mission.IsStepDone(0) &&
+                            secondStep && secondStep->NumberCompleted == 0;
+    const bool isNewPlayer = mission.CurrentMissionId == MissionData::FirstMissionId && mission.IsStepOpen(0);
+    map.mapManager->ActiveMissionHide(awaitsTalk || isNewPlayer);
+
+    const auto [npcId, mapId] = mission.GetIdNpcMissionCurrent();
+    map.mapManager->UpdateMarkNpc(mapId == map.idMapCurrent ? npcId : NoNpc);
 }
 
 void MissionState::StopAutoPlay() {

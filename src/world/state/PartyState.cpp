@@ -1,5 +1,6 @@
 #include "world/state/PartyState.hpp"
 
+#include "core/PlayerEvents.hpp"
 #include "protocol/records/SocialRecords.hpp"
 #include "world/GameManager.hpp"
 #include "world/WorldHub.hpp"
@@ -66,7 +67,7 @@ void PartyState::CallSub_DisbandParty() {
         }
         _game.Looks().ChangeColorDisplayName(_game.Me().GetMyId(), TypeDisplayName::LocalPlayer);
     }
-    // WIRE(front): publish ToDoiGiaiTanInfo
+    PubSub::Scope(PlayerScope).Publish(ToDoiGiaiTanInfo{});
 }
 
 void PartyState::CallSub_InfoParty() {

@@ -1,10 +1,10 @@
 #include "world/state/PkState.hpp"
 
+#include "core/notices/CanvasNotice.hpp"
 #include "protocol/records/ValueRecords.hpp"
 #include "ui/manager/InvitationPrompts.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
-#include "world/Pending.hpp"
 #include "world/WorldHub.hpp"
 #include "world/state/CharacterLooks.hpp"
 #include "world/state/LocalCharacter.hpp"
@@ -51,7 +51,7 @@ void PkState::Handle_PlayerAcceptPK(const PBLongLong& pb) {
     }
     HandleSetFlagPlayer({.Key = DuelFlag, .Value = pb.Key});
     HandleSetFlagPlayer({.Key = DuelFlag, .Value = pb.Value});
-    TOAST("Trận đấu bắt đầu");
+    CanvasNotice::Instance()->ShowTextNotice("Trận đấu bắt đầu");
     // WIRE(characters): OnPlayerSelected() on the player OpponentIn(pb)
     _game.Looks().ChangeColorDisplayName(OpponentIn(pb), TypeDisplayName::PlayerKiller);
     // WIRE(effects): if the opponent is on the map, _game.OnClick().SetTargetForus({its click target, and that of its

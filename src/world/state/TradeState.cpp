@@ -1,11 +1,11 @@
 #include "world/state/TradeState.hpp"
 
+#include "core/notices/CanvasNotice.hpp"
 #include "protocol/records/TradeRecords.hpp"
 #include "protocol/records/ValueRecords.hpp"
 #include "ui/manager/UiHub.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
-#include "world/Pending.hpp"
 #include "world/state/CharacterLooks.hpp"
 #include "world/state/LocalCharacter.hpp"
 
@@ -38,7 +38,7 @@ void TradeState::PlayerAcceptTrade(const PBLong& partner) {
     if (const PlayerProperties* other = _game.Looks().FindProperties(partner.Value)) {
         _game.Hub().NotifyAcceptTrade(_game.Me().GetMyProperties(), *other);
     } else {
-        TOAST("Người chơi hiện không có trong bản đồ");
+        CanvasNotice::Instance()->ShowTextNotice("Người chơi hiện không có trong bản đồ");
     }
 }
 

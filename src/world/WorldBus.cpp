@@ -1,0 +1,54 @@
+#include "world/WorldBus.hpp"
+
+#include "ui/manager/PopupCatalogue.hpp"
+#include "ui/manager/UiManager.hpp"
+#include "world/GameManager.hpp"
+#include "world/state/InventoryState.hpp"
+
+namespace solvarin {
+
+template <class Record>
+void WorldBus::Listen(bool on, void (WorldBus::*handler)(const Record&)) {
+    Scope& scope = PubSub::Scope(PlayerScope);
+    if (on) {
+        scope.Subscribe<Record>({this, handler});
+    } else {
+        scope.Unsubscribe<Record>({this, handler});
+    }
+}
+
+void WorldBus::Listen(bool on) {
+    Listen(on, &WorldBus::GetVeTinhInfo);
+    Listen(on, &WorldBus::GetHopTheInfo);
+    Listen(on, &WorldBus::UpdateKickBo);
+    Listen(on, &WorldBus::OnBossWarning);
+    Listen(on, &WorldBus::ActiveEnemy);
+    Listen(on, &WorldBus::HandlePlayerDoiTen);
+}
+
+void WorldBus::GetVeTinhInfo(const VeTinhInfo& /*info*/) {
+    // WIRE(world): _game.Extras().GetVeTinhInfo with info.Data
+}
+
+void WorldBus::GetHopTheInfo(const HopTheInfo&) {
+    _game.uiManager().Popups().CloseAllPopup();
+    // WIRE(effects): _game.ScreenEfx().Run_Efx_DarkSky(1, 0.05f)
+}
+
+void WorldBus::UpdateKickBo(const UpdateKickBoInfo& info) {
+    _game.Inventory().UpdateKickBo(info.Value);
+}
+
+void WorldBus::OnBossWarning(const BossWarningInfo& /*info*/) {
+    // WIRE(effects): _game.ScreenEfx()'s boss warning with info.Data
+}
+
+void WorldBus::ActiveEnemy(const ActiveEnemyInfo& /*info*/) {
+    // WIRE(world): _game.Units().ActiveEnemy(info.IdEnemy, info.Active)
+}
+
+void WorldBus::HandlePlayerDoiTen(const PlayerDoiTenInfo& /*info*/) {
+    // WIRE(world): _game.Units().HandlePlayerDoiTen with info.Pb
+}
+
+} // namespace solvarin
