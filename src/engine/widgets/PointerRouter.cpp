@@ -68,10 +68,12 @@ void PointerRouter::Handle(const InputEvent& input) {
             }
             break;
         case InputEvent::Kind::PointerUp:
-        case InputEvent::Kind::PointerCancel:
             if (pointer.isDown && input.button == pointer.event.button) {
                 Release(pointer, hit);
             }
+            break;
+        case InputEvent::Kind::PointerCancel:
+            Release(pointer, nullptr);
             break;
         case InputEvent::Kind::Wheel:
             pointer.event.delta = input.wheel;

@@ -69,9 +69,10 @@ void Dropdown::Activate() {
         option.Clicked.Add(this, [this, i] { Choose(i); });
     }
 
-    // The list hangs below the button, or stands above it where there is more room.
+    // The list hangs below the button, or stands above it when it would run off the screen.
     const Rect button = GetWidget().CanvasRect();
-    const bool opensDown = button.Center().y >= 0;
+    const float roomBelow = button.min.y - Widget::Of(*_list).CanvasRect().min.y;
+    const bool opensDown = view.GetWidget().PreferredHeight(button.Width()) <= roomBelow;
     view.GetWidget().SetPlacement({.width = {Extent::Mode::Fixed, button.Width()},
                                    .height = {Extent::Mode::Content},
                                    .pivot = {0.5f, opensDown ? 1.0f : 0.0f},
