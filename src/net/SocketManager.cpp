@@ -1,5 +1,6 @@
 #include "net/SocketManager.hpp"
 
+#include "core/notices/CanvasNotice.hpp"
 #include "engine/Engine.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/Time.hpp"
@@ -84,7 +85,9 @@ void SocketManager::WatchAttempt() {
         case Connection::Status::Connecting:
             if (Time::NowMs() - _attemptStartMs > ConnectTimeoutMs) {
                 End(NetConnectionState::CONNECTFAILED);
-                // WIRE(widgets): if the CanvasNotice exists, ShowTextNotice("Mất kết nối đến máy chủ")
+                if (CanvasNotice* notice = CanvasNotice::Instance()) {
+                    notice->ShowTextNotice("Mất kết nối đến máy chủ");
+                }
                 timedOut();
             }
             break;

@@ -205,11 +205,11 @@ void CanvasNotice::OpenInputDialog(Dialog& dialog, InputField& field, const Stru
 void CanvasNotice::Open(Dialog& dialog, Callback<> yesAction, Callback<> noAction, std::optional<float> wait) {
     SlideIn(dialog, *thongBaoNoticeAnchor);
     CheckBlock();
-    dialog.routine = StartRoutine(AwaitAnswer(&dialog, std::move(yesAction), std::move(noAction), wait));
+    dialog.routine = StartRoutine(Iem_ShowNoticeYesNo(&dialog, std::move(yesAction), std::move(noAction), wait));
 }
 
-Routine CanvasNotice::AwaitAnswer(Dialog* dialog, Callback<> yesAction, Callback<> noAction,
-                                  std::optional<float> wait) {
+Routine CanvasNotice::Iem_ShowNoticeYesNo(Dialog* dialog, Callback<> yesAction, Callback<> noAction,
+                                          std::optional<float> wait) {
     // The buttons stay dead while the dialog slides in, so that a tap meant for something else answers nothing.
     co_await WaitSeconds(SlideSeconds);
     const Callback<> close(this, [this, dialog] { Close(*dialog); });

@@ -126,7 +126,7 @@ private:
     void OpenNumberDialog(const Struct_ShowNoticeInputFieldYesNo& data);
     void OpenInputDialog(Dialog& dialog, InputField& field, const Struct_ShowNoticeInputFieldYesNo& data);
     void Open(Dialog& dialog, Callback<> yesAction, Callback<> noAction, std::optional<float> wait);
-    Routine AwaitAnswer(Dialog* dialog, Callback<> yesAction, Callback<> noAction, std::optional<float> wait);
+    Routine Iem_ShowNoticeYesNo(Dialog* dialog, Callback<> yesAction, Callback<> noAction, std::optional<float> wait);
     void Close(Dialog& dialog);
     Routine SlideOut(Dialog* dialog);
 

@@ -2,6 +2,7 @@
 
 #include "core/SettingManager.hpp"
 #include "engine/sound/AudioSource.hpp"
+#include "engine/widgets/UiSystem.hpp"
 
 #include <fmt/core.h>
 
@@ -41,6 +42,7 @@ void AudioManager::OnStart() {
     SoundIsOn = setting.GlobalSoundVolume > 0;
     MusicIsOn = setting.MusicVolume > 0;
     if (IsInstance()) {
+        Service<UiSystem>().Tapped.Add(this, &AudioManager::PlayClickUI);
         PlayBgMusic();
     }
 }

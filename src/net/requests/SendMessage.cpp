@@ -1,5 +1,7 @@
 #include "net/requests/SendMessage.hpp"
 
+#include "core/notices/CanvasNotice.hpp"
+
 namespace solvarin::SendMsgUtils {
 
 void SendMessage(RequestId<NoRecord> request) {
@@ -11,7 +13,9 @@ void SendBareInt(RequestPair request, int32_t value) {
 }
 
 void OpenLoadingOverlay() {
-    // WIRE(widgets): if the CanvasNotice exists, OpenLoadScene()
+    if (CanvasNotice* notice = CanvasNotice::Instance()) {
+        notice->OpenLoadScene();
+    }
 }
 
 } // namespace solvarin::SendMsgUtils

@@ -91,8 +91,9 @@ TEST_F(CanvasNoticeTest, AnAmountStaysWithinItsBounds) {
     notice->ShowNoticeInputFieldYesNo({.Tile = "Nhập số lượng", .YesAction = TypedAnswer(), .MaxValue = 5});
     Pass(300ms);
     const auto& field = Get<InputField>("inputFieldYesNo");
-    const std::pair<std::string_view, std::string_view> taps[] = {
-        {"btnGiam", "1"}, {"btnTang", "2"}, {"btnTangMax", "5"}, {"btnTang", "5"}, {"btnGiam", "4"}, {"btnGiamMin", "1"}};
+    const std::pair<std::string_view, std::string_view> taps[] = {{"btnGiam", "1"},    {"btnTang", "2"},
+                                                                  {"btnTangMax", "5"}, {"btnTang", "5"},
+                                                                  {"btnGiam", "4"},    {"btnGiamMin", "1"}};
     for (const auto& [button, shown] : taps) {
         Tap(button);
         EXPECT_EQ(field.Text(), shown) << button;

@@ -14,7 +14,8 @@ class SwipeScollViewTest : public UiFixture {
 protected:
     SwipeScollViewTest() {
         RegisterCoreComponents(Service<ComponentRegistry>());
-        Templates::Define("Page", R"(<Grid component="InventoryPage"><Widget repeat="20" size="20" active="false"/></Grid>)");
+        Templates::Define("Page",
+                          R"(<Grid component="InventoryPage"><Widget repeat="20" size="20" active="false"/></Grid>)");
         Show(R"(<PagedView name="view" size="300"/>)");
         view = &Get<SwipeScollView>("view");
         view->AddPage("Page", 4);
