@@ -19,6 +19,128 @@ namespace {
 
 using namespace CMDClient;
 
+void MissionData(const MissionDataPB& pb) {
+    Game().Missions().UpdateMissionData(pb);
+}
+
+void UpdateMissionChild(const PBIntInt& pb) {
+    Game().Missions().UpdateChildMissionData(pb);
+}
+
+void MissionDailyData(const MissionDailyDataPB& pb) {
+    Game().Missions().UpdateMissionDataDaily(pb);
+}
+
+void UpdateMissionChildDaily(const PBInt& pb) {
+    Game().Missions().UpdateChildMissionDailyData(pb);
+}
+
+void MissionHiddenData(const MissionDataPB& pb) {
+    Game().Missions().UpdateMissionHiddenData(pb);
+}
+
+void UpdateMissionHiddenChild(const PBIntInt& pb) {
+    Game().Missions().UpdateChildMissionHiddenData(pb);
+}
+
+void UpdateSLNvAnDaHoanThanh(const PBInt& pb) {
+    Game().Missions().UpdateSLNvAn(pb);
+}
+
+void RegisterMissions(WorldHandlerTable& table) {
+    table.OnOrDefault(MISSION_DATA, MissionData);
+    table.OnOrDefault(MISSION_UPDATE_CHILD, UpdateMissionChild);
+    table.OnOrDefault(MISSION_DAILY_PLAYER, MissionDailyData);
+    table.OnOrDefault(MISSION_DAILY_UPDATE, UpdateMissionChildDaily);
+    table.OnOrDefault(MISSION_HIDDEN_DATA, MissionHiddenData);
+    table.OnOrDefault(MISSION_HIDDEN_UPDATE_CHILD, UpdateMissionHiddenChild);
+    table.OnOrDefault(MISSION_HIDDEN_NUMBER_SUCCESS, UpdateSLNvAnDaHoanThanh);
+}
+
+void ListFriend(const MyFriendPB& pb) {
+    Game().Hub().CallSub_UpdateListFriends(pb);
+}
+
+void AddFriend(const InfoCharacterPB& pb) {
+    Game().Hub().CallSub_AddFriend(pb);
+}
+
+void RemoveFriend(const PBLong& pb) {
+    Game().Hub().CallSub_RemoveFriend(pb.Value);
+}
+
+void ListInviteFriend(const ListCharacterPB& pb) {
+    Game().Hub().CallSub_UpdateListFriendsRequest(pb);
+}
+
+void ListKeThu(const ListCharacterPB& pb) {
+    Game().Hub().CallSub_UpdateListPker(pb);
+}
+
+void RegisterFriends(WorldHandlerTable& table) {
+    table.OnOrDefault(FRIEND_LIST, ListFriend);
+    table.On(ADD_FRIEND, AddFriend);
+    table.On(REMOVE_FRIEND, RemoveFriend);
+    table.OnOrDefault(LIST_INVITE_FRIEND, ListInviteFriend);
+    table.OnOrDefault(LIST_KE_THU, ListKeThu);
+    table.Note(REMOVE_KE_THU, "Xóa kẻ thù");
+    table.Ignore(ADD_KE_THU);
+}
+
+void InfoParty(const ToDoiInfoPB* pb) {
+    Game().Party().CallSub_InfoParty(pb);
+}
+
+void InviteJoinParty(const PBLongString& pb) {
+    Game().Hub().CallSub_InviteToParty(pb.Key, pb.Value);
+}
+
+void AddPlayerParty(const InfoCharacterPB& pb) {
+    Game().Party().CallSub_AddPlayerParty(pb);
+}
+
+void RemovePlayerParty(const PBLong& pb) {
+    Log::Info("xóa nguời chơi khỏi tổ đội {}", pb.Value);
+    Game().Party().CallSub_RemovePlayerParty(pb.Value);
+}
+
+void DisbandParty() {
+    Log::Info("tổ đội disband");
+    Game().Party().CallSub_DisbandParty();
+}
+
+void InfoOtherToDoi(const ListToDoiShortPB& pb) {
+    Ui().Hub().CallHandleUpdateInfoOtherToDoi(pb);
+}
+
+void PlayerNhanDonXinToDoi(const PBLongString& pb) {
+    Ui().Prompts().ShowPartyApplication(pb.Key, pb.Value);
+}
+
+void PlayerInfoAllDonXin(const ListCharacterPB& pb) {
+    Ui().Hub().CallPartyReq(pb);
+}
+
+void InfoLockToDoi(const PBBool& pb) {
+    Ui().Hub().CalleLockParty(pb);
+}
+
+void RegisterParty(WorldHandlerTable& table) {
+    table.OnOptional(INFO_TO_DOI, InfoParty);
+    table.On(INVITE_TO_DOI, InviteJoinParty);
+    table.On(PLAYER_JOIN_TO_DOI, AddPlayerParty);
+    table.On(REMOVE_PLAYER_TO_DOI, RemovePlayerParty);
+    table.OnAny(DISBAN_TO_DOI, DisbandParty);
+    table.OnOrDefault(INFO_OTHER_TO_DOI, InfoOtherToDoi);
+    table.On(PLAYER_XIN_JOIN_TO_DOI, PlayerNhanDonXinToDoi);
+    table.OnOrDefault(PLAYER_GET_DON_XIN_TO_DOI, PlayerInfoAllDonXin);
+    table.OnOrDefault(LOCK_TO_DOI, InfoLockToDoi);
+}
+
+void GuildInfo(const GuildInfoPBResponse& pb) {
+    Game().Guild().CallSub_ShowGuildInfo(pb);
+}
+
 void ExitGuild() {
     Game().Guild().CallSub_ExitGuild();
     if (Ui().Popups().CheckGiaTocPopup()) {
@@ -33,62 +155,100 @@ void GuildDisband(const PBString& name) {
     CanvasNotice::Instance()->ShowTextNotice("Giải tán bang hội");
 }
 
-void RegisterMissions(WorldHandlerTable& table) {
-    table.OnOrDefault(MISSION_DATA, [](const auto& pb) { Game().Missions().UpdateMissionData(pb); });
-    table.OnOrDefault(MISSION_UPDATE_CHILD, [](const auto& pb) { Game().Missions().UpdateChildMissionData(pb); });
-    table.OnOrDefault(MISSION_DAILY_PLAYER, [](const auto& pb) { Game().Missions().UpdateMissionDataDaily(pb); });
-    table.OnOrDefault(MISSION_DAILY_UPDATE, [](const auto& pb) { Game().Missions().UpdateChildMissionDailyData(pb); });
-    table.OnOrDefault(MISSION_HIDDEN_DATA, [](const auto& pb) { Game().Missions().UpdateMissionHiddenData(pb); });
-    table.OnOrDefault(MISSION_HIDDEN_UPDATE_CHILD,
-                      [](const auto& pb) { Game().Missions().UpdateChildMissionHiddenData(pb); });
-    table.OnOrDefault(MISSION_HIDDEN_NUMBER_SUCCESS, [](const auto& pb) { Game().Missions().UpdateSLNvAn(pb); });
+void GuildUpLevel(const PBIntIntLong& pb) {
+    Game().Guild().CallSub_GuildUpLevel(pb);
 }
 
-void RegisterFriends(WorldHandlerTable& table) {
-    table.OnOrDefault(FRIEND_LIST, [](const auto& pb) { Game().Hub().CallSub_UpdateListFriends(pb); });
-    table.On(ADD_FRIEND, [](const auto& pb) { Game().Hub().CallSub_AddFriend(pb); });
-    table.On(REMOVE_FRIEND, [](const auto& pb) { Game().Hub().CallSub_RemoveFriend(pb.Value); });
-    table.OnOrDefault(LIST_INVITE_FRIEND, [](const auto& pb) { Game().Hub().CallSub_UpdateListFriendsRequest(pb); });
-    table.OnOrDefault(LIST_KE_THU, [](const auto& pb) { Game().Hub().CallSub_UpdateListPker(pb); });
-    table.Note(REMOVE_KE_THU, "Xóa kẻ thù");
-    table.Ignore(ADD_KE_THU);
+void OpenNewTechGuild(const PBIntInt& pb) {
+    Game().Guild().CallSub_OpenNewTechGuild(pb);
 }
 
-void RegisterParty(WorldHandlerTable& table) {
-    table.OnOptional(INFO_TO_DOI, [](const ToDoiInfoPB* pb) { Game().Party().CallSub_InfoParty(pb); });
-    table.On(INVITE_TO_DOI, [](const auto& pb) { Game().Hub().CallSub_InviteToParty(pb.Key, pb.Value); });
-    table.On(PLAYER_JOIN_TO_DOI, [](const auto& pb) { Game().Party().CallSub_AddPlayerParty(pb); });
-    table.On(REMOVE_PLAYER_TO_DOI, [](const auto& pb) { Game().Party().CallSub_RemovePlayerParty(pb.Value); });
-    table.OnAny(DISBAN_TO_DOI, [] { Game().Party().CallSub_DisbandParty(); });
-    table.OnOrDefault(INFO_OTHER_TO_DOI, [](const auto& pb) { Ui().Hub().CallHandleUpdateInfoOtherToDoi(pb); });
-    table.On(PLAYER_XIN_JOIN_TO_DOI, [](const auto& pb) { Ui().Prompts().ShowPartyApplication(pb.Key, pb.Value); });
-    table.OnOrDefault(PLAYER_GET_DON_XIN_TO_DOI, [](const auto& pb) { Ui().Hub().CallPartyReq(pb); });
-    table.OnOrDefault(LOCK_TO_DOI, [](const auto& pb) { Ui().Hub().CalleLockParty(pb); });
+void UpgradeTech(const PBIntInt& pb) {
+    Game().Guild().CallSub_UpgradeTech(pb);
+}
+
+void UpdateGuildGold(const PBLong& pb) {
+    Game().Guild().CallSub_UpdateGuildGold(pb.Value);
+}
+
+void EditGuildName(const PBString& pb) {
+    Game().Guild().CallSub_EditGuildName(pb.Value);
+}
+
+void EditGuildSlogan(const PBString& pb) {
+    Game().Guild().CallSub_EditGuildSlogan(pb.Value);
+}
+
+void UpdateMemberWaitCount(const PBInt& pb) {
+    Game().Guild().updateNumberWait(pb.Value);
+}
+
+void UpdateGuildId(const UpdateGuildIdPB& pb) {
+    Game().Looks().UpdateGuildId(pb);
+}
+
+void MasterInviteMember(const PBIntString& pb) {
+    Log::Info("nhận được lời mời tham gia bang hội - show message ra cho người chơi");
+    Ui().Prompts().ShowPopupInviteBangHoi(pb.Key, pb.Value);
+}
+
+void ChangePermissionGuild(const PBIntLong& pb) {
+    Log::Info("đổi thông tin quyền của thành viên");
+    Ui().Hub().CallUpdateChucvugiatoc(pb);
 }
 
 void RegisterGuild(WorldHandlerTable& table) {
-    table.On(GUILD_INFO, [](const auto& pb) { Game().Guild().CallSub_ShowGuildInfo(pb); });
+    table.On(GUILD_INFO, GuildInfo);
     table.OnAny(EXIT_GUILD, ExitGuild);
     table.On(GUILD_DISBAND, GuildDisband);
-    table.On(GUILD_UP_LEVEL, [](const auto& pb) { Game().Guild().CallSub_GuildUpLevel(pb); });
-    table.On(OPEN_NEW_TECH, [](const auto& pb) { Game().Guild().CallSub_OpenNewTechGuild(pb); });
-    table.On(GUILD_TECH_UP_LEVEL, [](const auto& pb) { Game().Guild().CallSub_UpgradeTech(pb); });
-    table.OnOrDefault(UPGRADE_GUILD_GOLD, [](const auto& pb) { Game().Guild().CallSub_UpdateGuildGold(pb.Value); });
-    table.On(EDIT_GUILD_NAME, [](const auto& pb) { Game().Guild().CallSub_EditGuildName(pb.Value); });
-    table.OnOrDefault(EDIT_GUILD_SLOGAN, [](const auto& pb) { Game().Guild().CallSub_EditGuildSlogan(pb.Value); });
-    table.OnOrDefault(UPDATE_NUMBER_WAIT, [](const auto& pb) { Game().Guild().updateNumberWait(pb.Value); });
-    table.On(UPDATE_GUILD_ID, [](const auto& pb) { Game().Looks().UpdateGuildId(pb); });
-    table.On(MASTER_INVITE_JOIN_GUILD, [](const auto& pb) { Ui().Prompts().ShowPopupInviteBangHoi(pb.Key, pb.Value); });
-    table.On(CHANGE_PERMISSION_GUILD, [](const auto& pb) { Ui().Hub().CallUpdateChucvugiatoc(pb); });
+    table.On(GUILD_UP_LEVEL, GuildUpLevel);
+    table.On(OPEN_NEW_TECH, OpenNewTechGuild);
+    table.On(GUILD_TECH_UP_LEVEL, UpgradeTech);
+    table.OnOrDefault(UPGRADE_GUILD_GOLD, UpdateGuildGold);
+    table.On(EDIT_GUILD_NAME, EditGuildName);
+    table.OnOrDefault(EDIT_GUILD_SLOGAN, EditGuildSlogan);
+    table.OnOrDefault(UPDATE_NUMBER_WAIT, UpdateMemberWaitCount);
+    table.On(UPDATE_GUILD_ID, UpdateGuildId);
+    table.On(MASTER_INVITE_JOIN_GUILD, MasterInviteMember);
+    table.On(CHANGE_PERMISSION_GUILD, ChangePermissionGuild);
     table.Note(DAO_KHO_BAU_GUILDID, "DaoKhoBauGuildId");
 }
 
+void ListGuildSearch(const ListGuildInfoPB& pb) {
+    Game().Hub().CallSub_ShowListGuildSearch(pb);
+}
+
+void ListGuildLogInfo(const ListGuildLogInfoPB& pb) {
+    Game().Hub().CallSub_ShowLogGuild(pb);
+}
+
+void ListGuildMember(const ListCharacterPB& pb) {
+    Game().Hub().CallSub_ShowDanhSachThanhVienGiaToc(pb);
+}
+
+void ListGuildMemberWait(const ListCharacterPB& pb) {
+    Game().Hub().CallSub_ShowDanhSachThanhVienXinVaoGiaToc(pb);
+}
+
 void RegisterGuildLists(WorldHandlerTable& table) {
-    table.OnOrDefault(SEARCH_GUILD, [](const auto& pb) { Game().Hub().CallSub_ShowListGuildSearch(pb); });
-    table.OnOrDefault(GUILD_LOG_INFO, [](const auto& pb) { Game().Hub().CallSub_ShowLogGuild(pb); });
-    table.OnOrDefault(GUILD_MEMBER, [](const auto& pb) { Game().Hub().CallSub_ShowDanhSachThanhVienGiaToc(pb); });
-    table.OnOrDefault(GUILD_MEMBER_WAIT,
-                      [](const auto& pb) { Game().Hub().CallSub_ShowDanhSachThanhVienXinVaoGiaToc(pb); });
+    table.OnOrDefault(SEARCH_GUILD, ListGuildSearch);
+    table.OnOrDefault(GUILD_LOG_INFO, ListGuildLogInfo);
+    table.OnOrDefault(GUILD_MEMBER, ListGuildMember);
+    table.OnOrDefault(GUILD_MEMBER_WAIT, ListGuildMemberWait);
+}
+
+void ChatHandler(const ChatPB& pb) {
+    Game().ChatSys().HandleNewChat(pb);
+}
+
+void UpdateKickBo(const PBInt& pb) {
+    PubSub::Scope(PlayerScope).Publish(UpdateKickBoInfo(pb));
+}
+
+void RegisterChatAndSets(WorldHandlerTable& table) {
+    table.On(CHAT, ChatHandler);
+    table.Note(CHAT_HE_THONG, "ChatHeThong");
+    table.OnOrDefault(UPDATE_KICK_BO, UpdateKickBo);
 }
 
 } // namespace
@@ -100,9 +260,7 @@ void RegisterSocialHandlers(HandlerTable& table) {
     RegisterParty(world);
     RegisterGuild(world);
     RegisterGuildLists(world);
-    world.On(CHAT, [](const auto& pb) { Game().ChatSys().HandleNewChat(pb); });
-    world.Note(CHAT_HE_THONG, "ChatHeThong");
-    world.OnOrDefault(UPDATE_KICK_BO, [](const auto& pb) { PubSub::Scope(PlayerScope).Publish(UpdateKickBoInfo(pb)); });
+    RegisterChatAndSets(world);
 }
 
 } // namespace solvarin::GameSocketHandler
