@@ -139,6 +139,7 @@ void MapBuilder::PlaceFixtures(PropPlanter& planter) {
     for (const MapLayout::Portal& portal : layout.portals) {
         Node& ring = Place("@Map0/Fixtures/Portal", portal.from, GetNode());
         ring.FindByName("posTele")->SetLocalPosition(portal.to - portal.from);
+        planter.Reserve(portal.from.x, FixtureRoom);
     }
     for (const MapLayout::Prop& screen : layout.screens) {
         Node& node = Place("@Map0/Fixtures/Screen", shape.OnGround(screen.x), GetNode());

@@ -64,7 +64,16 @@ TEST_F(WorldMapTest, TheUniverseLeadsToAnotherPlanetAndTravelClosesTheWindow) {
 }
 
 TEST_F(WorldMapTest, MarksWhereTheMissionIsTakenAndThenWhereItIsHandedIn) {
-    MISSIONS
+    Game().Missions().UpdateMissionData({.currentMissionId = 5, .listChildMissions = {{.numberRequire = 1}}});
+    Node& popup = OpenOn(0);
+    EXPECT_EQ(EntriesWith(popup, "questMarkYet"), Lines{"Đồng Lúa Vàng\n(Lv. 1)"});
+    EXPECT_EQ(EntriesWith(popup, "questMarkDone"), Lines{});
+
+    Game().Missions().UpdateMissionData(
+        {.currentMissionId = 5, .listChildMissions = {{.numberRequire = 1, .numberCompleted = 1}}, .Success = true});
+    Game().Map().CallSub_UpdateWorldMap();
+    EXPECT_EQ(EntriesWith(popup, "questMarkYet"), Lines{});
+    EXPECT_EQ(EntriesWith(popup, "questMarkDone"), Lines{"Đồi Gió Hát\n(Lv. 5)"});
 }
 
 } // namespace
