@@ -1,5 +1,5 @@
-#include "core/catalogues/Catalogues.hpp"
 #include "core/WorldLayers.hpp"
+#include "core/catalogues/Catalogues.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/templates/Templates.hpp"
 #include "tests/engine/LogCapture.hpp"
