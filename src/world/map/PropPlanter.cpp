@@ -16,6 +16,7 @@ constexpr float MinTreeGap = 1.2f;
 constexpr float MaxTreeGap = 3;
 constexpr float MinPlantGap = 0.9f;
 constexpr float MaxPlantGap = 2.6f;
+constexpr float PlantRoom = 1;
 constexpr float MinScale = 0.8f;
 constexpr float MaxScale = 1.05f;
 constexpr float PlatformMargin = 0.9f;
@@ -73,7 +74,7 @@ void PropPlanter::StrewTrees() {
 void PropPlanter::StrewPlants() {
     const MapShape& shape = _map.shape;
     for (float x = Between(0, MinPlantGap); x < shape.width; x += Between(MinPlantGap, MaxPlantGap)) {
-        if (IsFree(x, 0)) {
+        if (IsFree(x, PlantRoom)) {
             const Asset<Sprite> sprite = PickNext(_map.theme.plants);
             const Vec2 slope = shape.OnGround(x + 0.5f) - shape.OnGround(x - 0.5f);
             Plant(sprite, shape.OnGround(x), RandomScale(), Row::Plants).SetLocalRotation(slope.Angle());

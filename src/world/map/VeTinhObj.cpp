@@ -1,5 +1,6 @@
 #include "world/map/VeTinhObj.hpp"
 
+#include "characters/input/InputCodec.hpp"
 #include "core/items/Icons.hpp"
 #include "core/text/TimeFormat.hpp"
 #include "engine/text/Markup.hpp"
@@ -9,7 +10,6 @@ namespace solvarin {
 namespace {
 
 constexpr Vec2 Lift{0, 0.5f};
-constexpr float ServerUnitsPerWorldUnit = 100;
 
 } // namespace
 
@@ -20,8 +20,7 @@ void VeTinhObj::Init(const VeTinhInfoPB& info, Callback<> finish) {
     _text->SetText(Markup::Format("Vệ tinh của {}", info.Name));
     _textTimeLeft->SetText("Còn \n" + UtilityCode::ConvertTime(_timeLeft));
     _veTinh->SetSprite(UtilityCode::GetIconItem(info.infoId));
-    GetNode().SetPosition(Vec2{static_cast<float>(info.Cx), static_cast<float>(info.Cy)} / ServerUnitsPerWorldUnit +
-                          Lift);
+    GetNode().SetPosition(UtilityCode::DecodeVector2Server(info.Cx, info.Cy) + Lift);
 
     _countdown.Stop();
     _countdown = StartRoutine(CountDown());

@@ -67,6 +67,7 @@ TEST_F(MapContentTest, EveryStartMapLoadsAndItsSpotsStandOnAFloor) {
             ASSERT_TRUE(hit) << spot.x;
             EXPECT_NEAR(hit->point.y, spot.y, 0.02f) << spot.x;
         }
+        Engine::Current().Advance(std::chrono::milliseconds(20));
         map.GetNode().SetActive(false);
         ++maps;
     }
