@@ -184,8 +184,9 @@ void Plan::AddSource(const std::string& path, const fs::path& file, const std::s
     } else if (file.extension() == ".xml") {
         addText(AssetKind::Xml, XmlSource(file, parameters, wantedAt));
     } else if (file.extension() == ".json") {
-        const Source source(file, parameters, wantedAt);
+        Source source(file, parameters, wantedAt);
         source.CheckJson();
+        source.ExpandSeries();
         addText(AssetKind::Json, source);
     } else {
         throw SourceError(wantedAt, "a source is an .svg, an .xml or a .json file");

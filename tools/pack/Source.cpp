@@ -9,6 +9,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <sstream>
 
 namespace solvarin::pack {
 namespace {
@@ -68,6 +69,35 @@ void Source::CheckJson() const {
     } catch (const nlohmann::json::exception& error) {
         throw SourceError({_file}, error.what());
     }
+}
+
+void Source::ExpandSeries() {
+    const auto rows = nlohmann::json::parse(_text);
+    const auto isSeries = [](const nlohmann::json& row) {
+        return row.contains("rows") && row["rows"].is_number_integer();
+    };
+    if (!rows.is_array() || std::none_of(rows.begin(), rows.end(), isSeries)) {
+        return;
+    }
+    auto expanded = nlohmann::json::array();
+    for (const auto& row : rows) {
+        if (!isSeries(row)) {
+            expanded.push_back(row);
+            continue;
+        }
+        for (int index = 0; index < row["rows"].get<int>(); ++index) {
+            nlohmann::json member = row;
+            member.erase("rows");
+            for (auto& value : member) {
+                std::istringstream text(value.is_string() ? value.get<std::string>() : "");
+                if (std::int64_t first = 0, step = 0; text >> first >> step && text.eof()) {
+                    value = first + step * index;
+                }
+            }
+            expanded.push_back(std::move(member));
+        }
+    }
+    _text = expanded.dump();
 }
 
 void Source::FillParameters(const Parameters& parameters) {

@@ -45,6 +45,9 @@ public:
     /// Throws unless the text is JSON.
     void CheckJson() const;
 
+    /// Repeats each row of a catalogue that has `"rows": n`; in it a text "a+b" stands for a, a + b, a + 2b and so on.
+    void ExpandSeries();
+
 private:
     void FillParameters(const Parameters& parameters);
     void SwapColors(std::string_view swaps, const Location& wantedAt);

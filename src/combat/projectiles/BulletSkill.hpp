@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/scene/Bound.hpp"
+
+namespace solvarin {
+
+enum class TypeCharacter : std::int32_t;
+enum class TypeTarget : std::int32_t;
+
+class ProjectileManager;
+class RigView;
+struct EffectLook;
+struct Flight;
+struct SkillProperties;
+
+/// What a projectile is launched with.
+struct Struct_InitProjectile {
+    /// The local character's: on arrival it searches for its targets and reports them.
+    bool IsMe = false;
+    Vec2 StartPos;
+    Ref<Node> TargetTransform;
+    /// The main target, or the number of a boss's skill state.
+    std::int64_t IdTarget = 0;
+    solvarin::TypeTarget TypeTarget{};
+    /// Null for a boss's.
+    const SkillProperties* SkillProp = nullptr;
+    bool IsInflictDamage = false;
+    /// The caster's skin, or a disciple's class.
+    std::int64_t IdSkinMaster = 0;
+    /// Twice the world units that it covers in a second; at 0 it arrives at once.
+    float SpeedBullet = 0;
+};
+
+/// One projectile of any unit. Most are invisible and arrive at once: they only carry the hit search.
+/// Pool key: "BulletSkill".
+class BulletSkill final : public Component {
+public:
+    BulletSkill();
+
+    // Dress it and set it off. It may have arrived, and be back in the pool, by the time they return.
+    void Init(ProjectileManager& parent, const Struct_InitProjectile& data);
+    void Init_Skill_UeTho(ProjectileManager& parent, const Struct_InitProjectile& data);
+
+    void Dispose();
+
+    /// Moves it on if it is flying.
+    void Advance(float seconds);
+    bool HasArrived() const { return _isMove && Timer >= 1; }
+
+    /// The flight is over: it reports or leaves its impact, and is released.
+    void OnTweenComplete();
+
+    /// Its progress, from 0 at the launch to 1.
+    float Timer = 0;
+
+private:
+    void Load(ProjectileManager& parent, const Struct_InitProjectile& data);
+    void SetType(TypeCharacter type, std::int32_t index);
+    void SetType_Skill_UeTho();
+    void InitProjectile_EnemyBoss();
+    Routine Fly(Flight flight);
+    Routine Detonate();
+    Routine FireBossBeam();
+
+    void Show(const EffectLook& look);
+    void SetSizeEffect(float size);
+    void StartMove();
+    void FinishMove();
+    void Release();
+
+    Bound<RigView> _visual;
+    LastingRef<ProjectileManager> _parent;
+    Struct_InitProjectile _dataProjectile;
+    /// For a boss's: the secret art whose impact it leaves.
+    std::int32_t _bossArt = 0;
+    Vec2 _from;
+    Vec2 _target;
+    float _jumpHigh = 0;
+    bool _isMove = false;
+};
+
+} // namespace solvarin
