@@ -1,0 +1,88 @@
+#include "combat/effects/EffectType.hpp"
+
+namespace solvarin {
+
+std::string NameOf(EffectType type) {
+#define NAME(member)         \
+    case EffectType::member: \
+        return #member;
+
+    switch (type) {
+        NAME(NONE)
+        NAME(DAMAGE_ALL)
+        NAME(DAMAGE_CRIT)
+        NAME(NUMBER_HIT)
+        NAME(HIT_EXP)
+        NAME(CURRENT_MANA)
+        NAME(CURRENT_HP)
+        NAME(CURRENT_EXP)
+        NAME(DAMAGE_PHAN)
+        NAME(MISS_DAMAGE)
+        NAME(CURRENT_AVOID)
+        NAME(CURRENT_ATTACK_SPEED)
+        NAME(CURRENT_DAMAGE)
+        NAME(HIT_ADD_HP)
+        NAME(HIT_ADD_MP)
+        NAME(COOLDOWN_NORMAL_ATTACK)
+        NAME(CURRENT_CRIT)
+        NAME(CURRENT_SPEED)
+        NAME(CURRENT_GI8P)
+        NAME(CURENT_GIAM_SAT_THUONG)
+        NAME(KI_SINH_1)
+        NAME(KI_SINH_2)
+        NAME(KI_SINH_3)
+        NAME(DOC)
+        NAME(KI_SINH)
+        NAME(HON_LOAN)
+        NAME(HAP_THU_SAT_THUONG)
+        NAME(BABY_VEGETA)
+        NAME(KHAT_VONG_SINH_TON)
+        NAME(HOI_SINH)
+        NAME(MIEN_SAT_THUONG_HIEU_UNG)
+        NAME(HOI_MAU_VEGETA_5)
+        NAME(BAN_NANG_DIEN_CUONG)
+        NAME(CUONG_HOA_BAN_THAN)
+        NAME(CHOANG_BY_TK)
+        NAME(THIEU_DOT_BY_BT)
+        NAME(SILENT_BY_BT)
+        NAME(CAM_HOI_MAU_BY_BT)
+        NAME(DE_TRUNG_TK)
+        NAME(BI_TROI_TUYET_KI_4)
+        NAME(TROI_TUYET_KI_4)
+        NAME(KHIEN_NL_TK1)
+        NAME(ZSKILL_CHANGE_SKIN)
+        NAME(KAIOKEN)
+        NAME(TANG_HINH_TK)
+        NAME(SUB_BI_THUAT_ATTACK)
+        NAME(SECOND_PER_HIT)
+        NAME(SUB_DE_TRUNG_ATTACK)
+        NAME(SIEU_GIAC_QUAN)
+        NAME(KIEN_CUONG)
+        NAME(MA_PHONG_BA)
+        NAME(KAMEJOKO)
+        NAME(HAP_THU)
+        NAME(CX)
+        NAME(CY)
+        NAME(CURRENT_MAX_HP)
+        NAME(CURRENT_MAX_MP)
+        NAME(HOA_KHONG_LO)
+        NAME(HAP_THU_JIREN)
+        NAME(BUFF_DAC_BIET_BY_TUYET_KI)
+        NAME(BUFF_SPECIAL_HP)
+        NAME(BUFF_SPECIAL_SAT_THUONG)
+        NAME(BUFF_SPECIAL_NE_DON)
+        NAME(BUFF_SPECIAL_CHINH_XAC)
+        NAME(BUFF_SPECIAL_XUYEN_GIAP)
+        NAME(BUFF_SPECIAL_CRIT)
+        NAME(BUFF_SPECIAL_PHAN_DAMAGE)
+        NAME(BUFF_SPECIAL_CRIT_DAMAGE)
+        NAME(BUFF_SPECIAL_BUFF_KI)
+        NAME(BUFF_SPECIAL_BAO_KICH)
+        NAME(BUFF_SPECIAL_GIAP)
+        NAME(AURA_VANG)
+    }
+#undef NAME
+    return std::to_string(static_cast<std::int32_t>(type));
+}
+
+} // namespace solvarin
