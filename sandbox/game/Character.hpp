@@ -3,6 +3,10 @@
 #include "protocol/records/LoginRecords.hpp"
 #include "sandbox/store/Archive.hpp"
 
+namespace solvarin {
+class Json;
+}
+
 namespace solvarin::sandbox {
 
 /// One instance of a map. Those who share it see each other.
@@ -13,6 +17,16 @@ struct Room {
     int32_t mapId = 0;
     int32_t area = 1;
     int32_t typeMap = 1;
+};
+
+/// A point of a map, in world units x 100.
+struct Spot {
+    bool operator==(const Spot&) const = default;
+    /// From a catalogue's `[x, y]` in world units.
+    void ReadJson(const Json& json);
+
+    int32_t x = 0;
+    int32_t y = 0;
 };
 
 /// The keys of `Character::stats` that the rules use.
@@ -33,6 +47,10 @@ enum : int32_t {
     Power = 14,
     BasicAttackCooldown = 21,
     MoveSpeed = 22,
+    DamageReduction = 23,
+    ArmourPiercing = 25,
+    Reflection = 26,
+    LifeSteal = 28,
 };
 } // namespace Stat
 
@@ -44,6 +62,7 @@ enum : int32_t { Silver = 1, Diamond = 2, RedDiamond = 4, Gold = 5, Activity = 7
 /// All that is kept of a character, mostly as the records that the client is sent.
 struct Character {
     int64_t Id() const { return main.Id; }
+    bool IsDead() const { return stats.ValueOr(Stat::Hp) <= 0; }
 
     /// A request family's own state for this character; see `StateBag`.
     template <class T>
@@ -66,8 +85,7 @@ struct Character {
     int64_t activeDisciple = 0;
 
     Room lastRoom;
-    int32_t x = 0; ///< world units x 100
-    int32_t y = 0;
+    Spot spot; ///< (0, 0) until it has stood somewhere
 
     StateBag extras;
 };

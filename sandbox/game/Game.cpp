@@ -14,13 +14,6 @@ constexpr int64_t SaveIntervalMs = 10'000;
 /// The number that players see is not the one that messages use.
 constexpr int64_t ShownIdOffset = 100'000;
 
-template <class Hooks, class... Args>
-void RunHooks(const Hooks& hooks, Args&... args) {
-    for (const auto& hook : hooks) {
-        Guarded("a rule of the sandbox", [&] { hook(args...); });
-    }
-}
-
 LoginInfoPB LoginRecord(const Account& account, const Character& character) {
     LoginInfoPB login{.dataMain = character.main,
                       .skillData = character.skills,

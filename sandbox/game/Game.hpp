@@ -115,7 +115,7 @@ private:
     int64_t _sinceTick = 0;
     int64_t _nextSave = 0;
     uint64_t _randomState;
-    int64_t _lastId = 1000;
+    int64_t _lastId = 100'000; // the client takes a smaller id for a monster's
     std::map<int64_t, Character> _characters;
     StateBag _extras;
     std::vector<std::shared_ptr<Session>> _sessions;

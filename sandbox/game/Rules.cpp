@@ -5,6 +5,17 @@
 
 namespace solvarin::sandbox {
 
+void Rules::OnUse(int32_t firstItem, int32_t lastItem, const ItemUse& use) {
+    for (int32_t itemId = firstItem; itemId <= lastItem; ++itemId) {
+        _uses[itemId] = use;
+    }
+}
+
+const Rules::ItemUse* Rules::FindUse(int32_t itemId) const {
+    const auto found = _uses.find(itemId);
+    return found == _uses.end() ? nullptr : &found->second;
+}
+
 void Rules::Dispatch(Session& session, RequestPair request, std::string_view body) const {
     const auto [first, last] = _answers.equal_range(request);
     if (first == last) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Log.hpp"
 #include "protocol/Codec.hpp"
 #include "protocol/RequestIds.hpp"
 
@@ -13,6 +14,15 @@ namespace solvarin::sandbox {
 class Game;
 class Session;
 struct Character;
+struct Kill;
+
+/// Runs every hook of a list; one that throws is logged.
+template <class Hooks, class... Args>
+void RunHooks(const Hooks& hooks, Args&... args) {
+    for (const auto& hook : hooks) {
+        Guarded("a rule of the sandbox", [&] { hook(args...); });
+    }
+}
 
 /// What the request families have registered: their answers, and their share in the game's events.
 /// Everything runs in the order it was added; what throws is logged and the game goes on.
@@ -31,6 +41,12 @@ public:
         _answers.emplace(request, Answer{Typed<Record>(handler), false});
     }
 
+    /// What a stack of the bag does when it is used. The player holds `count`; the handler takes what it spends.
+    using ItemUse = std::function<void(Session&, int32_t itemId, int32_t count)>;
+    void OnUse(int32_t firstItem, int32_t lastItem, const ItemUse& use);
+    /// Null for an item that does nothing.
+    const ItemUse* FindUse(int32_t itemId) const;
+
     bool Answers(RequestPair request) const { return _answers.contains(request); }
     void Dispatch(Session& session, RequestPair request, std::string_view body) const;
 
@@ -38,6 +54,20 @@ public:
     std::vector<std::function<void(Game&, Character&)>> onNewCharacter;
     /// The login record is about to be sent: add what `Character` does not hold.
     std::vector<std::function<void(Session&, LoginInfoPB&)>> onLogin;
+    /// The record of a map that the player is joining is about to be sent: add to it.
+    std::vector<std::function<void(Session&, InfoMapToPlayerJoinPB&)>> onJoin;
+    /// The player has been sent the map, and its room has been told.
+    std::vector<std::function<void(Session&)>> onArrive;
+    /// The player is leaving its room, for another or for good.
+    std::vector<std::function<void(Session&)>> onDepart;
+    /// Add to what others see of a character.
+    std::vector<std::function<void(Game&, Character&, OtherCharacterPB&)>> onDescribe;
+    /// A player, or its disciple, has killed a monster (world/Stage.hpp).
+    std::vector<std::function<void(Session&, const Kill&)>> onKill;
+    /// A player has picked a drop up.
+    std::vector<std::function<void(Session&, const BattleDropItemPB&)>> onPickUp;
+    /// A player has reached a higher level.
+    std::vector<std::function<void(Session&)>> onLevelUp;
     /// A player is leaving the game; the session still has its character and room.
     std::vector<std::function<void(Session&)>> onLeave;
     /// Every `Game::TickMs`.
@@ -63,6 +93,7 @@ private:
     }
 
     std::multimap<RequestPair, Answer> _answers;
+    std::map<int32_t, ItemUse> _uses;
 };
 
 /// Registers every request family (requests/Families.cpp).

@@ -29,8 +29,9 @@ void Session::SendRaw(std::string_view bytes) {
     }
 }
 
-void Session::Notice(std::string_view text) {
-    Send(CMDClient::SERVER_NOTICE, {.messId = PlainNotice, .subMesses = {std::string(text)}});
+void Session::Notice(std::string_view text, Failure failure) {
+    Send(CMDClient::SERVER_NOTICE,
+         {.errorCode = static_cast<int32_t>(failure), .messId = PlainNotice, .subMesses = {std::string(text)}});
 }
 
 } // namespace solvarin::sandbox

@@ -13,6 +13,9 @@ namespace solvarin::sandbox {
 class Game;
 struct Account;
 
+/// The kinds of notice that the client reacts to: they close the loading screen, or free a waiting character.
+enum class Failure : int32_t { None = 0, Join = 3, Revival = 5, Attack = 7, SecretArt = 11 };
+
 /// One client as the game sees it. Remember a player by the character's id, never by a pointer to the session.
 class Session {
 public:
@@ -36,7 +39,7 @@ public:
     void SendRaw(std::string_view bytes);
 
     /// Shows the player a line of text.
-    void Notice(std::string_view text);
+    void Notice(std::string_view text, Failure failure = Failure::None);
 
     Game& game;
     Account* account = nullptr;     ///< set once the login token was accepted

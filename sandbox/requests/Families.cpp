@@ -6,6 +6,9 @@
     X(Login) \
     X(NewCharacter) \
     X(Account) \
+    X(Travel) \
+    X(Movement) \
+    X(ItemUse) \
     /* end of the list */
 // clang-format on
 

@@ -1,7 +1,8 @@
 #include "core/catalogues/GameTables.hpp"
-#include "core/items/EquipInfo.hpp"
-#include "core/items/ItemKinds.hpp"
 #include "sandbox/game/Game.hpp"
+#include "sandbox/world/Bag.hpp"
+#include "sandbox/world/Maps.hpp"
+#include "sandbox/world/Vitals.hpp"
 
 namespace solvarin::sandbox {
 namespace {
@@ -22,10 +23,6 @@ struct SkillRow {
     JSON_FIELDS(Id, idCharacter, idSkill, Level, levelRequire)
 };
 
-int32_t HomeMapOf(int32_t type) {
-    return OrderedMap<int32_t, int32_t>{{2, 200}, {3, 300}, {4, 100}}.ValueOr(type, 0);
-}
-
 void GiveLevel(Game& game, Character& character) {
     const auto* row = game.catalogues.Find("levelup_info", &PlayerLevelUpInfo::level, FirstLevel);
     const PlayerLevelUpInfo level = row ? *row : PlayerLevelUpInfo{};
@@ -34,20 +31,6 @@ void GiveLevel(Game& game, Character& character) {
     character.points.pointTotal = level.tiemnangPoint;
     character.skills.pointUpSkill = level.skillPoint;
     character.lastRoom.mapId = HomeMapOf(character.main.Type);
-    character.stats = {{Stat::MaxHp, level.hp},
-                       {Stat::Hp, level.hp},
-                       {Stat::MaxMana, level.mana},
-                       {Stat::Mana, level.mana},
-                       {Stat::Exp, level.exp},
-                       {Stat::Power, level.exp},
-                       {Stat::Damage, level.damage},
-                       {Stat::Defence, 2},
-                       {Stat::Accuracy, 10},
-                       {Stat::Evasion, 5},
-                       {Stat::CritRate, 500},
-                       {Stat::CritDamage, 15000},
-                       {Stat::BasicAttackCooldown, 500},
-                       {Stat::MoveSpeed, 1000}};
 }
 
 /// The first level of every skill of the class that its level allows, each in its own slot.
@@ -62,32 +45,22 @@ void GiveSkills(Game& game, Character& character) {
 }
 
 void GiveEquipment(Game& game, Character& character, int32_t infoId, ItemState state) {
-    const EquipInfo* info = game.catalogues.Find("equip_info", &EquipInfo::id, infoId);
-    if (!info) {
-        return;
+    if (const auto item = Bag::MakeEquipment(game, character, infoId, state)) {
+        character.bag.Equips.push_back(*item);
     }
-    EquipPB item{.Id = game.NewId(),
-                 .playerId = character.Id(),
-                 .infoId = infoId,
-                 .Type = info->type,
-                 .State = static_cast<int32_t>(state),
-                 .canTrade = true};
-    for (const InfoBuff& buff : ParseBuffs(info->infoBuff)) {
-        item.propsMains[buff.typeBuff] = buff.valueBuff;
-    }
-    character.bag.Equips.push_back(std::move(item));
 }
 
 void GiveBag(Game& game, Character& character) {
     constexpr int32_t TrainingSword = 1001, TrainingHat = 2001, TrainingArmour = 4001;
-    constexpr int32_t EnhancementStone = 11, Bread = 38;
+    constexpr int32_t EnhancementStone = 11, Bread = 38, Bean = 282;
     character.bag = {.playerId = character.Id(),
                      .Resources = {{Currency::Silver, 100'000},
                                    {Currency::Diamond, 500},
                                    {Currency::RedDiamond, 100},
                                    {Currency::Gold, 5000},
                                    {EnhancementStone, 10},
-                                   {Bread, 20}},
+                                   {Bread, 20},
+                                   {Bean, 30}},
                      .maxSlotHanhTrang = BagSlots,
                      .maxSlotRuongDo = ChestSlots,
                      .galleryInfoes = {{.typeGallery = 1}, {.typeGallery = 2}}};
@@ -96,12 +69,18 @@ void GiveBag(Game& game, Character& character) {
     GiveEquipment(game, character, TrainingHat, ItemState::TUI_DO);
 }
 
+void GiveStats(Game& game, Character& character) {
+    RefreshCharacter(game, character);
+    Restore(game, character);
+}
+
 } // namespace
 
 void AddNewCharacterRules(Rules& rules) {
     rules.onNewCharacter.push_back(GiveLevel);
     rules.onNewCharacter.push_back(GiveSkills);
     rules.onNewCharacter.push_back(GiveBag);
+    rules.onNewCharacter.push_back(GiveStats);
 }
 
 } // namespace solvarin::sandbox

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/items/ItemKinds.hpp"
+#include "items/model/ItemSources.hpp"
+#include "protocol/records/RewardRecords.hpp"
+#include "sandbox/game/Game.hpp"
+
+/// Giving and taking items. Currencies are items like any other. The owner is told, if it is in the game.
+namespace solvarin::sandbox::Bag {
+
+int64_t Count(const Character& character, int32_t itemId);
+
+/// Takes nothing unless there is enough, and then says what is lacking.
+bool Take(Game& game, Character& character, int32_t itemId, int64_t count);
+
+/// Gives stacks, equipment (one piece for each of `Number`) and experience, even to a full bag.
+/// The source decides whether the client opens its reward window.
+void Give(Game& game, Character& character, const std::vector<GeneralItemPB>& items, Enum_AddNewItems source);
+
+/// Whether the item has a free slot or a stack to go to.
+bool HasRoomFor(const Character& character, int32_t itemId);
+
+/// A new piece with its catalogue bonuses, not yet in the bag. None for an item that is no equipment.
+std::optional<EquipPB> MakeEquipment(Game& game, const Character& owner, int32_t infoId,
+                                     ItemState state = ItemState::TUI_DO);
+
+/// Null if the character does not own that piece.
+EquipPB* FindEquipment(Character& character, int64_t id);
+
+} // namespace solvarin::sandbox::Bag
