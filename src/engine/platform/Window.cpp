@@ -314,3 +314,10 @@ Vec2 Window::ToPixels(int x, int y) const {
 }
 
 } // namespace solvarin
+
+#if __has_feature(address_sanitizer)
+// The graphics driver keeps memory in its globals. Were it unloaded, the leak checker would report all of that.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
