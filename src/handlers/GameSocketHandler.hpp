@@ -7,6 +7,7 @@ class HandlerTable;
 /// What each server message does to the models and the hubs, one function for each family. No handler touches a widget.
 namespace GameSocketHandler {
 
+void RegisterWorldHandlers(HandlerTable& table);
 void RegisterItemHandlers(HandlerTable& table);
 void RegisterSocialHandlers(HandlerTable& table);
 void RegisterEventHandlers(HandlerTable& table);

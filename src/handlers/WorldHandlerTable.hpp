@@ -3,10 +3,25 @@
 #include "engine/base/Log.hpp"
 #include "net/HandlerTable.hpp"
 #include "world/GameManager.hpp"
+#include "world/join/MapJoin.hpp"
 
 #include <string_view>
 
 namespace solvarin {
+
+/// Wraps the handler of news about the map or its units. During a join, such news waits its turn until the map stands.
+///
+///     table.On(CMDClient::RENEW_ENEMY, AfterJoin(RenewEnemy));
+template <class Handler>
+auto AfterJoin(Handler handler) {
+    return [handler](const auto& record) {
+        if (MapJoin& join = Game().Join(); join.IsJoining()) {
+            join.Postpone({&join, [handler, record] { handler(record); }});
+        } else {
+            handler(record);
+        }
+    };
+}
 
 /// The forms of `HandlerTable` for messages that concern the world: outside the world scene they are dropped.
 class WorldHandlerTable {

@@ -43,10 +43,11 @@ public:
     bool CheckPetExist(std::int64_t idPlayer) { return GetPet(idPlayer) != nullptr; }
 
     void SetShowVisualPetGlobal(bool set);
-    bool GetActiveGlobal() const;
+    bool GetActiveGlobal() const { return _isActive; }
 
 private:
     std::vector<Pet> _pets;
+    bool _isActive;
 };
 
 } // namespace solvarin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/RigView.hpp"
 #include "engine/scene/Bound.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/tweens/Tween.hpp"
@@ -8,10 +9,8 @@
 
 namespace solvarin {
 
-class RigView;
-
 /// The skins between these two follow each other.
-enum class Enum_SkinPet : std::int32_t { Pet_1 = 11001, Pet_10 = 11010, Pet_20 = 11020 };
+enum class Enum_SkinPet : std::int32_t { Pet_1 = 11001, Pet_20 = 11020 };
 
 struct Data_PetProperties {
     Data_PetProperties(std::int64_t idPlayer, std::int32_t idSkin)

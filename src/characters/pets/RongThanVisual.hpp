@@ -1,13 +1,12 @@
 #pragma once
 
+#include "engine/animation/RigView.hpp"
 #include "engine/scene/Bound.hpp"
 #include "engine/scene/Component.hpp"
 
 #include <cstdint>
 
 namespace solvarin {
-
-class RigView;
 
 enum class TypeRong : std::int32_t { Rong_Thuong = 259, Rong_Hac_Am = 311, Rong_Namek = 411 };
 

@@ -2,8 +2,11 @@
 
 #include "core/items/ItemKinds.hpp"
 #include "engine/assets/Assets.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/Bound.hpp"
 #include "engine/scene/Component.hpp"
+#include "engine/text/WorldText.hpp"
 #include "engine/tweens/Tween.hpp"
 #include "engine/widgets/PointerHandler.hpp"
 #include "protocol/RecordsFwd.hpp"
@@ -12,10 +15,6 @@ namespace solvarin {
 
 class Animator;
 class Collider;
-class ParticleSystem;
-class Sprite;
-class SpriteRenderer;
-class WorldText;
 
 /// One item on the ground; a tap asks for it. Pool key: "ItemDropOnGround". Attribute: `cursor`.
 class ItemDropOnGround final : public Component, public PointerHandler {

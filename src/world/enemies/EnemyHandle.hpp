@@ -1,7 +1,10 @@
 #pragma once
 
+#include "characters/EffectInterfaces.hpp"
+#include "engine/render/ParticleSystem.hpp"
 #include "engine/scene/Bound.hpp"
 #include "engine/scene/Component.hpp"
+#include "engine/tweens/Tween.hpp"
 #include "world/enemies/EnemyProperties.hpp"
 #include "world/enemies/Patrol.hpp"
 
@@ -11,10 +14,10 @@ class Body;
 class CapsuleCollider;
 class Enemy;
 class EnemyVisual;
-class ParticleSystem;
+class OnClickTarget;
 
 /// The root of a monster's pooled scene object: it patrols, and pauses to act. Pool key: "EnemyHandle".
-class EnemyHandle : public Component {
+class EnemyHandle : public Component, public IEffect_Troi {
 public:
     /// The skill that is a boss's warning.
     static constexpr std::int32_t WarningSkill = 100;
@@ -54,8 +57,8 @@ public:
     void Unselect();
 
     // Bound by a rope, and released.
-    void IEffect_Troi_ActiveEffect();
-    void IEffect_Troi_UnActiveEffect();
+    void IEffect_Troi_ActiveEffect() override;
+    void IEffect_Troi_UnActiveEffect() override;
 
 protected:
     void OnCreate() override;
@@ -74,8 +77,10 @@ protected:
 
 private:
     void HandlePoints();
+    Routine CallWhenDead(Callback<> callback);
 
     Ref<Enemy> _parent;
+    LastingRef<OnClickTarget> _onClickTarget;
     bool _isEnemyIdle = false;
     bool _isDie = false;
 };
@@ -96,6 +101,7 @@ private:
 
     Bound<ParticleSystem> _efxSmoke{this, "efxSmoke"};
     LastingRef<Body> _rig;
+    Tween _move;
 };
 
 } // namespace solvarin

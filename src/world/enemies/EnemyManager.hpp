@@ -60,6 +60,7 @@ public:
     void OffEnemySelected(std::int64_t idInMap);
 
 private:
+    bool IsAlive(std::int64_t idInMap) const;
     void CheckEnemyShowSpineNear();
     void HandleUpdate();
 

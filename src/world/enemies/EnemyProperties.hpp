@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Units.hpp"
 #include "engine/base/Math.hpp"
 #include "protocol/RecordsFwd.hpp"
 
@@ -9,16 +10,6 @@
 #include <vector>
 
 namespace solvarin {
-
-enum class TypeEnemy : std::int64_t {
-    IdleEnemy,
-    CommonEnemy,
-    BossEnemy, ///< A mission's boss.
-    WorldEnemy,
-    EliteEnemy,
-    LeaderEnemy,
-    FlyEnemy,
-};
 
 constexpr bool IsKnown(TypeEnemy type) {
     return type >= TypeEnemy::IdleEnemy && type <= TypeEnemy::FlyEnemy;
@@ -53,11 +44,4 @@ struct EnemyProperties {
     std::int32_t TypeMove = 0; ///< 0 for one that does not patrol.
 };
 
-namespace UtilityCode {
-
-/// The patrol's points around a place in server units, `ratioStep` apart and just above the floor where there is one.
-/// A `typeClass` below 2 roams wider.
-std::vector<Vec2> ReturnPosMoveEnemy(Vec2 posSpawnServer, std::int64_t typeClass, float ratioStep, TypeEnemy typeEnemy);
-
-} // namespace UtilityCode
 } // namespace solvarin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/RigView.hpp"
 #include "engine/scene/Bound.hpp"
 #include "world/enemies/EnemyProperties.hpp"
 #include "world/map/UnitRenderer.hpp"
@@ -64,15 +65,13 @@ public:
     Node& GetTransformVisual() const { return *_spineParent; }
     Node& GetOverhead() const { return *_overhead; }
 
-    /// In world units, at rest.
+    /// At rest, from the feet up, in the coordinates of the monster.
     Rect FigureBounds() const;
 
 private:
-    void OnCreate() override;
-
     void ChangeType(TypeEnemy type, std::int32_t skinID);
     void ArrangeOverhead();
-    void PlayFx(RigView* effect, std::string_view clip, float scale = 1, float speed = 1);
+    static void PlayFx(RigView* effect, std::string_view clip, float scale = 1, float speed = 1);
     void OnClipStarted(std::string_view clip);
     void OnClipCompleted(std::string_view clip);
 
@@ -91,6 +90,7 @@ private:
     std::int32_t _skinId = 0;
     bool _isAnimAtkComplete = true;
     RoutineHandle ActionFreezeAnim;
+    RoutineHandle _warning;
 };
 
 } // namespace solvarin

@@ -5,6 +5,7 @@
 #include "engine/routines/Routine.hpp"
 #include "protocol/RecordsFwd.hpp"
 #include "world/WorldPart.hpp"
+#include "world/join/MapHud.hpp"
 
 #include <cstdint>
 #include <vector>
@@ -31,10 +32,11 @@ public:
     /// The server has refused the request.
     void HandleJoinRefused();
 
+    bool IsSendingJoinMap() const { return _isSendingJoinMap; }
     bool IsJoining() const { return _isJoining; }
 
     /// Keeps news about the map that is being entered until it stands, then applies it in the order of its coming.
-    /// The record of a later join overtakes it. Handlers use this through `AfterJoin` (handlers/WorldHandlerTable.hpp).
+    /// Handlers use this through `AfterJoin` (handlers/WorldHandlerTable.hpp).
     void Postpone(Callback<> news);
 
 private:
@@ -43,7 +45,9 @@ private:
     void LeaveMap();
     Routine Run(InfoMapToPlayerJoinPB pb);
     void Arrive();
+    void ApplyPostponed();
 
+    MapHud _hud{_game};
     RoutineHandle _running;
     std::vector<Callback<>> _postponed;
     bool _isJoining = false;

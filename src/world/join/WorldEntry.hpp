@@ -3,6 +3,7 @@
 #include "protocol/RecordsFwd.hpp"
 #include "world/WorldPart.hpp"
 
+#include <cstdint>
 #include <string>
 
 namespace solvarin {
@@ -10,6 +11,9 @@ namespace solvarin {
 /// Builds the local character and the world's managers from the login record; reached as `Game().Entry()`.
 class WorldEntry : public WorldPart {
 public:
+    /// In a request, in place of a map: the server chooses.
+    static constexpr std::int32_t AnyMap = -1;
+
     using WorldPart::WorldPart;
 
     /// On failure `error` is the text to show, and what has been built stays.

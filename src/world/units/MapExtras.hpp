@@ -52,8 +52,12 @@ private:
     void RemoveVeTinh(VeTinhObj& satellite);
     void PublishVeTinhCount();
     RongThanVisual& GetRong();
-    void DarkenSky();
-    void ClearSky();
+
+    /// False for a summoner who is absent or has a dragon already.
+    bool Summon(std::int64_t summonerId, TypeRong type, bool isPresent);
+
+    /// Dark for another minute while there is a dragon, and else clear.
+    void UpdateSky();
 
     std::vector<Ref<VeTinhObj>> _veTinhObjInMap;
     std::map<std::int64_t, Ref<RongThanVisual>> _mapRong;

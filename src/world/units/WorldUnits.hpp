@@ -93,6 +93,9 @@ public:
     void ChangeHpEnemyCurrent(const UpdateValuePB& pb);
     void ChangeHpEnemyCurrent(std::int64_t idInMap, std::int64_t value);
 
+    /// Shows that HP on the gauge, if this is the map of the guardian beast.
+    void PublishGuardianHp(std::int64_t current, std::int64_t maximum);
+
     /// The monsters left in a camp.
     std::int32_t CountEnemyInChienDich() const { return _countEnemyInChienDich; }
 
@@ -112,7 +115,6 @@ private:
     Player* FindPlayer(std::int64_t id) const;
     Routine AutoHoiSinh();
     void AutoPickUpItem(const BattleDropItemPB& drop);
-    void PublishGuardianHp(float percent);
 
     RoutineHandle _routineAutoHoiSinh;
     std::int32_t _countEnemyInChienDich = 0;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/routines/Routine.hpp"
+#include "protocol/records/MapRecords.hpp"
+#include "world/WorldPart.hpp"
+
+namespace solvarin {
+
+class MapHud;
+
+/// The steps of one join, behind the loading overlay: it clears the old map away and builds that of the record.
+class HandleJoinMap : public WorldPart {
+public:
+    HandleJoinMap(GameManager& game, MapHud& hud, InfoMapToPlayerJoinPB pb);
+
+    /// A bad entry of the record is logged and skipped; any other failure is thrown.
+    Routine InitMap();
+
+private:
+    void ActionCleanObj();
+    Routine ActionInitMapObj();
+    void BuildMap(const std::string& path);
+    void ActionInitPlayersWhenJoinMap();
+    void RendererVisualAllPlayers();
+    void ApplyCooldown(std::int32_t idSkill, std::int32_t remainingMs);
+    void InitMyself();
+    void ReadyIntoMap();
+
+    MapHud& _hud;
+    const InfoMapToPlayerJoinPB DataPb;
+};
+
+} // namespace solvarin
