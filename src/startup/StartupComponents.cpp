@@ -1,0 +1,41 @@
+#include "startup/StartupComponents.hpp"
+
+#include "engine/templates/ComponentRegistry.hpp"
+#include "startup/account/LoginServer.hpp"
+#include "startup/boot/CheckTime.hpp"
+#include "startup/creation/CreateCharacterButtonEvent.hpp"
+#include "startup/creation/CreateCharacterController.hpp"
+#include "startup/forms/ChangeInput.hpp"
+#include "startup/forms/PasswordReveal.hpp"
+#include "startup/forms/RegistrationForm.hpp"
+#include "startup/menu/ForgotPass.hpp"
+#include "startup/menu/Login.hpp"
+#include "startup/menu/PanelSelectServer.hpp"
+#include "startup/menu/Rigister.hpp"
+#include "startup/menu/SelectLogin.hpp"
+#include "startup/menu/StartMenuManager.hpp"
+
+namespace solvarin {
+
+void RegisterStartupComponents(ComponentRegistry& registry) {
+    registry.Add<CheckTime>("CheckTime");
+    registry.Add<LoginServer>("LoginServer");
+
+    registry.Add<ChangeInput>("ChangeInput");
+    registry.Add<ChangeInput2>("ChangeInput2");
+    registry.Add<PasswordReveal>("PasswordReveal");
+    registry.Add<RegistrationForm>("RegistrationForm");
+
+    registry.Add<StartMenuManager>("StartMenuManager");
+    registry.Add<SelectLogin>("SelectLogin");
+    registry.Add<Login>("Login");
+    registry.Add<Rigister>("Rigister");
+    registry.Add<ForgotPass>("ForgotPass");
+    registry.Add<PanelSelectServer>("PanelSelectServer");
+    registry.Add<BtnSellectServer>("BtnSellectServer");
+
+    registry.Add<CreateCharacterController>("CreateCharacterController");
+    registry.Add<CreateCharacterButtonEvent>("CreateCharacterButtonEvent");
+}
+
+} // namespace solvarin

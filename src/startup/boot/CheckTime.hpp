@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/animation/RigWidget.hpp"
+#include "engine/scene/Bound.hpp"
+#include "engine/widgets/Image.hpp"
+#include "engine/widgets/Label.hpp"
+#include "engine/widgets/controls/Button.hpp"
+
+namespace solvarin {
+
+/// The boot scene: plays the logo, has the start bundles fetched and opens the start menu.
+class CheckTime : public Component {
+public:
+    /// One more start bundle's turn has come.
+    void FinishOne();
+
+    /// The current download's progress, 0 to 1.
+    void SetProcess(float fill);
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    Routine PlayLogo();
+    void ActionTime();
+    void DataServerResult(const std::string& response);
+    void PlayRealGame();
+    void LoadResourceDefineToByndle();
+
+    /// Says what has failed, and offers to run `stage` again.
+    void Fail(std::string_view problem, Callback<> stage);
+    void FailVersionCheck();
+    void Retry();
+
+    Bound<Label> _txtFill{this, "_txtFill"};
+    Bound<Image> _fill{this, "_fill"};
+    Bound<Button> btnclearData{this, "btnclearData"};
+    Bound<Image> _bglogo{this, "_bglogo"};
+    Bound<RigWidget> _spineLogo{this, "_spineLogo"};
+    Bound<Node> _failure{this, "_failure"};
+    Bound<Label> _txtFailure{this, "_txtFailure"};
+    Bound<Button> _btnRetry{this, "_btnRetry"};
+    std::size_t numberComp = 0;
+    Callback<> _failedStage;
+};
+
+} // namespace solvarin

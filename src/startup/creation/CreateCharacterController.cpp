@@ -1,0 +1,123 @@
+#include "startup/creation/CreateCharacterController.hpp"
+
+#include "core/Units.hpp"
+#include "core/bundles/Animations.hpp"
+#include "core/catalogues/Catalogues.hpp"
+#include "core/items/Icons.hpp"
+#include "core/notices/CanvasNotice.hpp"
+#include "core/text/TextChecks.hpp"
+#include "core/text/TextFormat.hpp"
+#include "net/SendMsgUtils.hpp"
+#include "startup/menu/StartMenuManager.hpp"
+
+namespace solvarin {
+namespace {
+
+constexpr std::string_view IdleClip = "Idle";
+constexpr int ShortestName = 4;
+constexpr int LongestName = 15;
+constexpr float WarningSeconds = 15;
+constexpr float CreateLockSeconds = 3;
+
+constexpr std::pair<int, std::string_view> ClassDescriptions[] = {
+    {1, "Son Goku là một chiến binh Saiyan với trái tim nhân hậu. Luôn khao khát chiến đấu với những đối thủ mạnh hơn, Goku không ngừng luyện tập để bảo vệ Trái Đất và những người thân yêu."},
+    {2, "Vegeta, hoàng tử Saiyan, là một chiến binh kiêu hãnh và luôn khao khát trở nên mạnh mẽ nhất vũ trụ. Với bản tính hiếu thắng, Vegeta không ngừng rèn luyện để vượt qua Goku và chứng tỏ mình là người Saiyan mạnh nhất."},
+    {3, "Broly, siêu Saiyan Huyền Thoại, là một chiến binh sở hữu sức mạnh khổng lồ và bản năng chiến đấu hoang dã. Với sức mạnh vô hạn, Broly trở thành một mối đe dọa lớn đối với vũ trụ."},
+    {4, "Piccolo, con trai của Đại Ma Vương, là một người Namek nhân hậu. Sở hữu khả năng tái sinh mạnh mẽ, Piccolo gần như là một thành viên không thể thiếu trong mọi cuộc chiến."},
+    {5, "Son Gohan, con trai của Son Goku, là một chiến binh mang dòng máu lai giữa người Saiyan và Trái Đất. Sở hữu sức mạnh tiềm ẩn vô hạn khi thức tỉnh được trạng thái Mystic thay vì Super Saiyan như những người đồng hương khác."},
+    {10, "Baby, một sinh vật ký sinh từ hành tinh Plant, là một kẻ thù nguy hiểm với khả năng kiểm soát và biến đổi cơ thể của các chiến binh khác. Với mục tiêu thống trị vũ trụ, Baby không ngừng tìm cách tăng cường sức mạnh của mình."},
+};
+
+} // namespace
+
+void CreateCharacterController::OnCreate() {
+    BtnCreate->Clicked.Add(this, &CreateCharacterController::onClick_Create);
+    BtnClose->Clicked.Add(this, &CreateCharacterController::onClick_Close);
+    InputName->Submitted.Add(BtnCreate.Get(), &Button::Click);
+    for (int i = 0; i < ListBtnSkill.Count(); ++i) {
+        ListBtnSkill[i].Clicked.Add(this, [this, i] { Onclick_BtnSkill(i); });
+    }
+}
+
+void CreateCharacterController::OnEnable() {
+    SetClass(select);
+    BtnCreate->SetInteractable(true);
+    CanvasNotice::Instance()->CloseLoad();
+}
+
+void CreateCharacterController::OnStart() {
+    // WIRE(startup): once the catalogue exists: MotaSkillJsons = UtilityCode::GetListDataJson<MotaSkillJson>("motakinang_json");
+    LoadIconBtnSkill(select);
+}
+
+void CreateCharacterController::SetClass(int id) {
+    select = id;
+    const auto type = static_cast<TypeCharacter>(id);
+    CharacterText->SetText(ToString(type));
+    imgElement->SetSprite(UtilityCode::GetTypeElementClass(type));
+    ReloadSpine();
+}
+
+void CreateCharacterController::ReloadSpine() {
+    LoadIconBtnSkill(select);
+    UtilityCode::SetAssetDataSpineInstance_Bundle(
+        *CharacterSpine, UtilityCode::GetPathAssetCharacter(static_cast<TypeCharacter>(select)));
+    CharacterSpine->Play(IdleClip, {.loop = true});
+}
+
+void CreateCharacterController::LoadIconBtnSkill(int id) {
+    for (int i = 0; i < ListBtnSkill.Count(); ++i) {
+        const int index = i + 1;
+        imgSkill[i].SetSprite(UtilityCode::GetSpriteIconSkillInResource(id, index));
+        const auto skill = std::ranges::find_if(
+            MotaSkillJsons, [&](const MotaSkillJson& row) { return row.index == index && row.idCharacter == id; });
+        if (skill != MotaSkillJsons.end()) {
+            ListBtnSkill[i].SetText(skill->name);
+        }
+    }
+    SetCharDescrit(id);
+}
+
+void CreateCharacterController::SetCharDescrit(int id) {
+    for (const auto& [classId, description] : ClassDescriptions) {
+        if (classId == id) {
+            txtDescript->SetText(description);
+        }
+    }
+    txtCounterDescript->SetText(txtDescript->Text());
+}
+
+void CreateCharacterController::Onclick_BtnSkill(int id) {
+    const std::string clip = fmt::format("Skill{}", id + 1);
+    if (CharacterSpine->Play(clip + "_1") || CharacterSpine->Play(clip)) {
+        CharacterSpine->Queue(IdleClip, {.loop = true});
+    }
+}
+
+void CreateCharacterController::onClick_Create() {
+    CanvasNotice::Instance()->ShowNoticeYesNo("LƯU Ý QUAN TRỌNG\nTài khoản sẽ bị khóa vĩnh viễn nếu đặt tên nhạy cảm",
+                                              {this, &CreateCharacterController::ActionClickYes}, {}, WarningSeconds,
+                                              "Đồng ý tạo", "Suy nghĩ lại");
+}
+
+void CreateCharacterController::ActionClickYes() {
+    const std::string name = UtilityCode::FormatInputFieldText(InputName->Text());
+    if (!UtilityCode::CheckNameDisplay(name, ShortestName, LongestName)) {
+        CanvasNotice::Instance()->ShowTextNotice("Tên nhân vật không hợp lệ!");
+        return;
+    }
+    StartRoutine(LockCreateButton());
+    SendMsgUtils::CreateCharacter(name, select);
+}
+
+Routine CreateCharacterController::LockCreateButton() {
+    BtnCreate->SetInteractable(false);
+    co_await WaitSeconds(CreateLockSeconds);
+    BtnCreate->SetInteractable(true);
+}
+
+void CreateCharacterController::onClick_Close() {
+    StartMenuManager::Instance()->BackToMain();
+}
+
+} // namespace solvarin

@@ -1,0 +1,248 @@
+#include "startup/menu/StartMenuManager.hpp"
+
+#include "core/notices/CanvasNotice.hpp"
+#include "core/sound/AudioManager.hpp"
+#include "engine/assets/BundleCache.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/platform/Credentials.hpp"
+#include "engine/platform/Preferences.hpp"
+#include "engine/scene/Scenes.hpp"
+#include "engine/templates/Templates.hpp"
+#include "engine/text/Markup.hpp"
+#include "net/NetworkController.hpp"
+#include "net/SendMsgUtils.hpp"
+#include "net/SocketManager.hpp"
+#include "startup/StartupScenes.hpp"
+#include "startup/account/ApiUtils.hpp"
+#include "startup/account/LoginServer.hpp"
+#include "startup/account/StoredAccount.hpp"
+#include "startup/creation/CreateCharacterController.hpp"
+#include "startup/forms/Forms.hpp"
+#include "startup/menu/ForgotPass.hpp"
+#include "startup/menu/Login.hpp"
+#include "startup/menu/PanelSelectServer.hpp"
+#include "startup/menu/Rigister.hpp"
+#include "startup/menu/SelectLogin.hpp"
+#include "world/join/SceneLoader.hpp"
+
+namespace solvarin {
+namespace {
+
+constexpr std::string_view LoginPrompt = "Vui lòng đăng nhập";
+constexpr float QuitDelay = 3;
+
+void DestroyIfAny(Component* instance) {
+    if (instance) {
+        instance->GetNode().Destroy();
+    }
+}
+
+} // namespace
+
+void StartMenuManager::Reload() {
+    Service<SocketManager>().Close();
+    DestroyIfAny(AudioManager::Instance());
+    DestroyIfAny(LoginServer::Instance());
+    DestroyIfAny(CanvasNotice::Instance());
+    Scenes::Load(StartMenuScene);
+}
+
+void StartMenuManager::OnEnable() {
+    if (CanvasNotice* notice = CanvasNotice::Instance()) {
+        notice->ShowButtonClearData();
+    }
+}
+
+void StartMenuManager::OnStart() {
+    auto& socket = Service<SocketManager>();
+    socket.connected.Add(this, &StartMenuManager::ConnectServerSuccess);
+    socket.connectFailed.Add(this, &StartMenuManager::ReportConnectionFailure);
+    socket.lost.Add(this, &StartMenuManager::ReportConnectionFailure);
+    StartRoutine(Init());
+    // WIRE(startup): when AutoScript's AutoLogin is on, show txtAutoLogin and CallRepeating(10, 60, AutoLogin)
+}
+
+void StartMenuManager::OnDestroy() {
+    if (CanvasNotice* notice = CanvasNotice::Instance()) {
+        notice->CloseBtnClearData();
+    }
+}
+
+Routine StartMenuManager::Init() {
+    Buttons->SetActive(false);
+    co_await WaitUntil([] { return LoginServer::Instance() && !LoginServer::Instance()->listInfo.listServer.empty(); });
+
+    waiting->SetActive(false);
+    BackToMain();
+    SetButtons();
+    SetServerName(*LoginServer::Instance()->GetLastServer());
+}
+
+void StartMenuManager::SetButtons() {
+    for (Button* button : {btnJoinGame.Get(), btnChangeAccount.Get(), btnServer.Get()}) {
+        button->Clicked.Add(this, &StartMenuManager::StopAutoLogin);
+    }
+    btnJoinGame->Clicked.Add(this, &StartMenuManager::ConnectLogin);
+    btnChangeAccount->Clicked.Add(this, &StartMenuManager::ActiveSelectLogin);
+    btnServer->Clicked.Add(this, &StartMenuManager::ActiveServerPanel);
+    btnLogin->Clicked.Add(this, &StartMenuManager::ActiveLoginPanel);
+    btnForgotPass->Clicked.Add(this, &StartMenuManager::ActiveForgotPassPanel);
+    btnRegister->Clicked.Add(this, &StartMenuManager::ActiveRegisterPanel);
+    SetButtonJoinGame(UtilityCode::CacheUser());
+}
+
+void StartMenuManager::SetButtonJoinGame(const std::optional<std::string>& name) {
+    if (name == "") {
+        txtLogin->SetText(LoginPrompt);
+        return;
+    }
+    BackToMain();
+    txtLogin->SetText(Markup::Format("Xin chào: <color=yellow>{}</color>", name.value_or("")));
+}
+
+void StartMenuManager::ActiveChangeAccount() {
+    UtilityCode::SetCacheUser("");
+    SetButtonJoinGame("");
+}
+
+void StartMenuManager::SellectServer(const ServerInfo& serverInfo) {
+    if (serverInfo.id != _serverInfo.id) {
+        Service<SocketManager>().Close();
+        SetServerName(serverInfo);
+    }
+}
+
+void StartMenuManager::SetServerName(const ServerInfo& info) {
+    _serverInfo = info;
+    txtServer->SetPlainText(info.serverName);
+    // WIRE(world): SceneLoader::Instance()->SetNameServerCurrent(info.serverName);
+}
+
+void StartMenuManager::ConnectLogin() {
+    Log::Info("Connect Login");
+    if (txtLogin->Text() == LoginPrompt) {
+        ActiveSelectLogin();
+        return;
+    }
+    dataUserName = UtilityCode::ClientIdentifier(LoginServer::Instance()->username.value_or(""));
+    LoginServer::Instance()->LoginAgain();
+}
+
+void StartMenuManager::ChoiNhanh() {
+    LoginServer::Instance()->QuickPlay();
+}
+
+void StartMenuManager::AutoLogin() {
+    if (Buttons->IsActiveInHierarchy()) {
+        // WIRE(startup): AutoAfterLogin = AutoLogin
+        ConnectLogin();
+    }
+}
+
+void StartMenuManager::StopAutoLogin() {
+    // WIRE(startup): AutoAfterLogin = AutoLogin = false
+    txtAutoLogin->SetActive(false);
+}
+
+void StartMenuManager::JoinGame() {
+    btnLogin->SetInteractable(false);
+    CallAfter(FormLockSeconds, {this, &StartMenuManager::ActiceButtonJoinGame});
+    if (Service<SocketManager>().IsConnceted()) {
+        ConnectServerSuccess();
+    } else if (const ServerInfo* server = LoginServer::Instance()->GetLastServer()) {
+        Service<NetworkController>().Connect(server->ip, server->port);
+    }
+}
+
+void StartMenuManager::ConnectServerSuccess() {
+    SendMsgUtils::Validate(LoginServer::Instance()->loginResponse.token, dataUserName);
+}
+
+void StartMenuManager::ReportConnectionFailure() {
+    CanvasNotice::Instance()->CloseLoad();
+    ApiUtils::ShowReply(ApiUtils::UnreachableText);
+    // Its request would go nowhere.
+    if (panelCreateCharacter && panelCreateCharacter->IsRunning()) {
+        BackToMain();
+    }
+}
+
+void StartMenuManager::ClearCache() {
+    CanvasNotice::Instance()->ShowTextThongBao("Đang xóa dữ liệu, trò chơi sẽ thoát ra sau vài giây!");
+    Service<Preferences>().DeleteAll();
+    Service<Credentials>().DeleteAll();
+    BundleCache::Clear();
+    CallAfter(QuitDelay, {this, [] { Engine::Current().Quit(); }});
+}
+
+template <class Panel>
+Panel& StartMenuManager::GetPanel(Ref<Panel>& panel, std::string_view path) {
+    if (!panel) {
+        panel = Templates::Instantiate<Panel>(path, panels.Get());
+    }
+    return *panel;
+}
+
+Login& StartMenuManager::GetPanelLogin() {
+    return GetPanel(panelLogin, "FirstScene/Login");
+}
+
+SelectLogin& StartMenuManager::GetPanelSelectLogin() {
+    if (!selectLogin) {
+        GetPanel(selectLogin, "FirstScene/SelectLogin")
+            .Init({.close = {this, &StartMenuManager::BackToMain},
+                   .choingay = {this, &StartMenuManager::ChoiNhanh},
+                   .dangky = {this, &StartMenuManager::ActiveRegisterPanel},
+                   .dangnhap = {this, &StartMenuManager::ActiveLoginPanel},
+                   .quenpass = {this, &StartMenuManager::ActiveForgotPassPanel}});
+    }
+    return *selectLogin;
+}
+
+void StartMenuManager::DisableAllPanel() {
+    for (const auto& panel : panels->Children()) {
+        panel->SetActive(false);
+    }
+    Buttons->SetActive(false);
+    if (CanvasNotice* notice = CanvasNotice::Instance()) {
+        notice->ShowButtonClearData();
+    }
+}
+
+void StartMenuManager::BackToMain() {
+    DisableAllPanel();
+    Buttons->SetActive(true);
+}
+
+void StartMenuManager::ShowOnly(Component& panel) {
+    DisableAllPanel();
+    panel.GetNode().SetActive(true);
+}
+
+void StartMenuManager::ActiveSelectLogin() {
+    DisableAllPanel();
+    GetPanelSelectLogin().Show();
+}
+
+void StartMenuManager::ActiveLoginPanel() {
+    ShowOnly(GetPanelLogin());
+}
+
+void StartMenuManager::ActiveRegisterPanel() {
+    ShowOnly(GetPanel(panelRigister, "FirstScene/Rigister"));
+}
+
+void StartMenuManager::ActiveForgotPassPanel() {
+    ShowOnly(GetPanel(panelForgotPass, "FirstScene/ForgotPass"));
+}
+
+void StartMenuManager::ActiveServerPanel() {
+    ShowOnly(GetPanel(panelSelectServer, "FirstScene/PanelSelectServer"));
+}
+
+void StartMenuManager::ActiveCreateCharacterPanel() {
+    ShowOnly(GetPanel(panelCreateCharacter, "FirstScene/PopupCreateCharacter"));
+    CanvasNotice::Instance()->CloseBtnClearData();
+}
+
+} // namespace solvarin
