@@ -11,6 +11,7 @@
 #include "engine/templates/ComponentRegistry.hpp"
 #include "handlers/GameSocketHandler.hpp"
 #include "net/MessageCenter.hpp"
+#include "startup/StartupScenes.hpp"
 
 #include <utility>
 

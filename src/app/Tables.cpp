@@ -13,6 +13,8 @@
 #include "items/ItemComponents.hpp"
 #include "progression/ProgressionComponents.hpp"
 #include "social/SocialComponents.hpp"
+#include "startup/StartupComponents.hpp"
+#include "startup/StartupScenes.hpp"
 #include "ui/UiComponents.hpp"
 #include "world/WorldComponents.hpp"
 
@@ -25,6 +27,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     RegisterAnimationComponents(registry);
     RegisterWidgetComponents(registry);
     RegisterCoreComponents(registry);
+    RegisterStartupComponents(registry);
     RegisterWorldComponents(registry);
     RegisterCharacterComponents(registry);
     RegisterCombatComponents(registry);
@@ -35,8 +38,9 @@ void RegisterComponents(ComponentRegistry& registry) {
 }
 
 void RegisterScenes() {
-    // WIRE(startup): give the boot scene its template here, and register the other start-up scenes.
-    Scenes::Register(BootScene, [] {});
+    Scenes::Register(BootScene, "Scenes/Boot");
+    Scenes::Register(StartMenuScene, "Scenes/FirstSceneNew");
+    Scenes::Register(OfflineScene, "Scenes/GameplayOffline");
     Scenes::Register("Gameplay", "Scenes/Gameplay");
 }
 

@@ -4,8 +4,6 @@ namespace solvarin {
 
 class ComponentRegistry;
 
-inline constexpr const char* BootScene = "Boot";
-
 /// Every component that a template may name.
 void RegisterComponents(ComponentRegistry& registry);
 

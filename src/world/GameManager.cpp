@@ -1,13 +1,11 @@
 #include "world/GameManager.hpp"
 
-#include "core/notices/CanvasNotice.hpp"
-#include "core/sound/AudioManager.hpp"
 #include "engine/Engine.hpp"
 #include "engine/assets/Assets.hpp"
 #include "engine/base/Time.hpp"
 #include "engine/platform/Window.hpp"
-#include "engine/scene/Scenes.hpp"
 #include "net/SocketManager.hpp"
+#include "startup/menu/StartMenuManager.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "world/WorldBus.hpp"
 #include "world/WorldHub.hpp"
@@ -20,14 +18,6 @@ namespace {
 
 constexpr int WorldFrameRate = 60;
 constexpr std::int64_t StepsBetweenSweeps = 60'000 / Time::FixedStepMs;
-constexpr std::string_view StartMenuScene = "FirstSceneNew";
-
-/// For what lives across scenes, and which the start menu brings anew.
-void DestroyIfAny(Component* instance) {
-    if (instance) {
-        instance->GetNode().Destroy();
-    }
-}
 
 } // namespace
 
@@ -98,11 +88,7 @@ void GameManager::CallFixUpdate() {
 
 void GameManager::Logout() {
     Part<WorldBus>().PubSubUnRegister();
-    Service<SocketManager>().Close();
-    DestroyIfAny(AudioManager::Instance());
-    // WIRE(startup): DestroyIfAny(LoginServer::Instance())
-    DestroyIfAny(CanvasNotice::Instance());
-    Scenes::Load(StartMenuScene);
+    StartMenuManager::Reload();
 }
 
 bool GameManager::SocketDisconnect() const {

@@ -5,6 +5,7 @@
 #include "engine/platform/Http.hpp"
 #include "sandbox/game/Game.hpp"
 #include "tests/support/Lockstep.hpp"
+#include "tools/drive/Routes.hpp"
 
 #include <algorithm>
 #include <set>
@@ -62,6 +63,13 @@ void Journey::StartClient() {
 void Journey::StartEmptyClient() {
     Start(/*boot=*/false);
     Assets::MountPacked();
+}
+
+void Journey::EnterWorld(std::string_view name, int classId) {
+    if (!_client) {
+        StartClient();
+    }
+    PlayIntoWorld(*this, name, classId);
 }
 
 void Journey::RunFrame() {

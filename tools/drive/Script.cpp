@@ -2,6 +2,7 @@
 
 #include "engine/text/Utf8.hpp"
 #include "tools/drive/Driver.hpp"
+#include "tools/drive/Routes.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -109,6 +110,9 @@ std::string RunStep(Driver& driver, std::string_view line) {
             throw StepFailure("there is no key " + name);
         }
         driver.PressKey(*key, words.Last(words.AtEnd() ? 0ms : words.NextTime(1ms)));
+    } else if (step == "enter-world") {
+        const std::string name = words.Next("the character's name");
+        PlayIntoWorld(driver, name, words.Last(words.AtEnd() ? 1 : std::atoi(words.Next("the class").c_str())));
     } else if (step == "texts") {
         return words.Last(OnePerLine(driver.Texts()));
     } else if (step == "shot") {

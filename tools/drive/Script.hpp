@@ -14,6 +14,7 @@ inline constexpr const char* ScriptHelp =
   tap TARGET
   type TARGET "text"
   key NAME [MS]
+  enter-world NAME [CLASS]     from the boot scene by quick play, creating the character
   texts
   shot FILE.png
 A TARGET is a node's name, or "part of a visible text" in quotes.)";

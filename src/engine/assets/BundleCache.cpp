@@ -16,11 +16,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+fs::path Folder() {
+    return Service<Folders>().Cache() / "bundles";
+}
+
 fs::path FileOf(std::string_view name, const VersionHash& version) {
     if (!AssetPath::IsBundleName(name)) {
         throw std::invalid_argument(fmt::format("\"{}\" is no bundle name", name));
     }
-    return Service<Folders>().Cache() / "bundles" / name / version.Digits();
+    return Folder() / name / version.Digits();
 }
 
 /// Older versions, and what a killed client left half written.
@@ -83,6 +87,11 @@ std::shared_ptr<Bundle> BundleCache::Store(std::string_view name, const VersionH
     }
     RemoveNeighbours(file);
     return bundle;
+}
+
+void BundleCache::Clear() {
+    std::error_code ignored;
+    fs::remove_all(Folder(), ignored);
 }
 
 } // namespace solvarin

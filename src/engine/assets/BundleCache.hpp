@@ -37,5 +37,8 @@ std::shared_ptr<Bundle> Open(std::string_view name, const VersionHash& version);
 /// Keeps a download in place of any other version and opens it. Throws, keeping nothing, unless it is that version.
 std::shared_ptr<Bundle> Store(std::string_view name, const VersionHash& version, std::string_view bytes);
 
+/// Removes every bundle. One that is open stays readable.
+void Clear();
+
 } // namespace BundleCache
 } // namespace solvarin

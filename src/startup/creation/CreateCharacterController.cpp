@@ -46,7 +46,7 @@ void CreateCharacterController::OnEnable() {
 }
 
 void CreateCharacterController::OnStart() {
-    // WIRE(startup): once the catalogue exists: MotaSkillJsons = UtilityCode::GetListDataJson<MotaSkillJson>("motakinang_json");
+    MotaSkillJsons = UtilityCode::GetListDataJson<MotaSkillJson>("motakinang_json");
     LoadIconBtnSkill(select);
 }
 

@@ -1,0 +1,42 @@
+#include "tools/drive/Routes.hpp"
+
+#include "engine/scene/Scenes.hpp"
+#include "tools/drive/Driver.hpp"
+#include "world/join/SceneLoader.hpp"
+
+#include <fmt/core.h>
+
+namespace solvarin {
+namespace {
+
+constexpr std::chrono::seconds LongestBoot{60};
+
+bool IsInWorld() {
+    return Scenes::CurrentName() == SceneLoader::GameplayScene;
+}
+
+} // namespace
+
+void PlayToStartMenu(Driver& driver) {
+    driver.WaitFor("btnJoinGame", LongestBoot);
+}
+
+void PlayCharacterCreation(Driver& driver, std::string_view name, int classId) {
+    driver.Tap(fmt::format("class{}", classId));
+    driver.Type("InputName", name);
+    driver.Tap("BtnCreate");
+    driver.Tap("yesBtn");
+}
+
+void PlayIntoWorld(Driver& driver, std::string_view name, int classId) {
+    PlayToStartMenu(driver);
+    driver.Tap("btnChangeAccount");
+    driver.Tap("btnChoiNgay");
+    driver.WaitUntil([&] { return IsInWorld() || driver.Shows("InputName"); }, "the game server's answer");
+    if (!IsInWorld()) {
+        PlayCharacterCreation(driver, name, classId);
+    }
+    driver.WaitUntil(IsInWorld, "the world scene");
+}
+
+} // namespace solvarin
