@@ -27,7 +27,8 @@ LoginInfoPB LoginRecord(const Account& account, const Character& character) {
                       .listThongBaoes = character.redDots,
                       .deTuActiveId = character.activeDisciple,
                       .listDetus = character.disciples};
-    login.dataMain->createPassLv2 = !account.secondPasswordHash.empty();
+    // The second password guards the first, which a quick-play account lacks.
+    login.dataMain->createPassLv2 = account.IsLinked() && account.secondPasswordHash.empty();
     return login;
 }
 

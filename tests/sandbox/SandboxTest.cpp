@@ -167,7 +167,7 @@ TEST_F(SandboxTest, AQuickAccountIsLinkedAndItsPasswordsAreChanged) {
 
     Validate(Post("login?username=me&password=three").token);
     EXPECT_TRUE(login.lienKetTaiKhoan);
-    EXPECT_TRUE(login.dataMain->createPassLv2);
+    EXPECT_FALSE(login.dataMain->createPassLv2);
 }
 
 TEST_F(SandboxTest, ALoginElsewhereEndsTheFirstSession) {

@@ -118,7 +118,8 @@ void Widget::Configure(const Element& element) {
     _maxSize = {element.Float("maxWidth", Unlimited), element.Float("maxHeight", Unlimited)};
     _grow = element.Float("grow");
     SetAlpha(element.Float("alpha", 1));
-    _clips = element.Bool("clip", _clips);
+    // On a figure the same attribute names an animation.
+    _clips = element.Text("clip") == "true";
     _pointerMode = element.Choice(
         "pointer", {{"auto", PointerMode::Auto}, {"block", PointerMode::Block}, {"ignore", PointerMode::Ignore}},
         _pointerMode);

@@ -33,7 +33,8 @@ std::string server_adress() {
     return Config::Build().AccountUrl();
 }
 
-std::string WithQuery(std::string_view path, std::initializer_list<std::pair<std::string_view, std::string_view>> query) {
+std::string WithQuery(std::string_view path,
+                      std::initializer_list<std::pair<std::string_view, std::string_view>> query) {
     std::string url(path);
     char separator = '?';
     for (const auto& [key, value] : query) {
@@ -50,7 +51,8 @@ Routine CallGetApi(std::string url, Callback<std::string> callBackFunction, Call
     return Send(HttpGet(server_adress() + url), std::move(callBackFunction), Callback<>::Unowned(failed));
 }
 
-Routine CallPostApi(std::string url, Callback<std::string> callBackFunction, Callback<> onFailure, std::string request) {
+Routine CallPostApi(std::string url, Callback<std::string> callBackFunction, Callback<> onFailure,
+                    std::string request) {
     return Send(HttpPost(server_adress() + url, std::move(request)), std::move(callBackFunction), std::move(onFailure));
 }
 

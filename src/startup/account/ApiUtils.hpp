@@ -16,7 +16,8 @@ inline constexpr std::string_view UnreachableText = "Không thể kết nối t�
 std::string server_adress();
 
 /// `path` with a query whose values are percent-encoded.
-std::string WithQuery(std::string_view path, std::initializer_list<std::pair<std::string_view, std::string_view>> query);
+std::string WithQuery(std::string_view path,
+                      std::initializer_list<std::pair<std::string_view, std::string_view>> query);
 
 /// Tells the player when no reply comes.
 Routine CallGetApi(std::string url, Callback<std::string> callBackFunction, Callback<> onFailure = {});

@@ -20,12 +20,24 @@ constexpr float WarningSeconds = 15;
 constexpr float CreateLockSeconds = 3;
 
 constexpr std::pair<int, std::string_view> ClassDescriptions[] = {
-    {1, "Son Goku là một chiến binh Saiyan với trái tim nhân hậu. Luôn khao khát chiến đấu với những đối thủ mạnh hơn, Goku không ngừng luyện tập để bảo vệ Trái Đất và những người thân yêu."},
-    {2, "Vegeta, hoàng tử Saiyan, là một chiến binh kiêu hãnh và luôn khao khát trở nên mạnh mẽ nhất vũ trụ. Với bản tính hiếu thắng, Vegeta không ngừng rèn luyện để vượt qua Goku và chứng tỏ mình là người Saiyan mạnh nhất."},
-    {3, "Broly, siêu Saiyan Huyền Thoại, là một chiến binh sở hữu sức mạnh khổng lồ và bản năng chiến đấu hoang dã. Với sức mạnh vô hạn, Broly trở thành một mối đe dọa lớn đối với vũ trụ."},
-    {4, "Piccolo, con trai của Đại Ma Vương, là một người Namek nhân hậu. Sở hữu khả năng tái sinh mạnh mẽ, Piccolo gần như là một thành viên không thể thiếu trong mọi cuộc chiến."},
-    {5, "Son Gohan, con trai của Son Goku, là một chiến binh mang dòng máu lai giữa người Saiyan và Trái Đất. Sở hữu sức mạnh tiềm ẩn vô hạn khi thức tỉnh được trạng thái Mystic thay vì Super Saiyan như những người đồng hương khác."},
-    {10, "Baby, một sinh vật ký sinh từ hành tinh Plant, là một kẻ thù nguy hiểm với khả năng kiểm soát và biến đổi cơ thể của các chiến binh khác. Với mục tiêu thống trị vũ trụ, Baby không ngừng tìm cách tăng cường sức mạnh của mình."},
+    {1,
+     "Son Goku là một chiến binh Saiyan với trái tim nhân hậu. Luôn khao khát chiến đấu với những đối thủ mạnh hơn, "
+     "Goku không ngừng luyện tập để bảo vệ Trái Đất và những người thân yêu."},
+    {2,
+     "Vegeta, hoàng tử Saiyan, là một chiến binh kiêu hãnh và luôn khao khát trở nên mạnh mẽ nhất vũ trụ. Với bản tính "
+     "hiếu thắng, Vegeta không ngừng rèn luyện để vượt qua Goku và chứng tỏ mình là người Saiyan mạnh nhất."},
+    {3,
+     "Broly, siêu Saiyan Huyền Thoại, là một chiến binh sở hữu sức mạnh khổng lồ và bản năng chiến đấu hoang dã. Với "
+     "sức mạnh vô hạn, Broly trở thành một mối đe dọa lớn đối với vũ trụ."},
+    {4,
+     "Piccolo, con trai của Đại Ma Vương, là một người Namek nhân hậu. Sở hữu khả năng tái sinh mạnh mẽ, Piccolo gần "
+     "như là một thành viên không thể thiếu trong mọi cuộc chiến."},
+    {5,
+     "Son Gohan, con trai của Son Goku, là một chiến binh mang dòng máu lai giữa người Saiyan và Trái Đất. Sở hữu sức "
+     "mạnh tiềm ẩn vô hạn khi thức tỉnh được trạng thái Mystic thay vì Super Saiyan như những người đồng hương khác."},
+    {10,
+     "Baby, một sinh vật ký sinh từ hành tinh Plant, là một kẻ thù nguy hiểm với khả năng kiểm soát và biến đổi cơ thể "
+     "của các chiến binh khác. Với mục tiêu thống trị vũ trụ, Baby không ngừng tìm cách tăng cường sức mạnh của mình."},
 };
 
 } // namespace
