@@ -8,6 +8,9 @@ class HandlerTable;
 namespace GameSocketHandler {
 
 void RegisterWorldHandlers(HandlerTable& table);
+void RegisterCharacterHandlers(HandlerTable& table);
+void RegisterCombatHandlers(HandlerTable& table);
+void RegisterDiscipleHandlers(HandlerTable& table);
 void RegisterItemHandlers(HandlerTable& table);
 void RegisterSocialHandlers(HandlerTable& table);
 void RegisterEventHandlers(HandlerTable& table);

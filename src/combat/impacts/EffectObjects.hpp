@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/animation/RigView.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/render/Shapes.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/Bound.hpp"
 
 #include <array>
@@ -8,10 +12,6 @@
 // (`PoolingObject::Instance()->Get<TuChuong>("TuChuong").Init(...)`) and go back by themselves.
 namespace solvarin {
 
-class LineRenderer;
-class ParticleSystem;
-class RigView;
-class SpriteRenderer;
 struct SkillProperties;
 
 /// A beam from one unit through another.
@@ -32,7 +32,6 @@ private:
 
     Bound<Node> _visual;
     Bound<SpriteRenderer> _spriteRenderer;
-    Bound<RigView> _flare;
     Bound<RigView> _head;
     Bound<RigView> _laser;
 };

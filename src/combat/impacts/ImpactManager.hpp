@@ -45,9 +45,8 @@ public:
 
 private:
     void CreateArtImpact(const Struct_ImpactSkill& request);
-    void CreateExplode(Node& target, Vec2 startPos, const SkillProperties& skill, bool isHuyDiet = false);
-    void Explode(const Struct_InitExplode& data, int count);
-    Routine Repeat(Struct_InitExplode data, int count);
+    void CreateExplode(Node& target, Vec2 startPos, const ImpactLook* look, bool isFlurry = false);
+    Routine Repeat(Struct_InitExplode data);
     ImpactSkill& AddPoolExplore();
     void CheckTimeValidateExplode();
 

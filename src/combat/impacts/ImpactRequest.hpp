@@ -17,7 +17,6 @@ struct Struct_ImpactSkill {
     bool isEffectClone = false;
     /// The skill's class; `ENEMY` for a monster's and `ENEMYBOSS` for a boss's.
     TypeCharacter typeCharacter{};
-    std::int64_t IdSkinCharacter = 0;
 };
 
 /// The impacts of the great bosses, which are made between two points instead of on a unit.

@@ -1,21 +1,21 @@
 #pragma once
 
+#include "engine/animation/RigView.hpp"
 #include "engine/scene/Bound.hpp"
 
 namespace solvarin {
 
 class ImpactManager;
-class RigView;
 struct ImpactLook;
 
 /// What one impact is started with.
 struct Struct_InitExplode {
-    /// The unit that it clings to; none for an impact between two points.
+    /// The unit that it follows for as long as that stays on the map; none for an impact between two points.
     Ref<Node> TransformTarget;
     /// Where the blow came from.
     Vec2 StartPos;
+    /// Where it lands.
     Vec2 EndPos;
-    /// Null shows nothing.
     const ImpactLook* look = nullptr;
 };
 
@@ -32,23 +32,17 @@ public:
     /// The engine's time in milliseconds at which it is overdue.
     std::int64_t GetTImeValidate() const { return _validateTime; }
 
-    /// Ends it, because its unit is no longer shown.
-    void SetDispose();
-
-    /// Lets it play on where it is, without its unit.
-    void RemoveParentEffect();
-
 private:
-    void OnDisable() override;
+    void OnLateFrame() override;
 
-    Routine Run(const ImpactLook* look, Vec2 start, Vec2 end);
-    void SetVisual(const ImpactLook& look, Vec2 start, Vec2 end);
-    bool IsNearCamera() const;
-    void Finish();
+    Routine Run();
+    void SetVisual(const ImpactLook& look);
+    void FireBeam(const ImpactLook& look) const;
 
     Bound<Node> _visualParent;
     Bound<RigView> _visual;
     LastingRef<ImpactManager> _parent;
+    Struct_InitExplode _dataExplode;
     std::int64_t _validateTime = 0;
 };
 

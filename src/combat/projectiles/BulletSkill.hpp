@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/RigView.hpp"
 #include "engine/scene/Bound.hpp"
 
 namespace solvarin {
@@ -8,7 +9,6 @@ enum class TypeCharacter : std::int32_t;
 enum class TypeTarget : std::int32_t;
 
 class ProjectileManager;
-class RigView;
 struct EffectLook;
 struct Flight;
 struct SkillProperties;
@@ -27,7 +27,7 @@ struct Struct_InitProjectile {
     bool IsInflictDamage = false;
     /// The caster's skin, or a disciple's class.
     std::int64_t IdSkinMaster = 0;
-    /// Twice the world units that it covers in a second; at 0 it arrives at once.
+    /// Twice the world units that it covers in a second; at 0 it arrives at once. Its `Flight` sets it.
     float SpeedBullet = 0;
 };
 
@@ -62,8 +62,7 @@ private:
     Routine Detonate();
     Routine FireBossBeam();
 
-    void Show(const EffectLook& look);
-    void SetSizeEffect(float size);
+    void Show(const EffectLook& look, float size);
     void StartMove();
     void FinishMove();
     void Release();

@@ -39,7 +39,6 @@ public:
     void StopAllBulletEnemyRoutines() { StopRoutinesOf(this); }
 
 private:
-    void CastIfAble(const SkillProperties& skill);
     void CastForPlayer(Player& caster, const ClienCreateBulletPB& pb);
     void CastForUeTho(UeTho& caster, const ClienCreateBulletPB& pb);
     Routine Shoot(const SkillProperties* skill, Vec2 start, Ref<Node> target, float delay);

@@ -21,9 +21,6 @@ public:
     void UpdateCooldownSkill();
     void UpdateCooldownBiThuat();
 
-    /// Each fixed step: while auto-play runs, it asks now and then for all cooldowns.
-    void CallUpdateAllCooldown();
-
     /// A skill was cast: its id, its cooldown and the mana left. The character's own gates are told too.
     void HandleUpdateCooldownSkill(const PBIntIntLong& pb);
 

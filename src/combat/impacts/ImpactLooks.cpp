@@ -1,0 +1,132 @@
+#include "combat/impacts/ImpactLooks.hpp"
+
+#include "combat/skills/SkillProperties.hpp"
+
+namespace solvarin::ImpactLooks {
+namespace {
+
+using enum TypeCharacter;
+using enum ImpactLook::Facing;
+
+constexpr Vec2 Waist{0, 0.5f};
+constexpr Vec2 Chest{0, 1};
+constexpr ImpactLook::Shake Quake{0.9f, 0.3f, 1};
+
+constexpr EffectLook Sparks{"Skill1/impact", "fx_attack_normal"};
+constexpr EffectLook Sphere{"Impact_cau_xanh/impact_cau_xanh", "impact"};
+constexpr EffectLook Wave{"Skill5_3/FXSkill5_3", "Skill5_3"};
+constexpr std::string_view BlastClip = "VFX_End_QuaCauKenhKhi";
+
+constexpr ImpactLook Hit{.effect = Sparks, .size = 1.2f, .offset = Waist, .facing = AlongBlow};
+constexpr ImpactLook Hit2{
+    .effect = {"Skill1_2/effect_skill2_hit", "skill2"}, .size = 1.2f, .offset = Waist, .facing = AlongBlow};
+constexpr ImpactLook Palm{
+    .effect = {"SunquanAttack02/liuchan_phyattack_02", "animation"}, .size = 1.2f, .offset = Waist};
+constexpr ImpactLook SmallSphere{.effect = Sphere, .size = 2, .offset = Waist};
+constexpr ImpactLook LargeSphere{.effect = Sphere, .size = 3, .offset = Waist};
+constexpr ImpactLook TidalWave{.effect = Wave, .size = 0.75f, .offset = {5, 0}, .mirrored = true};
+
+constexpr ImpactLook SpiritBlast{
+    .effect = {"GSkill6_GenkiDama/goku_set tach khop", BlastClip}, .size = 1.5f, .shake = Quake};
+constexpr ImpactLook RuinBlast{
+    .effect = {"GSkill14_HuyDiet_Impact/goku_set tach khop", BlastClip}, .size = 1.3f, .shake = Quake};
+constexpr ImpactLook RuinSphere{.effect = Sphere, .size = 4.5f, .offset = Waist, .shake = Quake};
+constexpr ImpactLook SunBlast{
+    .effect = {"ImpactSuperNova/goku_set tach khop", BlastClip}, .size = 1.5f, .shake = Quake};
+constexpr ImpactLook Aftershocks{.shake = {0.5f, 0.1f, 10}};
+constexpr ImpactLook Whirlwind{.effect = {"Gskill11_maphongba/100110jn", "play_skill_self"}, .size = 4};
+
+constexpr EffectLook MonsterEffect(std::string_view rig, std::string_view clip = "animation") {
+    return {rig, clip, EffectFolder::Impacts};
+}
+
+constexpr ImpactLook SmallSparks{.effect = Sparks, .size = 0.6f, .offset = Chest};
+constexpr ImpactLook LowSparks{.effect = Sparks, .offset = Waist};
+constexpr ImpactLook LargeSparks{.effect = Sparks, .size = 1.1f, .offset = Chest};
+constexpr ImpactLook BluePop{.effect = MonsterEffect("EnemyImpact/impact/impactmodblue/impact_mod"), .offset = Chest};
+constexpr ImpactLook OrangePop{.effect = MonsterEffect("EnemyImpact/impact/impactmodorange/impact_mod"),
+                               .offset = Chest};
+constexpr ImpactLook BeastBlast{.effect = MonsterEffect("EnemyImpact/impactViThu/VFX_End_QuaCauKenhKhi", BlastClip),
+                                .size = 0.7f,
+                                .offset = {0, -0.5f},
+                                .shake = {0.5f, 0.5f, 1}};
+constexpr ImpactLook Spikes{
+    .effect = MonsterEffect("EnemyImpact/kimimaru/Kimimaro_skill_1_vfx", "Skill_1_1"), .size = 0.75f, .mirrored = true};
+
+constexpr ImpactLook BossClaw{
+    .effect = {"skill1/zhoutai_skill_01", "animation", EffectFolder::GreatBoss}, .size = 0.75f, .facing = AlongBlow};
+constexpr ImpactLook BossPillar{
+    .effect = {"skill3/zhouyu_skill2_2", "animation", EffectFolder::GreatBoss}, .facing = Right, .delay = 0.5f};
+constexpr ImpactLook BossHighBeam{.delay = 0.5f, .beam = ImpactLook::Beam{1.2f, 0.7f}};
+constexpr ImpactLook BossLowBeam{.delay = 0.5f, .beam = ImpactLook::Beam{0.2f, 0.1f}};
+constexpr ImpactLook BossEruption{.effect = {"Pure_impact/001Pure_impact", "animation"}, .size = 0.2f, .facing = Right};
+constexpr ImpactLook BossWave{.effect = Wave, .offset = {7, 0}, .facing = Right, .mirrored = true};
+
+constexpr std::int32_t AnyOther = 0;
+
+struct Row {
+    TypeCharacter type;
+    std::int32_t index;
+    const ImpactLook* look;
+};
+
+// clang-format off
+/// The first row that fits counts.
+constexpr Row Rows[] = {
+    {GOKU, 1, &Hit2},   {GOKU, 2, &Palm},
+    {VEGETA, 1, &Hit2}, {VEGETA, 2, &Palm},
+    {BROLY, 1, &Hit2},  {BROLY, 2, &Palm},       {BROLY, 5, &TidalWave},
+    {PICOLO, 1, &Hit2}, {PICOLO, 2, &Palm},      {PICOLO, 6, &Hit2},
+    {GOHAN, 1, &Hit2},  {GOHAN, 2, &Palm},
+    {BABY, 1, &Hit2},   {BABY, 2, &SmallSphere}, {BABY, 5, &LargeSphere},
+
+    // Secret arts. The fifth shows only its rope.
+    {UNKNOW, 5, nullptr},       {UNKNOW, 6, &SpiritBlast}, {UNKNOW, 7, &Aftershocks}, {UNKNOW, 10, &Hit},
+    {UNKNOW, 11, &Whirlwind},   {UNKNOW, 12, &Hit},        {UNKNOW, 14, &RuinBlast},  {UNKNOW, 17, &SunBlast},
+    {UNKNOW, 21, &Aftershocks}, {UNKNOW, AnyOther, &Hit2},
+
+    {ENEMY, 1, &Hit2},       {ENEMY, 4, &SmallSparks},  {ENEMY, 8, &LowSparks},   {ENEMY, 10, &BluePop},
+    {ENEMY, 11, &OrangePop}, {ENEMY, 12, &LargeSparks}, {ENEMY, 14, &BeastBlast}, {ENEMY, 15, &Spikes},
+    {ENEMY, 16, &Hit2},      {ENEMY, 17, &Hit2},        {ENEMY, AnyOther, &Palm},
+};
+// clang-format on
+
+} // namespace
+
+const ImpactLook* OfSkill(TypeCharacter type, std::int32_t index) {
+    for (const Row& row : Rows) {
+        if (row.type == type && (row.index == index || row.index == AnyOther)) {
+            return row.look;
+        }
+    }
+    return nullptr;
+}
+
+const ImpactLook* OfDiscipleSkill(const SkillProperties& skill) {
+    return skill.TypeSkill == SkillType::Basic ? &Hit2 : &Palm;
+}
+
+const ImpactLook* OfSubImpact(TypeSubExplode type, std::int32_t skinIDBoss) {
+    constexpr std::int32_t EruptingBoss = 1000;
+    constexpr std::int32_t LastWaveBoss = 1013;
+    switch (type) {
+        case TypeSubExplode::BasicOmega:
+            return &BossClaw;
+        case TypeSubExplode::Skill1Omega:
+            return &BossPillar;
+        case TypeSubExplode::Skill2Omega:
+            return &BossHighBeam;
+        case TypeSubExplode::WarningOmega:
+            if (skinIDBoss == EruptingBoss) {
+                return &BossEruption;
+            }
+            return skinIDBoss > LastWaveBoss ? &BossLowBeam : &BossWave;
+    }
+    return nullptr;
+}
+
+const ImpactLook* HuyDiet() {
+    return &RuinSphere;
+}
+
+} // namespace solvarin::ImpactLooks

@@ -1,0 +1,212 @@
+#include "combat/projectiles/BulletHits.hpp"
+
+#include "characters/PlayerManager.hpp"
+#include "characters/motion/PlayerHandler.hpp"
+#include "combat/effects/EffectsManager.hpp"
+#include "combat/impacts/ImpactManager.hpp"
+#include "combat/skills/SkillsManager.hpp"
+#include "combat/targeting/TargetControl.hpp"
+#include "core/WorldLayers.hpp"
+#include "engine/Engine.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/Physics.hpp"
+#include "net/SendMsgUtils.hpp"
+#include "protocol/records/CombatRecords.hpp"
+#include "ui/manager/DiscipleList.hpp"
+#include "ui/manager/UiManager.hpp"
+#include "world/GameManager.hpp"
+#include "world/enemies/EnemyHandle.hpp"
+#include "world/state/CurrentMap.hpp"
+#include "world/state/LocalCharacter.hpp"
+
+#include <array>
+
+namespace solvarin {
+namespace {
+
+/// The units of one report, by kind.
+class HitList {
+public:
+    void Add(TypeTarget kind, std::int64_t id) {
+        if (kind == TypeTarget::Enemy) {
+            _enemies.push_back(static_cast<std::int32_t>(id));
+        } else if (kind == TypeTarget::Player) {
+            _players.push_back(id);
+        } else if (kind == TypeTarget::UeTho) {
+            _disciples.push_back(id);
+        }
+    }
+
+    void Send(const SkillProperties& skill, std::int64_t mainTarget) const {
+        const auto send =
+            skill.IsCastArt() ? SendMsgUtils::SendInfoAttackSuccessBiThuat : SendMsgUtils::SendInfoAttackSuccess;
+        send(skill.IdSkill, mainTarget, _enemies, _players, _disciples);
+    }
+
+private:
+    std::vector<std::int32_t> _enemies;
+    std::vector<std::int64_t> _players;
+    std::vector<std::int64_t> _disciples;
+};
+
+/// The unit of that collider, if the skill may reach it.
+TargetUnit Victim(Node& node, const SkillProperties& skill) {
+    const TargetControl& targeting = Game().Targeting();
+    if (const auto* player = node.GetComponent<PlayerHandler>()) {
+        const bool mayHit = targeting.IsMyPK() && !player->GetIsMe() && (!player->IsDie() || skill.IsRevival()) &&
+                            targeting.CanHitPlayer(player->GetIdFlag());
+        return mayHit ? TargetUnit{TypeTarget::Player, player->GetID(), &node} : TargetUnit{};
+    }
+    // WIRE(disciples): a UeThoVisual with IsMyPK, GetStateCatHit and ueThoCanHitPlayer(GetPlayerId) is a victim
+    if (const auto* monster = node.GetComponent<EnemyHandle>(); monster && !skill.IsRevival()) {
+        return {TypeTarget::Enemy, monster->GetIdInMap(), &node};
+    }
+    return {};
+}
+
+/// Those that the skill may reach around the main target, nearest first.
+std::vector<TargetUnit> VictimsAround(const TargetUnit& main, const SkillProperties& skill) {
+    constexpr std::size_t MostColliders = 256;
+    const WorldLayers& layers = Service<WorldLayers>();
+    const Vec2 centre = main.node->Position();
+    std::array<Collider*, MostColliders> colliders{};
+    const int count = Physics::OverlapCircle(centre, static_cast<float>(skill.RadiusSkill) / 100,
+                                             layers.players | LayerMask::Of(layers.enemy), colliders);
+
+    std::vector<TargetUnit> victims;
+    for (const Collider* collider : std::span(colliders).first(count)) {
+        const TargetUnit unit = Victim(collider->GetNode(), skill);
+        if (unit && unit.node != main.node && std::ranges::count(victims, unit.node, &TargetUnit::node) == 0) {
+            victims.push_back(unit);
+        }
+    }
+    std::ranges::stable_sort(victims, {},
+                             [centre](const TargetUnit& unit) { return Distance(unit.node->Position(), centre); });
+    return victims;
+}
+
+/// Who has struck, as far as the map shows it.
+struct Attacker {
+    TargetUnit unit;
+    bool isMine = false;
+};
+
+Attacker FindAttacker(std::int64_t id, TypeTarget kind) {
+    const TargetControl& targeting = Game().Targeting();
+    if (Node* disciple = kind == TypeTarget::Player ? targeting.FindUnit(TypeTarget::UeTho, id) : nullptr) {
+        return {{TypeTarget::UeTho, id, disciple}, Ui().Disciples().Get_UeThoCuaMinh(id)};
+    }
+    return {{kind, id, targeting.FindUnit(kind, id)}, Game().Me().IsMe(id)};
+}
+
+/// Shows one result of the server, unit by unit.
+class HitShow {
+public:
+    HitShow(const AttackInfoPB& pb, const Attacker& attacker)
+        : _pb(pb),
+          _attacker(attacker),
+          _byDisciple(attacker.unit.kind == TypeTarget::UeTho),
+          _skill(_byDisciple ? Game().Skills().GetSkillCastByUeTho(pb.idSkill)
+                             : Game().Skills().GetSkillProperties(pb.idSkill)) {}
+
+    void ShowOnAttacker() const {
+        for (const auto& [type, value] : _pb.infoTypeAttacks) {
+            Struct_HandleAddEffect event = EventOn(_attacker.unit, type, value);
+            event.IsMe = _attacker.isMine;
+            event.EfxOfUeTho = _byDisciple;
+            Game().Effects().HandleAddEffect(event);
+        }
+    }
+
+    template <class Id>
+    void ShowOnTargets(TypeTarget kind, const OrderedMap<Id, InfoTypePB>& targets) {
+        for (const auto& [id, results] : targets) {
+            if (const TargetUnit target{kind, id, Game().Targeting().FindUnit(kind, id)}) {
+                CheckExploreDacBiet(*target.node);
+                ShowResults(target, results);
+            }
+        }
+    }
+
+private:
+    void CheckExploreDacBiet(Node& target) {
+        if (!_skill || _skill->IdSkill <= 0) {
+            return;
+        }
+        const Struct_ImpactSkill request{.unitMain = _attacker.unit.node,
+                                         .unitTarget = target,
+                                         .SkillProperties = _skill,
+                                         .isEffectClone = std::exchange(_hasShownImpact, true),
+                                         .typeCharacter = _skill->Class()};
+        ImpactManager& impacts = Game().Skills().Impacts();
+        _byDisciple ? impacts.CreateImpactSkillUeTho(request) : impacts.CreateImpactSkill(request);
+    }
+
+    void ShowResults(const TargetUnit& target, const InfoTypePB& results) const {
+        for (const auto& [type, value] : results.infoTypes) {
+            Struct_HandleAddEffect event = EventOn(target, type, value);
+            event.IsMe = target.kind == TypeTarget::Player && Game().Me().IsMe(target.id);
+            if (_skill) {
+                Game().Effects().RunEfx(event, _skill->IdCharacter, _skill->IndexSkill);
+            } else {
+                Game().Effects().HandleAddEffect(event);
+            }
+        }
+    }
+
+    Struct_HandleAddEffect EventOn(const TargetUnit& unit, std::int32_t type, std::int64_t value) const {
+        return {.IdSkill = _pb.idSkill,
+                .StartPos = unit.node->Position(),
+                .Value = value,
+                .EfxType = EffectType{type},
+                .IdTarget = unit.id,
+                .TransformTarget = unit.node,
+                .TypeTarget = unit.kind,
+                .IdNormalAtk = _pb.idNormalAtk};
+    }
+
+    const AttackInfoPB& _pb;
+    Attacker _attacker;
+    bool _byDisciple;
+    const SkillProperties* _skill;
+    bool _hasShownImpact = false;
+};
+
+} // namespace
+
+BulletHits& GameManager::Hits() {
+    return Part<BulletHits>();
+}
+
+void BulletHits::CheckTarget(std::int64_t mainTarget, TypeTarget typeTarget, const SkillProperties& properties) {
+    HitList hits;
+    hits.Add(typeTarget, mainTarget);
+    if (properties.TypeSkill == SkillType::SelfBuff) {
+        hits.Send(properties, mainTarget);
+    }
+    const TargetUnit main{typeTarget, mainTarget, _game.Targeting().FindUnit(typeTarget, mainTarget)};
+    if (main && properties.MaxNumberTarget > 1 && properties.TypeSkill != SkillType::SelfBuffArt) {
+        std::vector<TargetUnit> victims = VictimsAround(main, properties);
+        victims.resize(std::min<std::size_t>(victims.size(), properties.MaxNumberTarget - 1));
+        for (const TargetUnit& victim : victims) {
+            hits.Add(victim.kind, victim.id);
+        }
+    }
+    hits.Send(properties, mainTarget);
+}
+
+void BulletHits::BulletHit(const AttackInfoPB& pb, TypeTarget typeTarget) {
+    if (!_game.Map().readyToPlay || (typeTarget != TypeTarget::Player && typeTarget != TypeTarget::Enemy)) {
+        return;
+    }
+    const Attacker attacker = FindAttacker(pb.idAttack, typeTarget);
+    HitShow show(pb, attacker);
+    if (attacker.unit && typeTarget == TypeTarget::Player) {
+        show.ShowOnAttacker();
+    }
+    show.ShowOnTargets(TypeTarget::Player, pb.listTargetCharacters);
+    show.ShowOnTargets(TypeTarget::Enemy, pb.listTargetEnemies);
+    show.ShowOnTargets(TypeTarget::UeTho, pb.listTargetDetus);
+}
+
+} // namespace solvarin
