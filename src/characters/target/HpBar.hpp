@@ -17,7 +17,7 @@ public:
 
     /// Hovers `height` above the node, and is seen only while that node is; null puts the bar away.
     /// It does not become the node's child, which would take it along into the pool.
-    void Follow(Node* unit, float height);
+    void Follow(Node* anchor, float height);
     /// The same over a monster's head.
     void SetLocalPos(const Enemy& enemy);
     bool IsSeen() const { return _frame->GetNode().IsActiveInHierarchy(); }
@@ -36,6 +36,7 @@ private:
 
     bool _follows = false;
     Ref<Node> _unit;
+    Ref<Node> _anchor;
     float _height = 0;
 };
 

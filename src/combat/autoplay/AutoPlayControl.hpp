@@ -3,6 +3,7 @@
 #include "combat/autoplay/AutoScript.hpp"
 #include "engine/base/Event.hpp"
 #include "engine/routines/Routine.hpp"
+#include "world/TypeBattle.hpp"
 #include "world/WorldPart.hpp"
 
 #include <vector>
@@ -84,7 +85,7 @@ private:
     bool CastSkill();
     /// Returns whether it has set out for the home map.
     bool RunAutoChangeMap();
-    Routine WaitToSendAutoChangeMap(std::int32_t channel, std::int32_t mapVip);
+    Routine WaitToSendAutoChangeMap(std::int32_t channel, TypeBattle mapVip);
     void Save() const;
 
     AutoScript& _settings;

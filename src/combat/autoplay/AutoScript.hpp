@@ -3,6 +3,7 @@
 #include "core/items/ItemKinds.hpp"
 
 #include <cstdint>
+#include <string_view>
 
 namespace solvarin {
 
@@ -38,8 +39,11 @@ struct AutoScript {
 
     void LoadSetting(std::int64_t myId);
     void SaveSetting(std::int64_t myId) const;
-    /// Stores that auto-play is off.
-    static void TurnOffAutoFarm(std::int64_t myId);
+    /// Stores one setting, whatever the others are.
+    static void Store(std::string_view name, std::int64_t myId, std::int32_t value);
+    static void TurnOffAutoFarm(std::int64_t myId) { Store("AutoFarm", myId, 0); }
+    /// Whether HP or Ki is down to the threshold. Never without a maximum.
+    static bool IsLow(std::int64_t current, std::int64_t maximum, std::int32_t percent);
 
     /// The start menu logs in by itself, and sets `AutoAfterLogin`, for which the first map starts auto-play.
     bool AutoLogin = false;

@@ -44,15 +44,17 @@ private:
     };
 
     void Start(Veil& veil, Routine routine);
+    void Stop(Veil& veil);
     void Pulse(Veil& veil, bool set, Color color, float hold);
     void Fade(ScreenOverlay& overlay, Color to, float seconds);
+    Routine Show(Ref<ScreenOverlay> overlay, Routine colouring);
     Routine FadeInAndOut(Ref<ScreenOverlay> overlay, Color color, float hold);
     Routine Blink_Efx_DarkSky(float duration, float interval);
     Routine ShowPicture(std::int32_t steps);
 
     Routine StageAttack(AttackInfoPB pb);
     Routine StrikeMarks(std::int64_t idInMap, std::vector<Ref<Node>> marks);
-    Node& FreeMark();
+    Node* FreeMark();
 
     Veil _efxDarkSky;
     Veil _efxDarkSky2;

@@ -70,6 +70,7 @@ public:
 private:
     bool IsCurrent(TypeTarget kind, std::int64_t id) const;
     bool IsCurrent(const OnClickTarget& unit) const;
+    bool IsCandidate(const OnClickTarget& unit) const;
     bool WasVisited(const OnClickTarget& unit) const;
     void Take(OnClickTarget* found);
     void Visit(OnClickTarget* found);
@@ -78,6 +79,8 @@ private:
     Ref<OnClickTarget> _onClickCurrent;
     TargetUIInfo _infoTargetCurrent;
     std::int64_t _idTargetSelecting = 0;
+    /// Auto-play searches at every step; the log hears only of the first that fails.
+    bool _foundNothing = false;
     /// Both by unit id.
     std::vector<std::int64_t> _isFocusPK;
     std::vector<std::int64_t> _listCheckAround;

@@ -49,6 +49,8 @@ public:
     bool IsCantAtk() const;
     bool IsMyPK() const;
     bool CanHitPlayer(std::int32_t flagId) const;
+    /// Whether the unit lives, and the PK rules let the local character attack it.
+    bool CanHit(TypeTarget kind, std::int64_t id) const;
     /// Null unless the target is a player on the map.
     const PlayerProperties* GetInfoTargetCurrent() const;
     Node* ReturnPositionTarget() const;

@@ -1,0 +1,301 @@
+#include "combat/autoplay/AutoPlayControl.hpp"
+
+#include "characters/MyPlayer.hpp"
+#include "characters/PlayerManager.hpp"
+#include "characters/input/InputCodec.hpp"
+#include "combat/skills/SkillLoadout.hpp"
+#include "combat/skills/SkillsManager.hpp"
+#include "combat/targeting/OnClickManager.hpp"
+#include "combat/targeting/TargetControl.hpp"
+#include "core/CodeCheck.hpp"
+#include "engine/Engine.hpp"
+#include "engine/base/Log.hpp"
+#include "net/SendMsgUtils.hpp"
+#include "world/GameManager.hpp"
+#include "world/WorldHub.hpp"
+#include "world/state/CurrentMap.hpp"
+#include "world/state/InventoryState.hpp"
+#include "world/state/LocalCharacter.hpp"
+
+namespace solvarin {
+
+namespace {
+
+// In fixed steps.
+constexpr std::int64_t FrameDelayAtkAutoFarm = 5;
+constexpr std::int64_t FirstHomeCheck = 100;
+constexpr std::int64_t TimeDelayChangeMap = 3000;
+constexpr std::int64_t TimeCheckCooldownSkill = 1000;
+
+constexpr float HomeRequestDelay = 1;
+constexpr std::int32_t LastAutoSlot = 8;
+
+bool IsSecretArt(const SkillProperties& skill) {
+    return skill.TypeSkill >= SkillType::ActiveArt && skill.TypeSkill < SkillType::OtherPassive;
+}
+
+/// The arts of the golden aura are left to the player.
+bool IsCastByHand(const SkillProperties& skill) {
+    return skill.IsRevival() || (IsSecretArt(skill) && skill.IndexSkill >= 100 && skill.IndexSkill <= 105);
+}
+
+int PlaceOf(Enum_Potions potion) {
+    const bool isBean = potion >= Enum_Potions::DAUTHAN_1 && potion <= Enum_Potions::DAUTHAN_9;
+    return isBean ? static_cast<int>(potion) - static_cast<int>(Enum_Potions::DAUTHAN_1) : 0;
+}
+
+} // namespace
+
+AutoPlayControl& GameManager::AutoPlay() {
+    return Part<AutoPlayControl>();
+}
+
+AutoPlayControl::AutoPlayControl(GameManager& game) : WorldPart(game), _settings(Service<AutoScript>()) {
+    // The steps count from 0 again in each world scene.
+    _settings.FrameUseHp = 0;
+}
+
+void AutoPlayControl::SetAutoFarm(bool open) {
+    _game.Hub().CallSub_StopAuto(open);
+    // Auto-play that is only paused has still to be switched off.
+    const bool changes = open ? !_settings.AutoFarm : _settings.AutoFarm || _checkVar.AutoIsOn;
+    _checkVar.AutoIsOn = open;
+    _settings.AutoFarm = open;
+    Save();
+    if (open) {
+        _checkVar.IsCorrectMapChannelAuto = false;
+        _checkVar.LastFrameCheckDelayAutoChangeMap = _game.FixedFrame() + FirstHomeCheck;
+    }
+    if (!changes) {
+        return;
+    }
+
+    ToggleShown(open);
+    if (!open) {
+        _homeRequest.Stop();
+        _checkVar.OnAutoChangingMap = false;
+    } else if (const Ref<Node>& me = _game.Me().body) {
+        const Vec2 place = UtilityCode::EncodeVector2Server(me->Position());
+        SendMsgUtils::UpdatePosStatic(Truncate(place.x), Truncate(place.y));
+    }
+    SendMsgUtils::PlayerActiveAutoAttack(open);
+    SendMsgUtils::UpdateMove(UtilityCode::EncodeInput({}, false, open, 0));
+}
+
+void AutoPlayControl::SetRunning(bool running) {
+    _settings.AutoFarm = running;
+    ToggleShown(running);
+}
+
+void AutoPlayControl::AutoFarm() {
+    MyPlayer& me = _game.Players().GetMyPlayer();
+    if (!_settings.AutoFarm) {
+        return;
+    }
+    if (me.GetProperties().idSaoDen != 0) {
+        SetAutoFarm(false);
+        return;
+    }
+    if (!_game.Map().readyToPlay || me.IsDie() || _checkVar.OnAutoChangingMap || RunAutoChangeMap()) {
+        return;
+    }
+
+    DrinkIfLow();
+    KeepTarget();
+    const std::int64_t now = _game.FixedFrame();
+    const SkillFarm& basic = _checkVar.SkillBasicAuto;
+    if (now >= _checkVar.FrameRunAutoSkill && CastSkill()) {
+        _checkVar.FrameRunAutoSkill = now + AutoScript::DelayUseSkill;
+        _checkVar.FrameRunAutoFarm = now + FrameDelayAtkAutoFarm;
+    } else if (now >= _checkVar.FrameRunAutoFarm && basic.IdSkill != 0) {
+        me.HandleAtk(basic.IndexSkill, basic.IdSkill, true);
+        _checkVar.FrameRunAutoFarm = now + FrameDelayAtkAutoFarm;
+    }
+}
+
+void AutoPlayControl::DrinkIfLow() {
+    const MyPlayer& me = _game.Players().GetMyPlayer();
+    const auto potion = static_cast<std::int32_t>(_settings.AutoUsePotions);
+    const bool isLow = AutoScript::IsLow(me.CurHp(), me.MaxHp(), _settings.ThreshUseHp) ||
+                       AutoScript::IsLow(me.CurMana(), me.MaxMana(), _settings.ThreshUseHp);
+    if (_settings.AutoUseHp && isLow && _game.FixedFrame() >= _settings.FrameUseHp &&
+        _game.Inventory().LaySoLuongVatPham(potion) > 0) {
+        Log::Info("Dung Dau Than");
+        _game.Me().CallSub_CooldownBtnUseHp();
+        SendMsgUtils::UseItemResources(potion, 1);
+    }
+}
+
+void AutoPlayControl::KeepTarget() {
+    if (_settings.FightBack) {
+        _game.Targeting().AutoCheckTargetPkNear();
+    } else if (!_game.OnClick().TargetIsEnemy()) {
+        _game.Targeting().OnClickSwitchTargetEnemyNear();
+    }
+}
+
+bool AutoPlayControl::CastSkill() {
+    return std::ranges::any_of(_checkVar.ListSkillAuto, [this](const SkillFarm& skill) {
+        return _game.Loadout().CallOnClickSkill(skill.IdSkill, !skill.IsZSkill, true);
+    });
+}
+
+void AutoPlayControl::CallUpdateAllCooldown() {
+    if (_settings.AutoFarm && _game.FixedFrame() >= _checkVar.LastTimeCheckCooldownSkill) {
+        _checkVar.LastTimeCheckCooldownSkill = _game.FixedFrame() + TimeCheckCooldownSkill;
+        SendMsgUtils::PlayerGetInfoCooldownAll();
+    }
+}
+
+void AutoPlayControl::LoadSkillAuto(bool autoOn) {
+    const SkillsManager& skills = _game.Skills();
+    SkillFarm basic;
+    _checkVar.ListSkillAuto.clear();
+    for (std::int32_t slot = 0; slot <= LastAutoSlot; ++slot) {
+        const std::int32_t id = skills.SlotEquipKiNang().ValueOr(slot);
+        const SkillProperties* skill = id != 0 ? skills.GetSkillProperties(id) : nullptr;
+        if (!skill || IsCastByHand(*skill)) {
+            continue;
+        }
+        const SkillFarm entry{.IndexSkill = skill->IndexSkill, .IsZSkill = IsSecretArt(*skill), .IdSkill = id};
+        if (skill->TypeSkill == SkillType::Basic) {
+            basic = entry;
+        } else {
+            _checkVar.ListSkillAuto.push_back(entry);
+        }
+    }
+    if (!CodeCheck::IsSkillBasic(basic.IndexSkill, basic.IdSkill)) {
+        for (const std::int32_t id : skills.ListIdSkillDaUnlock()) {
+            if (const std::int32_t index = skills.GetIndexByIdSkill(id); CodeCheck::IsSkillBasic(index, id)) {
+                Log::Info("load basic skill");
+                basic = {.IndexSkill = index, .IdSkill = id};
+            }
+        }
+    }
+    _checkVar.SkillBasicAuto = basic;
+    if (autoOn) {
+        SetRunning(true);
+    }
+}
+
+bool AutoPlayControl::RunAutoChangeMap() {
+    const CurrentMap& map = _game.Map();
+    const bool isOpenWorld = map.typeMapCurrent == TypeBattle::NORMAL || map.typeMapCurrent == TypeBattle::NORMAL_VIP;
+    if (!isOpenWorld || _settings.AutoLoginIdMap == AutoScript::NoHomeMap || _checkVar.IsCorrectMapChannelAuto ||
+        _game.FixedFrame() <= _checkVar.LastFrameCheckDelayAutoChangeMap) {
+        return false;
+    }
+    Log::Info("run auto change map");
+    _checkVar.LastFrameCheckDelayAutoChangeMap = _game.FixedFrame() + TimeDelayChangeMap;
+
+    const bool isVip = _settings.AutoLoginChannelMap <= AutoScript::VipAreas;
+    const std::int32_t area = _settings.AutoLoginChannelMap - (isVip ? 0 : AutoScript::VipAreas);
+    if (map.idMapCurrent == _settings.AutoLoginIdMap && map.channelMapCurrent == area) {
+        return false;
+    }
+    _settings.AutoFarm = false;
+    _checkVar.OnAutoChangingMap = true;
+    _homeRequest = StartTask(this, WaitToSendAutoChangeMap(area, isVip ? TypeBattle::NORMAL_VIP : TypeBattle::NORMAL));
+    return true;
+}
+
+Routine AutoPlayControl::WaitToSendAutoChangeMap(std::int32_t channel, TypeBattle mapVip) {
+    co_await WaitRealSeconds(HomeRequestDelay);
+    SendMsgUtils::SendJoinRoom(_settings.AutoLoginIdMap, channel, mapVip);
+}
+
+void AutoPlayControl::HandleMapReady() {
+    if (std::exchange(_settings.AutoAfterLogin, false)) {
+        _checkVar.AutoIsOn = true;
+        _settings.AutoFarm = true;
+    }
+    if (std::exchange(_checkVar.OnAutoChangingMap, false)) {
+        _settings.AutoFarm = _checkVar.AutoIsOn;
+    }
+
+    const CurrentMap& map = _game.Map();
+    const std::int32_t area =
+        SaturatingAdd(map.channelMapCurrent, map.typeMapCurrent == TypeBattle::NORMAL ? AutoScript::VipAreas : 0);
+    _checkVar.IsCorrectMapChannelAuto =
+        _settings.AutoLoginIdMap == AutoScript::NoHomeMap ||
+        (_settings.AutoLoginIdMap == map.idMapCurrent && _settings.AutoLoginChannelMap == area);
+    if (_checkVar.IsCorrectMapChannelAuto) {
+        _settings.AutoFarm = _checkVar.AutoIsOn;
+        SendMsgUtils::PlayerActiveAutoAttack(_checkVar.AutoIsOn);
+    }
+    ToggleShown(_settings.AutoFarm);
+}
+
+void AutoPlayControl::HandleJoinRefused() {
+    if (std::exchange(_checkVar.OnAutoChangingMap, false)) {
+        SetRunning(_checkVar.AutoIsOn);
+    }
+}
+
+void AutoPlayControl::Save() const {
+    _settings.SaveSetting(_game.Me().GetMyId());
+}
+
+void AutoPlayControl::SetAutoPickQuality(std::int32_t quality) {
+    _settings.AutoPickUpFromQuality = Enum_ItemEquipQuality{quality};
+}
+
+void AutoPlayControl::SetAutoUsePotionQuality(std::int32_t itemId) {
+    _settings.AutoUsePotions = Enum_Potions{itemId};
+}
+
+void AutoPlayControl::SetAutoUsePotionUeThoQuality(std::int32_t itemId) {
+    _settings.AutoUsePotionsUeTho = Enum_Potions{itemId};
+}
+
+void AutoPlayControl::SetAutoChangeMap(std::int32_t idMap) {
+    _settings.AutoLoginIdMap = idMap;
+    AutoScript::Store("AutoLoginIdMap", _game.Me().GetMyId(), idMap);
+}
+
+void AutoPlayControl::SetAutoChangeChannelMap(std::int32_t channel) {
+    _settings.AutoLoginChannelMap = channel;
+    AutoScript::Store("AutoLoginChannelMap", _game.Me().GetMyId(), channel);
+}
+
+void AutoPlayControl::SetAutoChangeAtkEnemyLevel(std::int32_t idEnemy) {
+    _settings.AutoAttackEnemyId = idEnemy;
+    AutoScript::Store("AutoAttackEnemyId", _game.Me().GetMyId(), idEnemy);
+}
+
+void AutoPlayControl::SetThreshAutoUseHp(std::int32_t percent) {
+    _settings.AutoUseHp = percent > 0;
+    _settings.ThreshUseHp = std::clamp(percent, 0, 100);
+    Save();
+}
+
+void AutoPlayControl::SetThreshUeThoAutoUseHp(std::int32_t percent) {
+    _settings.AutoUseHpUeTHo = percent > 0;
+    _settings.ThreshUeThoUseHp = std::clamp(percent, 0, 100);
+    Save();
+}
+
+void AutoPlayControl::BatTatAutoHoiSinh(bool on) {
+    _settings.AutoHoiSinh = on;
+    Save();
+}
+
+void AutoPlayControl::BatTatAutoDanhTra(bool on) {
+    _settings.FightBack = on;
+    Save();
+}
+
+void AutoPlayControl::BatTatAutoHoiSinhUeTho(bool on) {
+    _settings.AutoHoiSinhUeTho = on;
+    Save();
+}
+
+int AutoPlayControl::GetAutoUsePotion() const {
+    return PlaceOf(_settings.AutoUsePotions);
+}
+
+int AutoPlayControl::GetAutoUsePotionde() const {
+    return PlaceOf(_settings.AutoUsePotionsUeTho);
+}
+
+} // namespace solvarin

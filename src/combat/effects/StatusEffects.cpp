@@ -1,0 +1,190 @@
+#include "combat/effects/StatusEffects.hpp"
+
+#include "characters/EffectInterfaces.hpp"
+#include "characters/MyPlayer.hpp"
+#include "characters/PlayerManager.hpp"
+#include "characters/effects/Effect_Susanoo.hpp"
+#include "characters/visual/PlayerVisual.hpp"
+#include "combat/targeting/TargetControl.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/base/Time.hpp"
+#include "engine/templates/Templates.hpp"
+#include "world/GameManager.hpp"
+#include "world/enemies/EnemyVisual.hpp"
+#include "world/units/WorldUnits.hpp"
+
+#include <algorithm>
+#include <limits>
+
+namespace solvarin {
+
+namespace {
+
+constexpr std::int64_t Endless = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t Over = std::numeric_limits<std::int64_t>::min();
+
+bool IsEndless(EffectType type) {
+    return type == EffectType::AURA_VANG || type == EffectType::ZSKILL_CHANGE_SKIN;
+}
+
+/// The node that is scaled and mirrored with the unit's figure.
+Node& AnchorOf(Node& unit) {
+    if (const auto* player = unit.GetComponentInChildren<PlayerVisual>()) {
+        return player->GetTransformEfx();
+    }
+    // WIRE(disciples): a UeThoVisual's GetVisualTransform()
+    if (const auto* monster = unit.GetComponentInChildren<EnemyVisual>()) {
+        return monster->GetTransformVisual();
+    }
+    return unit;
+}
+
+/// Null when the unit has left, or is not a `T`.
+template <class T>
+T* UnitAs(const UnitEffectInfo& effect) {
+    return effect.unit ? effect.unit->GetComponent<T>() : nullptr;
+}
+
+template <class T>
+T* ObjectAs(const UnitEffectInfo& effect) {
+    return effect.Obj ? effect.Obj->GetComponent<T>() : nullptr;
+}
+
+} // namespace
+
+const UnitEffectInfo* StatusEffects::Find(std::int64_t unitId, EffectType type) const {
+    const auto found = std::ranges::find_if(_effects, [&](const UnitEffectInfo& effect) {
+        return effect.IdUnit == unitId && effect.FxType == type && effect.unit && effect.Obj;
+    });
+    return found != _effects.end() ? &*found : nullptr;
+}
+
+void StatusEffects::ActiveEffectVisual(const Struct_HandleAddEffect& event) {
+    if (event.TypeTarget == TypeTarget::Player && !_game.Targeting().IsAlive(TypeTarget::Player, event.IdTarget)) {
+        return;
+    }
+    UnitEffectInfo* effect = Edit(event.IdTarget, event.EfxType);
+    if (!effect) {
+        effect = Attach(event);
+    }
+    if (!effect) {
+        return;
+    }
+    effect->DurationTime = IsEndless(event.EfxType) ? Endless : SaturatingAdd(Tick, event.Value);
+    if (auto* bound = event.EfxType == EffectType::BI_TROI_TUYET_KI_4 ? UnitAs<IEffect_Troi>(*effect) : nullptr) {
+        bound->IEffect_Troi_ActiveEffect();
+    }
+    if (auto* ability = ObjectAs<EffectAbility>(*effect)) {
+        ability->Init(event);
+    }
+}
+
+UnitEffectInfo* StatusEffects::Attach(const Struct_HandleAddEffect& event) {
+    // The unit may have left while the event waited.
+    if (!event.TransformTarget) {
+        Log::Info("ko co {}", NameOf(event.EfxType));
+        return nullptr;
+    }
+    Node* object = TakeObject(event.EfxType);
+    if (!object) {
+        Log::Error("ko co {}", NameOf(event.EfxType));
+        return nullptr;
+    }
+    object->SetParent(&AnchorOf(*event.TransformTarget));
+    object->SetActive(true);
+    return &_effects.emplace_back(UnitEffectInfo{.IdUnit = event.IdTarget,
+                                                 .FxType = event.EfxType,
+                                                 .unit = event.TransformTarget,
+                                                 .Obj = object,
+                                                 .EfxIsMy = event.IsMe});
+}
+
+Node* StatusEffects::TakeObject(EffectType type) {
+    std::vector<LastingRef<Node>>& parked = _pool[type];
+    if (!parked.empty()) {
+        Node* object = parked.back().Get();
+        parked.pop_back();
+        return object;
+    }
+    const Element* source = Templates::Find("Assets/AssetBundles/Resource/Effect/Passive/Effects/" + NameOf(type));
+    if (!source) {
+        return nullptr;
+    }
+    Node& object = Templates::Instantiate(*source);
+    object.SetActive(false);
+    return &object;
+}
+
+void StatusEffects::ChangeEffectVisual(const Struct_HandleAddEffect& event) {
+    const UnitEffectInfo* effect = Find(event.IdTarget, EffectType::DE_TRUNG_TK);
+    if (auto* guardian = effect ? ObjectAs<Effect_Susanoo>(*effect) : nullptr) {
+        guardian->ChangeAnimAtk(event.TransformTarget.Get());
+    }
+}
+
+void StatusEffects::Expire(std::int64_t unitId, EffectType type) {
+    if (UnitEffectInfo* effect = Edit(unitId, type)) {
+        effect->DurationTime = Over;
+    }
+}
+
+void StatusEffects::CheckExpired() {
+    if (_effects.empty()) {
+        return;
+    }
+    Tick += Time::FixedStepMs;
+    for (auto index = std::ssize(_effects) - 1; index >= 0; --index) {
+        const UnitEffectInfo effect = _effects[index];
+        // A unit in the pool must not bring its effects to whoever gets it next.
+        if (Tick >= effect.DurationTime || !effect.unit) {
+            _effects.erase(_effects.begin() + index);
+            Dispose(effect);
+        }
+    }
+    UpdateCrowdControl();
+}
+
+void StatusEffects::Clear() {
+    if (_effects.empty()) {
+        return;
+    }
+    for (const UnitEffectInfo& effect : std::exchange(_effects, {})) {
+        Dispose(effect);
+    }
+    UpdateCrowdControl();
+}
+
+void StatusEffects::Dispose(const UnitEffectInfo& effect) {
+    if (auto* icons = UnitAs<IEffect_IconBuff>(effect)) {
+        icons->IEffect_UnactiveIcon(static_cast<std::int64_t>(effect.FxType));
+    }
+    if (effect.FxType == EffectType::TANG_HINH_TK && effect.unit) {
+        _game.Units().ChangeTrangThaiKhongTheTanCong(effect.IdUnit, false);
+    }
+    const bool isRope = effect.FxType == EffectType::BI_TROI_TUYET_KI_4 || effect.FxType == EffectType::TROI_TUYET_KI_4;
+    if (auto* roped = isRope ? UnitAs<IEffect_Troi>(effect) : nullptr) {
+        roped->IEffect_Troi_UnActiveEffect();
+    }
+    if (auto* ability = ObjectAs<EffectAbility>(effect)) {
+        ability->Dispose();
+    }
+    if (effect.Obj && !effect.Obj->IsDoomed()) {
+        effect.Obj->SetActive(false);
+        effect.Obj->SetParent(nullptr);
+        _pool[effect.FxType].push_back(effect.Obj);
+    }
+}
+
+void StatusEffects::UpdateCrowdControl() const {
+    const auto suffers = [this](EffectType type) {
+        return std::ranges::any_of(_effects,
+                                   [type](const UnitEffectInfo& effect) { return effect.EfxIsMy && effect.FxType == type; });
+    };
+    MyPlayer& me = _game.Players().GetMyPlayer();
+    me.SetCC_HonLoan(suffers(EffectType::HON_LOAN));
+    me.SetCC_Stun(suffers(EffectType::CHOANG_BY_TK) || suffers(EffectType::BI_TROI_TUYET_KI_4) ||
+                  suffers(EffectType::MA_PHONG_BA));
+    me.SetCC_Slient(suffers(EffectType::SILENT_BY_BT));
+}
+
+} // namespace solvarin

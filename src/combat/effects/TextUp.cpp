@@ -1,0 +1,117 @@
+#include "combat/effects/TextUp.hpp"
+
+#include "core/PoolingObject.hpp"
+#include "engine/base/ParallelFor.hpp"
+#include "engine/base/Random.hpp"
+
+#include <fmt/format.h>
+
+namespace solvarin {
+
+namespace {
+
+constexpr float LifeSeconds = 1;
+constexpr float FadeSeconds = 0.25f;
+constexpr float StartHeight = 2.5f;
+constexpr float Scatter = 0.5f;
+constexpr float RiseSpeed = 1;
+constexpr float StartScale = 1.5f;
+constexpr float EndScale = 0.8f;
+constexpr float OutlineWidth = 0.055f;
+
+struct Look {
+    EffectType kind;
+    char sign;
+    float size;
+    TextGradient gradient;
+    Color outline;
+};
+
+constexpr Look Looks[] = {
+    {EffectType::DAMAGE_ALL, '-', 0.42f, {Color::Hex(0xFFFFFF), Color::Hex(0xFF6A4A)}, Color::Hex(0x5A0E0A)},
+    {EffectType::DAMAGE_CRIT, '-', 0.56f, {Color::Hex(0xFFFFB8), Color::Hex(0xFFB400)}, Color::Hex(0x6A1800)},
+    {EffectType::HIT_EXP, '+', 0.3f, {Color::Hex(0xFFFFE0), Color::Hex(0xD8F050)}, Color::Hex(0x34420A)},
+    {EffectType::DAMAGE_PHAN, '-', 0.36f, {Color::Hex(0xFBE8FF), Color::Hex(0xD070FF)}, Color::Hex(0x3A1060)},
+    {EffectType::HIT_ADD_HP, '+', 0.38f, {Color::Hex(0xE4FFE0), Color::Hex(0x2CE85A)}, Color::Hex(0x084A1C)},
+    {EffectType::HIT_ADD_MP, '+', 0.34f, {Color::Hex(0xE4FAFF), Color::Hex(0x38A8FF)}, Color::Hex(0x0A2A66)},
+};
+
+const Look* LookOf(EffectType kind) {
+    const Look* look = std::ranges::find(Looks, kind, &Look::kind);
+    return look != std::end(Looks) ? look : nullptr;
+}
+
+} // namespace
+
+void TextUp::Init(std::int64_t amount, EffectType kind) {
+    if (amount == 0) {
+        kind = EffectType::MISS_DAMAGE;
+    }
+    _sprite->SetEnabled(kind == EffectType::MISS_DAMAGE);
+    _burst->SetEnabled(kind == EffectType::DAMAGE_CRIT);
+    _burst->BringToFront();
+    _text->BringToFront();
+    if (const Look* look = LookOf(kind)) {
+        TextStyle style = _text->Style();
+        style.size = look->size;
+        _text->SetStyle(style);
+        _text->SetText(fmt::format("{}{}", look->sign, amount));
+        _text->SetGradient(look->gradient);
+        _text->SetOutline(OutlineWidth, look->outline);
+    }
+}
+
+void TextUp::UpdatePosition(Vec2 position, float scale, float timer) {
+    GetNode().SetLocalPosition(position);
+    GetNode().SetLocalScale({scale, scale});
+    const Color fade = Colors::White.WithAlpha(InverseLerp(LifeSeconds, LifeSeconds - FadeSeconds, timer));
+    _text->SetColor(fade);
+    _sprite->SetColor(fade);
+    _burst->SetColor(fade);
+}
+
+void TextUp::Dispose() {
+    _text->SetText("");
+    _sprite->SetEnabled(false);
+}
+
+void TextUpManager::TextUpJob::Execute(float deltaTime) {
+    timer += deltaTime;
+    position.y += RiseSpeed * deltaTime;
+    scale = Lerp(StartScale, EndScale, Clamp01(timer / LifeSeconds));
+}
+
+TextUp& TextUpManager::AddTextUp(Vec2 position, std::int64_t amount, EffectType kind) {
+    auto& number = PoolingObject::Instance()->Get<TextUp>("TextUp");
+    const TextUpJob job{.position = position + Vec2{Random::Range(-Scatter, Scatter), StartHeight}, .scale = StartScale};
+    number.Init(amount, kind);
+    number.UpdatePosition(job.position, job.scale, job.timer);
+    _cacheTextUp.emplace_back(number);
+    _jobs.push_back(job);
+    return number;
+}
+
+void TextUpManager::CallJob(float deltaTime) {
+    ParallelFor(_jobs.size(), [this, deltaTime](std::size_t index) { _jobs[index].Execute(deltaTime); });
+
+    // All live equally long, so those that are over are the first.
+    std::ptrdiff_t over = 0;
+    for (std::size_t index = 0; index < _jobs.size(); ++index) {
+        const TextUpJob& job = _jobs[index];
+        if (job.timer < LifeSeconds) {
+            _cacheTextUp[index]->UpdatePosition(job.position, job.scale, job.timer);
+        } else {
+            DisposeText(*_cacheTextUp[index]);
+            ++over;
+        }
+    }
+    _cacheTextUp.erase(_cacheTextUp.begin(), _cacheTextUp.begin() + over);
+    _jobs.erase(_jobs.begin(), _jobs.begin() + over);
+}
+
+void TextUpManager::DisposeText(TextUp& number) {
+    number.Dispose();
+    PoolingObject::Instance()->ReturnObject(number);
+}
+
+} // namespace solvarin

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/assets/Assets.hpp"
+#include "engine/scene/Component.hpp"
+#include "engine/widgets/PointerHandler.hpp"
+
+namespace solvarin {
+
+class Sprite;
+
+/// Starts a talk with the NPC on its node when that is clicked. Attribute: `cursor`, shown while it is hovered.
+class OnClickTargetNPC final : public Component, public PointerHandler {
+public:
+    void OnClickSelect();
+
+    void OnPointerClick(const PointerEvent&) override { OnClickSelect(); }
+    void OnPointerEnter(const PointerEvent&) override { SetHovered(true); }
+    void OnPointerExit(const PointerEvent&) override { SetHovered(false); }
+
+private:
+    void Configure(const Element& element) override;
+    void OnDisable() override { SetHovered(false); }
+    void SetHovered(bool hovered);
+
+    Asset<Sprite> _cursorMain;
+    bool _isHovered = false;
+};
+
+} // namespace solvarin
