@@ -13,7 +13,7 @@
 #include "engine/base/Log.hpp"
 #include "engine/base/Time.hpp"
 #include "protocol/records/CombatRecords.hpp"
-#include "protocol/records/TupleRecords.hpp"
+#include "protocol/records/ValueRecords.hpp"
 #include "world/GameManager.hpp"
 #include "world/enemies/EnemyManager.hpp"
 #include "world/state/LocalCharacter.hpp"

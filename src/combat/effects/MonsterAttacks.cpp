@@ -11,7 +11,7 @@
 #include "core/bundles/Resources.hpp"
 #include "engine/base/Log.hpp"
 #include "protocol/records/CombatRecords.hpp"
-#include "protocol/records/MapRecords.hpp"
+#include "protocol/records/MovementRecords.hpp"
 #include "world/GameManager.hpp"
 #include "world/enemies/Enemy.hpp"
 #include "world/enemies/EnemyManager.hpp"

@@ -7,7 +7,7 @@
 #include "characters/target/HpBar.hpp"
 #include "combat/skills/SkillsManager.hpp"
 #include "combat/targeting/OnClickManager.hpp"
-#include "protocol/records/MapRecords.hpp"
+#include "protocol/records/MovementRecords.hpp"
 #include "world/GameManager.hpp"
 #include "world/enemies/Enemy.hpp"
 #include "world/enemies/EnemyManager.hpp"
