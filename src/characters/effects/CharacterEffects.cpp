@@ -45,7 +45,8 @@ void Effect_BienHinh::Init(const Struct_HandleAddEffect& event) {
     }
     const std::int64_t skin = event.Value;
     if (IsAwakening(skin)) {
-        UtilityCode::SetAssetDataSpineInstance_Bundle(*_visual1, skin == 10704 || skin == 10714 ? RoseBlaze : GoldenBlaze);
+        UtilityCode::SetAssetDataSpineInstance_Bundle(*_visual1,
+                                                      skin == 10704 || skin == 10714 ? RoseBlaze : GoldenBlaze);
         Show(*_visual1, "Gong", true);
         StartRoutine(Flash(*_visual2, "transform"));
     } else if (IsBeast(skin)) {

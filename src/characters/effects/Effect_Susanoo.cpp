@@ -133,7 +133,8 @@ bool Effect_Susanoo::AddBystanders() {
             continue;
         }
         const TypeTarget kind = unit->TypeClickTarget;
-        const bool isFairGame = (kind == TypeTarget::Enemy || targeting.IsMyPK()) && targeting.CanHit(kind, unit->TargetId);
+        const bool isFairGame =
+            (kind == TypeTarget::Enemy || targeting.IsMyPK()) && targeting.CanHit(kind, unit->TargetId);
         if (isFairGame && _victims.Add(kind, unit->TargetId)) {
             --places;
         }

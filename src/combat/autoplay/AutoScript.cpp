@@ -47,9 +47,8 @@ void AutoScript::LoadSetting(std::int64_t myId) {
 }
 
 void AutoScript::SaveSetting(std::int64_t myId) const {
-    ForEachStored(*this, [&](std::string_view name, auto field, auto) {
-        Store(name, myId, static_cast<std::int32_t>(field));
-    });
+    ForEachStored(
+        *this, [&](std::string_view name, auto field, auto) { Store(name, myId, static_cast<std::int32_t>(field)); });
 }
 
 void AutoScript::Store(std::string_view name, std::int64_t myId, std::int32_t value) {

@@ -128,7 +128,8 @@ void TabAuto::ReloadAuto() {
     _autoPotionUeTho->SetValueSilently(autoPlay.GetAutoUsePotionde());
 
     const auto home = std::ranges::find(_listIdSelectMap, settings.AutoLoginIdMap);
-    _selectMap->SetValueSilently(home != _listIdSelectMap.end() ? static_cast<int>(home - _listIdSelectMap.begin()) : 0);
+    _selectMap->SetValueSilently(home != _listIdSelectMap.end() ? static_cast<int>(home - _listIdSelectMap.begin())
+                                                                : 0);
     _selectChannel->SetValueSilently(SaturatingSubtract(settings.AutoLoginChannelMap, 1));
     _objSelectChannel->SetActive(settings.AutoLoginIdMap != AutoScript::NoHomeMap);
 }

@@ -1,8 +1,8 @@
 #include "combat/effects/EffectsManager.hpp"
 
 #include "characters/EffectInterfaces.hpp"
-#include "characters/target/OnClickTarget.hpp"
 #include "characters/motion/PlayerHandler.hpp"
+#include "characters/target/OnClickTarget.hpp"
 #include "combat/effects/StatChanges.hpp"
 #include "combat/effects/StatusEffects.hpp"
 #include "combat/effects/TextUp.hpp"
@@ -39,28 +39,20 @@ struct SeriesRow {
 };
 
 constexpr SeriesRow SeriesTable[] = {
-    {SecretArts, 1, {10, 0.1f}},
-    {SecretArts, 6, {3, 0.2f}},
-    {SecretArts, 7, {5, 0.2f}},
-    {SecretArts, 8, {8, 0.2f}},
-    {SecretArts, 9, {7, 0.2f}},
-    {SecretArts, 10, {12, 0.2f, 0.2f}},
-    {SecretArts, 11, {1}},
-    {SecretArts, 12, {6, 0.25f, 0.2f}},
-    {SecretArts, 17, {3, 0.2f}},
-    {SecretArts, 18, {2, 0.6f}},
-    {1, 1, {3, 0.2f}},
-    {2, 1, {3, 0.2f}},
-    {3, 1, {3, 0.2f}},
-    {3, 2, {5, 0.23f}},
-    {4, 1, {3, 0.2f}},
-    {4, 2, {5, 0.1f}},
-    {5, 1, {3, 0.2f}},
-    {5, 2, {5, 0.1f}},
+    {SecretArts, 1, {10, 0.1f}}, {SecretArts, 6, {3, 0.2f}},
+    {SecretArts, 7, {5, 0.2f}},  {SecretArts, 8, {8, 0.2f}},
+    {SecretArts, 9, {7, 0.2f}},  {SecretArts, 10, {12, 0.2f, 0.2f}},
+    {SecretArts, 11, {1}},       {SecretArts, 12, {6, 0.25f, 0.2f}},
+    {SecretArts, 17, {3, 0.2f}}, {SecretArts, 18, {2, 0.6f}},
+    {1, 1, {3, 0.2f}},           {2, 1, {3, 0.2f}},
+    {3, 1, {3, 0.2f}},           {3, 2, {5, 0.23f}},
+    {4, 1, {3, 0.2f}},           {4, 2, {5, 0.1f}},
+    {5, 1, {3, 0.2f}},           {5, 2, {5, 0.1f}},
 };
 
 bool IsHit(EffectType type) {
-    return type == DAMAGE_ALL || type == DAMAGE_CRIT || type == NUMBER_HIT || type == DAMAGE_PHAN || type == MISS_DAMAGE;
+    return type == DAMAGE_ALL || type == DAMAGE_CRIT || type == NUMBER_HIT || type == DAMAGE_PHAN ||
+           type == MISS_DAMAGE;
 }
 
 bool IsNumber(EffectType type) {
@@ -117,7 +109,9 @@ EffectsManager& GameManager::Effects() {
 }
 
 EffectsManager::EffectsManager(GameManager& game)
-    : WorldPart(game), _statuses(std::make_unique<StatusEffects>(game)), _textUpManager(std::make_unique<TextUpManager>()) {}
+    : WorldPart(game),
+      _statuses(std::make_unique<StatusEffects>(game)),
+      _textUpManager(std::make_unique<TextUpManager>()) {}
 
 EffectsManager::~EffectsManager() = default;
 
@@ -334,7 +328,9 @@ void EffectsManager::UpdateHieuUngPlayer(const PBIntIntLong& pb) {
 
 void EffectsManager::UpdateBoHieuUng(const ListHieuUngPB& pb) {
     for (const HieuUngPB& entry : pb.listHieuUngPbs) {
-        const auto lists = [&entry](EffectType type) { return entry.listHieuUngs.Find(static_cast<std::int32_t>(type)); };
+        const auto lists = [&entry](EffectType type) {
+            return entry.listHieuUngs.Find(static_cast<std::int32_t>(type));
+        };
         if (auto* icons = UnitAs<IEffect_IconBuff>(FindUnit(_game.Targeting(), entry.Id).node)) {
             icons->IEffect_UnactiveAllIcon();
             if (const std::int32_t* kind = lists(BUFF_DAC_BIET_BY_TUYET_KI)) {

@@ -4,7 +4,6 @@
 #include "characters/MyPlayer.hpp"
 #include "characters/PlayerManager.hpp"
 #include "characters/effects/Effect_Susanoo.hpp"
-#include "characters/visual/PlayerVisual.hpp"
 #include "combat/targeting/TargetControl.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/Time.hpp"
@@ -29,9 +28,7 @@ bool IsEndless(EffectType type) {
 
 /// The node that is scaled and mirrored with the unit's figure.
 Node& AnchorOf(Node& unit) {
-    if (const auto* player = unit.GetComponentInChildren<PlayerVisual>()) {
-        return player->GetTransformEfx();
-    }
+    // WIRE(characters): a PlayerVisual's GetTransformEfx()
     // WIRE(disciples): a UeThoVisual's GetVisualTransform()
     if (const auto* monster = unit.GetComponentInChildren<EnemyVisual>()) {
         return monster->GetTransformVisual();
@@ -177,8 +174,8 @@ void StatusEffects::Dispose(const UnitEffectInfo& effect) {
 
 void StatusEffects::UpdateCrowdControl() const {
     const auto suffers = [this](EffectType type) {
-        return std::ranges::any_of(_effects,
-                                   [type](const UnitEffectInfo& effect) { return effect.EfxIsMy && effect.FxType == type; });
+        return std::ranges::any_of(
+            _effects, [type](const UnitEffectInfo& effect) { return effect.EfxIsMy && effect.FxType == type; });
     };
     MyPlayer& me = _game.Players().GetMyPlayer();
     me.SetCC_HonLoan(suffers(EffectType::HON_LOAN));

@@ -39,7 +39,9 @@ public:
     const UnitEffectInfo* Find(std::int64_t unitId, EffectType type) const;
 
 private:
-    UnitEffectInfo* Edit(std::int64_t unitId, EffectType type) { return const_cast<UnitEffectInfo*>(Find(unitId, type)); }
+    UnitEffectInfo* Edit(std::int64_t unitId, EffectType type) {
+        return const_cast<UnitEffectInfo*>(Find(unitId, type));
+    }
     UnitEffectInfo* Attach(const Struct_HandleAddEffect& event);
     Node* TakeObject(EffectType type);
     void Dispose(const UnitEffectInfo& effect);

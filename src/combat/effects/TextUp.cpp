@@ -83,7 +83,8 @@ void TextUpManager::TextUpJob::Execute(float deltaTime) {
 
 TextUp& TextUpManager::AddTextUp(Vec2 position, std::int64_t amount, EffectType kind) {
     auto& number = PoolingObject::Instance()->Get<TextUp>("TextUp");
-    const TextUpJob job{.position = position + Vec2{Random::Range(-Scatter, Scatter), StartHeight}, .scale = StartScale};
+    const TextUpJob job{.position = position + Vec2{Random::Range(-Scatter, Scatter), StartHeight},
+                        .scale = StartScale};
     number.Init(amount, kind);
     number.UpdatePosition(job.position, job.scale, job.timer);
     _cacheTextUp.emplace_back(number);

@@ -159,7 +159,8 @@ void OnClickManager::ClickTarget(Vec2 from, bool clickSwitch, TypeTarget kind) {
 void OnClickManager::ClickFindPlayerByButton(Vec2 from) {
     const PlayerManager& players = _game.Players();
     Visit(Nearest(from, PlayerReach * Radius, [&](const OnClickTarget& unit) {
-        const Player* player = unit.TypeClickTarget == TypeTarget::Player ? players.GetPlayerById(unit.TargetId) : nullptr;
+        const Player* player =
+            unit.TypeClickTarget == TypeTarget::Player ? players.GetPlayerById(unit.TargetId) : nullptr;
         return player && players.CoTheTanCongPlayerKhac(player->GetIdFlag()) && !IsCurrent(unit) && !WasVisited(unit) &&
                IsCandidate(unit);
     }));

@@ -113,8 +113,8 @@ bool TargetControl::CheckTargetRunOut() {
     const Node* target = selection.ReturnTransformTarget();
     const Ref<Node>& me = _game.Me().body;
     // A dead player stays, to be revived; a dead disciple only lies there.
-    const bool isDeadDisciple = selection.TypeTargetCurrent() == TypeTarget::UeTho &&
-                                !IsAlive(TypeTarget::UeTho, selection.IdTargetCurrent());
+    const bool isDeadDisciple =
+        selection.TypeTargetCurrent() == TypeTarget::UeTho && !IsAlive(TypeTarget::UeTho, selection.IdTargetCurrent());
     if (target && me && !isDeadDisciple && Distance(target->Position(), me->Position()) <= OnClickManager::Radius) {
         return false;
     }
@@ -147,7 +147,8 @@ bool TargetControl::CanHit(TypeTarget kind, std::int64_t id) const {
 
 const PlayerProperties* TargetControl::GetInfoTargetCurrent() const {
     const OnClickManager& selection = _game.OnClick();
-    const Player* player = selection.TargetIsPlayer() ? _game.Players().GetPlayerById(selection.IdTargetCurrent()) : nullptr;
+    const Player* player =
+        selection.TargetIsPlayer() ? _game.Players().GetPlayerById(selection.IdTargetCurrent()) : nullptr;
     return player ? &player->GetProperties() : nullptr;
 }
 

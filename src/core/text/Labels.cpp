@@ -90,7 +90,8 @@ std::string TextAutoPickup(std::string_view variable) {
                             {"Blue", "Đồ <color=#0C9CE7>B</color> trở lên"},
                             {"Purple", "Đồ <color=#D500FF>A</color> trở lên"},
                             {"Red", "Đồ <color=red>S</color> trở lên"},
-                            {"Yellow", "Đồ <color=yellow>SS</color> trở lên"}});
+                            {"Yellow", "Đồ <color=yellow>SS</color> trở lên"},
+                            {"Golden", "Đồ <color=#FFB400>SSS</color>"}});
 }
 
 std::string TextAutoPostions(std::string_view variable) {
