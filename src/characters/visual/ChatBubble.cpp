@@ -1,0 +1,43 @@
+#include "characters/visual/ChatBubble.hpp"
+
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/text/Utf8.hpp"
+#include "engine/text/WorldText.hpp"
+
+namespace solvarin {
+
+namespace {
+
+constexpr int StepsShown = 250;
+constexpr std::size_t LongestText = 200;
+constexpr Vec2 Padding{0.4f, 0.24f};
+constexpr float LeastWidth = 0.8f;
+constexpr float TailHeight = 0.14f;
+
+} // namespace
+
+void ChatBubble::HandleChatKhuVuc(std::string_view content) {
+    std::string line(Utf8::Truncate(content, LongestText));
+    std::ranges::replace(line, '\n', ' ');
+    _textChat->SetText(line);
+
+    Vec2 size = _textChat->LocalBounds().Size() + Padding;
+    size.x = std::max(size.x, LeastWidth);
+    _bgChat->SetSize(size);
+    _bgChat->GetNode().SetLocalPosition({0, TailHeight + size.y / 2});
+    _shown->SetActive(true);
+    _timeShowChat = StepsShown;
+}
+
+void ChatBubble::StopPopChat() {
+    _timeShowChat = 0;
+    _shown->SetActive(false);
+}
+
+void ChatBubble::OnFixedStep() {
+    if (_timeShowChat > 0 && --_timeShowChat == 0) {
+        StopPopChat();
+    }
+}
+
+} // namespace solvarin

@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/scene/Bound.hpp"
+
+#include <string_view>
+
+namespace solvarin {
+
+class SpriteRenderer;
+class WorldText;
+
+/// What a unit has just said, shown for five seconds. The tip of its tail is on the node.
+/// Template: "Ingame/Player/ChatBubble".
+class ChatBubble final : public Component {
+public:
+    /// Replaces what is showing. The text is shown letter for letter.
+    void HandleChatKhuVuc(std::string_view content);
+    void StopPopChat();
+
+private:
+    void OnFixedStep() override;
+
+    Bound<Node> _shown{this, "shown"};
+    Bound<SpriteRenderer> _bgChat{this, "bgChat"};
+    Bound<WorldText> _textChat{this, "textChat"};
+    int _timeShowChat = 0;
+};
+
+} // namespace solvarin

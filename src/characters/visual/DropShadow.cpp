@@ -1,0 +1,52 @@
+#include "characters/visual/DropShadow.hpp"
+
+#include "core/WorldLayers.hpp"
+#include "engine/Engine.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/templates/Element.hpp"
+
+namespace solvarin {
+
+namespace {
+
+constexpr float LeastScaleWithDust = 0.2f;
+
+} // namespace
+
+void DropShadow::Configure(const Element& element) {
+    originOffset = element.Float("originOffset", originOffset);
+    offset = element.Float("offset", offset);
+    maxHeight = element.Float("maxHeight", maxHeight);
+}
+
+void DropShadow::OnCreate() {
+    levelLayermask = Service<WorldLayers>().floors;
+    m_SpriteRenderer = GetNode().GetComponent<SpriteRenderer>();
+    m_OriginalSize = GetNode().LocalScale();
+}
+
+void DropShadow::OnLateFrame() {
+    if (const Vec2 origin = GetNode().Parent()->Position(); origin != _lastOrigin) {
+        _lastOrigin = origin;
+        CheckUpdateShadow(origin);
+    }
+}
+
+void DropShadow::CheckUpdateShadow(Vec2 origin) {
+    const std::optional<CastHit> ground = Physics::Raycast(origin + Vec2{0, originOffset}, {0, -1}, Physics::Unbounded,
+                                                           QueryFilter::SolidOnly(levelLayermask));
+    m_SpriteRenderer->SetEnabled(ground.has_value());
+    if (!ground) {
+        return;
+    }
+    const Vec2 spot = ground->point + ground->normal * offset;
+    const float ratio = Clamp01(1 - (origin - spot).LengthSquared() / (maxHeight * maxHeight));
+    GetNode().SetPosition(spot);
+    GetNode().SetLocalScale(m_OriginalSize * ratio);
+    if (partivle) {
+        partivle->SetLocalScale(m_OriginalSize.x * ratio > LeastScaleWithDust ? Vec2{ratio, ratio} : Vec2{});
+    }
+}
+
+} // namespace solvarin

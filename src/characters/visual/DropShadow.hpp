@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/scene/Bound.hpp"
+#include "engine/scene/Layer.hpp"
+
+namespace solvarin {
+
+class SpriteRenderer;
+
+/// Keeps its sprite on the ground under its parent, the smaller the higher the parent is. A child named "partivle"
+/// goes when the shadow gets small. Attributes: `originOffset`, `offset`, `maxHeight`.
+class DropShadow final : public Component {
+private:
+    void Configure(const Element& element) override;
+    void OnCreate() override;
+    void OnEnable() override { _lastOrigin.reset(); }
+    /// Late, so that it stays on the ground while the body is drawn between two fixed steps.
+    void OnLateFrame() override;
+
+    void CheckUpdateShadow(Vec2 origin);
+
+    Bound<Node> partivle{this, "partivle", Presence::Optional};
+    /// The ray starts so far above the body.
+    float originOffset = 0.4f;
+    /// From the ground to the shadow, along the normal.
+    float offset = -0.2f;
+    float maxHeight = 3;
+    LayerMask levelLayermask;
+    LastingRef<SpriteRenderer> m_SpriteRenderer;
+    Vec2 m_OriginalSize;
+    std::optional<Vec2> _lastOrigin;
+};
+
+} // namespace solvarin

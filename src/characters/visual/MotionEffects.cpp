@@ -1,0 +1,113 @@
+#include "characters/visual/MotionEffects.hpp"
+
+#include "characters/motion/IPlayerController.hpp"
+#include "characters/visual/UnitSounds.hpp"
+#include "engine/base/Random.hpp"
+#include "engine/base/Time.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/sound/AudioSource.hpp"
+
+namespace solvarin {
+
+namespace {
+
+constexpr float MaxImpactForce = 40;
+/// How much higher than usual the sound of a special move is.
+constexpr float PitchRise = 0.1f;
+constexpr float GroundColorReach = 2;
+/// A second.
+constexpr float DustGrowth = 2;
+
+void Emit(ParticleSystem& particles, bool emits) {
+    if (emits) {
+        particles.Play();
+    } else {
+        particles.Stop();
+    }
+}
+
+void Burst(ParticleSystem& particles, Color color) {
+    particles.SetColor(color);
+    particles.Play();
+}
+
+} // namespace
+
+void MotionEffects::OnCreate() {
+    _controller = {GetNode().GetComponentInParent<IPlayerController>(), this};
+    _source = GetNode().GetComponentInParent<AudioSource>();
+    _maskColorGround = LayerMask::Of({"ColorGround"});
+    _controller->GroundedChanged.Add(this, &MotionEffects::OnGroundedChanged);
+    _controller->Jumped.Add(this, &MotionEffects::OnJumped);
+    _controller->AirJumped.Add(this, &MotionEffects::OnAirJumped);
+    _controller->DashingChanged.Add(this, &MotionEffects::OnDashingChanged);
+}
+
+void MotionEffects::OnFrame() {
+    const bool moves = _controller->Velocity() != Vec2{};
+    const bool flies = _controller->IsFlying();
+    Emit(*_flyParticles, flies && moves);
+    Emit(*_moveParticles, !flies && moves && _controller->IsGrounded());
+    if (!moves) {
+        return;
+    }
+    TakeGroundColor();
+    const float pace = Fraction(std::abs(_controller->Speed().x), _controller->PlayerStats().MaxSpeed);
+    _moveScale = MoveTowards(_moveScale, pace, DustGrowth * Time::Delta());
+    _moveParticles->GetNode().SetLocalScale({_moveScale, _moveScale});
+}
+
+void MotionEffects::TakeGroundColor() {
+    const auto hit = Physics::Raycast(GetNode().Position(), {0, -1}, GroundColorReach, _maskColorGround);
+    if (!hit || !hit->collider->IsTrigger()) {
+        return;
+    }
+    if (const auto* ground = hit->collider->GetNode().GetComponent<SpriteRenderer>()) {
+        _groundColor = ground->GetColor().WithAlpha(1);
+        _moveParticles->SetColor(_groundColor);
+        _flyParticles->SetColor(_groundColor);
+    }
+}
+
+void MotionEffects::OnGroundedChanged(bool grounded, float impact) {
+    const float force = InverseLerp(MinImpactForce, MaxImpactForce, impact);
+    if (!grounded || force <= 0) {
+        return;
+    }
+    const float scale = Lerp(0.6f, 1.4f, force);
+    _landParticles->GetNode().SetLocalScale({scale, scale});
+    Burst(*_landParticles, _groundColor);
+    PlaySound(*_source, "Landing", 1 + PitchRise * force);
+}
+
+void MotionEffects::OnJumped() {
+    PlaySound(*_source, "Jump", Random::Range(0.98f, 1.02f));
+    Burst(*_jumpParticles, _groundColor);
+    Burst(*_launchParticles, _groundColor);
+}
+
+void MotionEffects::OnAirJumped() {
+    PlaySound(*_source, "Jump", 1 + PitchRise);
+    _doubleJumpParticles->Play();
+}
+
+void MotionEffects::OnDashingChanged(bool dashing, Vec2 direction) {
+    Emit(*_dashParticles, dashing);
+    if (dashing) {
+        _dashRingParticles->settings.tilt = {direction.Angle(), direction.Angle()};
+        _dashRingParticles->Play();
+        PlaySound(*_source, "Dash", 1 + PitchRise);
+    }
+}
+
+void MotionEffects::OnClipEvent(std::string_view name) {
+    if (name == "landing") {
+        PlaySound(*_source, _isSecondStep ? "Footstep1" : "Footstep0");
+        _isSecondStep = !_isSecondStep;
+    }
+}
+
+} // namespace solvarin

@@ -1,0 +1,52 @@
+#pragma once
+#include "engine/base/Color.hpp"
+#include "engine/scene/Bound.hpp"
+#include "engine/scene/Layer.hpp"
+
+#include <string_view>
+
+namespace solvarin {
+
+class AudioSource;
+class IPlayerController;
+class ParticleSystem;
+enum class FlyState;
+
+/// The dust, sparks and sounds of a character's motion. It listens to the controller above it.
+/// Template: "Ingame/Player/MotionEffects".
+class MotionEffects final : public Component {
+public:
+    /// From this speed on, a landing is a hard one.
+    static constexpr float MinImpactForce = 20;
+
+    /// A figure's clip has passed a named event.
+    void OnClipEvent(std::string_view name);
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    void OnGroundedChanged(bool grounded, float impact);
+    void OnJumped();
+    void OnAirJumped();
+    void OnDashingChanged(bool dashing, Vec2 direction);
+    void TakeGroundColor();
+
+    Bound<ParticleSystem> _moveParticles{this, "moveParticles"};
+    Bound<ParticleSystem> _flyParticles{this, "flyParticles"};
+    Bound<ParticleSystem> _jumpParticles{this, "jumpParticles"};
+    Bound<ParticleSystem> _launchParticles{this, "launchParticles"};
+    Bound<ParticleSystem> _doubleJumpParticles{this, "doubleJumpParticles"};
+    Bound<ParticleSystem> _landParticles{this, "landParticles"};
+    Bound<ParticleSystem> _dashParticles{this, "dashParticles"};
+    Bound<ParticleSystem> _dashRingParticles{this, "dashRingParticles"};
+
+    LastingRef<IPlayerController> _controller;
+    LastingRef<AudioSource> _source;
+    LayerMask _maskColorGround;
+    Color _groundColor;
+    float _moveScale = 0;
+    bool _isSecondStep = false;
+};
+
+} // namespace solvarin

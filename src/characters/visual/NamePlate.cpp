@@ -1,0 +1,147 @@
+#include "characters/visual/NamePlate.hpp"
+
+#include "characters/model/PkFlag.hpp"
+#include "core/Config.hpp"
+#include "core/SettingManager.hpp"
+#include "core/items/Icons.hpp"
+#include "core/text/Labels.hpp"
+#include "engine/Engine.hpp"
+#include "engine/animation/RigData.hpp"
+#include "engine/animation/RigView.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/text/Utf8.hpp"
+#include "engine/text/WorldText.hpp"
+
+#include <fmt/core.h>
+
+namespace solvarin {
+
+namespace {
+
+constexpr std::size_t LongestName = 32;
+constexpr float DuelResultSeconds = 3;
+
+// The rows, in world units.
+constexpr float NameHalfHeight = 0.18f;
+constexpr float GuildHeight = 0.3f;
+constexpr float TitleHeight = 0.8f;
+/// Half of the frame as it is drawn, and of the room that it has for a name.
+constexpr Vec2 FrameHalfSize{1.2f, 0.25f};
+constexpr float FrameHalfRoom = 0.76f;
+
+bool Lists(const std::vector<std::int64_t>& ids, std::int32_t id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
+
+/// Tall titles reach further below their origin, and so hang higher.
+float TitleLift(std::int32_t id) {
+    if (Lists(Config::danhhieuvitrithap(), id)) {
+        return 1.1f;
+    }
+    return id > 13010 || id == 13006 ? 0.85f : 0.4f;
+}
+
+} // namespace
+
+Asset<Sprite> LoadFlag(std::int32_t number) {
+    return Assets::TryLoad<Sprite>(fmt::format("Ingame/Flags/Flags/{}", number));
+}
+
+void NamePlate::Clear() {
+    ActiveFlag(PkFlag::Peace);
+    ChangeColorDisplayName(TypeDisplayName::NormalPlayer);
+    SetName({});
+    ShowNameGuild({});
+    ShowDanhHieu(0);
+    ShowBangTen(0);
+}
+
+void NamePlate::SetName(std::string_view name) {
+    _name->SetText(Utf8::Truncate(name, LongestName));
+    Arrange();
+}
+
+void NamePlate::ChangeColorDisplayName(TypeDisplayName type) {
+    switch (type) {
+    case TypeDisplayName::LocalPlayer:
+        return _name->SetColor(Colors::Cyan);
+    case TypeDisplayName::PartyPlayer:
+        return _name->SetColor(Color::Hex(0x07FF07));
+    case TypeDisplayName::NormalPlayer:
+        return _name->SetColor(_flag->GetNode().IsActiveSelf() ? Colors::Red : Colors::White);
+    case TypeDisplayName::GuildPlayer:
+        return _name->SetColor(Colors::Magenta);
+    case TypeDisplayName::PlayerKiller:
+        return _name->SetColor(Colors::Red);
+    }
+}
+
+void NamePlate::ShowNameGuild(std::string_view name) {
+    _guildName->SetText(Utf8::Truncate(name, LongestName));
+    _guildName->GetNode().SetActive(!name.empty());
+    Arrange();
+}
+
+const std::string& NamePlate::GetGuildName() const {
+    return _guildName->Text();
+}
+
+void NamePlate::ShowDanhHieu(std::int32_t id) {
+    _title->SetData(id != 0 ? Assets::TryLoad<RigData>(UtilityCode::GetDanhHieu(id)) : nullptr);
+    if (_title->HasData()) {
+        _title->GetNode().SetLocalPosition({0, TitleLift(id)});
+    }
+    _objTitle->SetActive(_title->HasData());
+    Arrange();
+}
+
+void NamePlate::ShowBangTen(std::int32_t id) {
+    const bool isAnimated = id != 0 && Lists(Config::auRaAnim(), id);
+    _animBangTen->SetData(isAnimated ? Assets::TryLoad<RigData>(fmt::format("@BangTen/{}/Khung", id)) : nullptr);
+    _spriteBangTen->SetSprite(id != 0 && !isAnimated ? UtilityCode::GetBangTen_Bundle(id) : nullptr);
+    _hasFrame = _animBangTen->HasData() || _spriteBangTen->GetSprite();
+    AllowBangTen(Service<SettingManager>().ShowBangTen);
+}
+
+void NamePlate::AllowBangTen(bool canShow) {
+    _objBangten->SetActive(canShow && _hasFrame);
+    Arrange();
+}
+
+void NamePlate::ActiveFlag(std::int32_t flagId) {
+    const std::int32_t shown = flagId >= PkFlag::FirstTeam ? PkFlag::AllOut : flagId;
+    const bool isFlag = shown >= PkFlag::AllOut && shown <= PkFlag::LastFaction;
+    _flag->SetSprite(isFlag ? LoadFlag(shown) : nullptr);
+    _flag->GetNode().SetActive(isFlag);
+    _duel->SetActive(shown == PkFlag::Duel);
+    _duelWon->SetActive(shown == PkFlag::DuelWon);
+    _duelLost->SetActive(shown == PkFlag::DuelLost);
+
+    _resultDisplay.Stop();
+    if (shown == PkFlag::DuelWon || shown == PkFlag::DuelLost) {
+        _resultDisplay = CallAfter(DuelResultSeconds, {this, [this] { ActiveFlag(PkFlag::Peace); }});
+    }
+}
+
+void NamePlate::Arrange() {
+    Vec2 half{_name->LocalBounds().Width() / 2, NameHalfHeight};
+    if (_objBangten->IsActiveSelf()) {
+        const float stretch = std::max(half.x / FrameHalfRoom, 1.0f);
+        _objBangten->SetLocalScale({stretch, 1});
+        half = {FrameHalfSize.x * stretch, FrameHalfSize.y};
+    }
+    _marks->SetLocalPosition({half.x, 0});
+
+    float top = half.y;
+    if (_guildName->GetNode().IsActiveSelf()) {
+        _guildName->GetNode().SetLocalPosition({0, top + GuildHeight / 2});
+        top += GuildHeight;
+    }
+    if (_objTitle->IsActiveSelf()) {
+        _objTitle->SetLocalPosition({0, top - 0.1f});
+        top += TitleHeight;
+    }
+    _crown->SetLocalPosition({0, top});
+}
+
+} // namespace solvarin

@@ -1,0 +1,59 @@
+#pragma once
+#include "characters/model/TypeDisplayName.hpp"
+#include "engine/routines/Routine.hpp"
+#include "engine/scene/Bound.hpp"
+
+#include <string_view>
+
+namespace solvarin {
+
+class RigView;
+class Sprite;
+class SpriteRenderer;
+class WorldText;
+
+/// What stands over a character's head: its name in a frame with the PK flag beside it, and above that its guild and
+/// its title. The node "crown" stays on top of whichever of these show. Template: "Ingame/Player/NamePlate".
+class NamePlate final : public Component {
+public:
+    /// Leaves an empty, plain plate.
+    void Clear();
+
+    // Texts are shown letter for letter; an empty text, or the id 0, shows nothing.
+    void SetName(std::string_view name);
+    /// A plain name is red while a PK flag shows.
+    void ChangeColorDisplayName(TypeDisplayName type);
+    void ShowNameGuild(std::string_view name);
+    const std::string& GetGuildName() const;
+    void ShowDanhHieu(std::int32_t id);
+    void ShowBangTen(std::int32_t id);
+    /// The player's setting for frames.
+    void AllowBangTen(bool canShow);
+    /// The result of a duel goes away by itself.
+    void ActiveFlag(std::int32_t flagId);
+
+private:
+    void Arrange();
+
+    Bound<WorldText> _name{this, "unitName"};
+    Bound<WorldText> _guildName{this, "guildName"};
+    Bound<Node> _objTitle{this, "objTitle"};
+    Bound<RigView> _title{this, "title"};
+    Bound<Node> _objBangten{this, "objBangten"};
+    Bound<SpriteRenderer> _spriteBangTen{this, "spriteBangTen"};
+    Bound<RigView> _animBangTen{this, "animBangTen"};
+    Bound<Node> _marks{this, "marks"};
+    Bound<SpriteRenderer> _flag{this, "flag"};
+    Bound<Node> _duel{this, "duel"};
+    Bound<Node> _duelWon{this, "duelWon"};
+    Bound<Node> _duelLost{this, "duelLost"};
+    Bound<Node> _crown{this, "crown"};
+
+    bool _hasFrame = false;
+    RoutineHandle _resultDisplay;
+};
+
+/// The picture of a PK flag or a black star; null for a number that has none.
+std::shared_ptr<const Sprite> LoadFlag(std::int32_t number);
+
+} // namespace solvarin
