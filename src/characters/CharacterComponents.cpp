@@ -2,8 +2,34 @@
 
 #include "engine/templates/ComponentRegistry.hpp"
 
+#include "characters/input/PlayerInput.hpp"
+#include "characters/motion/PlayerHandler.hpp"
+#include "characters/visual/AttackAnimator.hpp"
+#include "characters/visual/AuraView.hpp"
+#include "characters/visual/BuffIcons.hpp"
+#include "characters/visual/ChatBubble.hpp"
+#include "characters/visual/DropShadow.hpp"
+#include "characters/visual/FlyingMount.hpp"
+#include "characters/visual/MotionEffects.hpp"
+#include "characters/visual/NamePlate.hpp"
+#include "characters/visual/PlayerVisual.hpp"
+#include "characters/visual/SwitchSprite.hpp"
+
 namespace solvarin {
 
-void RegisterCharacterComponents(ComponentRegistry& /*registry*/) {}
+void RegisterCharacterComponents(ComponentRegistry& registry) {
+    registry.Add<PlayerInput>("PlayerInput");
+    registry.Add<PlayerHandler>("PlayerHandler");
+    registry.Add<AttackAnimator>("AttackAnimator");
+    registry.Add<AuraView>("AuraView");
+    registry.Add<BuffIcons>("BuffIcons");
+    registry.Add<ChatBubble>("ChatBubble");
+    registry.Add<DropShadow>("DropShadow");
+    registry.Add<FlyingMount>("FlyingMount");
+    registry.Add<MotionEffects>("MotionEffects");
+    registry.Add<NamePlate>("NamePlate");
+    registry.Add<PlayerVisual>("PlayerVisual");
+    registry.Add<SwitchSprite>("SwitchSprite");
+}
 
 } // namespace solvarin
