@@ -1,5 +1,6 @@
 #include "world/state/CharacterLooks.hpp"
 
+#include "characters/PlayerManager.hpp"
 #include "protocol/records/GuildRecords.hpp"
 #include "protocol/records/ValueRecords.hpp"
 #include "world/GameManager.hpp"
@@ -17,47 +18,69 @@ CharacterLooks& GameManager::Looks() {
     return Part<CharacterLooks>();
 }
 
-const PlayerProperties* CharacterLooks::FindProperties(std::int64_t playerId) const {
-    // WIRE(characters): the record of _game.Players().GetPlayerById(playerId) for another's id
-    return _game.Me().IsMe(playerId) ? &_game.Me().GetMyProperties() : nullptr;
+Player* CharacterLooks::Find(std::int64_t playerId) const {
+    return _game.Players().GetPlayerById(playerId);
 }
 
-void CharacterLooks::ChangeColorDisplayName(std::int64_t /*playerId*/, TypeDisplayName /*type*/) {
-    // WIRE(characters): ChangeColorDisplayName(type) on that player
+const PlayerProperties* CharacterLooks::FindProperties(std::int64_t playerId) const {
+    const Player* player = Find(playerId);
+    return player ? &player->GetProperties() : nullptr;
+}
+
+void CharacterLooks::ChangeColorDisplayName(std::int64_t playerId, TypeDisplayName type) {
+    if (Player* player = Find(playerId)) {
+        player->ChangeColorDisplayName(type);
+    }
 }
 
 void CharacterLooks::UpdateDanhHieu(const PBIntLong& pb) {
-    // WIRE(characters): HandleShowDanhHieu(pb.Key) on the player pb.Value
+    if (Player* player = Find(pb.Value)) {
+        player->HandleShowDanhHieu(pb.Key);
+    }
     if (_game.Me().IsMe(pb.Value)) {
         _game.Hub().NotifyDanhHieu(pb.Key);
     }
 }
 
-void CharacterLooks::UpdateAura(const PBIntLong& /*pb*/) {
-    // WIRE(characters): HandleShowAura(pb.Key) on the player pb.Value
+void CharacterLooks::UpdateAura(const PBIntLong& pb) {
+    if (Player* player = Find(pb.Value)) {
+        player->HandleShowAura(pb.Key);
+    }
 }
 
-void CharacterLooks::UpdateBangTen(const PBIntLong& /*pb*/) {
-    // WIRE(characters): HandleShowBangTen(pb.Key) on the player pb.Value
+void CharacterLooks::UpdateBangTen(const PBIntLong& pb) {
+    if (Player* player = Find(pb.Value)) {
+        player->HandleShowBangTen(pb.Key);
+    }
 }
 
-void CharacterLooks::UpdateGuildId(const UpdateGuildIdPB& /*pb*/) {
-    // WIRE(characters): HandleShowNameGuild(pb.nameGuild) on the player pb.playerId
+void CharacterLooks::UpdateGuildId(const UpdateGuildIdPB& pb) {
+    if (Player* player = Find(pb.playerId)) {
+        player->HandleShowNameGuild(pb.nameGuild);
+    }
 }
 
-void CharacterLooks::UpdateFlagGuild(const PBIntLong& /*pb*/) {
-    // WIRE(characters): UpdateFlagGuild(pb.Key) on the player pb.Value
+void CharacterLooks::UpdateFlagGuild(const PBIntLong& pb) {
+    if (Player* player = Find(pb.Value)) {
+        player->UpdateFlagGuild(pb.Key);
+    }
 }
 
 void CharacterLooks::UpdateSaoDenUi(const PBIntLong& pb) {
     if (_game.Me().IsMe(pb.Value)) {
         _game.Me().GetMyProperties().idSaoDen = pb.Key;
     }
-    // WIRE(characters): UpdateSaoDenUi(pb.Key) on the player pb.Value
+    if (Player* player = Find(pb.Value)) {
+        player->UpdateSaoDenUi(pb.Key);
+    }
 }
 
-void CharacterLooks::Checkkk(std::string_view /*nameDisband*/) {
-    // WIRE(characters): HandleShowNameGuild("") on every player whose GetNameGuild() is nameDisband
+void CharacterLooks::Checkkk(std::string_view nameDisband) {
+    for (const auto& player : _game.Players()) {
+        if (player->GetNameGuild() == nameDisband) {
+            player->HandleShowNameGuild("");
+        }
+    }
 }
 
 void CharacterLooks::CallChangeSkin(const PBIntLong& pb) {
@@ -69,7 +92,9 @@ void CharacterLooks::CallChangeSkin(const PBIntLong& pb) {
 void CharacterLooks::CallSub_UpdateSkinPlayer(const PBIntLong& pb) {
     // WIRE(effects): for my id while auto-play is on: _isChangeSkin = true, AutoScript's AutoFarm = false and
     // StartTask(this, ResumeAutoPlay())
-    // WIRE(characters): SetSkin(pb.Key) on the player pb.Value
+    if (Player* player = Find(pb.Value)) {
+        player->SetSkin(pb.Key);
+    }
     if (_game.Me().IsMe(pb.Value)) {
         _game.Hub().NotifySkinPlayer(_game.Me().GetMyCharacter(), pb.Key);
     }
@@ -77,13 +102,15 @@ void CharacterLooks::CallSub_UpdateSkinPlayer(const PBIntLong& pb) {
 
 Routine CharacterLooks::ResumeAutoPlay() {
     co_await WaitMs(SkinChangeMs);
-    // WIRE(characters): UnFreezeControlMyPlayer() on my player
+    _game.Players().UnFreezeMyPlayer();
     _isChangeSkin = false;
     // WIRE(effects): AutoScript's AutoFarm = true, and the HUD's auto toggle on without its event
 }
 
-void CharacterLooks::UpdateThamBay(const PBIntLong& /*pb*/) {
-    // WIRE(characters): SetSkinFly(pb.Key) on the player pb.Value
+void CharacterLooks::UpdateThamBay(const PBIntLong& pb) {
+    if (Player* player = Find(pb.Value)) {
+        player->SetSkinFly(pb.Key);
+    }
 }
 
 void CharacterLooks::UpdatePet(const PBIntLong& /*pb*/) {
@@ -91,16 +118,20 @@ void CharacterLooks::UpdatePet(const PBIntLong& /*pb*/) {
     // owner's node); else Pets().RemovePet(pb.Value)
 }
 
-void CharacterLooks::ChangeSpeedPlayer(std::int64_t /*playerId*/, float /*ratio*/) {
-    // WIRE(characters): ChangeSpeed(ratio) on that player
+void CharacterLooks::ChangeSpeedPlayer(std::int64_t playerId, float ratio) {
+    if (Player* player = Find(playerId)) {
+        player->ChangeSpeed(ratio);
+    }
 }
 
 void CharacterLooks::ChangeSpeedMyPlayer(float ratio) {
     ChangeSpeedPlayer(_game.Me().GetMyId(), ratio);
 }
 
-void CharacterLooks::UpdateCooldownDanhThuong(const PBIntLong& /*pb*/) {
-    // WIRE(characters): UpdateCooldownDanhThuong(pb.Key) on the player pb.Value
+void CharacterLooks::UpdateCooldownDanhThuong(const PBIntLong& pb) {
+    if (Player* player = Find(pb.Value)) {
+        player->UpdateCooldownDanhThuong(pb.Key);
+    }
 }
 
 } // namespace solvarin

@@ -10,6 +10,7 @@
 
 namespace solvarin {
 
+class Player;
 struct PlayerProperties;
 
 /// The server's changes to how any character looks and moves; reached as `Game().Looks()`.
@@ -48,6 +49,7 @@ public:
     void UpdateCooldownDanhThuong(const PBIntLong& pb);
 
 private:
+    Player* Find(std::int64_t playerId) const;
     Routine ResumeAutoPlay();
 
     bool _isChangeSkin = false;

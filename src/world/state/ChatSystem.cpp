@@ -1,5 +1,6 @@
 #include "world/state/ChatSystem.hpp"
 
+#include "characters/PlayerManager.hpp"
 #include "engine/base/Time.hpp"
 #include "world/GameManager.hpp"
 #include "world/WorldHub.hpp"
@@ -36,7 +37,7 @@ std::string ChatSystem::SystemLog() const {
 void ChatSystem::HandleNewChat(const ChatPB& pb) {
     AddNewChat(pb);
     if (TypeMessage{pb.Type} == TypeMessage::CHAT_MAP) {
-        // WIRE(characters): _game.Players().HandleChatKhuVuc(pb.playerId, pb.Content)
+        _game.Players().HandleChatKhuVuc(pb.playerId, pb.Content);
     }
 }
 

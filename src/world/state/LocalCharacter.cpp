@@ -1,5 +1,7 @@
 #include "world/state/LocalCharacter.hpp"
 
+#include "characters/PlayerManager.hpp"
+#include "characters/input/InputCodec.hpp"
 #include "characters/model/PlayerStats.hpp"
 #include "core/catalogues/GameTables.hpp"
 #include "core/notices/CanvasNotice.hpp"
@@ -11,7 +13,6 @@
 namespace solvarin {
 namespace {
 
-constexpr float ServerUnitsPerWorldUnit = 100;
 constexpr float BeanCooldownSeconds = 11;
 
 /// The speed stat counts thousandths of the base speed.
@@ -41,8 +42,11 @@ void LocalCharacter::SetUpdateMyProperties(const PropsInfoPB& pb) {
     }
 }
 
-void LocalCharacter::UpdateOtherProperties(const PropsInfoPB& /*pb*/) {
-    // WIRE(characters): for the player pb.Id, ChangeHpCurrent with the key CURRENT_HP and ChangeHpMax with MAX_HP
+void LocalCharacter::UpdateOtherProperties(const PropsInfoPB& pb) {
+    if (Player* player = _game.Players().GetPlayerById(pb.Id)) {
+        player->ChangeHpCurrent(pb.Props.ValueOr(KeyOf(PlayerStats::CURRENT_HP), player->CurHp()));
+        player->ChangeHpMax(pb.Props.ValueOr(KeyOf(PlayerStats::MAX_HP), player->MaxHp()));
+    }
 }
 
 void LocalCharacter::UpdateExpPlayer(const UpdateValuePB& pb) {
@@ -76,7 +80,7 @@ void LocalCharacter::UpdateIdPlayer(const PBLongString& pb) {
 
 void LocalCharacter::CallSub_UpdateMyPos() {
     if (body) {
-        const Vec2 position = body->Position() * ServerUnitsPerWorldUnit;
+        const Vec2 position = UtilityCode::EncodeVector2Server(body->Position());
         _game.Hub().NotifyMyPos(Truncate(position.x), Truncate(position.y));
     }
 }

@@ -1,5 +1,6 @@
 #include "world/state/PartyState.hpp"
 
+#include "characters/PlayerManager.hpp"
 #include "core/PlayerEvents.hpp"
 #include "protocol/records/SocialRecords.hpp"
 #include "world/GameManager.hpp"
@@ -54,8 +55,9 @@ void PartyState::CallSub_RemovePlayerParty(std::int64_t playerId) {
     if (!_partyInfo) {
         return;
     }
-    if (std::erase_if(_partyInfo->Friends, [playerId](const auto& member) { return member.PlayerId == playerId; })) {
-        // WIRE(characters): UpdateColorDisplayName() on that player
+    std::erase_if(_partyInfo->Friends, [playerId](const auto& member) { return member.PlayerId == playerId; });
+    if (Player* player = _game.Players().GetPlayerById(playerId)) {
+        player->UpdateColorDisplayName();
     }
     Publish();
 }

@@ -1,5 +1,7 @@
 #include "world/state/PkState.hpp"
 
+#include "characters/PlayerManager.hpp"
+#include "characters/model/PkFlag.hpp"
 #include "core/notices/CanvasNotice.hpp"
 #include "protocol/records/ValueRecords.hpp"
 #include "ui/manager/InvitationPrompts.hpp"
@@ -8,18 +10,9 @@
 #include "world/WorldHub.hpp"
 #include "world/state/CharacterLooks.hpp"
 #include "world/state/LocalCharacter.hpp"
+#include "world/state/PartyState.hpp"
 
 namespace solvarin {
-namespace {
-
-constexpr std::int32_t DuelFlag = 14;
-constexpr std::int32_t FirstAfterDuelFlag = 15;
-constexpr std::int32_t SecondAfterDuelFlag = 16;
-
-/// From here on the server's flags stand for teams.
-constexpr std::int32_t FirstTeamFlag = 100;
-
-} // namespace
 
 PkState& GameManager::Pk() {
     return Part<PkState>();
@@ -27,15 +20,14 @@ PkState& GameManager::Pk() {
 
 void PkState::HandleSetFlagPlayer(const PBIntLong& pb) {
     const std::int32_t flag = pb.Key;
-    const bool isTeam = flag >= FirstTeamFlag;
+    const bool isTeam = flag >= PkFlag::FirstTeam;
     if (_game.Me().IsMe(pb.Value)) {
-        _game.Me().GetMyProperties().FlagID = flag;
-        // WIRE(characters): SetFlag(flag, !isTeam) on my player
+        _game.Players().GetMyPlayer().SetFlag(flag, !isTeam);
         _myFlagPk = isTeam ? flag : NoTeam;
         CallSub_FlagMyPlayer();
     } else {
-        // WIRE(characters): const bool isHostile = isTeam ? flag != _myFlagPk : flag > 0;
-        // _game.Players().UpdateFlagPlayer(pb.Value, flag, isHostile, _game.Party().GetPartyInfo())
+        const bool isHostile = isTeam ? flag != _myFlagPk : flag > PkFlag::Peace;
+        _game.Players().UpdateFlagPlayer(pb.Value, flag, isHostile, _game.Party().GetPartyInfo());
     }
 }
 
@@ -49,18 +41,22 @@ void PkState::Handle_PlayerAcceptPK(const PBLongLong& pb) {
     if (!IsMyDuel(pb)) {
         return;
     }
-    HandleSetFlagPlayer({.Key = DuelFlag, .Value = pb.Key});
-    HandleSetFlagPlayer({.Key = DuelFlag, .Value = pb.Value});
+    HandleSetFlagPlayer({.Key = PkFlag::Duel, .Value = pb.Key});
+    HandleSetFlagPlayer({.Key = PkFlag::Duel, .Value = pb.Value});
     CanvasNotice::Instance()->ShowTextNotice("Trận đấu bắt đầu");
-    // WIRE(characters): OnPlayerSelected() on the player OpponentIn(pb)
-    _game.Looks().ChangeColorDisplayName(OpponentIn(pb), TypeDisplayName::PlayerKiller);
+    Player* opponent = _game.Players().GetPlayerById(OpponentIn(pb));
+    if (!opponent) {
+        return;
+    }
+    opponent->OnPlayerSelected();
+    opponent->ChangeColorDisplayName(TypeDisplayName::PlayerKiller);
     // WIRE(effects): if the opponent is on the map, _game.OnClick().SetTargetForus({its click target, and that of its
     // disciple if it has one on the map})
 }
 
 void PkState::Handle_RemoveStatePK(const PBLongLong& pb) {
-    HandleSetFlagPlayer({.Key = FirstAfterDuelFlag, .Value = pb.Key});
-    HandleSetFlagPlayer({.Key = SecondAfterDuelFlag, .Value = pb.Value});
+    HandleSetFlagPlayer({.Key = PkFlag::DuelWon, .Value = pb.Key});
+    HandleSetFlagPlayer({.Key = PkFlag::DuelLost, .Value = pb.Value});
     _game.Looks().ChangeColorDisplayName(_game.Me().GetMyId(), TypeDisplayName::LocalPlayer);
     _game.Looks().ChangeColorDisplayName(OpponentIn(pb), TypeDisplayName::NormalPlayer);
     // WIRE(effects): if IsMyDuel(pb), _game.OnClick().SetTargetForus with none

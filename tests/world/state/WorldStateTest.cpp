@@ -1,3 +1,5 @@
+#include "characters/PlayerManager.hpp"
+#include "characters/model/PkFlag.hpp"
 #include "core/PlayerEvents.hpp"
 #include "core/catalogues/GameTables.hpp"
 #include "protocol/records/SocialRecords.hpp"
@@ -6,6 +8,7 @@
 #include "world/state/ChatSystem.hpp"
 #include "world/state/GuildState.hpp"
 #include "world/state/PartyState.hpp"
+#include "world/state/PkState.hpp"
 #include "world/state/ProgressState.hpp"
 #include "world/state/TradeState.hpp"
 
@@ -81,6 +84,32 @@ TEST_F(WorldStateTest, APartyFollowsItsMembersAndIsGoneWithoutARecord) {
     Receive(INFO_TO_DOI);
     EXPECT_EQ(heard, Lines{"disbanded"});
     EXPECT_EQ(Game().Party().GetPartyInfo(), nullptr);
+}
+
+TEST_F(WorldStateTest, AnotherPlayerOnTheMapTakesItsStatsAndBringsThemToTheParty) {
+    Game().Players().AddPlayer(PlayerProperties(OtherCharacterPB{.Id = FriendId, .currentHp = 7, .maxHp = 900}));
+    Game().Me().SetUpdateMyProperties({.Id = FriendId, .Props = {{1, 500}, {3, 1}}});
+    Receive(PLAYER_JOIN_TO_DOI, {.playerId = FriendId});
+
+    const PartyInfoCharacter& member = Game().Party().GetPartyInfo()->Friends.at(0);
+    EXPECT_EQ(member.CurrentHp, 500);
+    EXPECT_EQ(member.MaxHp, 900);
+}
+
+TEST_F(WorldStateTest, OnlyMyOwnDuelRaisesItsFlags) {
+    const Player& rival = Game().Players().AddPlayer(PlayerProperties(OtherCharacterPB{.Id = FriendId}));
+    Game().Hub().AddSub_FlagPlayer({&observer, [this](int flag) { heard.push_back(std::to_string(flag)); }});
+
+    Game().Pk().Handle_PlayerAcceptPK({FriendId, FriendId + 1});
+    EXPECT_EQ(rival.GetIdFlag(), PkFlag::Peace);
+
+    Game().Pk().Handle_PlayerAcceptPK({FriendId, MyId});
+    EXPECT_EQ(rival.GetIdFlag(), PkFlag::Duel);
+    EXPECT_EQ(NoticeText("textNoticeTxt"), "Trận đấu bắt đầu");
+
+    Game().Pk().Handle_RemoveStatePK({FriendId, MyId});
+    EXPECT_EQ(rival.GetIdFlag(), PkFlag::DuelWon);
+    EXPECT_EQ(heard, (Lines{"14", "16"}));
 }
 
 TEST_F(WorldStateTest, ATradeIsSeenFromMySideWithItsGoldApart) {
