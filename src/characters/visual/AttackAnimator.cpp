@@ -5,7 +5,6 @@
 #include "characters/visual/PlayerVisual.hpp"
 #include "characters/visual/UnitSounds.hpp"
 #include "engine/Engine.hpp"
-#include "engine/animation/RigView.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/base/Time.hpp"

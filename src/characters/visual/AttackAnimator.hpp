@@ -2,6 +2,7 @@
 #include "characters/visual/AttackPlaybacks.hpp"
 #include "engine/base/Event.hpp"
 #include "engine/routines/Routine.hpp"
+#include "engine/animation/RigView.hpp"
 #include "engine/scene/Bound.hpp"
 
 namespace solvarin {
@@ -10,7 +11,6 @@ class AudioSource;
 class IPlayerController;
 class Player;
 class PlayerVisual;
-class RigView;
 
 /// Plays a character's attacks: it holds the character still for their length and says when each projectile leaves.
 /// It sits beside the `PlayerVisual`.

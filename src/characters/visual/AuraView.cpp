@@ -3,9 +3,7 @@
 #include "core/Config.hpp"
 #include "core/SettingManager.hpp"
 #include "engine/Engine.hpp"
-#include "engine/animation/Animator.hpp"
 #include "engine/animation/RigData.hpp"
-#include "engine/animation/RigView.hpp"
 
 #include <fmt/core.h>
 

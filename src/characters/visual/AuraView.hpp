@@ -1,10 +1,10 @@
 #pragma once
+#include "engine/animation/RigView.hpp"
+#include "engine/animation/Animator.hpp"
 #include "engine/scene/Bound.hpp"
 
 namespace solvarin {
 
-class Animator;
-class RigView;
 
 /// The aura that a unit wears: a flip-book of flames, or a halo. It goes under the figure's node.
 /// Template: "Ingame/Player/Aura".

@@ -1,8 +1,6 @@
 #include "characters/visual/ChatBubble.hpp"
 
-#include "engine/render/SpriteRenderer.hpp"
 #include "engine/text/Utf8.hpp"
-#include "engine/text/WorldText.hpp"
 
 namespace solvarin {
 

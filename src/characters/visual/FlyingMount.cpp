@@ -1,7 +1,6 @@
 #include "characters/visual/FlyingMount.hpp"
 
 #include "engine/animation/RigData.hpp"
-#include "engine/animation/RigView.hpp"
 
 #include <fmt/core.h>
 

@@ -1,11 +1,11 @@
 #pragma once
+#include "engine/animation/RigView.hpp"
 #include "engine/scene/Bound.hpp"
 
 #include <string_view>
 
 namespace solvarin {
 
-class RigView;
 
 /// The cloud, board or beast that a unit stands on in flight. It goes beside the figure's node, under the one that is
 /// mirrored for facing. Template: "Ingame/Player/Mount".

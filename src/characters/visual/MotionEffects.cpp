@@ -6,7 +6,6 @@
 #include "engine/base/Time.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
-#include "engine/render/ParticleSystem.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/sound/AudioSource.hpp"
 

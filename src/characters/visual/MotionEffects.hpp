@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/base/Color.hpp"
+#include "engine/render/ParticleSystem.hpp"
 #include "engine/scene/Bound.hpp"
 #include "engine/scene/Layer.hpp"
 
@@ -9,7 +10,6 @@ namespace solvarin {
 
 class AudioSource;
 class IPlayerController;
-class ParticleSystem;
 enum class FlyState;
 
 /// The dust, sparks and sounds of a character's motion. It listens to the controller above it.

@@ -7,10 +7,7 @@
 #include "core/text/Labels.hpp"
 #include "engine/Engine.hpp"
 #include "engine/animation/RigData.hpp"
-#include "engine/animation/RigView.hpp"
-#include "engine/render/SpriteRenderer.hpp"
 #include "engine/text/Utf8.hpp"
-#include "engine/text/WorldText.hpp"
 
 #include <fmt/core.h>
 

@@ -4,12 +4,6 @@
 #include "characters/input/InputCodec.hpp"
 #include "characters/motion/IPlayerController.hpp"
 #include "characters/visual/AttackAnimator.hpp"
-#include "characters/visual/AuraView.hpp"
-#include "characters/visual/BuffIcons.hpp"
-#include "characters/visual/ChatBubble.hpp"
-#include "characters/visual/FlyingMount.hpp"
-#include "characters/visual/MotionEffects.hpp"
-#include "characters/visual/NamePlate.hpp"
 #include "core/Config.hpp"
 #include "core/Units.hpp"
 #include "engine/animation/RigData.hpp"
@@ -62,12 +56,6 @@ StateAnimPlayer StateOfAttack(std::int32_t indexSkill) {
 }
 
 } // namespace
-
-PlayerVisual::PlayerVisual()
-    : _visualTransform(this, "visualTransform"), _bodyGroup(this, "bodyGroup"), _skinFx(this, "skinFx"),
-      _flyEfxObj(this, "flyEfxObj"), _spriteSaoDen(this, "spriteSaoDen"), _plate(this, "plate"),
-      _bubble(this, "bubble"), _locationBuff(this, "locationBuff"), _objAura(this, "objAura"), _mount(this, "mountFly"),
-      _motionEffects(this, "motionEffects") {}
 
 void PlayerVisual::OnCreate() {
     LoadVariable();
@@ -135,30 +123,6 @@ void PlayerVisual::ChangeLayerMask(std::string_view layer, int orderLayer) {
     GetNode().SetLayer(Layer::Named(layer));
     _bodyGroup->SetSorting(SortingLayerNamed(layer), orderLayer);
     _plate->GetNode().GetComponent<SortingGroup>()->SetSorting(SortingLayerNamed(layer), orderLayer + PlateOrder);
-}
-
-NamePlate& PlayerVisual::Plate() const {
-    return *_plate;
-}
-
-ChatBubble& PlayerVisual::Bubble() const {
-    return *_bubble;
-}
-
-AuraView& PlayerVisual::Aura() const {
-    return *_objAura;
-}
-
-FlyingMount& PlayerVisual::Mount() const {
-    return *_mount;
-}
-
-AttackAnimator& PlayerVisual::Attacks() const {
-    return *_attacks;
-}
-
-RigView& PlayerVisual::Figure() const {
-    return *_spine;
 }
 
 Node& PlayerVisual::GetTransformEfx() const {

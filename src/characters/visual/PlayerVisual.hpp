@@ -1,5 +1,11 @@
 #pragma once
 #include "characters/EffectInterfaces.hpp"
+#include "characters/visual/AuraView.hpp"
+#include "characters/visual/BuffIcons.hpp"
+#include "characters/visual/ChatBubble.hpp"
+#include "characters/visual/FlyingMount.hpp"
+#include "characters/visual/MotionEffects.hpp"
+#include "characters/visual/NamePlate.hpp"
 #include "characters/visual/StateAnimPlayer.hpp"
 #include "engine/base/Event.hpp"
 #include "engine/routines/Routine.hpp"
@@ -9,16 +15,8 @@
 namespace solvarin {
 
 class AttackAnimator;
-class AuraView;
-class BuffIcons;
-class ChatBubble;
-class FlyingMount;
 class IPlayerController;
-class MotionEffects;
-class NamePlate;
 class Player;
-class SortingGroup;
-class SpriteRenderer;
 enum class FlyState;
 struct Struct_OnPlayerAttacked;
 
@@ -26,19 +24,17 @@ struct Struct_OnPlayerAttacked;
 /// Template: "Ingame/Player/Player".
 class PlayerVisual final : public UnitRenderer, public IEffect_IconBuff {
 public:
-    PlayerVisual();
-
     void Init(Player& owner, bool isMe, int order);
     void Dispose() override;
     void HandleJoinMap();
     void ChangeLayerMask(std::string_view layer, int orderLayer) override;
 
-    NamePlate& Plate() const;
-    ChatBubble& Bubble() const;
-    AuraView& Aura() const;
-    FlyingMount& Mount() const;
-    AttackAnimator& Attacks() const;
-    RigView& Figure() const;
+    NamePlate& Plate() const { return *_plate; }
+    ChatBubble& Bubble() const { return *_bubble; }
+    AuraView& Aura() const { return *_objAura; }
+    FlyingMount& Mount() const { return *_mount; }
+    AttackAnimator& Attacks() const { return *_attacks; }
+    RigView& Figure() const { return *_spine; }
     /// Holds all that is seen of the character.
     Node& ReturnVisualTransform() const { return *_visualTransform; }
     /// Where status effects hang: the figure's node, which is scaled and mirrored with it.
@@ -93,17 +89,17 @@ private:
     void ShowSkinEffect(std::int64_t skinId);
     void Fuse(TypeCharacter type, std::int64_t skinId);
 
-    Bound<Node> _visualTransform;
-    Bound<SortingGroup> _bodyGroup;
-    Bound<RigView> _skinFx;
-    Bound<Node> _flyEfxObj;
-    Bound<SpriteRenderer> _spriteSaoDen;
-    Bound<NamePlate> _plate;
-    Bound<ChatBubble> _bubble;
-    Bound<BuffIcons> _locationBuff;
-    Bound<AuraView> _objAura;
-    Bound<FlyingMount> _mount;
-    Bound<MotionEffects> _motionEffects;
+    Bound<Node> _visualTransform{this, "visualTransform"};
+    Bound<SortingGroup> _bodyGroup{this, "bodyGroup"};
+    Bound<RigView> _skinFx{this, "skinFx"};
+    Bound<Node> _flyEfxObj{this, "flyEfxObj"};
+    Bound<SpriteRenderer> _spriteSaoDen{this, "spriteSaoDen"};
+    Bound<NamePlate> _plate{this, "plate"};
+    Bound<ChatBubble> _bubble{this, "bubble"};
+    Bound<BuffIcons> _locationBuff{this, "locationBuff"};
+    Bound<AuraView> _objAura{this, "objAura"};
+    Bound<FlyingMount> _mount{this, "mountFly"};
+    Bound<MotionEffects> _motionEffects{this, "motionEffects"};
     LastingRef<AttackAnimator> _attacks;
     LastingRef<IPlayerController> _iPlayerController;
 
