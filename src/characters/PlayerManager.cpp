@@ -180,14 +180,14 @@ bool PlayerManager::CoTheTanCongPlayerKhac(std::int32_t flagPlayer) const {
         return flagPlayer >= PkFlag::AllOut && flagPlayer <= PkFlag::LastFaction && flagPlayer != mine;
     }
     switch (mine) {
-    case PkFlag::Peace:
-        return flagPlayer == PkFlag::AllOut;
-    case PkFlag::AllOut:
-        return flagPlayer >= PkFlag::Peace && flagPlayer <= PkFlag::LastFaction;
-    case PkFlag::Duel:
-        return flagPlayer == PkFlag::Duel;
-    default:
-        return false;
+        case PkFlag::Peace:
+            return flagPlayer == PkFlag::AllOut;
+        case PkFlag::AllOut:
+            return flagPlayer >= PkFlag::Peace && flagPlayer <= PkFlag::LastFaction;
+        case PkFlag::Duel:
+            return flagPlayer == PkFlag::Duel;
+        default:
+            return false;
     }
 }
 

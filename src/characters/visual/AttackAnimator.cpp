@@ -209,20 +209,20 @@ float AttackAnimator::StartClips(const AnimCreateBullet& playback) {
 
 void AttackAnimator::BeginFlourish(const AnimCreateBullet& playback) {
     switch (playback.Flourish) {
-    case AttackFlourish::Palm:
-    case AttackFlourish::GreatPalm:
-        // WIRE(skills): the pooled TuChuong's Init(PalmPoint(), Palm ? 1 : 2, playback.TimeCreateBullet)
-        break;
-    case AttackFlourish::Rise:
-        Rise();
-        break;
-    case AttackFlourish::Blink:
-        if (_isMe) {
-            _owner->JumpTeleport_Instance();
-        }
-        break;
-    default:
-        break;
+        case AttackFlourish::Palm:
+        case AttackFlourish::GreatPalm:
+            // WIRE(skills): the pooled TuChuong's Init(PalmPoint(), Palm ? 1 : 2, playback.TimeCreateBullet)
+            break;
+        case AttackFlourish::Rise:
+            Rise();
+            break;
+        case AttackFlourish::Blink:
+            if (_isMe) {
+                _owner->JumpTeleport_Instance();
+            }
+            break;
+        default:
+            break;
     }
 }
 

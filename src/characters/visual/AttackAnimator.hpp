@@ -1,8 +1,8 @@
 #pragma once
 #include "characters/visual/AttackPlaybacks.hpp"
+#include "engine/animation/RigView.hpp"
 #include "engine/base/Event.hpp"
 #include "engine/routines/Routine.hpp"
-#include "engine/animation/RigView.hpp"
 #include "engine/scene/Bound.hpp"
 
 namespace solvarin {

@@ -1,10 +1,9 @@
 #pragma once
-#include "engine/animation/RigView.hpp"
 #include "engine/animation/Animator.hpp"
+#include "engine/animation/RigView.hpp"
 #include "engine/scene/Bound.hpp"
 
 namespace solvarin {
-
 
 /// The aura that a unit wears: a flip-book of flames, or a halo. It goes under the figure's node.
 /// Template: "Ingame/Player/Aura".

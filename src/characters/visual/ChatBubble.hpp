@@ -1,12 +1,11 @@
 #pragma once
 #include "engine/render/SpriteRenderer.hpp"
-#include "engine/text/WorldText.hpp"
 #include "engine/scene/Bound.hpp"
+#include "engine/text/WorldText.hpp"
 
 #include <string_view>
 
 namespace solvarin {
-
 
 /// What a unit has just said, shown for five seconds. The tip of its tail is on the node.
 /// Template: "Ingame/Player/ChatBubble".

@@ -6,7 +6,6 @@
 
 namespace solvarin {
 
-
 /// The cloud, board or beast that a unit stands on in flight. It goes beside the figure's node, under the one that is
 /// mirrored for facing. Template: "Ingame/Player/Mount".
 class FlyingMount final : public Component {

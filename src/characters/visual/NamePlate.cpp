@@ -60,16 +60,16 @@ void NamePlate::SetName(std::string_view name) {
 
 void NamePlate::ChangeColorDisplayName(TypeDisplayName type) {
     switch (type) {
-    case TypeDisplayName::LocalPlayer:
-        return _name->SetColor(Colors::Cyan);
-    case TypeDisplayName::PartyPlayer:
-        return _name->SetColor(Color::Hex(0x07FF07));
-    case TypeDisplayName::NormalPlayer:
-        return _name->SetColor(_flag->GetNode().IsActiveSelf() ? Colors::Red : Colors::White);
-    case TypeDisplayName::GuildPlayer:
-        return _name->SetColor(Colors::Magenta);
-    case TypeDisplayName::PlayerKiller:
-        return _name->SetColor(Colors::Red);
+        case TypeDisplayName::LocalPlayer:
+            return _name->SetColor(Colors::Cyan);
+        case TypeDisplayName::PartyPlayer:
+            return _name->SetColor(Color::Hex(0x07FF07));
+        case TypeDisplayName::NormalPlayer:
+            return _name->SetColor(_flag->GetNode().IsActiveSelf() ? Colors::Red : Colors::White);
+        case TypeDisplayName::GuildPlayer:
+            return _name->SetColor(Colors::Magenta);
+        case TypeDisplayName::PlayerKiller:
+            return _name->SetColor(Colors::Red);
     }
 }
 

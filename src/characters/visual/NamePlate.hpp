@@ -1,15 +1,14 @@
 #pragma once
 #include "characters/model/TypeDisplayName.hpp"
-#include "engine/routines/Routine.hpp"
 #include "engine/animation/RigView.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "engine/text/WorldText.hpp"
+#include "engine/routines/Routine.hpp"
 #include "engine/scene/Bound.hpp"
+#include "engine/text/WorldText.hpp"
 
 #include <string_view>
 
 namespace solvarin {
-
 
 /// What stands over a character's head: its name in a frame with the PK flag beside it, and above that its guild and
 /// its title. The node "crown" stays on top of whichever of these show. Template: "Ingame/Player/NamePlate".
