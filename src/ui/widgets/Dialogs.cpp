@@ -1,0 +1,67 @@
+#include "ui/widgets/Dialogs.hpp"
+
+#include "core/notices/CanvasNotice.hpp"
+#include "core/text/TextFormat.hpp"
+#include "engine/Engine.hpp"
+#include "engine/platform/Window.hpp"
+#include "engine/text/Markup.hpp"
+#include "ui/manager/UiManager.hpp"
+
+#include <charconv>
+
+namespace solvarin::Dialogs {
+namespace {
+
+constexpr int LongestAnswer = 150;
+
+std::optional<std::int32_t> ParseInteger(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    text = text.substr(0, text.find_last_not_of(' ') + 1);
+    const char* end = text.data() + text.size();
+    std::int32_t number = 0;
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
+}
+
+} // namespace
+
+void Toast(std::string_view markup) {
+    CanvasNotice::Instance()->ShowTextNotice(markup);
+}
+
+void Confirm(std::string_view question, std::function<void()> send) {
+    CanvasNotice::Instance()->ShowNoticeYesNo(question, {&Ui(), std::move(send)});
+}
+
+void AskCount(std::int64_t most, Callback<std::string> answer, InputKind kind) {
+    CanvasNotice::Instance()->ShowNoticeInputFieldYesNo({.Tile = "Nhập số lượng",
+                                                         .YesAction = std::move(answer),
+                                                         .CharacterLimit = LongestAnswer,
+                                                         .TypeInput = kind,
+                                                         .MaxValue = most});
+}
+
+std::optional<std::int32_t> ReadCount(std::string_view typed, std::string_view tooSmall) {
+    const std::optional<std::int32_t> count = ParseInteger(UtilityCode::FormatInputFieldText(typed));
+    if (count && *count >= 1) {
+        return count;
+    }
+    Toast(count ? tooSmall : InvalidCount);
+    return std::nullopt;
+}
+
+void AskText(std::string_view title, std::function<void(std::string_view)> send) {
+    CanvasNotice::Instance()->ShowNoticeInputFieldStringYesNo({.Tile = std::string(title),
+                                                               .YesAction = {&Ui(), std::move(send)},
+                                                               .CharacterLimit = LongestAnswer,
+                                                               .NeedBtnTangGiam = false,
+                                                               .MaxValue = 0,
+                                                               .imgTitle = 0});
+}
+
+void Copy(std::string_view what, std::string_view text) {
+    Service<Window>().SetClipboard(text);
+    Toast(Markup::Format("Copy {} {} Thành Công", what, text));
+}
+
+} // namespace solvarin::Dialogs
