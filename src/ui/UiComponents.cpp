@@ -2,10 +2,12 @@
 
 #include "engine/templates/ComponentRegistry.hpp"
 #include "ui/manager/UiManager.hpp"
+#include "ui/widgets/SharedWidgets.hpp"
 
 namespace solvarin {
 
 void RegisterUiComponents(ComponentRegistry& registry) {
+    RegisterSharedWidgets(registry);
     registry.Add<UiManager>("UiManager");
 }
 

@@ -41,6 +41,19 @@ Node& SwipeScollView::AddPage(std::string_view page) {
     return added;
 }
 
+Node& SwipeScollView::AddPage(const Element& page) {
+    Node& added = Templates::Instantiate(page, imageContent.Get());
+    AddMissingDots();
+    return added;
+}
+
+void SwipeScollView::ShowFirstPage() {
+    runIt = false;
+    scroll_pos = 0;
+    scrollbar->ScrollToStart();
+    SetLastBtnActive(0);
+}
+
 std::vector<Node*> SwipeScollView::AddPage(std::string_view page, int count) {
     std::vector<Node*> pages;
     for (int i = 0; i < count; ++i) {

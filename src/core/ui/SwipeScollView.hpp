@@ -14,6 +14,7 @@ class SwipeScollView : public Component {
 public:
     /// `page` is the path of the page's template.
     Node& AddPage(std::string_view page);
+    Node& AddPage(const Element& page);
     std::vector<Node*> AddPage(std::string_view page, int count);
 
     /// Shows the first `count` slots, page by page, or all when `count` is not positive. It hides none.
@@ -30,6 +31,9 @@ public:
     void WhichBtnClicked(Button& btn);
     void NextDot() { ClickNeighbour(1); }
     void PrepDot() { ClickNeighbour(-1); }
+
+    /// Jumps there at once.
+    void ShowFirstPage();
 
     /// Moves the mark of the current page to that dot.
     void SetLastBtnActive(int index);

@@ -39,6 +39,10 @@ std::optional<Token> ParseTag(std::string_view tag) {
         return Token{.letter = U'\n'};
     }
 
+    if (const auto color = tag.starts_with('#') ? Color::Parse(tag) : std::nullopt) {
+        return Token{.kind = Kind::BeginColor, .color = *color};
+    }
+
     const size_t equals = tag.find('=');
     if (equals == std::string_view::npos) {
         return std::nullopt;

@@ -6,6 +6,7 @@
 #include "protocol/records/ItemRecords.hpp"
 #include "ui/PopupBase.hpp"
 #include "ui/manager/UiManager.hpp"
+#include "ui/widgets/items/PopupReward.hpp"
 #include "world/GameManager.hpp"
 #include "world/state/CurrentMap.hpp"
 #include "world/state/DisplaySettings.hpp"
@@ -17,6 +18,14 @@ namespace {
 
 /// The chat id of the bean tree, which has a popup of its own.
 constexpr std::int32_t BeanTreeChatId = 1000;
+
+/// Hands a popup its data, unless it is damaged.
+template <class Popup, class... Data>
+void ShowWith(Popup* popup, const Data&... data) {
+    if (popup) {
+        popup->Show(data...);
+    }
+}
 
 } // namespace
 
@@ -97,16 +106,16 @@ void PopupCatalogue::ShowPopupShowInfoItem(const EquipData* equipData, ItemState
     ShowPopupShowInfoEquip(shown, ItemState::None);
 }
 
-void PopupCatalogue::ShowPopupReward(const ListGiftItemPB& /*gifts*/) {
-    // WIRE(windows): GetPopupReward()->Show(gifts)
+void PopupCatalogue::ShowPopupReward(const ListGiftItemPB& gifts) {
+    ShowWith(GetPopupReward(), gifts);
 }
 
-void PopupCatalogue::ShowPopupReward(std::int32_t /*id*/, std::int32_t /*value*/) {
-    // WIRE(windows): GetPopupReward()->Show(id, value)
+void PopupCatalogue::ShowPopupReward(std::int32_t id, std::int32_t value) {
+    ShowWith(GetPopupReward(), id, value);
 }
 
-void PopupCatalogue::ShowPopupReward(const std::vector<GeneralItemPB>& /*gifts*/) {
-    // WIRE(windows): GetPopupReward()->Show(gifts)
+void PopupCatalogue::ShowPopupReward(const std::vector<GeneralItemPB>& gifts) {
+    ShowWith(GetPopupReward(), gifts);
 }
 
 void PopupCatalogue::ShowPopupReward(Enum_AddNewItems source, const OrderedMap<std::int32_t, std::int64_t>& counts,
@@ -114,10 +123,9 @@ void PopupCatalogue::ShowPopupReward(Enum_AddNewItems source, const OrderedMap<s
     ShowPopupReward(source, counts, equips, {});
 }
 
-void PopupCatalogue::ShowPopupReward(Enum_AddNewItems /*source*/,
-                                     const OrderedMap<std::int32_t, std::int64_t>& /*counts*/,
-                                     const std::vector<EquipPB>& /*equips*/, const std::vector<DeTuPB>& /*disciples*/) {
-    // WIRE(windows): GetPopupReward()->Show(source, counts, equips, disciples)
+void PopupCatalogue::ShowPopupReward(Enum_AddNewItems source, const OrderedMap<std::int32_t, std::int64_t>& counts,
+                                     const std::vector<EquipPB>& equips, const std::vector<DeTuPB>& disciples) {
+    ShowWith(GetPopupReward(), source, counts, equips, disciples);
 }
 
 void PopupCatalogue::OpenHuongDanTab(Enum_HuongDanShowType link) {
@@ -158,12 +166,12 @@ void PopupCatalogue::ShowNpcChat1(std::int32_t chatId, std::int32_t /*acceptedMi
     if (chatId == BeanTreeChatId) {
         ShowPopupDauThan();
     } else {
-        // WIRE(windows): GetPopupNpcChat1()->Show(chatId, acceptedMission, missionInfo)
+        // WIRE(quests): GetPopupNpcChat1()->Show(chatId, acceptedMission, missionInfo)
     }
 }
 
 void PopupCatalogue::ShowChatNpcEvent(const QuestionNpcPb& /*pb*/) {
-    // WIRE(windows): GetPopupNpcChat1()->ShowEvent(pb)
+    // WIRE(quests): GetPopupNpcChat1()->ShowEvent(pb)
 }
 
 void PopupCatalogue::ShowPopupRegister() {

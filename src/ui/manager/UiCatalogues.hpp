@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/catalogues/LazyCatalogue.hpp"
+#include "core/items/EquipInfo.hpp"
 #include "engine/base/Object.hpp"
 
 #include <cstdint>
@@ -16,16 +17,6 @@ namespace solvarin {
 enum class RankingState : std::int32_t;
 
 struct RigData;
-
-/// One bonus of an equipment set, which `number` worn pieces give.
-struct TypeSpecialEquip {
-    std::int32_t id = 0;
-    std::int32_t typeBo = 0;
-    std::int32_t number = 0;
-    std::string des;
-
-    JSON_FIELDS(id, typeBo, number, des)
-};
 
 /// The description of a skill.
 struct MotaSkillJson {

@@ -1,9 +1,9 @@
 #include "ui/widgets/cells/EventCells.hpp"
 
-#include "core/items/BuffText.hpp"
+#include "core/items/BuffTexts.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/templates/Element.hpp"
-#include "protocol/records/RewardRecords.hpp"
+#include "protocol/records/ShopRecords.hpp"
 #include "ui/widgets/Dialogs.hpp"
 
 namespace solvarin {
