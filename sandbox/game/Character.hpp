@@ -54,6 +54,8 @@ enum : int32_t {
 };
 } // namespace Stat
 
+using Stats = OrderedMap<int32_t, int64_t>;
+
 /// The keys of the currencies in a bag's resources.
 namespace Currency {
 enum : int32_t { Silver = 1, Diamond = 2, RedDiamond = 4, Gold = 5, Activity = 72 };
@@ -73,7 +75,7 @@ struct Character {
     void Persist(Archive& archive);
 
     MainCharacterPB main;
-    OrderedMap<int32_t, int64_t> stats;
+    Stats stats;
     DiemTiemNangDataPB points;
     SkillDataPB skills;
     BagPB bag;
@@ -85,7 +87,8 @@ struct Character {
     int64_t activeDisciple = 0;
 
     Room lastRoom;
-    Spot spot; ///< (0, 0) until it has stood somewhere
+    Spot spot;        ///< (0, 0) until it has stood somewhere
+    int32_t flag = 0; ///< a `PkFlag`; not saved
 
     StateBag extras;
 };

@@ -31,6 +31,8 @@ public:
 
     /// Milliseconds since 1970, as of the current tick.
     int64_t Now() const { return _now; }
+    /// True in one tick of each period.
+    bool Every(int64_t milliseconds) const { return _now % milliseconds < TickMs; }
     /// Runs the ticks and timers that fall due.
     void Advance(int64_t milliseconds);
     /// Runs `action` once, at the first tick after the delay. Timers are not saved.

@@ -66,6 +66,8 @@ public:
     std::vector<std::function<void(Session&, const Kill&)>> onKill;
     /// A player has picked a drop up.
     std::vector<std::function<void(Session&, const BattleDropItemPB&)>> onPickUp;
+    /// A player has died.
+    std::vector<std::function<void(Session&)>> onDeath;
     /// A player has reached a higher level.
     std::vector<std::function<void(Session&)>> onLevelUp;
     /// A player is leaving the game; the session still has its character and room.

@@ -9,6 +9,13 @@
     X(Travel) \
     X(Movement) \
     X(ItemUse) \
+    X(Combat) \
+    X(Monster) \
+    X(Drop) \
+    X(Recovery) \
+    X(Skill) \
+    X(Disciple) \
+    X(Pk) \
     /* end of the list */
 // clang-format on
 

@@ -10,18 +10,6 @@ namespace {
 constexpr int32_t FirstLevel = 1;
 constexpr int32_t BagSlots = 60;
 constexpr int32_t ChestSlots = 40;
-constexpr int32_t SkillSlots = 8;
-
-/// What a new character needs to know of a row of "skill_info".
-struct SkillRow {
-    int32_t Id = 0;
-    int32_t idCharacter = 0;
-    int32_t idSkill = 0;
-    int32_t Level = 0;
-    int32_t levelRequire = 0;
-
-    JSON_FIELDS(Id, idCharacter, idSkill, Level, levelRequire)
-};
 
 void GiveLevel(Game& game, Character& character) {
     const auto* row = game.catalogues.Find("levelup_info", &PlayerLevelUpInfo::level, FirstLevel);
@@ -31,17 +19,6 @@ void GiveLevel(Game& game, Character& character) {
     character.points.pointTotal = level.tiemnangPoint;
     character.skills.pointUpSkill = level.skillPoint;
     character.lastRoom.mapId = HomeMapOf(character.main.Type);
-}
-
-/// The first level of every skill of the class that its level allows, each in its own slot.
-void GiveSkills(Game& game, Character& character) {
-    for (const SkillRow& skill : game.catalogues.Rows<SkillRow>("skill_info")) {
-        if (skill.idCharacter == character.main.Type && skill.Level == 1 && skill.levelRequire <= FirstLevel &&
-            skill.idSkill <= SkillSlots) {
-            character.skills.listSkillUnlocks.push_back(skill.Id);
-            character.skills.mapSkillSlots[skill.idSkill - 1] = skill.Id;
-        }
-    }
 }
 
 void GiveEquipment(Game& game, Character& character, int32_t infoId, ItemState state) {
@@ -78,7 +55,6 @@ void GiveStats(Game& game, Character& character) {
 
 void AddNewCharacterRules(Rules& rules) {
     rules.onNewCharacter.push_back(GiveLevel);
-    rules.onNewCharacter.push_back(GiveSkills);
     rules.onNewCharacter.push_back(GiveBag);
     rules.onNewCharacter.push_back(GiveStats);
 }

@@ -76,6 +76,7 @@ OtherCharacterPB Describe(Game& game, Character& character) {
                             .currentHp = character.stats[Stat::Hp],
                             .maxHp = character.stats[Stat::MaxHp],
                             .currentDanhHieuId = looks.title,
+                            .flagId = character.flag,
                             .timeCooldownDanhThuong = static_cast<int32_t>(character.stats[Stat::BasicAttackCooldown]),
                             .guildName = character.main.guildName,
                             .onActiveAuto = motion.autoPlaying,

@@ -3,6 +3,7 @@
 #include "core/catalogues/GameTables.hpp"
 #include "core/items/ItemKinds.hpp"
 #include "core/items/ItemTypeBuff.hpp"
+#include "sandbox/world/Skills.hpp"
 #include "sandbox/world/Travel.hpp"
 
 #include <algorithm>
@@ -10,9 +11,6 @@
 namespace solvarin::sandbox {
 namespace {
 
-using Stats = OrderedMap<int32_t, int64_t>;
-
-constexpr int64_t WholePercent = 10'000;
 constexpr int64_t BaseAttackInterval = 500;
 
 /// A bonus of equipment and the stat that it raises, by its value or by that many hundredths of a percent.
@@ -42,6 +40,47 @@ constexpr BonusRule BonusRules[] = {
     {ItemTypeBuff::PERCENT_MANA, Stat::MaxMana, true},
     {ItemTypeBuff::PERCENT_HP, Stat::MaxHp, true},
 };
+
+/// A passive skill or secret art and the stat that it raises: a rate by its value, anything else by that share.
+struct PassiveRule {
+    int32_t owner; ///< a class, or 0 for a secret art
+    int32_t index;
+    int32_t stat;
+    bool isRate = false;
+};
+
+constexpr PassiveRule PassiveRules[] = {
+    {1, 3, Stat::Evasion},
+    {1, 4, Stat::CritRate, true},
+    {2, 3, Stat::Damage},
+    {2, 4, Stat::Defence},
+    {3, 3, Stat::MaxHp},
+    {3, 4, Stat::DamageReduction, true},
+    {4, 3, Stat::MaxMana},
+    {4, 4, Stat::ArmourPiercing, true},
+    {5, 4, Stat::CritDamage, true},
+    {10, 3, Stat::LifeSteal, true},
+    {0, 54, Stat::CritRate, true},
+    {0, 55, Stat::Damage},
+    {0, 56, Stat::MaxHp},
+    {0, 58, Stat::CritDamage, true},
+    {0, 59, Stat::MaxHp},
+    {0, 62, Stat::Defence},
+    {0, 64, Stat::MaxMana},
+    {0, 65, Stat::MaxMana},
+};
+
+void AddPassives(Game& game, const std::vector<int32_t>& known, Stats& stats) {
+    for (const int32_t id : known) {
+        const Skill* skill = FindSkill(game, id);
+        for (const PassiveRule& rule : PassiveRules) {
+            if (skill && rule.owner == skill->idCharacter && rule.index == skill->idSkill) {
+                const int64_t value = skill->IsArt() ? skill->Value2 : skill->Value1;
+                stats[rule.stat] += rule.isRate ? value : stats[rule.stat] * value / WholePercent;
+            }
+        }
+    }
+}
 
 bool IsWorn(const EquipPB& item) {
     return ItemState{item.State} == ItemState::TRANG_BI && !item.Expired;
@@ -77,6 +116,8 @@ Stats WorkOutStats(Game& game, const Character& character) {
         const int64_t bonus = WornBonus(character, rule.bonus);
         stats[rule.stat] += rule.percent ? stats[rule.stat] * bonus / WholePercent : bonus;
     }
+    AddPassives(game, character.skills.listSkillUnlocks, stats);
+    AddPassives(game, character.skills.listBiThuatUnlocks, stats);
     stats[Stat::Hp] = std::min(character.stats.ValueOr(Stat::Hp), stats.at(Stat::MaxHp));
     stats[Stat::Mana] = std::min(character.stats.ValueOr(Stat::Mana), stats.at(Stat::MaxMana));
     return stats;
@@ -99,15 +140,14 @@ void ShowLooks(Game& game, Character& character) {
     show(&Looks::plate, CMDClient::USE_BANG_TEN);
 }
 
-/// Returns the change that was made.
-int64_t Adjust(Character& character, int32_t stat, int32_t maximum, int64_t change) {
-    const int64_t before = character.stats[stat];
-    const int64_t made = std::clamp(change, -before, character.stats[maximum] - before);
-    character.stats[stat] += made;
-    return made;
-}
-
 } // namespace
+
+int64_t Adjust(Stats& stats, int32_t stat, int32_t maximum, int64_t change) {
+    const int64_t before = stats.ValueOr(stat);
+    const int64_t after = std::clamp<int64_t>(before + change, 0, stats.ValueOr(maximum));
+    stats[stat] = after;
+    return after - before;
+}
 
 Looks LooksOf(const Character& character) {
     const auto worn = [&](TypeEquip slot) {
@@ -133,7 +173,7 @@ void ChangeHp(Game& game, Character& character, int64_t change) {
     if (character.IsDead()) {
         return;
     }
-    if (const int64_t made = Adjust(character, Stat::Hp, Stat::MaxHp, change)) {
+    if (const int64_t made = Adjust(character.stats, Stat::Hp, Stat::MaxHp, change)) {
         SendAround(game, character, CMDClient::UPDATE_HP, {character.Id(), character.stats[Stat::Hp], made});
     }
     if (character.IsDead()) {
@@ -142,7 +182,7 @@ void ChangeHp(Game& game, Character& character, int64_t change) {
 }
 
 void ChangeMana(Game& game, Character& character, int64_t change) {
-    if (const int64_t made = Adjust(character, Stat::Mana, Stat::MaxMana, change)) {
+    if (const int64_t made = Adjust(character.stats, Stat::Mana, Stat::MaxMana, change)) {
         game.SendTo(character.Id(), CMDClient::UPDATE_MANA, {character.Id(), character.stats[Stat::Mana], made});
     }
 }
@@ -159,6 +199,9 @@ void Restore(Game& game, Character& character) {
 
 void Die(Game& game, Character& character) {
     SendAround(game, character, CMDClient::PLAYER_DIE, {character.Id()});
+    if (Session* player = game.FindPlayer(character.Id())) {
+        RunHooks(game.rules.onDeath, *player);
+    }
 }
 
 const PlayerLevelUpInfo& LevelRow(Game& game, int32_t level) {

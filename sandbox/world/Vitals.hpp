@@ -9,6 +9,9 @@ struct PlayerLevelUpInfo;
 // A character's stats, health and level. Each change is told to those who show it.
 namespace solvarin::sandbox {
 
+/// Rates and strengths are in hundredths of a percent.
+constexpr int64_t WholePercent = 10'000;
+
 /// What worn equipment shows; each is an item id, or 0.
 struct Looks {
     static constexpr std::string_view Name = "looks";
@@ -25,6 +28,9 @@ Looks LooksOf(const Character& character);
 
 /// Works the stats and the looks out again. Call it when equipment, points or the level have changed.
 void RefreshCharacter(Game& game, Character& character);
+
+/// Changes a stat within 0 and another, without telling anybody. Returns the change that was made.
+int64_t Adjust(Stats& stats, int32_t stat, int32_t maximum, int64_t change);
 
 /// Both are kept between 0 and the maximum. The last hit point's loss is death; the dead gain nothing.
 void ChangeHp(Game& game, Character& character, int64_t change);
