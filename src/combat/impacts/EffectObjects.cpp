@@ -13,7 +13,7 @@ namespace solvarin {
 namespace {
 
 constexpr EffectLook LaserLook = EffectLook{"GSkill8_Laser/laser", "laser_loop"}.Looping();
-constexpr EffectLook PalmLook{.rig = "TuKamejoko/10004jn", .clip = "play_skill_self", .speed = 0.7f};
+constexpr EffectLook PalmLook = EffectLook{"TuKamejoko/10004jn", "play_skill_self"}.Looping(0.7f);
 
 // A beam's lengths, in world units.
 constexpr float BeamHeight = 0.75f;
