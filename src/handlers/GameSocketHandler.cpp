@@ -4,6 +4,9 @@ namespace solvarin::GameSocketHandler {
 
 void RegisterHandlers(HandlerTable& table) {
     RegisterItemHandlers(table);
+    RegisterCharacterHandlers(table);
+    RegisterCombatHandlers(table);
+    RegisterDiscipleHandlers(table);
     RegisterSocialHandlers(table);
     RegisterEventHandlers(table);
 }

@@ -1,5 +1,7 @@
 #include "world/GameManager.hpp"
 
+#include "combat/skills/SkillCooldowns.hpp"
+#include "combat/skills/SkillsManager.hpp"
 #include "engine/Engine.hpp"
 #include "engine/assets/Assets.hpp"
 #include "engine/base/Time.hpp"
@@ -71,7 +73,9 @@ void GameManager::OnFixedStep() {
 void GameManager::OnLateFrame() {
     Hub().CallUpdatePlayerApplyMovement();
     // WIRE(effects): if (auto* effects = Find<EffectsManager>()) effects->CallJob()
-    // WIRE(skills): if (auto* skills = Find<SkillsManager>()) skills->CallJob()
+    if (auto* skills = Find<SkillsManager>()) {
+        skills->CallJob();
+    }
 }
 
 void GameManager::OnQuit() {
@@ -81,7 +85,8 @@ void GameManager::OnQuit() {
 
 void GameManager::CallFixUpdate() {
     // WIRE(effects): CallUpdateAllCooldown(), which asks for all cooldowns every 1000 steps under auto-play
-    // WIRE(skills): Cooldowns().UpdateCooldownSkill(), then UpdateCooldownBiThuat()
+    Cooldowns().UpdateCooldownSkill();
+    Cooldowns().UpdateCooldownBiThuat();
     // WIRE(effects): Targeting().AutoCheckTargetNear()
     Me().CallSub_UpdateMyPos();
 }

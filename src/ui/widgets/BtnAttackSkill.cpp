@@ -47,7 +47,7 @@ void BtnAttackSkill::ShowCooldown(float share, std::optional<std::int64_t> secon
 }
 
 void BtnAttackSkill::Onclick_Attack() {
-    // WIRE(skills): Game().Loadout().CallOnClickSkill(idskill, IsNhanThuat, false);
+    Game().Loadout().CallOnClickSkill(idskill, IsNhanThuat, false);
 }
 
 } // namespace solvarin
