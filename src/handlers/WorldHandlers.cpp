@@ -10,6 +10,7 @@
 #include "items/drops/ItemDropManager.hpp"
 #include "net/ToTarget.hpp"
 #include "protocol/Records.hpp"
+#include "startup/menu/StartMenuManager.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/RedDotList.hpp"
 #include "ui/manager/UiHub.hpp"
@@ -38,14 +39,17 @@ void LoginFail(const PBString& reason) {
 }
 
 void OpenCreateCharacter() {
-    // WIRE(startup): if (StartMenuManager* menu = StartMenuManager::Instance()) menu->ActiveCreateCharacterPanel()
+    if (StartMenuManager* menu = StartMenuManager::Instance()) {
+        menu->ActiveCreateCharacterPanel();
+    }
 }
 
 void LogOutPlayer() {
     if (GameManager* game = GameManager::Instance()) {
         game->LoginOverride();
+    } else {
+        StartMenuManager::Reload();
     }
-    // WIRE(startup): else StartMenuManager::Reload()
 }
 
 void YeuCauDangKiTaiKhoan() {

@@ -1,5 +1,6 @@
 #include "startup/menu/StartMenuManager.hpp"
 
+#include "combat/autoplay/AutoScript.hpp"
 #include "core/notices/CanvasNotice.hpp"
 #include "core/sound/AudioManager.hpp"
 #include "engine/assets/BundleCache.hpp"
@@ -29,6 +30,8 @@ namespace solvarin {
 namespace {
 
 constexpr std::string_view LoginPrompt = "Vui lòng đăng nhập";
+constexpr float FirstAutoLoginDelay = 10;
+constexpr float AutoLoginInterval = 60;
 constexpr float QuitDelay = 3;
 
 void DestroyIfAny(Component* instance) {
@@ -59,7 +62,10 @@ void StartMenuManager::OnStart() {
     socket.connectFailed.Add(this, &StartMenuManager::ReportConnectionFailure);
     socket.lost.Add(this, &StartMenuManager::ReportConnectionFailure);
     StartRoutine(Init());
-    // WIRE(startup): when AutoScript's AutoLogin is on, show txtAutoLogin and CallRepeating(10, 60, AutoLogin)
+    if (Service<AutoScript>().AutoLogin) {
+        txtAutoLogin->SetActive(true);
+        CallRepeating(FirstAutoLoginDelay, AutoLoginInterval, {this, &StartMenuManager::AutoLogin});
+    }
 }
 
 void StartMenuManager::OnDestroy() {
@@ -134,13 +140,14 @@ void StartMenuManager::ChoiNhanh() {
 
 void StartMenuManager::AutoLogin() {
     if (Buttons->IsActiveInHierarchy()) {
-        // WIRE(startup): AutoAfterLogin = AutoLogin
+        Service<AutoScript>().AutoAfterLogin = Service<AutoScript>().AutoLogin;
         ConnectLogin();
     }
 }
 
 void StartMenuManager::StopAutoLogin() {
-    // WIRE(startup): AutoAfterLogin = AutoLogin = false
+    Service<AutoScript>().AutoLogin = false;
+    Service<AutoScript>().AutoAfterLogin = false;
     txtAutoLogin->SetActive(false);
 }
 
