@@ -3,6 +3,7 @@
 namespace solvarin::GameSocketHandler {
 
 void RegisterHandlers(HandlerTable& table) {
+    RegisterWorldHandlers(table);
     RegisterItemHandlers(table);
     RegisterCharacterHandlers(table);
     RegisterCombatHandlers(table);

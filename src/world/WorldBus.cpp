@@ -4,6 +4,8 @@
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
 #include "world/state/InventoryState.hpp"
+#include "world/units/MapExtras.hpp"
+#include "world/units/WorldUnits.hpp"
 
 namespace solvarin {
 
@@ -26,8 +28,10 @@ void WorldBus::Listen(bool on) {
     Listen(on, &WorldBus::HandlePlayerDoiTen);
 }
 
-void WorldBus::GetVeTinhInfo(const VeTinhInfo& /*info*/) {
-    // WIRE(world): _game.Extras().GetVeTinhInfo with info.Data
+void WorldBus::GetVeTinhInfo(const VeTinhInfo& info) {
+    if (info.Data) {
+        _game.Extras().GetVeTinhInfo(*info.Data);
+    }
 }
 
 void WorldBus::GetHopTheInfo(const HopTheInfo&) {
@@ -43,12 +47,14 @@ void WorldBus::OnBossWarning(const BossWarningInfo& /*info*/) {
     // WIRE(effects): _game.ScreenEfx()'s boss warning with info.Data
 }
 
-void WorldBus::ActiveEnemy(const ActiveEnemyInfo& /*info*/) {
-    // WIRE(world): _game.Units().ActiveEnemy(info.IdEnemy, info.Active)
+void WorldBus::ActiveEnemy(const ActiveEnemyInfo& info) {
+    _game.Units().ActiveEnemy(info.IdEnemy, info.Active);
 }
 
-void WorldBus::HandlePlayerDoiTen(const PlayerDoiTenInfo& /*info*/) {
-    // WIRE(world): _game.Units().HandlePlayerDoiTen with info.Pb
+void WorldBus::HandlePlayerDoiTen(const PlayerDoiTenInfo& info) {
+    if (info.Pb) {
+        _game.Units().HandlePlayerDoiTen(*info.Pb);
+    }
 }
 
 } // namespace solvarin

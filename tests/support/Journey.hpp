@@ -43,7 +43,7 @@ public:
     void StartEmptyClient();
 
     /// From the boot scene to the world, by quick play; a client is started if none runs. On the first visit the
-    /// character is created with this name and class; later ones find it again. Returns once the world scene stands.
+    /// character is created with this name and class; later ones find it again. Returns once the first map stands.
     void EnterWorld(std::string_view name = "Tester", int classId = 1);
 
     void StopClient() { _client.reset(); }

@@ -3,6 +3,9 @@
 #include "engine/scene/Scenes.hpp"
 #include "tools/drive/Driver.hpp"
 #include "world/join/SceneLoader.hpp"
+#include "world/GameManager.hpp"
+#include "world/join/MapJoin.hpp"
+#include "world/state/CurrentMap.hpp"
 
 #include <fmt/core.h>
 
@@ -36,7 +39,12 @@ void PlayIntoWorld(Driver& driver, std::string_view name, int classId) {
     if (!IsInWorld()) {
         PlayCharacterCreation(driver, name, classId);
     }
-    driver.WaitUntil(IsInWorld, "the world scene");
+    AwaitMap(driver);
+}
+
+void AwaitMap(Driver& driver) {
+    driver.WaitUntil([] { return IsInWorld() && Game().Map().readyToPlay && !Game().Join().IsSendingJoinMap(); },
+                     "the map");
 }
 
 } // namespace solvarin

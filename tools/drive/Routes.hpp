@@ -16,4 +16,7 @@ void PlayCharacterCreation(Driver& driver, std::string_view name, int classId);
 /// From the boot scene or the start menu by quick play, creating the character if the account has none.
 void PlayIntoWorld(Driver& driver, std::string_view name, int classId);
 
+/// Waits until the player stands on a map and is not on the way to another.
+void AwaitMap(Driver& driver);
+
 } // namespace solvarin

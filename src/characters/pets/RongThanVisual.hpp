@@ -1,14 +1,13 @@
 #pragma once
 
 #include "engine/animation/RigView.hpp"
+#include "core/items/ItemKinds.hpp"
 #include "engine/scene/Bound.hpp"
 #include "engine/scene/Component.hpp"
 
 #include <cstdint>
 
 namespace solvarin {
-
-enum class TypeRong : std::int32_t { Rong_Thuong = 259, Rong_Hac_Am = 311, Rong_Namek = 411 };
 
 /// A summoned dragon god. Its node is inactive once it has left.
 class RongThanVisual final : public Component {

@@ -121,7 +121,7 @@ void StartMenuManager::SellectServer(const ServerInfo& serverInfo) {
 void StartMenuManager::SetServerName(const ServerInfo& info) {
     _serverInfo = info;
     txtServer->SetPlainText(info.serverName);
-    // WIRE(world): SceneLoader::Instance()->SetNameServerCurrent(info.serverName);
+    SceneLoader::Instance()->SetNameServerCurrent(info.serverName);
 }
 
 void StartMenuManager::ConnectLogin() {

@@ -8,6 +8,7 @@
 #include "ui/manager/UiManager.hpp"
 #include "ui/widgets/items/PopupReward.hpp"
 #include "world/GameManager.hpp"
+#include "world/join/WorldEntry.hpp"
 #include "world/state/CurrentMap.hpp"
 #include "world/state/DisplaySettings.hpp"
 #include "world/state/LocalCharacter.hpp"
@@ -147,7 +148,7 @@ void PopupCatalogue::OpenHuongDanTab(Enum_HuongDanShowType link) {
 }
 
 void PopupCatalogue::GoToBeanTree() {
-    // WIRE(world): Game().Entry().SpawnPlayerFirstLogin()
+    Game().Entry().SpawnPlayerFirstLogin();
 }
 
 void PopupCatalogue::ShowPopupWorldMap() {

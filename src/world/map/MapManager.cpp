@@ -3,6 +3,7 @@
 #include "engine/base/Log.hpp"
 #include "world/GameManager.hpp"
 #include "world/WorldHub.hpp"
+#include "world/join/MapJoin.hpp"
 #include "world/map/CameraFollow.hpp"
 #include "world/map/DauThanVisual.hpp"
 #include "world/map/MapInfo.hpp"
@@ -72,8 +73,10 @@ void MapManager::ResetCallbackEdges() {
     }
 }
 
-void MapManager::SwitchMap([[maybe_unused]] std::int32_t idMap, [[maybe_unused]] Vec2 posBack) {
-    // WIRE(world): if (_parent) _parent->Join().SendJoinMap(idMap, posBack); then drop the two [[maybe_unused]]
+void MapManager::SwitchMap(std::int32_t idMap, Vec2 posBack) {
+    if (_parent) {
+        _parent->Join().SendJoinMap(idMap, posBack);
+    }
 }
 
 MapEdges MapManager::GetEdge() const {

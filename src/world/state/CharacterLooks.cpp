@@ -1,6 +1,7 @@
 #include "world/state/CharacterLooks.hpp"
 
 #include "characters/PlayerManager.hpp"
+#include "characters/pets/PetManager.hpp"
 #include "protocol/records/GuildRecords.hpp"
 #include "protocol/records/ValueRecords.hpp"
 #include "world/GameManager.hpp"
@@ -113,9 +114,17 @@ void CharacterLooks::UpdateThamBay(const PBIntLong& pb) {
     }
 }
 
-void CharacterLooks::UpdatePet(const PBIntLong& /*pb*/) {
-    // WIRE(world): for a key other than 0 and an owner pb.Value on the map, Pets().AddPet({pb.Value, pb.Key}, the
-    // owner's node); else Pets().RemovePet(pb.Value)
+void CharacterLooks::UpdatePet(const PBIntLong& pb) {
+    const Player* owner = Find(pb.Value);
+    if (!owner) {
+        return;
+    }
+    owner->GetProperties().PetId = pb.Key;
+    if (Node* master = owner->GetTransform(); master && pb.Key != 0) {
+        _game.Pets().AddPet({pb.Value, pb.Key}, *master);
+    } else {
+        _game.Pets().RemovePet(pb.Value);
+    }
 }
 
 void CharacterLooks::ChangeSpeedPlayer(std::int64_t playerId, float ratio) {

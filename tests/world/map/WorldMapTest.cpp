@@ -58,7 +58,7 @@ TEST_F(WorldMapTest, TheUniverseLeadsToAnotherPlanetAndTravelClosesTheWindow) {
     EXPECT_EQ(EntriesWith(popup, "btnTeleMap").at(0), "Phố Hoa Đào\n(Lv. 50)");
 
     Click(popup, "btnTeleMap");
-    // WIRE(world): EXPECT_EQ(TakeRequests(), Lines{"2,3"});
+    EXPECT_EQ(TakeRequests(), Lines{"2,3"});
     EXPECT_FALSE(popup.IsActiveSelf());
     EXPECT_TRUE(Game().Hub().NotifyWorldMap.Empty());
 }

@@ -4,6 +4,7 @@
 #include "core/items/Icons.hpp"
 #include "engine/text/Markup.hpp"
 #include "world/GameManager.hpp"
+#include "world/join/MapJoin.hpp"
 #include "world/map/MapInfo.hpp"
 #include "world/state/MissionState.hpp"
 
@@ -41,7 +42,7 @@ void ItemSelectInWorldMap::ShowMissionMarks() {
 
 void ItemSelectInWorldMap::Travel() {
     if (_idMap) {
-        // WIRE(world): Game().Join().SendJoinMapById(*_idMap);
+        Game().Join().SendJoinMapById(*_idMap);
         Travelled();
     }
 }
