@@ -14,6 +14,8 @@
 #include "characters/visual/NamePlate.hpp"
 #include "characters/visual/PlayerVisual.hpp"
 #include "characters/visual/SwitchSprite.hpp"
+#include "characters/target/HpBar.hpp"
+#include "characters/target/OnClickTarget.hpp"
 
 namespace solvarin {
 
@@ -30,6 +32,8 @@ void RegisterCharacterComponents(ComponentRegistry& registry) {
     registry.Add<NamePlate>("NamePlate");
     registry.Add<PlayerVisual>("PlayerVisual");
     registry.Add<SwitchSprite>("SwitchSprite");
+    registry.Add<HpBar>("HpBar");
+    registry.Add<OnClickTarget>("OnClickTarget");
 }
 
 } // namespace solvarin

@@ -4,6 +4,7 @@
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/Node.hpp"
 #include "engine/templates/Element.hpp"
+#include "engine/assets/AssetPath.hpp"
 
 #include <fmt/core.h>
 
@@ -97,9 +98,8 @@ Asset<Sprite> SpriteAttribute(const Element& element, std::string_view name) {
     if (path.empty()) {
         return nullptr;
     }
-    // Only the packer's record of the template knows which folder "./x" starts from.
-    const auto source = path.starts_with('.') ? Assets::Read(*element.FileOf(name), AssetKind::Xml) : std::nullopt;
-    Asset<Sprite> sprite = source ? Assets::TryLoad<Sprite>(source->Resolve(path)) : Assets::TryLoad<Sprite>(path);
+    const std::string* file = element.FileOf(name);
+    Asset<Sprite> sprite = Assets::TryLoad<Sprite>(file ? AssetPath::Resolve(*file, path) : std::string(path));
     if (!sprite) {
         element.Fail(fmt::format("there is no sprite \"{}\"", path));
     }
