@@ -4,6 +4,8 @@
 
 #include "characters/input/PlayerInput.hpp"
 #include "characters/motion/PlayerHandler.hpp"
+#include "characters/target/HpBar.hpp"
+#include "characters/target/OnClickTarget.hpp"
 #include "characters/visual/AttackAnimator.hpp"
 #include "characters/visual/AuraView.hpp"
 #include "characters/visual/BuffIcons.hpp"
@@ -14,8 +16,6 @@
 #include "characters/visual/NamePlate.hpp"
 #include "characters/visual/PlayerVisual.hpp"
 #include "characters/visual/SwitchSprite.hpp"
-#include "characters/target/HpBar.hpp"
-#include "characters/target/OnClickTarget.hpp"
 
 namespace solvarin {
 

@@ -2,9 +2,9 @@
 
 #include "engine/scene/Scenes.hpp"
 #include "tools/drive/Driver.hpp"
-#include "world/join/SceneLoader.hpp"
 #include "world/GameManager.hpp"
 #include "world/join/MapJoin.hpp"
+#include "world/join/SceneLoader.hpp"
 #include "world/state/CurrentMap.hpp"
 
 #include <fmt/core.h>

@@ -14,10 +14,10 @@ Asset<RigData> LoadFigure(TypeRong type) {
             return Assets::Load<RigData>("@Npc/NPC_RongThanHacAm/rong_than1_SkeletonData");
         case TypeRong::Rong_Namek:
             return Assets::Load<RigData>("@Npc/NPC_RongThanNamek/rong_than_namek_SkeletonData");
-default:
-Log::Warning("There is no dragon of type {}", static_cast<int>(type));
-return nullptr;
-}
+        default:
+            Log::Warning("There is no dragon of type {}", static_cast<int>(type));
+            return nullptr;
+    }
 }
 
 } // namespace

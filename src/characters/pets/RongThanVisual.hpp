@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/animation/RigView.hpp"
 #include "core/items/ItemKinds.hpp"
+#include "engine/animation/RigView.hpp"
 #include "engine/scene/Bound.hpp"
 #include "engine/scene/Component.hpp"
 

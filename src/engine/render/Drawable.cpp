@@ -1,10 +1,10 @@
 #include "engine/render/Drawable.hpp"
 
 #include "engine/Engine.hpp"
+#include "engine/assets/AssetPath.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/Node.hpp"
 #include "engine/templates/Element.hpp"
-#include "engine/assets/AssetPath.hpp"
 
 #include <fmt/core.h>
 
