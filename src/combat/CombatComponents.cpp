@@ -4,6 +4,11 @@
 #include "combat/impacts/ImpactSkill.hpp"
 #include "combat/projectiles/BulletSkill.hpp"
 #include "engine/templates/ComponentRegistry.hpp"
+#include "characters/effects/CharacterEffects.hpp"
+#include "characters/target/OnClickTarget.hpp"
+#include "combat/autoplay/TabAuto.hpp"
+#include "combat/effects/TextUp.hpp"
+#include "combat/targeting/OnClickTargetNPC.hpp"
 
 namespace solvarin {
 
@@ -14,6 +19,11 @@ void RegisterCombatComponents(ComponentRegistry& registry) {
     registry.Add<TuChuong>("TuChuong");
     registry.Add<DayTroi>("DayTroi");
     registry.Add<FxDatDaBayLen>("FxDatDaBayLen");
+    registry.Add<OnClickPlayer>("OnClickPlayer");
+    registry.Add<OnClickTargetNPC>("OnClickTargetNPC");
+    registry.Add<TextUp>("TextUp");
+    registry.Add<TabAuto>("TabAuto");
+    RegisterCharacterEffects(registry);
 }
 
 } // namespace solvarin

@@ -12,6 +12,9 @@
 #include "world/WorldBus.hpp"
 #include "world/WorldHub.hpp"
 #include "world/state/LocalCharacter.hpp"
+#include "combat/autoplay/AutoPlayControl.hpp"
+#include "combat/effects/EffectsManager.hpp"
+#include "combat/targeting/TargetControl.hpp"
 
 #include <stdexcept>
 
@@ -59,7 +62,7 @@ void GameManager::OnCreate() {
 
 void GameManager::OnFixedStep() {
     ++_fixedFrame;
-    // WIRE(effects): if (auto* effects = Find<EffectsManager>()) effects->CheckExpired()
+    Effects().CheckExpired();
     Hub().NotifyFixUpdate();
     Hub().CallUpdatePlayerHandleLogic();
     if (SocketDisconnect()) {
@@ -72,7 +75,7 @@ void GameManager::OnFixedStep() {
 
 void GameManager::OnLateFrame() {
     Hub().CallUpdatePlayerApplyMovement();
-    // WIRE(effects): if (auto* effects = Find<EffectsManager>()) effects->CallJob()
+    Effects().CallJob();
     if (auto* skills = Find<SkillsManager>()) {
         skills->CallJob();
     }
@@ -80,14 +83,14 @@ void GameManager::OnLateFrame() {
 
 void GameManager::OnQuit() {
     // The base would drop the instance here, but the scene still needs it for its farewells.
-    // WIRE(effects): AutoScript's TurnOffAutoFarm(Me().GetMyId())
+    AutoScript::TurnOffAutoFarm(Me().GetMyId());
 }
 
 void GameManager::CallFixUpdate() {
-    // WIRE(effects): CallUpdateAllCooldown(), which asks for all cooldowns every 1000 steps under auto-play
+    AutoPlay().CallUpdateAllCooldown();
     Cooldowns().UpdateCooldownSkill();
     Cooldowns().UpdateCooldownBiThuat();
-    // WIRE(effects): Targeting().AutoCheckTargetNear()
+    Targeting().AutoCheckTargetNear();
     Me().CallSub_UpdateMyPos();
 }
 

@@ -27,7 +27,7 @@ std::string GetDanhHieu(std::int64_t id);
 /// The same path; `name` receives the title's name.
 std::string GetDanhHieu(std::int64_t id, std::string& name);
 
-/// The label, in markup, of the lowest quality to pick up: "NoPick", "White" ... "Yellow". Empty for another key.
+/// The label, in markup, of the lowest quality to pick up: "NoPick", "White" ... "Golden". Empty for another key.
 std::string TextAutoPickup(std::string_view variable);
 
 /// The label, in markup, of the bean to eat: "DAUTHAN_1" to "DAUTHAN_9". Empty for another key.
