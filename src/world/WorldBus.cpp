@@ -6,6 +6,7 @@
 #include "world/state/InventoryState.hpp"
 #include "world/units/MapExtras.hpp"
 #include "world/units/WorldUnits.hpp"
+#include "combat/effects/ScreenEffects.hpp"
 
 namespace solvarin {
 
@@ -36,15 +37,17 @@ void WorldBus::GetVeTinhInfo(const VeTinhInfo& info) {
 
 void WorldBus::GetHopTheInfo(const HopTheInfo&) {
     _game.uiManager().Popups().CloseAllPopup();
-    // WIRE(effects): _game.ScreenEfx().Run_Efx_DarkSky(1, 0.05f)
+    _game.ScreenEfx().Run_Efx_DarkSky(1, 0.05f);
 }
 
 void WorldBus::UpdateKickBo(const UpdateKickBoInfo& info) {
     _game.Inventory().UpdateKickBo(info.Value);
 }
 
-void WorldBus::OnBossWarning(const BossWarningInfo& /*info*/) {
-    // WIRE(effects): _game.ScreenEfx()'s boss warning with info.Data
+void WorldBus::OnBossWarning(const BossWarningInfo& info) {
+    if (info.Data) {
+        _game.ScreenEfx().BossWarningInfo(*info.Data);
+    }
 }
 
 void WorldBus::ActiveEnemy(const ActiveEnemyInfo& info) {

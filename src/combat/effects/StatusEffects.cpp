@@ -11,6 +11,7 @@
 #include "world/GameManager.hpp"
 #include "world/enemies/EnemyVisual.hpp"
 #include "world/units/WorldUnits.hpp"
+#include "characters/visual/PlayerVisual.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -28,12 +29,21 @@ bool IsEndless(EffectType type) {
 
 /// The node that is scaled and mirrored with the unit's figure.
 Node& AnchorOf(Node& unit) {
-    // WIRE(characters): a PlayerVisual's GetTransformEfx()
+    if (const auto* player = unit.GetComponentInChildren<PlayerVisual>()) {
+        return player->GetTransformEfx();
+    }
     // WIRE(disciples): a UeThoVisual's GetVisualTransform()
     if (const auto* monster = unit.GetComponentInChildren<EnemyVisual>()) {
         return monster->GetTransformVisual();
     }
     return unit;
+}
+
+/// Effects are drawn for a character's figure, and shrink or grow to a monster's.
+float ScaleFor(const Node& unit) {
+    constexpr float FigureHeight = 2.75f;
+    const auto* monster = unit.GetComponent<EnemyVisual>();
+    return monster ? std::clamp(monster->FigureBounds().Height() / FigureHeight, 0.55f, 2.0f) : 1;
 }
 
 /// Null when the unit has left, or is not a `T`.
@@ -88,6 +98,7 @@ UnitEffectInfo* StatusEffects::Attach(const Struct_HandleAddEffect& event) {
         return nullptr;
     }
     object->SetParent(&AnchorOf(*event.TransformTarget));
+    object->SetLocalScale(Vec2{1, 1} * ScaleFor(*event.TransformTarget));
     object->SetActive(true);
     return &_effects.emplace_back(UnitEffectInfo{.IdUnit = event.IdTarget,
                                                  .FxType = event.EfxType,

@@ -6,6 +6,11 @@
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
 #include "world/state/LocalCharacter.hpp"
+#include "combat/autoplay/AutoScript.hpp"
+#include "engine/Engine.hpp"
+#include "engine/base/Time.hpp"
+#include "net/SendMsgUtils.hpp"
+#include "world/state/InventoryState.hpp"
 
 #include <algorithm>
 
@@ -182,9 +187,19 @@ void DiscipleList::UpdateUeThoFollow(bool on) {
 }
 
 void DiscipleList::CheckUeThoUseHpMp() {
-    // WIRE(effects): for Get_UeTho(_lastDetuUsed), with AutoScript's AutoUseHpUeTHo on: when its HP or mana in percent
-    // is at most ThreshUeThoUseHp, FrameUseHpUeTHo is due and Game().Inventory().LaySoLuongVatPham(AutoUsePotionsUeTho)
-    // is at least 1, put FrameUseHpUeTHo 10 s ahead and SendMsgUtils::DeTuUseItem(_lastDetuUsed, potion, 1)
+    constexpr std::int64_t PotionIntervalMs = 10'000;
+    AutoScript& settings = Service<AutoScript>();
+    const DeTuData* disciple = Get_UeTho(_lastDetuUsed);
+    if (!disciple || !settings.AutoUseHpUeTHo || Time::RealMs() < settings.FrameUseHpUeTHo) {
+        return;
+    }
+    const auto potion = static_cast<std::int32_t>(settings.AutoUsePotionsUeTho);
+    const bool isLow = AutoScript::IsLow(disciple->currentHp(), disciple->maxHp(), settings.ThreshUeThoUseHp) ||
+                       AutoScript::IsLow(disciple->currentMana(), disciple->maxMana(), settings.ThreshUeThoUseHp);
+    if (isLow && Game().Inventory().LaySoLuongVatPham(potion) > 0) {
+        settings.FrameUseHpUeTHo = Time::RealMs() + PotionIntervalMs;
+        SendMsgUtils::DeTuUseItem(_lastDetuUsed, potion, 1);
+    }
 }
 
 } // namespace solvarin

@@ -7,6 +7,8 @@
 #include "world/GameManager.hpp"
 #include "world/WorldHub.hpp"
 #include "world/state/LocalCharacter.hpp"
+#include "combat/autoplay/AutoPlayControl.hpp"
+#include "engine/Engine.hpp"
 
 namespace solvarin {
 namespace {
@@ -91,8 +93,11 @@ void CharacterLooks::CallChangeSkin(const PBIntLong& pb) {
 }
 
 void CharacterLooks::CallSub_UpdateSkinPlayer(const PBIntLong& pb) {
-    // WIRE(effects): for my id while auto-play is on: _isChangeSkin = true, AutoScript's AutoFarm = false and
-    // StartTask(this, ResumeAutoPlay())
+    if (_game.Me().IsMe(pb.Value) && _game.AutoPlay().IsRunning()) {
+        _isChangeSkin = true;
+        Service<AutoScript>().AutoFarm = false;
+        StartTask(this, ResumeAutoPlay());
+    }
     if (Player* player = Find(pb.Value)) {
         player->SetSkin(pb.Key);
     }
@@ -105,7 +110,8 @@ Routine CharacterLooks::ResumeAutoPlay() {
     co_await WaitMs(SkinChangeMs);
     _game.Players().UnFreezeMyPlayer();
     _isChangeSkin = false;
-    // WIRE(effects): AutoScript's AutoFarm = true, and the HUD's auto toggle on without its event
+    // The player may have switched it off meanwhile.
+    _game.AutoPlay().SetRunning(_game.AutoPlay().State().AutoIsOn);
 }
 
 void CharacterLooks::UpdateThamBay(const PBIntLong& pb) {

@@ -9,6 +9,9 @@
 #include "world/GameManager.hpp"
 #include "world/WorldHub.hpp"
 #include "world/state/CharacterLooks.hpp"
+#include "combat/autoplay/AutoScript.hpp"
+#include "combat/effects/EffectsManager.hpp"
+#include "engine/Engine.hpp"
 
 namespace solvarin {
 namespace {
@@ -53,8 +56,16 @@ void LocalCharacter::UpdateExpPlayer(const UpdateValuePB& pb) {
     if (IsMe(pb.Id)) {
         ChangeExpMyPlayer(pb.currentValue);
     }
-    // WIRE(effects): if the player pb.Id has a node, Effects().HandleAddEffect({IdSkill 1, StartPos its position, Value
-    // pb.addValue, HIT_EXP, IdTarget pb.Id, no transform, TypeTarget Player, IsMe, IdNormalAtk 1}) with no delay
+    if (IsMe(pb.Id) && body) {
+        _game.Effects().HandleAddEffect({.IdSkill = 1,
+                                         .StartPos = body->Position(),
+                                         .Value = pb.addValue,
+                                         .EfxType = EffectType::HIT_EXP,
+                                         .IdTarget = pb.Id,
+                                         .TypeTarget = TypeTarget::Player,
+                                         .IsMe = true,
+                                         .IdNormalAtk = 1});
+    }
 }
 
 void LocalCharacter::UpdateMyAttributes(const DiemTiemNangDataPB& pb) {
@@ -115,7 +126,7 @@ void LocalCharacter::CallSubUpdateMyExp(bool levelUp) {
 }
 
 void LocalCharacter::CallSub_CooldownBtnUseHp() {
-    // WIRE(effects): AutoScript's FrameUseHp = _game.FixedFrame() + 550, the steps in BeanCooldownSeconds
+    Service<AutoScript>().FrameUseHp = _game.FixedFrame() + AutoScript::CooldownUseHp;
     _game.Hub().NotifyCooldownBtnUseHp(BeanCooldownSeconds);
 }
 

@@ -6,6 +6,7 @@
 #include "world/WorldHub.hpp"
 #include "world/map/MapManager.hpp"
 #include "world/state/CurrentMap.hpp"
+#include "combat/autoplay/AutoPlayControl.hpp"
 
 #include <fmt/format.h>
 
@@ -137,7 +138,7 @@ void MissionState::MarkMap() {
 }
 
 void MissionState::StopAutoPlay() {
-    // WIRE(effects): AutoScript's AutoFarm = false, and the HUD's auto toggle off without its event
+    _game.AutoPlay().SetRunning(false);
 }
 
 Struct_MissionInfo MissionState::MainPage() const {

@@ -11,6 +11,7 @@
 #include "world/state/CharacterLooks.hpp"
 #include "world/state/LocalCharacter.hpp"
 #include "world/state/PartyState.hpp"
+#include "combat/targeting/OnClickManager.hpp"
 
 namespace solvarin {
 
@@ -50,8 +51,10 @@ void PkState::Handle_PlayerAcceptPK(const PBLongLong& pb) {
     }
     opponent->OnPlayerSelected();
     opponent->ChangeColorDisplayName(TypeDisplayName::PlayerKiller);
-    // WIRE(effects): if the opponent is on the map, _game.OnClick().SetTargetForus({its click target, and that of its
-    // disciple if it has one on the map})
+    if (const Player* opponent = _game.Players().GetPlayerById(OpponentIn(pb))) {
+        // WIRE(disciples): also the click target of the opponent's disciple
+        _game.OnClick().SetTargetForus({opponent->GetOnClickTarget()});
+    }
 }
 
 void PkState::Handle_RemoveStatePK(const PBLongLong& pb) {
@@ -59,7 +62,9 @@ void PkState::Handle_RemoveStatePK(const PBLongLong& pb) {
     HandleSetFlagPlayer({.Key = PkFlag::DuelLost, .Value = pb.Value});
     _game.Looks().ChangeColorDisplayName(_game.Me().GetMyId(), TypeDisplayName::LocalPlayer);
     _game.Looks().ChangeColorDisplayName(OpponentIn(pb), TypeDisplayName::NormalPlayer);
-    // WIRE(effects): if IsMyDuel(pb), _game.OnClick().SetTargetForus with none
+    if (IsMyDuel(pb)) {
+        _game.OnClick().SetTargetForus({});
+    }
 }
 
 void PkState::CallSub_FlagMyPlayer() {
