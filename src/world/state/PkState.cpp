@@ -51,10 +51,8 @@ void PkState::Handle_PlayerAcceptPK(const PBLongLong& pb) {
     }
     opponent->OnPlayerSelected();
     opponent->ChangeColorDisplayName(TypeDisplayName::PlayerKiller);
-    if (const Player* opponent = _game.Players().GetPlayerById(OpponentIn(pb))) {
-        // WIRE(disciples): also the click target of the opponent's disciple
-        _game.OnClick().SetTargetForus({opponent->GetOnClickTarget()});
-    }
+    // WIRE(disciples): also the click target of the opponent's disciple
+    _game.OnClick().SetTargetForus({opponent->GetOnClickTarget()});
 }
 
 void PkState::Handle_RemoveStatePK(const PBLongLong& pb) {
