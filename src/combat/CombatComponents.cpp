@@ -1,14 +1,14 @@
 #include "combat/CombatComponents.hpp"
 
-#include "combat/impacts/EffectObjects.hpp"
-#include "combat/impacts/ImpactSkill.hpp"
-#include "combat/projectiles/BulletSkill.hpp"
-#include "engine/templates/ComponentRegistry.hpp"
 #include "characters/effects/CharacterEffects.hpp"
 #include "characters/target/OnClickTarget.hpp"
 #include "combat/autoplay/TabAuto.hpp"
 #include "combat/effects/TextUp.hpp"
+#include "combat/impacts/EffectObjects.hpp"
+#include "combat/impacts/ImpactSkill.hpp"
+#include "combat/projectiles/BulletSkill.hpp"
 #include "combat/targeting/OnClickTargetNPC.hpp"
+#include "engine/templates/ComponentRegistry.hpp"
 
 namespace solvarin {
 

@@ -1,7 +1,10 @@
 #include "world/GameManager.hpp"
 
+#include "combat/autoplay/AutoPlayControl.hpp"
+#include "combat/effects/EffectsManager.hpp"
 #include "combat/skills/SkillCooldowns.hpp"
 #include "combat/skills/SkillsManager.hpp"
+#include "combat/targeting/TargetControl.hpp"
 #include "engine/Engine.hpp"
 #include "engine/assets/Assets.hpp"
 #include "engine/base/Time.hpp"
@@ -12,9 +15,6 @@
 #include "world/WorldBus.hpp"
 #include "world/WorldHub.hpp"
 #include "world/state/LocalCharacter.hpp"
-#include "combat/autoplay/AutoPlayControl.hpp"
-#include "combat/effects/EffectsManager.hpp"
-#include "combat/targeting/TargetControl.hpp"
 
 #include <stdexcept>
 

@@ -1,5 +1,6 @@
 #include "world/WorldBus.hpp"
 
+#include "combat/effects/ScreenEffects.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"

@@ -4,6 +4,7 @@
 #include "characters/MyPlayer.hpp"
 #include "characters/PlayerManager.hpp"
 #include "characters/effects/Effect_Susanoo.hpp"
+#include "characters/visual/PlayerVisual.hpp"
 #include "combat/targeting/TargetControl.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/Time.hpp"
@@ -11,7 +12,6 @@
 #include "world/GameManager.hpp"
 #include "world/enemies/EnemyVisual.hpp"
 #include "world/units/WorldUnits.hpp"
-#include "characters/visual/PlayerVisual.hpp"
 
 #include <algorithm>
 #include <limits>

@@ -1,16 +1,16 @@
 #include "ui/manager/DiscipleList.hpp"
 
+#include "combat/autoplay/AutoScript.hpp"
+#include "engine/Engine.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/base/Time.hpp"
+#include "net/SendMsgUtils.hpp"
 #include "protocol/records/DiscipleRecords.hpp"
 #include "ui/manager/UiHub.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
-#include "world/state/LocalCharacter.hpp"
-#include "combat/autoplay/AutoScript.hpp"
-#include "engine/Engine.hpp"
-#include "engine/base/Time.hpp"
-#include "net/SendMsgUtils.hpp"
 #include "world/state/InventoryState.hpp"
+#include "world/state/LocalCharacter.hpp"
 
 #include <algorithm>
 

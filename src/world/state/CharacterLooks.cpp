@@ -2,13 +2,13 @@
 
 #include "characters/PlayerManager.hpp"
 #include "characters/pets/PetManager.hpp"
+#include "combat/autoplay/AutoPlayControl.hpp"
+#include "engine/Engine.hpp"
 #include "protocol/records/GuildRecords.hpp"
 #include "protocol/records/ValueRecords.hpp"
 #include "world/GameManager.hpp"
 #include "world/WorldHub.hpp"
 #include "world/state/LocalCharacter.hpp"
-#include "combat/autoplay/AutoPlayControl.hpp"
-#include "engine/Engine.hpp"
 
 namespace solvarin {
 namespace {

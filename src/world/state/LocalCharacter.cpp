@@ -3,15 +3,15 @@
 #include "characters/PlayerManager.hpp"
 #include "characters/input/InputCodec.hpp"
 #include "characters/model/PlayerStats.hpp"
+#include "combat/autoplay/AutoScript.hpp"
+#include "combat/effects/EffectsManager.hpp"
 #include "core/catalogues/GameTables.hpp"
 #include "core/notices/CanvasNotice.hpp"
+#include "engine/Engine.hpp"
 #include "protocol/records/CharacterRecords.hpp"
 #include "world/GameManager.hpp"
 #include "world/WorldHub.hpp"
 #include "world/state/CharacterLooks.hpp"
-#include "combat/autoplay/AutoScript.hpp"
-#include "combat/effects/EffectsManager.hpp"
-#include "engine/Engine.hpp"
 
 namespace solvarin {
 namespace {

@@ -1,12 +1,12 @@
 #include "world/state/MissionState.hpp"
 
+#include "combat/autoplay/AutoPlayControl.hpp"
 #include "protocol/records/LoginRecords.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
 #include "world/WorldHub.hpp"
 #include "world/map/MapManager.hpp"
 #include "world/state/CurrentMap.hpp"
-#include "combat/autoplay/AutoPlayControl.hpp"
 
 #include <fmt/format.h>
 

@@ -2,6 +2,7 @@
 
 #include "characters/PlayerManager.hpp"
 #include "characters/model/PkFlag.hpp"
+#include "combat/targeting/OnClickManager.hpp"
 #include "core/notices/CanvasNotice.hpp"
 #include "protocol/records/ValueRecords.hpp"
 #include "ui/manager/InvitationPrompts.hpp"
@@ -11,7 +12,6 @@
 #include "world/state/CharacterLooks.hpp"
 #include "world/state/LocalCharacter.hpp"
 #include "world/state/PartyState.hpp"
-#include "combat/targeting/OnClickManager.hpp"
 
 namespace solvarin {
 
