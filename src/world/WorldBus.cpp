@@ -7,7 +7,6 @@
 #include "world/state/InventoryState.hpp"
 #include "world/units/MapExtras.hpp"
 #include "world/units/WorldUnits.hpp"
-#include "combat/effects/ScreenEffects.hpp"
 
 namespace solvarin {
 
