@@ -5,6 +5,7 @@
 #include "engine/platform/Files.hpp"
 #include "engine/platform/Folders.hpp"
 #include "sandbox/game/Game.hpp"
+#include "sandbox/world/Stage.hpp"
 
 #include <fmt/format.h>
 
@@ -30,6 +31,7 @@ Sandbox::Sandbox(Options options) : _options(std::move(options)) {
     const int64_t now = _options.manualClock ? TestEpochMs : WallClockMs();
     const auto saveFile = _options.dataDir.empty() ? _options.dataDir : _options.dataDir / SaveFile;
     _game = std::make_unique<Game>(saveFile, _options.bundleDir, now, /*seed=*/now);
+    _game->State<Liveliness>().scriptedPlayers = _options.scriptedPlayers;
     if (_options.recordRequests) {
         _game->requestLog.emplace();
     }

@@ -37,6 +37,8 @@ public:
         bool manualClock = false;
         /// For a test: requests are remembered.
         bool recordRequests = true;
+        /// Whether a few players whom the sandbox plays keep the real ones company.
+        bool scriptedPlayers = false;
     };
 
     enum class Part { Accounts, Bundles, GameServer };

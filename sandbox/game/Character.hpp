@@ -85,6 +85,7 @@ struct Character {
     std::vector<int32_t> redDots;
     std::vector<DeTuPB> disciples;
     int64_t activeDisciple = 0;
+    bool isScripted = false; ///< played by the sandbox
 
     Room lastRoom;
     Spot spot;        ///< (0, 0) until it has stood somewhere

@@ -16,6 +16,11 @@
     X(Skill) \
     X(Disciple) \
     X(Pk) \
+    X(BeanTree) \
+    X(Satellite) \
+    X(Dragon) \
+    X(EventNpc) \
+    X(ScriptedPlayer) \
     /* end of the list */
 // clang-format on
 

@@ -1,4 +1,5 @@
 #include "core/catalogues/GameTables.hpp"
+#include "core/items/ItemType.hpp"
 #include "sandbox/game/Game.hpp"
 #include "sandbox/world/Bag.hpp"
 #include "sandbox/world/Maps.hpp"
@@ -46,6 +47,20 @@ void GiveBag(Game& game, Character& character) {
     GiveEquipment(game, character, TrainingHat, ItemState::TUI_DO);
 }
 
+/// One of everything that puts on a show.
+void GiveWonders(Game& game, Character& character) {
+    using enum ItemType;
+    constexpr int32_t CloudCat = 11001;
+    for (int32_t orb = ItemId(SOLVARIN_1_SAO); orb <= ItemId(SOLVARIN_7_SAO); ++orb) {
+        character.bag.Resources[orb] = 1;
+    }
+    for (const ItemType item :
+         {VE_TINH_SINH_LUC, BONG_TAI_PORATA, SACH_MO_TUYET_KI_KHIEN_NANG_LUONG, SACH_MO_TUYET_KI_HOA_KHI_KHONG_LO}) {
+        character.bag.Resources[ItemId(item)] = 1;
+    }
+    GiveEquipment(game, character, CloudCat, ItemState::TUI_DO);
+}
+
 void GiveStats(Game& game, Character& character) {
     RefreshCharacter(game, character);
     Restore(game, character);
@@ -56,6 +71,7 @@ void GiveStats(Game& game, Character& character) {
 void AddNewCharacterRules(Rules& rules) {
     rules.onNewCharacter.push_back(GiveLevel);
     rules.onNewCharacter.push_back(GiveBag);
+    rules.onNewCharacter.push_back(GiveWonders);
     rules.onNewCharacter.push_back(GiveStats);
 }
 
