@@ -90,7 +90,8 @@ Node& EnemyHandle::GetTransformVisual() const {
 }
 
 void EnemyHandle::HandleUpdate(const Patrol& stepped) {
-    if (_isDie) {
+    // A boss's pauses are so short that it would walk off in the middle of its warning.
+    if (_isDie || _visual->IsWarning()) {
         return;
     }
     _patrol = stepped;

@@ -3,6 +3,7 @@
 #include "core/bundles/Animations.hpp"
 #include "engine/animation/RigData.hpp"
 #include "engine/base/Random.hpp"
+#include "engine/templates/Templates.hpp"
 #include "engine/text/Markup.hpp"
 #include "engine/text/WorldText.hpp"
 #include "engine/tweens/Tweens.hpp"
@@ -92,6 +93,8 @@ constexpr Layout GiantLayouts[] = {
 /// The height of the figure that the usual layout is made for.
 constexpr float UsualHeight = 2.2f;
 
+constexpr float NameOutline = 0.04f;
+
 Role RoleOf(std::string_view name) {
     if (std::ranges::count(Combos, name) > 0) {
         return Role::Attack;
@@ -113,7 +116,7 @@ void EnemyVisual::Init(EnemyHandle& handle, const EnemyProperties& properties) {
     ChangeType(properties.TypeEnemy, properties.SkinID);
 
     const std::string_view rank = RankName(properties.TypeEnemy);
-    _unitName->SetText(Markup::Format(rank.empty() ? "{1}" : "{0}\n{1}", rank, properties.EnemyName));
+    _unitName->SetText(Markup::Format(rank.empty() ? "{1}" : "<color=red>{0}\n{1}", rank, properties.EnemyName));
     ChangeLayerMask("Enemy", static_cast<int>(properties.IdInMap));
     if (!rank.empty()) {
         _spine->SetSortingLayer(SortingLayer::Boss);
@@ -123,7 +126,7 @@ void EnemyVisual::Init(EnemyHandle& handle, const EnemyProperties& properties) {
 void EnemyVisual::ChangeType(TypeEnemy type, std::int32_t skinID) {
     _skinId = skinID;
     _shadow->SetActive(type != TypeEnemy::FlyEnemy);
-    _unitName->SetColor(RankName(type).empty() ? Colors::White : Colors::Red);
+    _unitName->SetOutline(NameOutline, Templates::ThemeColor(RankName(type).empty() ? "edge" : "light"));
     UtilityCode::SetAssetDataSpineEnemyInstance_Bundle(*_spine, skinID);
     _spine->ClipStarted.Add(this, &EnemyVisual::OnClipStarted);
     _spine->ClipCompleted.Add(this, &EnemyVisual::OnClipCompleted);
@@ -228,7 +231,7 @@ void EnemyVisual::OnClipStarted(std::string_view clip) {
 void EnemyVisual::OnClipCompleted(std::string_view clip) {
     const Role role = RoleOf(clip);
     // The warning loops an attack's clip until its time is up.
-    if ((role != Role::Attack && role != Role::Reaction) || _warning.IsRunning()) {
+    if ((role != Role::Attack && role != Role::Reaction) || IsWarning()) {
         return;
     }
     if (role == Role::Attack) {

@@ -62,6 +62,7 @@ public:
     float GetDurationAnim(std::string_view name) const;
 
     bool IsAnimAtkComplete() const { return _isAnimAtkComplete; }
+    bool IsWarning() const { return _warning.IsRunning(); }
     Node& GetTransformVisual() const { return *_spineParent; }
     Node& GetOverhead() const { return *_overhead; }
 

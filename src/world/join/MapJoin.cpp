@@ -130,6 +130,7 @@ void MapJoin::Arrive() {
     _isSendingJoinMap = false;
     _game.Map().readyToPlay = true;
     CanvasNotice::Instance()->CloseLoadScene();
+    CanvasNotice::Instance()->SetTextLoadScene({});
     _game.Party().ChangeColorPlayerNameParty();
     _game.Players().GetMyPlayer().HandleJoinMap();
     ApplyPostponed();

@@ -1,0 +1,177 @@
+#include "characters/PlayerManager.hpp"
+#include "engine/templates/Element.hpp"
+#include "items/drops/ItemDropManager.hpp"
+#include "sandbox/Bot.hpp"
+#include "sandbox/world/Stage.hpp"
+#include "tests/support/Journey.hpp"
+#include "tools/drive/Routes.hpp"
+#include "ui/manager/PopupCatalogue.hpp"
+#include "ui/manager/UiManager.hpp"
+#include "world/GameManager.hpp"
+#include "world/WorldHub.hpp"
+#include "world/enemies/EnemyManager.hpp"
+#include "world/join/MapJoin.hpp"
+#include "world/state/CurrentMap.hpp"
+#include "world/state/InventoryState.hpp"
+#include "world/state/LocalCharacter.hpp"
+
+namespace solvarin {
+namespace {
+
+class WorldJourney : public Journey {
+protected:
+    static constexpr const char* Name = "Maymay";
+
+    void SetUp() override { EnterWorld(Name); }
+
+    static Vec2 MyPosition() { return Game().Me().body->Position(); }
+
+    /// Runs `action(Session&)` in the sandbox.
+    template <class Action>
+    void OnServer(Action action) {
+        const std::int64_t id = Game().Me().GetMyId();
+        Server().Run([&](sandbox::Game& game) { action(*game.FindPlayer(id)); });
+    }
+
+    void AwaitArrival(std::int32_t map, std::int32_t area = 1) {
+        WaitUntil([&] { return Game().Map().idMapCurrent == map && Game().Map().channelMapCurrent == area; });
+        AwaitMap(*this);
+    }
+
+    void ExpectToWalk() {
+        const float before = MyPosition().x;
+        PressKey(Key::D, 400ms);
+        EXPECT_GT(MyPosition().x, before + 1);
+    }
+
+    /// The world has been left: the menu must work, and the next entry be like the first.
+    void ExpectACleanSecondEntry(const std::function<void()>& leave) {
+        const std::size_t listeners = Game().Hub().NotifyFixUpdate.Count();
+        leave();
+        WaitFor("btnJoinGame");
+        EXPECT_FALSE(GameManager::Instance());
+
+        EnterWorld(Name);
+        EXPECT_EQ(Game().Hub().NotifyFixUpdate.Count(), listeners);
+        EXPECT_EQ(std::ranges::count(Texts(), Name), 1);
+        ExpectToWalk();
+    }
+};
+
+TEST_F(WorldJourney, EntersTheVillageAndLeavesItByTheGate) {
+    EXPECT_EQ(Server().Requests(Request::SendJoinRoom).at(0).Value1, -1);
+    EXPECT_EQ(Game().Map().idMapCurrent, 0);
+    EXPECT_FALSE(Shows("LoaddingImage"));
+
+    HoldKey(Key::D);
+    WaitUntil([] { return Game().Join().IsSendingJoinMap(); }, "the gate", 20s);
+    ReleaseKey(Key::D);
+    AwaitArrival(1);
+
+    EXPECT_EQ(Server().Requests(Request::SendJoinRoom).size(), 2u);
+    EXPECT_GT(Game().Enemies().Count(), 0);
+    EXPECT_TRUE(Shows(Text((*Game().Enemies().begin())->GetProperties().EnemyName)));
+    ExpectToWalk();
+}
+
+TEST_F(WorldJourney, TheWorldMapTravelsAfterARefusal) {
+    Ui().Popups().ShowPopupWorldMap();
+    Tap(Text("Lũng Hoa Mơ"));
+    WaitFor(Text("Cần đạt cấp 10"));
+    ExpectToWalk();
+
+    Ui().Popups().ShowPopupWorldMap();
+    Tap(Text("Đồng Lúa Vàng\n"));
+    AwaitArrival(1);
+}
+
+TEST_F(WorldJourney, EachCaptchaIsSolvedOverTheLoadingOverlay) {
+    const std::vector<std::string> pictures{"mặt trời", "mặt trăng", "ngôi sao", "bông hoa", "con cá", "thanh kiếm"};
+    Game().Join().SendDoiKhuVuc(0, 8, 1);
+    const std::string question = TextOf("info");
+    EXPECT_TRUE(Shows("LoaddingImage"));
+    EXPECT_EQ(Game().IsCantGetInput(), 1);
+    for (Node* button : Screen::Matches("listSellect")) {
+        if (question.ends_with(pictures.at(button->SourceElement()->Int("index")))) {
+            TapAt(Screen::TapPoint(*button).value());
+        }
+    }
+    AwaitArrival(0, 8);
+
+    Game().Join().SendDoiKhuVuc(0, 9, 1);
+    Tap("btnConfirm");
+    Type("inputField", TextOf("info"));
+    EXPECT_EQ(Server().Requests(Request::SendCaptchaSuccess).size(), 1u);
+    Tap("btnConfirm");
+    AwaitArrival(0, 9);
+
+    Game().Join().SendDoiKhuVuc(0, 10, 1);
+    Type("inputField", "-1");
+    Tap("btnConfirm");
+    WaitFor(Text("Mã xác nhận không đúng"));
+    Game().Join().SendDoiKhuVuc(0, 10, 1);
+    const std::string sum = TextOf("info");
+    Type("inputField", std::to_string(std::stoi(sum) + std::stoi(sum.substr(sum.find('+') + 1))));
+    PressKey(Key::Return);
+    AwaitArrival(0, 10);
+    ExpectToWalk();
+}
+
+TEST_F(WorldJourney, ASecondClientIsSeenMovingAndLeaving) {
+    const auto other = []() -> Node* {
+        for (const auto& player : Game().Players()) {
+            if (player->GetProperties().PlayerName == "Khach") {
+                return player->GetTransform();
+            }
+        }
+        return nullptr;
+    };
+    SecondClient& guest = StartSecondClient();
+    guest.Play("enter-world Khach\nwait-for \"Maymay\"");
+    WaitUntil(other, "the guest", 60s);
+    const float start = other()->Position().x;
+
+    guest.Play("key D 700");
+    WaitUntil([&] { return other()->Position().x > start + 2; }, "the guest's walk");
+    guest.Finish();
+    WaitUntil([&] { return !other(); }, "the guest's leaving");
+}
+
+TEST_F(WorldJourney, ATappedDropFliesIntoTheBag) {
+    constexpr std::int32_t Bean = 282;
+    const std::int64_t before = Game().Inventory().LaySoLuongVatPham(Bean);
+    OnServer([](sandbox::Session& me) { sandbox::SpawnDrop(me.game, *me.room, Bean, 3, me.Me().spot); });
+    WaitUntil([] { return Game().Drops().Count() == 1; });
+    Wait(1s);
+    TapWorld(Game().HolderItemDrop().Child(0).Position());
+    WaitFor(Text("Bạn đã nhặt được"));
+    WaitUntil([] { return Game().Drops().Count() == 0; });
+    EXPECT_EQ(Game().Inventory().LaySoLuongVatPham(Bean), before + 3);
+}
+
+TEST_F(WorldJourney, LogsOutAndComesBack) {
+    ExpectACleanSecondEntry([] { Game().Logout(); });
+}
+
+TEST_F(WorldJourney, ALoginElsewhereEndsThisOne) {
+    ExpectACleanSecondEntry([this] { sandbox::Bot elsewhere(Server(), Name); });
+}
+
+TEST_F(WorldJourney, AConnectionLostDuringAJoinLeadsToTheMenu) {
+    ExpectACleanSecondEntry([this] {
+        Game().Join().SendJoinMapById(1);
+        WaitUntil([] { return Game().Join().IsJoining(); });
+        Server().CutConnections();
+    });
+}
+
+TEST_F(WorldJourney, AMapThatCannotBeLoadedSaysSoAndLeaves) {
+    ExpectACleanSecondEntry([this] {
+        Server().Send(CMDClient::INFOR_ROOM, {.mapId = 4242});
+        WaitFor(Text("Không thể tải bản đồ"), 60s);
+        Tap("btnCloseThongBao");
+    });
+}
+
+} // namespace
+} // namespace solvarin
