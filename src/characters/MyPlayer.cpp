@@ -9,6 +9,11 @@
 #include "net/SendMsgUtils.hpp"
 #include "world/GameManager.hpp"
 #include "world/state/LocalCharacter.hpp"
+#include "combat/autoplay/AutoPlayControl.hpp"
+#include "combat/skills/SkillLoadout.hpp"
+#include "combat/skills/SkillProperties.hpp"
+#include "combat/targeting/OnClickManager.hpp"
+#include "combat/targeting/TargetControl.hpp"
 
 namespace solvarin {
 
@@ -18,9 +23,9 @@ namespace {
 constexpr std::int64_t ChaosTurnMs = 100;
 
 /// Whether the skill works without an enemy in reach.
-bool NeedsNoEnemy(bool /*isSecretArt*/, std::int32_t /*idSkill*/) {
-    // WIRE(effects): Targeting().IsSkillTuBuff(idSkill) || (!isSecretArt && IsSkillHoiSinh(idSkill))
-    return false;
+bool NeedsNoEnemy(bool isSecretArt, std::int32_t idSkill) {
+    const TargetControl& targeting = Game().Targeting();
+    return targeting.IsSkillTuBuff(idSkill) || (!isSecretArt && targeting.IsSkillHoiSinh(idSkill));
 }
 
 } // namespace
@@ -63,7 +68,7 @@ void MyPlayer::HandleMyInput(FrameInput frameInput) {
         frameInput = {};
     }
     if (_ccStun || _ccHonLoan || frameInput.Moves() || frameInput.JumpDown) {
-        // WIRE(effects): Game().AutoPlay().SetAutoFarm(false)
+        Game().AutoPlay().SetAutoFarm(false);
     }
     if (!_PlayerHandler) {
         return;
@@ -114,8 +119,7 @@ bool MyPlayer::Attack(AttackKind& kind, std::int32_t indexSkill, std::int32_t id
 }
 
 bool MyPlayer::MayAttack(const AttackKind& kind, std::int32_t indexSkill, std::int32_t idSkill, bool isAuto) const {
-    // WIRE(effects): also refuse when Targeting().TargetCurrentIsEnemyDie()
-    if (!_PlayerHandler || _isDie || _usingSkill) {
+    if (!_PlayerHandler || _isDie || _usingSkill || Game().OnClick().TargetCurrentIsEnemyDie()) {
         return false;
     }
     if (Time::RealMs() < kind.lastTimeAtk + timeNormalAtk) {
@@ -127,14 +131,27 @@ bool MyPlayer::MayAttack(const AttackKind& kind, std::int32_t indexSkill, std::i
     return !_ccSilent || (!kind.isSecretArt && CodeCheck::IsSkillBasic(indexSkill, idSkill));
 }
 
-bool MyPlayer::ReachTarget(AttackKind& /*kind*/, std::int32_t /*indexSkill*/, std::int32_t /*idSkill*/,
-                           bool /*isAuto*/) {
-    // WIRE(effects): false if IsCantAtk(); CheckToTeleport(idSkill) for auto-play, else CheckOnRangeCast(idSkill, Use)
-    return true;
+bool MyPlayer::ReachTarget(AttackKind& kind, std::int32_t indexSkill, std::int32_t idSkill, bool isAuto) {
+    TargetControl& targeting = Game().Targeting();
+    if (targeting.IsCantAtk()) {
+        return false;
+    }
+    if (isAuto) {
+        return targeting.CheckToTeleport(idSkill);
+    }
+    return targeting.CheckOnRangeCast(idSkill, {this, [this, &kind, indexSkill] { Use(kind, indexSkill); }});
 }
 
-bool MyPlayer::CheckManaAtk(std::int32_t /*idSkill*/) const {
-    // WIRE(skills): the ManaCost of Skills().GetSkillProperties(idSkill)
+bool MyPlayer::CheckManaAtk(std::int32_t idSkill) const {
+    const SkillProperties* skill = Game().Loadout().GetSkillProperties(idSkill);
+    if (!skill) {
+        Log::Warning("No catalogue holds the skill {}", idSkill);
+        return false;
+    }
+    if (CurMana() < skill->ManaCost) {
+        Game().Me().CallSubWarningText("Không đủ Ki để sử dụng");
+        return false;
+    }
     return true;
 }
 
@@ -151,9 +168,9 @@ bool MyPlayer::Use(AttackKind& kind, std::int32_t indexSkill) {
     }
     _usingSkill = true;
     kind.lastTimeAtk = Time::RealMs();
-    // WIRE(skills): .FlipVisual = Game().Loadout().CheckIsFlipVisual()
     PlayerAttacked({.IndexSkill = SaturatingAdd(indexSkill, kind.isSecretArt ? InputState::SecretArtBase : 0),
                     .CooldownSkill = static_cast<float>(slot.cooldown) / 1000,
+                    .FlipVisual = Game().Loadout().CheckIsFlipVisual(),
                     .Callback = {this, &MyPlayer::ResetUsingSkill}});
     return true;
 }

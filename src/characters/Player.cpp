@@ -8,6 +8,8 @@
 #include "engine/tweens/Tweens.hpp"
 #include "net/ToTarget.hpp"
 #include "world/GameManager.hpp"
+#include "combat/effects/EffectsManager.hpp"
+#include "combat/targeting/TargetControl.hpp"
 
 #include <fmt/core.h>
 
@@ -25,8 +27,8 @@ constexpr Vec2 BesideTarget{1, 0.2f};
 constexpr float LungeSeconds = 0.3f;
 
 std::optional<Vec2> CurrentTargetPosition() {
-    // WIRE(effects): the position of Game().Targeting().ReturnPositionTarget(), if there is a target
-    return std::nullopt;
+    const Node* target = Game().Targeting().ReturnPositionTarget();
+    return target ? std::optional(target->Position()) : std::nullopt;
 }
 
 } // namespace
@@ -129,7 +131,7 @@ void Player::HandleAttackState(std::int32_t state) {
     TrangTraiKhongTheTanCong = false;
     _PlayerHandler->HandleInput({});
     PlayerAttacked({.IndexSkill = indexSkill, .CooldownSkill = RemoteAttackCooldown});
-    // WIRE(effects): Game().Effects().SetEffectExpired(GetPlayerID(), EffectType::TANG_HINH_TK)
+    Game().Effects().SetEffectExpired(GetPlayerID(), EffectType::TANG_HINH_TK);
 }
 
 void Player::HandleMovementState(std::int32_t state) {
@@ -277,8 +279,13 @@ void Player::IEffect_Fusion_ActiveEffect(TypeCharacter typeCharacter) {
 // Selection.
 
 void Player::OnPlayerSelected() {
-    // WIRE(effects): _Parent.OnPlayerSelected with the TargetUIInfo of this record
-    (void)_Parent;
+    _Parent.OnPlayerSelected({.TypeTarget = TypeTarget::Player,
+                              .TargetName = _PlayerProperties->PlayerName,
+                              .TargetIdAvatar = static_cast<std::int64_t>(_PlayerProperties->TypeCharacter),
+                              .CurrentHp = CurHp(),
+                              .MaxHp = MaxHp(),
+                              .Level = _PlayerProperties->PlayerLevel},
+                             GetPlayerID());
 }
 
 void Player::OffSelected() {

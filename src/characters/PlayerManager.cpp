@@ -7,6 +7,7 @@
 #include "world/GameManager.hpp"
 #include "world/WorldHub.hpp"
 #include "world/state/LocalCharacter.hpp"
+#include "combat/targeting/TargetControl.hpp"
 
 namespace solvarin {
 
@@ -111,8 +112,8 @@ void PlayerManager::HandleChatKhuVuc(std::int64_t id, std::string_view content) 
     }
 }
 
-void PlayerManager::OnPlayerSelected(const TargetUIInfo& /*data*/, std::int64_t /*playerID*/) {
-    // WIRE(effects): _game.Targeting().OnClickSelectTarget(data, playerID)
+void PlayerManager::OnPlayerSelected(const TargetUIInfo& data, std::int64_t playerID) {
+    _game.Targeting().OnClickSelectTarget(data, playerID);
 }
 
 void PlayerManager::OffPlayerSelected(std::int64_t id) {

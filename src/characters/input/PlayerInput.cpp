@@ -9,6 +9,8 @@
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
 #include "world/WorldHub.hpp"
+#include "combat/skills/SkillLoadout.hpp"
+#include "combat/skills/SkillProperties.hpp"
 
 namespace solvarin {
 
@@ -18,6 +20,7 @@ namespace {
 constexpr float LeastMoveChange = 0.01f;
 /// It jumps whichever key is bound to jumping.
 constexpr Key JumpButton = Key::Space;
+constexpr std::int32_t FirstSecretArt = 1000;
 
 struct AttackKey {
     Key KeyBindings::* key;
@@ -67,7 +70,7 @@ void PlayerInput::OnCreate() {
 
 void PlayerInput::Init(MyPlayer& myPlayer) {
     _myPlayer = myPlayer;
-    // WIRE(skills): Game().Loadout().CallChangeEquipSkill(), which fills _mapSkill
+    Game().Loadout().CallChangeEquipSkill();
     SetEnabled(true);
 }
 
@@ -135,9 +138,17 @@ void PlayerInput::GetInputChanged() {
     }
 }
 
-void PlayerInput::Attack(std::int32_t /*slot*/) {
-    // WIRE(skills): the skill of _mapSkill.Find(slot), if any: HandleAtk(IndexSkill, IdSkill, false) for an id below
-    // 1000, else HandleAtkBiThuat
+void PlayerInput::Attack(std::int32_t slot) {
+    const SkillProperties* const* entry = _mapSkill.Find(slot);
+    if (!entry || !*entry) {
+        return;
+    }
+    const SkillProperties& skill = **entry;
+    if (skill.IdSkill < FirstSecretArt) {
+        _myPlayer->HandleAtk(skill.IndexSkill, skill.IdSkill, false);
+    } else {
+        _myPlayer->HandleAtkBiThuat(skill.IndexSkill, skill.IdSkill, false);
+    }
 }
 
 bool PlayerInput::CheckInputMoveChange(const FrameInput& frame) {

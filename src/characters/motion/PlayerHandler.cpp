@@ -8,6 +8,7 @@
 #include "net/SendMsgUtils.hpp"
 #include "net/ToTarget.hpp"
 #include "world/map/MapManager.hpp"
+#include "characters/target/OnClickTarget.hpp"
 
 namespace solvarin {
 
@@ -44,7 +45,7 @@ struct ServerPoint {
 void PlayerHandler::OnCreate() {
     CharacterMotor::OnCreate();
     _playerVisual = GetNode().GetComponent<PlayerVisual>();
-    // WIRE(effects): _onClickTarget = GetNode().GetComponent<OnClickTarget>(), and that component on the template
+    _onClickTarget = GetNode().GetComponent<OnClickTarget>();
 }
 
 void PlayerHandler::Init(Player& owner) {
@@ -58,7 +59,7 @@ void PlayerHandler::Dispose() {
     TakeAwayControl();
     _parent = nullptr;
     _autoMove = {};
-    // WIRE(effects): _onClickTarget->Dispose()
+    _onClickTarget->Dispose();
 }
 
 void PlayerHandler::HandleJoinMap() {
@@ -81,7 +82,7 @@ void PlayerHandler::SetCheckEdge(const MapEdges& edge) {
 
 void PlayerHandler::SetIsMe(bool set) {
     _isMe = set;
-    // WIRE(effects): _onClickTarget->Init(set ? Callback<>() : Callback<>(this, &PlayerHandler::OnSelect), GetID())
+    _onClickTarget->Init(set ? Callback<>() : Callback<>(this, &PlayerHandler::OnSelect), GetID());
 }
 
 void PlayerHandler::OnSelect() {
@@ -91,7 +92,7 @@ void PlayerHandler::OnSelect() {
 }
 
 void PlayerHandler::OffSelected() {
-    // WIRE(effects): _onClickTarget->Unselect()
+    _onClickTarget->Unselect();
 }
 
 void PlayerHandler::ReturnControl() {

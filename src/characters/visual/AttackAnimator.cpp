@@ -12,6 +12,8 @@
 #include "engine/tweens/Tweens.hpp"
 #include "world/GameManager.hpp"
 #include "world/state/LocalCharacter.hpp"
+#include "combat/impacts/EffectObjects.hpp"
+#include "core/PoolingObject.hpp"
 
 namespace solvarin {
 
@@ -210,8 +212,10 @@ float AttackAnimator::StartClips(const AnimCreateBullet& playback) {
 void AttackAnimator::BeginFlourish(const AnimCreateBullet& playback) {
     switch (playback.Flourish) {
         case AttackFlourish::Palm:
-        case AttackFlourish::GreatPalm:
-            // WIRE(skills): the pooled TuChuong's Init(PalmPoint(), Palm ? 1 : 2, playback.TimeCreateBullet)
+GatherInPalms(TuChuong::Plain, playback.TimeCreateBullet);
+break;
+case AttackFlourish::GreatPalm:
+GatherInPalms(TuChuong::WithRings, playback.TimeCreateBullet);
             break;
         case AttackFlourish::Rise:
             Rise();
@@ -224,6 +228,10 @@ void AttackAnimator::BeginFlourish(const AnimCreateBullet& playback) {
         default:
             break;
     }
+}
+
+void AttackAnimator::GatherInPalms(std::int32_t kind, float seconds) const {
+    PoolingObject::Instance()->Get<TuChuong>("TuChuong").Init(PalmPoint(), kind, seconds);
 }
 
 Vec2 AttackAnimator::PalmPoint() const {

@@ -51,6 +51,7 @@ private:
     Routine RunPlayback(AnimCreateBullet playback);
     float StartClips(const AnimCreateBullet& playback);
     void BeginFlourish(const AnimCreateBullet& playback);
+    void GatherInPalms(std::int32_t kind, float seconds) const;
     Vec2 PalmPoint() const;
     void Rise();
     void Settle();

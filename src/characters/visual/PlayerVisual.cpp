@@ -312,8 +312,7 @@ void PlayerVisual::SetSize(float bodyScale) {
     const bool isBig = bodyScale > BaseScale;
     _spine->GetNode().SetLocalScale({bodyScale, bodyScale});
     _mount->SetScale(isBig ? BigMountScale : FlyingMount::BaseScale);
-    // A giant's head reaches above the usual place of a big figure's plate.
-    _attacks->SetPlateHeight(isBig ? std::max(BigPlateHeight, PlateHeight * bodyScale / BaseScale) : PlateHeight);
+    _attacks->SetPlateHeight(isBig ? BigPlateHeight : PlateHeight);
     _attacks->ReleaseBody();
     if (isBig) {
         _attacks->RestartCombo();
