@@ -1,0 +1,193 @@
+#include "core/Units.hpp"
+#include "engine/animation/RigData.hpp"
+#include "engine/text/WorldText.hpp"
+#include "tests/characters/CharacterFixture.hpp"
+#include "world/state/DisplaySettings.hpp"
+
+namespace solvarin {
+namespace {
+
+class PlayerVisualTest : public CharacterFixture {
+protected:
+    static constexpr std::int32_t Art = InputState::SecretArtBase;
+
+    void SetUp() override {
+        CharacterFixture::SetUp();
+        Me().RegisterCreateProjectile({&observer, [this](TypeCharacter type, std::int32_t index) {
+                                           heard.push_back(fmt::format("{}/{}", static_cast<int>(type), index));
+                                       }});
+    }
+
+    void Attack(std::int32_t index) {
+        Me().PlayerAttacked({.IndexSkill = index, .Callback = {&observer, [this] { heard.push_back("done"); }}});
+    }
+
+    static Node& Part(std::string_view name) { return *Me().GetTransform()->FindByName(name); }
+    static bool Shows(std::string_view name) { return Part(name).IsActiveInHierarchy(); }
+};
+
+TEST_F(PlayerVisualTest, EveryAttackEndsAndGivesControlBack) {
+    const std::tuple<int, int, Lines> cases[] = {
+        {1, 1, {"1/1", "done"}},
+        {1, 2, {"1/2", "done"}},
+        {3, 5, {"3/5", "done"}},
+        {1, 4, {"10/4", "done"}},
+        {10, 5, {"0/17", "10/5", "done"}},
+        {1, Art + 9, {"0/9", "done"}},
+        {1, Art + 22, {"0/22", "done"}},
+        {1, Art + 16, {"0/16", "done"}},
+        // Nothing to play.
+        {7, 2, {"done"}},
+        {1, 3, {"done"}},
+        {1, Art + 77, {"done"}},
+    };
+    for (const auto& [type, index, expected] : cases) {
+        SCOPED_TRACE(fmt::format("class {} attack {}", type, index));
+        heard.clear();
+        Me().GetProperties().TypeCharacter = TypeCharacter{type};
+        Attack(index);
+        Step(220);
+        EXPECT_EQ(heard, expected);
+        EXPECT_TRUE(Motor().HasControl());
+        EXPECT_EQ(Visual().Figure().CurrentClip(), "Idle");
+        EXPECT_EQ(Part("facing").LocalPosition(), Vec2{});
+    }
+}
+
+TEST_F(PlayerVisualTest, BlowsFasterThanTheCooldownLaunchOnceAndHoldOnlyForTheSwing) {
+    Me().GetMyProperties().CooldownNormalAttack = 500;
+    for (int i = 0; i < 3; ++i) {
+        Attack(1);
+        EXPECT_FALSE(Motor().HasControl());
+        Step(15);
+        EXPECT_TRUE(Motor().HasControl());
+    }
+    EXPECT_EQ(heard, (Lines{"1/1", "done", "done", "1/1", "done"}));
+}
+
+TEST_F(PlayerVisualTest, ABindHoldsItsCasterUntilItIsEnded) {
+    Attack(1);
+    Attack(Art + 5);
+    Step(200);
+    heard.clear();
+    Attack(2);
+    Step(50);
+    EXPECT_EQ(heard, Lines{"done"}) << "an attack during another is turned away";
+    EXPECT_FALSE(Motor().HasControl());
+
+    Me().IEffect_Troi_UnActiveEffect();
+    EXPECT_EQ(heard, (Lines{"done", "done"}));
+    EXPECT_TRUE(Motor().HasControl());
+}
+
+TEST_F(PlayerVisualTest, TheClipFollowsMotionBlowsAndDeath) {
+    Visual().Figure().ClipStarted.Add(&observer, [this](std::string_view clip) { heard.emplace_back(clip); });
+    Hold(Key::RightArrow);
+    Step(3);
+    Me().HandlePlayerHitAnim();
+    Release(Key::RightArrow);
+    Step();
+    Me().HandlePlayerHitAnim();
+    Step(30);
+    Press(Key::UpArrow, 70);
+    Step(70);
+    Me().HandleDie();
+    Press(Key::RightArrow, 5);
+    EXPECT_FALSE(Me().CheckMove());
+    Me().HandleReborn();
+    EXPECT_EQ(heard, (Lines{"Run", "Idle", "Hit", "Idle", "Jump", "Fly", "Fall", "Fall_end", "Idle", "Die", "Idle"}));
+}
+
+TEST_F(PlayerVisualTest, OneWhoArrivesDeadFallsAMomentLater) {
+    OtherCharacterPB record = Record(100002, 20);
+    record.currentHp = 0;
+    const PlayerVisual& visual = *AddOther(record).GetVisual();
+    Step(11);
+    EXPECT_EQ(visual.Current(), StateAnimPlayer::Die);
+}
+
+TEST_F(PlayerVisualTest, UnknownSkinsAndMountsFallBackAndAnAwakeningWaits) {
+    const auto rigOf = [](std::int64_t id) { return Assets::Load<RigData>(UtilityCode::GetPathAssetCharacter(id)); };
+    Me().SetSkin(10701);
+    Step(45);
+    EXPECT_EQ(Visual().Figure().Data(), rigOf(1));
+    Step(6);
+    EXPECT_EQ(Visual().Figure().Data(), rigOf(10701));
+    Me().SetSkin(55'555);
+    EXPECT_EQ(Visual().Figure().Data(), rigOf(1));
+
+    Me().SetSkinFly(55'555);
+    EXPECT_FALSE(Shows("mount"));
+    Press(Key::UpArrow, 5);
+    EXPECT_TRUE(Shows("mount"));
+    EXPECT_TRUE(Part("mount").GetComponent<RigView>()->HasData());
+}
+
+TEST_F(PlayerVisualTest, FlagsShowTheirMarkAndADuelsResultClearsItself) {
+    const std::pair<int, std::string_view> cases[] = {{8, "flag"}, {9, ""},       {14, "duel"},
+                                                      {99, ""},    {120, "flag"}, {15, "duelWon"}};
+    for (const auto& [flag, shown] : cases) {
+        Me().SetFlag(flag, true);
+        for (const std::string_view mark : {"flag", "duel", "duelWon", "duelLost"}) {
+            EXPECT_EQ(Shows(mark), mark == shown) << flag << ' ' << mark;
+        }
+    }
+    Step(151);
+    EXPECT_FALSE(Shows("duelWon"));
+
+    const WorldText& name = *Part("unitName").GetComponent<WorldText>();
+    Me().SetFlag(3, true);
+    Me().ChangeColorDisplayName(TypeDisplayName::NormalPlayer);
+    EXPECT_EQ(name.GetColor(), Colors::Red);
+    Game().Players().UpdateFlagPlayer(MyId, 0, false, nullptr);
+    EXPECT_EQ(name.GetColor(), Colors::White);
+}
+
+TEST_F(PlayerVisualTest, EveryAuraAndFrameShowsUnlessItIsSwitchedOff) {
+    for (std::int32_t number = 1; number <= 4; ++number) {
+        Me().HandleShowAura(39000 + number);
+        Me().HandleShowBangTen(40000 + number);
+        EXPECT_NE(Shows("flames"), Shows("halo")) << number;
+        EXPECT_TRUE(Shows("objBangten")) << number;
+    }
+    Game().Settings().CallSub_ShowAura(false);
+    Game().Settings().CallSub_ShowBangTen(false);
+    EXPECT_FALSE(Shows("halo"));
+    EXPECT_FALSE(Shows("objBangten"));
+}
+
+TEST_F(PlayerVisualTest, OtherPlayersWordsAreLiteralAndABubbleLastsFiveSeconds) {
+    Me().HandleChatKhuVuc("xin chào");
+    Step(200);
+    Me().HandleChatKhuVuc("<color=red>ồ");
+    Step(249);
+    EXPECT_TRUE(Shows("textChat"));
+    Step();
+    EXPECT_FALSE(Shows("textChat"));
+    for (const std::string_view text : {"textChat", "unitName", "guildName"}) {
+        EXPECT_FALSE(Part(text).GetComponent<WorldText>()->Style().markup) << text;
+    }
+}
+
+TEST_F(PlayerVisualTest, TheShadowStaysOnTheGroundAndShrinksWithHeight) {
+    for (const auto& [height, scale] : {std::pair{1.5f, 0.75f}, {3.5f, 0.0f}}) {
+        Motor().TakeAwayControl();
+        Motor().PlaceAt({14, GroundY + height});
+        Step(2);
+        EXPECT_NEAR(Part("shadow").Position().y, GroundY, 0.01f);
+        EXPECT_NEAR(Part("shadow").LocalScale().x, scale, 0.01f);
+    }
+}
+
+TEST_F(PlayerVisualTest, ASpriteCyclerWrapsRound) {
+    Templates::Define("Cycler", R"(<SpriteRenderer component="SwitchSprite"
+                                                   sprites="Ingame/Flags/Flags/1 Ingame/Flags/Flags/2"/>)");
+    const auto& renderer = Templates::Instantiate<SpriteRenderer>("Cycler");
+    for (const std::int32_t flag : {1, 2, 1}) {
+        Step(20);
+        EXPECT_EQ(renderer.GetSprite(), LoadFlag(flag));
+    }
+}
+
+} // namespace
+} // namespace solvarin
