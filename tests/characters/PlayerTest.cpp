@@ -15,6 +15,8 @@ protected:
 
     void SetUp() override {
         CharacterFixture::SetUp();
+        Game().Loadout().SaveInfoSkill();
+        Game().Loadout().SaveInfoBiThuat();
         OtherCharacterPB record = Record(100002, 15);
         record.flagId = 1;
         enemy = AddOther(record);

@@ -55,6 +55,12 @@ void CharacterMotor::PlaceAt(Vec2 position) {
     }
 }
 
+void CharacterMotor::NudgeTo(Vec2 position) {
+    const Vec2 drawnAt = GetNode().Position();
+    PlaceAt(position);
+    Nudged(GetNode().Position() - drawnAt);
+}
+
 Vec2 CharacterMotor::Velocity() const {
     return _rb->Velocity();
 }
@@ -186,7 +192,7 @@ void CharacterMotor::HandleDropOneway() {
 void CharacterMotor::DropThroughPlatform() {
     const std::optional<CastHit> ground = Physics::CapsuleCast(Position() + _col->Offset(), _col->Size(), Down,
                                                                PlatformDrop, QueryFilter::SolidOnly(_solidLayers));
-    PlaceAt(Position() + Down * (ground ? ground->distance : PlatformDrop));
+    NudgeTo(Position() + Down * (ground ? ground->distance : PlatformDrop));
     _touches.oneway = false;
 }
 

@@ -53,6 +53,8 @@ protected:
     /// Moves as though `direction` were held, unsnapped.
     void Steer(Vec2 direction) { _frameInput = {.Move = direction}; }
     void ApplySpeed();
+    /// As `PlaceAt`, for a correction that shouldn't be seen as a jump.
+    void NudgeTo(Vec2 position);
 
     std::int64_t FixedFrame() const { return _fixedFrame; }
     bool StandsOnPlatform() const { return _touches.oneway; }

@@ -85,6 +85,8 @@ public:
     /// At every step of a fall.
     Event<> Falling;
     Event<> AirJumped;
+    /// The body has been shifted by so much at once; the eye should see it slide.
+    Event<Vec2> Nudged;
 };
 
 } // namespace solvarin

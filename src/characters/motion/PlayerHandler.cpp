@@ -109,8 +109,12 @@ void PlayerHandler::HandleInput(const FrameInput& input, bool isSystemInput) {
 }
 
 void PlayerHandler::HandleIdle(Vec2 pos, std::int32_t state) {
-    if (IsGrounded()) {
-        HandlePosSpawn(pos, state);
+    if (!IsGrounded()) {
+        return;
+    }
+    NudgeTo(pos);
+    if (state == FlyingState) {
+        RenewFly();
     }
 }
 
@@ -181,7 +185,7 @@ void PlayerHandler::Arrive() {
     // The callback may well start the next move.
     const AutoMove move = std::exchange(_autoMove, {});
     if (const Vec2 position = Position(); move.IsMeele && move.Target.y - position.y >= MeleeReachUp) {
-        PlaceAt({position.x, std::min(position.y + MeleeLift, _topEdge - MeleeLift)});
+        NudgeTo({position.x, std::min(position.y + MeleeLift, _topEdge - MeleeLift)});
     }
     Steer({});
     if (_isMe) {

@@ -36,6 +36,9 @@ constexpr float HitSeconds = 0.5f;
 constexpr float DeathDelay = 0.2f;
 constexpr float AwakeningDelay = 1;
 constexpr float LeastTurningInput = 0.1f;
+/// The figure slides after a body that was shifted, at this speed; a longer way it jumps.
+constexpr float CatchUpSpeed = 10;
+constexpr float LongestSlide = 2.5f;
 
 constexpr bool IsBeast(std::int64_t skinId) {
     return skinId == FirstBeast || skinId == SecondBeast || skinId == ThirdBeast;
@@ -66,6 +69,7 @@ void PlayerVisual::OnCreate() {
     _iPlayerController->Jumped.Add(this, [this] { _jumpTriggered = true; });
     _iPlayerController->AirJumped.Add(this, [this] { _jumpTriggered = true; });
     _iPlayerController->Falling.Add(this, [this] { _jumpTriggered = false; });
+    _iPlayerController->Nudged.Add(this, &PlayerVisual::OnNudged);
     _spine->Signalled.Add(_motionEffects.Get(), &MotionEffects::OnClipEvent);
 }
 
@@ -108,6 +112,7 @@ void PlayerVisual::Dispose() {
     _isFlying = FlyState::None;
     _jumpTriggered = _landed = false;
     _spine->SetData(nullptr);
+    _visualTransform->SetLocalPosition({});
     SetFlip(false);
     SetInvisible(false);
     UnActiveTangHinh();
@@ -140,6 +145,7 @@ void PlayerVisual::OnFrame() {
     }
     _landed = false;
     PlaceAttachments();
+    CatchUpWithBody();
 
     const float direction = _iPlayerController->Input().x;
     if (std::abs(direction) > LeastTurningInput && _iPlayerController->Velocity() != Vec2{}) {
@@ -197,6 +203,17 @@ void PlayerVisual::PlaceAttachments() {
     if (_spriteSaoDen->GetNode().IsActiveSelf()) {
         const Vec2 back = IsTransformed() ? Vec2{-1, 1} : Vec2{-0.6f, 0};
         _spriteSaoDen->GetNode().SetLocalPosition(_spine->BonePosition("than").value_or(Vec2{}) + back);
+    }
+}
+
+void PlayerVisual::OnNudged(Vec2 shift) {
+    const Vec2 lag = _visualTransform->LocalPosition() - shift;
+    _visualTransform->SetLocalPosition(lag.Length() <= LongestSlide ? lag : Vec2{});
+}
+
+void PlayerVisual::CatchUpWithBody() {
+    if (const Vec2 lag = _visualTransform->LocalPosition(); lag != Vec2{}) {
+        _visualTransform->SetLocalPosition(MoveTowards(lag, {}, CatchUpSpeed * Time::Delta()));
     }
 }
 

@@ -80,11 +80,13 @@ private:
     void OnPlayerAttacked(const Struct_OnPlayerAttacked& attack);
     void OnGroundedChanged(bool grounded, float impact);
     void OnFly(FlyState state);
+    void OnNudged(Vec2 shift);
 
     StateAnimPlayer ChooseState();
     void PlayAnim(StateAnimPlayer state);
     void ClearDecorations();
     void PlaceAttachments();
+    void CatchUpWithBody();
     void SetSize(float bodyScale);
     void ShowSkinEffect(std::int64_t skinId);
     void Fuse(TypeCharacter type, std::int64_t skinId);

@@ -24,17 +24,43 @@ protected:
     }
 };
 
-TEST_F(PlayerHandlerTest, AHeldJumpClearsAPlatformsHeightAndATapDoesNot) {
-    for (const auto& [steps, least, most] : {std::tuple{30, 3.4f, 3.8f}, {2, 1.0f, 2.0f}}) {
-        Press(Key::Space, steps);
-        float top = Motor().Position().y;
-        StepUntil([&] {
+TEST_F(PlayerHandlerTest, AHeldJumpClearsAPlatformsHeightAtAnyFrameRateAndATapDoesNot) {
+    const std::tuple<int, int, float, float> cases[] = {
+        {7, 600, 3.4f, 3.9f}, {17, 600, 3.4f, 3.9f}, {34, 600, 3.4f, 3.9f}, {17, 50, 1.2f, 2.2f}};
+    for (const auto& [frameMs, heldMs, least, most] : cases) {
+        float top = GroundY;
+        Hold(Key::Space);
+        for (int elapsed = 0; elapsed < 1500; elapsed += frameMs) {
+            if (elapsed >= heldMs) {
+                Release(Key::Space);
+            }
+            engine.Step(std::chrono::milliseconds(frameMs));
             top = std::max(top, Motor().Position().y);
-            return Motor().IsGrounded();
-        });
-        EXPECT_GT(top - GroundY, least);
-        EXPECT_LT(top - GroundY, most);
+        }
+        EXPECT_GT(top - GroundY, least) << frameMs;
+        EXPECT_LT(top - GroundY, most) << frameMs;
     }
+}
+
+TEST_F(PlayerHandlerTest, TheFigureMovesEvenlyBetweenFixedStepsAndThroughAPlatform) {
+    const auto moveInAFrame = [this] {
+        const Vec2 before = Me().GetVisualTransform()->Position();
+        engine.Step(std::chrono::milliseconds(7));
+        return Me().GetVisualTransform()->Position() - before;
+    };
+    Hold(Key::RightArrow);
+    Step(5);
+    for (int frame = 0; frame < 100; ++frame) {
+        ASSERT_NEAR(moveInAFrame().x, 0.049f, 0.001f);
+    }
+    Release(Key::RightArrow);
+
+    StandAt(PlatformEdge + Vec2{1, 0});
+    Hold(Key::DownArrow);
+    for (int frame = 0; frame < 100; ++frame) {
+        ASSERT_LT(moveInAFrame().Length(), 0.2f);
+    }
+    EXPECT_NEAR(Motor().Position().y, GroundY, 0.1f);
 }
 
 TEST_F(PlayerHandlerTest, ThereIsOneAirJumpAndALatePressWaitsForTheLanding) {

@@ -86,7 +86,7 @@ TEST_F(PlayerVisualTest, TheClipFollowsMotionBlowsAndDeath) {
     Step(3);
     Me().HandlePlayerHitAnim();
     Release(Key::RightArrow);
-    Step();
+    Step(2);
     Me().HandlePlayerHitAnim();
     Step(30);
     Press(Key::UpArrow, 70);
