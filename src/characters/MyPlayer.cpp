@@ -3,17 +3,17 @@
 #include "characters/motion/PlayerHandler.hpp"
 #include "characters/visual/AttackAnimator.hpp"
 #include "characters/visual/PlayerVisual.hpp"
+#include "combat/autoplay/AutoPlayControl.hpp"
+#include "combat/skills/SkillLoadout.hpp"
+#include "combat/skills/SkillProperties.hpp"
+#include "combat/targeting/OnClickManager.hpp"
+#include "combat/targeting/TargetControl.hpp"
 #include "core/CodeCheck.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/Time.hpp"
 #include "net/SendMsgUtils.hpp"
 #include "world/GameManager.hpp"
 #include "world/state/LocalCharacter.hpp"
-#include "combat/autoplay/AutoPlayControl.hpp"
-#include "combat/skills/SkillLoadout.hpp"
-#include "combat/skills/SkillProperties.hpp"
-#include "combat/targeting/OnClickManager.hpp"
-#include "combat/targeting/TargetControl.hpp"
 
 namespace solvarin {
 

@@ -4,12 +4,12 @@
 #include "characters/model/PkFlag.hpp"
 #include "characters/motion/PlayerHandler.hpp"
 #include "characters/visual/PlayerVisual.hpp"
+#include "combat/effects/EffectsManager.hpp"
+#include "combat/targeting/TargetControl.hpp"
 #include "core/PoolingObject.hpp"
 #include "engine/tweens/Tweens.hpp"
 #include "net/ToTarget.hpp"
 #include "world/GameManager.hpp"
-#include "combat/effects/EffectsManager.hpp"
-#include "combat/targeting/TargetControl.hpp"
 
 #include <fmt/core.h>
 

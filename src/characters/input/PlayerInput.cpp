@@ -1,6 +1,8 @@
 #include "characters/input/PlayerInput.hpp"
 
 #include "characters/MyPlayer.hpp"
+#include "combat/skills/SkillLoadout.hpp"
+#include "combat/skills/SkillProperties.hpp"
 #include "core/Config.hpp"
 #include "engine/Engine.hpp"
 #include "engine/input/Input.hpp"
@@ -9,8 +11,6 @@
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
 #include "world/WorldHub.hpp"
-#include "combat/skills/SkillLoadout.hpp"
-#include "combat/skills/SkillProperties.hpp"
 
 namespace solvarin {
 

@@ -1,6 +1,7 @@
 #include "characters/motion/PlayerHandler.hpp"
 
 #include "characters/Player.hpp"
+#include "characters/target/OnClickTarget.hpp"
 #include "characters/visual/PlayerVisual.hpp"
 #include "engine/base/Time.hpp"
 #include "engine/scene/Node.hpp"
@@ -8,7 +9,6 @@
 #include "net/SendMsgUtils.hpp"
 #include "net/ToTarget.hpp"
 #include "world/map/MapManager.hpp"
-#include "characters/target/OnClickTarget.hpp"
 
 namespace solvarin {
 

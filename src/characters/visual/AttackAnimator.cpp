@@ -4,6 +4,8 @@
 #include "characters/motion/IPlayerController.hpp"
 #include "characters/visual/PlayerVisual.hpp"
 #include "characters/visual/UnitSounds.hpp"
+#include "combat/impacts/EffectObjects.hpp"
+#include "core/PoolingObject.hpp"
 #include "engine/Engine.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/Random.hpp"
@@ -12,8 +14,6 @@
 #include "engine/tweens/Tweens.hpp"
 #include "world/GameManager.hpp"
 #include "world/state/LocalCharacter.hpp"
-#include "combat/impacts/EffectObjects.hpp"
-#include "core/PoolingObject.hpp"
 
 namespace solvarin {
 
@@ -212,10 +212,10 @@ float AttackAnimator::StartClips(const AnimCreateBullet& playback) {
 void AttackAnimator::BeginFlourish(const AnimCreateBullet& playback) {
     switch (playback.Flourish) {
         case AttackFlourish::Palm:
-GatherInPalms(TuChuong::Plain, playback.TimeCreateBullet);
-break;
-case AttackFlourish::GreatPalm:
-GatherInPalms(TuChuong::WithRings, playback.TimeCreateBullet);
+            GatherInPalms(TuChuong::Plain, playback.TimeCreateBullet);
+            break;
+        case AttackFlourish::GreatPalm:
+            GatherInPalms(TuChuong::WithRings, playback.TimeCreateBullet);
             break;
         case AttackFlourish::Rise:
             Rise();
