@@ -2,13 +2,14 @@
 #include "protocol/records/MapRecords.hpp"
 #include "sandbox/world/Bag.hpp"
 
-#include <algorithm>
+#include <array>
 
 namespace solvarin::sandbox {
 namespace {
 
 constexpr int64_t GrowthMs = 60'000;
-constexpr int32_t TopLevel = 9;
+/// By level, as the client has it. An empty tree is full again after one growth.
+constexpr std::array Capacities{5, 7, 9, 11, 13, 16, 20, 20, 20};
 /// In place of a currency: a harvest that is not paid for takes only what has grown.
 constexpr int32_t Unpaid = -1;
 
@@ -19,11 +20,10 @@ struct BeanTree {
         archive("harvestedAt", harvestedAt);
     }
 
-    int32_t Capacity() const { return 3 + level * 2; }
+    int32_t Capacity() const { return Capacities.at(level - 1); }
     DauThanPB Record(int64_t now) const {
         const int64_t age = now - harvestedAt;
-        const auto beans = static_cast<int32_t>(std::clamp<int64_t>(age / GrowthMs, 0, Capacity()));
-        return {level, beans, beans == Capacity() ? 0 : GrowthMs - age % GrowthMs};
+        return age < GrowthMs ? DauThanPB{level, 0, GrowthMs - age} : DauThanPB{level, Capacity(), 0};
     }
 
     int32_t level = 1;
@@ -56,7 +56,7 @@ void Harvest(Session& session, const PBInt& currency) {
 
 void Upgrade(Session& session, const PBIntBool& wish) {
     BeanTree& tree = session.Me().State<BeanTree>();
-    if (tree.level == TopLevel) {
+    if (tree.level == std::ssize(Capacities)) {
         session.Notice("Cây đã đạt cấp tối đa");
     } else if (Pay(session, wish.Value1, 10 * tree.level)) {
         ++tree.level;

@@ -54,6 +54,15 @@ void TellCooldowns(Session& session, const PBLong& id) {
     session.Send(CMDClient::UPDATE_ALL_COOL_DOWN_SKILL_DE_TU, cooldowns);
 }
 
+void Inspect(Session& session, const PBLong& id) {
+    for (auto& [masterId, master] : session.game.Characters()) {
+        if (const DeTuPB* disciple = FindDisciple(master, id.Value)) {
+            return session.Send(CMDClient::INFO_DETU_OTHER, {*disciple});
+        }
+    }
+    session.Notice("Không tìm thấy đệ tử");
+}
+
 /// Fusion is a transformation that takes the disciple off the map while it lasts. Asking again ends it.
 void Fuse(Session& session) {
     Character& me = session.Me();
@@ -103,6 +112,9 @@ void AddDiscipleRules(Rules& rules) {
     // The end of the move is known already.
     rules.On(Request::UpdatePositionDeTu, [](Session&) {});
     rules.On(Request::PlayerGetInfoCooldownDeTu, TellCooldowns);
+    rules.On(Request::PlayerGetInfoOtherDeTu, Inspect);
+    rules.On(Request::GetTimeItemByDeTu,
+             [](Session& session, const PBLong& id) { session.Send(CMDClient::TIME_ITEM_INFO_DETU, {id.Value}); });
     rules.On(Request::HopThePlayerNormal, Fuse);
     const int32_t earrings = ItemId(ItemType::BONG_TAI_PORATA);
     rules.OnUse(earrings, earrings, [](Session& session, int32_t, int32_t) { Fuse(session); });

@@ -1,5 +1,6 @@
 #include "core/catalogues/GameTables.hpp"
 #include "protocol/records/CombatRecords.hpp"
+#include "protocol/records/MovementRecords.hpp"
 #include "sandbox/world/Disciples.hpp"
 #include "sandbox/world/Fighter.hpp"
 #include "sandbox/world/Maps.hpp"
@@ -32,6 +33,11 @@ struct Venom {
 constexpr Venom Venoms[] = {
     {4, DOC, 3000}, {5, CHOANG_BY_TK, 1000}, {6, SILENT_BY_BT, 3000}, {7, HON_LOAN, 1500}, {8, THIEU_DOT_BY_BT, 3000},
 };
+
+/// The client reads a boss's way of moving from the height's remainder by 3; with 1 it jumps.
+int32_t LeapHeight(Spot landing) {
+    return landing.y / 3 * 3 + 4;
+}
 
 void Erupt(Game& game, const Room& room, int32_t bossId, const std::vector<PositionPB>& marks) {
     const auto boss = FindFighter(game, room, bossId);
@@ -74,8 +80,7 @@ void BossStrikes(Game& game, const Fighter& boss, const Fighter& foe) {
     if (move % 3 == 2) {
         const int32_t side = boss.spot.x < foe.spot.x ? -1 : 1;
         const Spot landing = TerrainOf(game, boss.room.mapId).OnGround(foe.spot.x + side * LeapShort);
-        // The height's remainder by 3 chooses the manner: 1 is a jump.
-        blow.onAttacker = {{static_cast<int32_t>(CX), landing.x}, {static_cast<int32_t>(CY), landing.y / 3 * 3 + 4}};
+        blow.onAttacker = {{static_cast<int32_t>(CX), landing.x}, {static_cast<int32_t>(CY), LeapHeight(landing)}};
     } else if (move == 0) {
         boss.condition.effects[KHIEN_NL_TK1] = {game.Now() + BossShieldMs};
         blow.onAttacker = {{static_cast<int32_t>(KHIEN_NL_TK1), BossShieldMs}};
@@ -88,6 +93,10 @@ void FightBack(Game& game, const Room& room, Monster& monster) {
     const auto foe = FindFighter(game, room, monster.foe);
     if (!foe || foe->IsDead() || foe->condition.Has(TANG_HINH_TK) || game.Now() >= monster.calmAt) {
         monster.foe = 0;
+        if (monster.IsBoss()) {
+            game.SendToRoom(room, CMDClient::ENEMY_TP_TO_TARGET,
+                            {monster.id, monster.home.x, LeapHeight(monster.home)});
+        }
         return;
     }
     if (monster.condition.IsHelpless() || Distance(monster.home, foe->spot) > Reach) {
@@ -146,12 +155,12 @@ void ListMonsters(Session& session, InfoMapToPlayerJoinPB& map) {
     }
 }
 
-/// A level takes five common monsters of that level at first, and one more with each level.
+/// A level takes seven common monsters of that level at first, and two more with each level.
 void GiveExperience(Session& session, const Kill& kill) {
     Game& game = session.game;
     const int32_t level = kill.breed.level;
     const int64_t levelSpan = LevelRow(game, level + 1).exp - LevelRow(game, level).exp;
-    const int64_t exp = std::max<int64_t>(levelSpan / (4 + level) * Toughness(kill.breed.type), 1);
+    const int64_t exp = std::max<int64_t>(levelSpan / (5 + 2 * level) * Toughness(kill.breed.type), 1);
     GiveExp(game, session.Me(), exp);
     GiveDiscipleExp(game, session.Me(), exp);
 }

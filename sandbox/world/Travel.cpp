@@ -2,6 +2,7 @@
 
 #include "protocol/records/MovementRecords.hpp"
 #include "sandbox/world/Maps.hpp"
+#include "sandbox/world/Stage.hpp"
 #include "sandbox/world/Vitals.hpp"
 
 #include <algorithm>
@@ -13,6 +14,8 @@ void JoinRoom(Session& session, const Room& room, std::optional<Spot> spot) {
     Character& me = session.Me();
     const Terrain& terrain = TerrainOf(game, room.mapId);
     LeaveRoom(session);
+    // Now, or the player would hear of a new room's monsters twice.
+    StageOf(game, room);
     me.spot = spot.value_or(terrain.spawn);
     me.lastRoom = room;
     me.State<Motion>().flying = false;

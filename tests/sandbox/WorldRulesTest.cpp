@@ -96,6 +96,7 @@ TEST_F(WorldRulesTest, EveryOpenMapCanBeEnteredAndEveryFieldHasMonsters) {
             EXPECT_EQ(joined.enemyDatas.empty(), map.IsCity) << map.IdMap;
         }
     }
+    EXPECT_THAT(me.Take(SPAM_ENEMY), IsEmpty());
 }
 
 TEST_F(WorldRulesTest, AGuardedAreaOpensOnlyToTheRightAnswer) {
