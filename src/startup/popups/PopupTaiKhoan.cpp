@@ -1,0 +1,69 @@
+#include "startup/popups/PopupTaiKhoan.hpp"
+
+#include "core/items/Icons.hpp"
+#include "core/notices/CanvasNotice.hpp"
+#include "engine/text/Markup.hpp"
+#include "startup/account/StoredAccount.hpp"
+#include "startup/popups/PasswordPopups.hpp"
+#include "ui/manager/PopupCatalogue.hpp"
+#include "ui/manager/UiHub.hpp"
+#include "ui/manager/UiManager.hpp"
+#include "world/GameManager.hpp"
+#include "world/state/LocalCharacter.hpp"
+
+namespace solvarin {
+namespace {
+
+constexpr int LongestPassword = 150;
+constexpr float SecondsToType = 150;
+
+} // namespace
+
+void PopupTaiKhoan::Init(UiManager& ui) {
+    PopupBase::Init(ui);
+    btnDangXuat->Clicked.Add(&Game(), &GameManager::Logout);
+    btnDoiMK->Clicked.Add(this, [] { Ui().Popups().ShowPopupDoiMk(); });
+    btnDoiMKLv2->Clicked.Add(this, [] { Ui().Popups().ShowPopupDoiMkLv2(); });
+    btnSetPassLv2->Clicked.Add(this, [] { Ui().Popups().ShowPopupSetMkLv2(); });
+    btnXacThuc->Clicked.Add(this, [] { Ui().Popups().ShowPopupRegister(); });
+    for (Button* button : {btnClose.Get(), btnClose2.Get(), btnDangXuat.Get(), btnDoiMK.Get(), btnXacThuc.Get()}) {
+        button->Clicked.Add(this, &PopupTaiKhoan::Close);
+    }
+}
+
+void PopupTaiKhoan::Show() {
+    if (!IsShown()) {
+        uiManager->Hub().AddHandleUpdateMyPlayerProperties({this, &PopupTaiKhoan::SetAvatar});
+    }
+    PopupBase::Show();
+    Game().Me().CallUpdateMyProperties();
+    MayChu->SetPlainText("Máy chủ: " + Game().Me().GetNameServerCurrent());
+    btnSetPassLv2->SetVisible(uiManager->GetCheckPassLv2());
+}
+
+void PopupTaiKhoan::Dispose() {
+    uiManager->Hub().RemoveHandleUpdateMyPlayerProperties({this, &PopupTaiKhoan::SetAvatar});
+}
+
+void PopupTaiKhoan::SetAvatar(const PlayerProperties& playerProperties) {
+    avatar->SetSprite(UtilityCode::GetIconCharacter(playerProperties.TypeCharacter));
+
+    const bool isLinked = Game().Me().lienKetTaiKhoan;
+    const std::string name = isLinked ? UtilityCode::CacheUser() : "Chưa đăng ký";
+    TaiKhoan->SetText(Markup::Format("Tài khoản: <color=#CF442F>{}</color>", name));
+    TaiKhoan2->SetPlainText(name);
+    btnXacThuc->SetVisible(!isLinked);
+    if (isLinked) {
+        fakeId->SetText(fmt::format("ID: {}", playerProperties.fakeIdPlayer));
+    }
+}
+
+void PopupTaiKhoan::SetPassLv2() {
+    Close();
+    CanvasNotice::Instance()->ShowNoticeInputFieldStringYesNo({.Tile = "Nhập Mật Khẩu",
+                                                               .YesAction = {this, &solvarin::SetPassLv2::Confirm},
+                                                               .CharacterLimit = LongestPassword,
+                                                               .WaitingTime = SecondsToType});
+}
+
+} // namespace solvarin
