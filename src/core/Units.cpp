@@ -17,17 +17,6 @@ namespace {
 constexpr float ServerUnitsPerWorldUnit = 100;
 constexpr float PatrolLift = 0.2f;
 
-std::optional<Vec2> GroundNear(Vec2 point) {
-    constexpr float StartAbove = 2;
-    constexpr float Reach = 5;
-    const LayerMask ground = Service<WorldLayers>().floors;
-    std::optional<CastHit> hit = Physics::Raycast({point.x, point.y + StartAbove}, {0, -1}, Reach, ground);
-    if (!hit) {
-        hit = Physics::Raycast(point, {0, 1}, Reach, ground);
-    }
-    return hit ? std::optional(hit->point) : std::nullopt;
-}
-
 std::string CharacterFolder(std::int64_t id) {
     return fmt::format("Assets/AssetBundles/Resource/Player/Spines/{}/", id);
 }
@@ -52,6 +41,17 @@ std::vector<std::string_view> OutlineNames(std::int64_t key) {
 std::shared_ptr<OutlineMaterial> OutlineMaterial::Decode(const AssetData& data) {
     const Element root = Element::Parse(data.bytes, data.source);
     return std::make_shared<OutlineMaterial>(root.Colour("color"), root.Float("width"));
+}
+
+std::optional<Vec2> UtilityCode::GroundNear(Vec2 point) {
+    constexpr float StartAbove = 2;
+    constexpr float Reach = 5;
+    const LayerMask ground = Service<WorldLayers>().floors;
+    std::optional<CastHit> hit = Physics::Raycast({point.x, point.y + StartAbove}, {0, -1}, Reach, ground);
+    if (!hit) {
+        hit = Physics::Raycast(point, {0, 1}, Reach, ground);
+    }
+    return hit ? std::optional(hit->point) : std::nullopt;
 }
 
 std::vector<Vec2> UtilityCode::ReturnPosMoveEnemy(Vec2 posSpawnServer, int typeClass, float ratioStep,

@@ -6,6 +6,7 @@
 #include "engine/base/Math.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ struct OutlineMaterial {
 
 // What the units of the world share.
 namespace UtilityCode {
+
+/// The floor just under a point, or else the one just over it.
+std::optional<Vec2> GroundNear(Vec2 point);
 
 /// The world points that a monster patrols around its spawn point, which is in the server's hundredths.
 /// A walker gets none where there is no ground, so the list may be short or empty.

@@ -14,12 +14,19 @@
 #include "startup/menu/Rigister.hpp"
 #include "startup/menu/SelectLogin.hpp"
 #include "startup/menu/StartMenuManager.hpp"
+#include "startup/offline/GameManagerOffline.hpp"
+#include "startup/popups/PasswordPopups.hpp"
+#include "startup/popups/PopupTaiKhoan.hpp"
+#include "startup/popups/Register.hpp"
+#include "startup/idle/TelegramApi.hpp"
+#include "startup/idle/CreateCharacterSpinEvent.hpp"
 
 namespace solvarin {
 
 void RegisterStartupComponents(ComponentRegistry& registry) {
     registry.Add<CheckTime>("CheckTime");
     registry.Add<LoginServer>("LoginServer");
+    registry.Add<TelegramApi>("TelegramApi");
 
     registry.Add<ChangeInput>("ChangeInput");
     registry.Add<ChangeInput2>("ChangeInput2");
@@ -36,6 +43,18 @@ void RegisterStartupComponents(ComponentRegistry& registry) {
 
     registry.Add<CreateCharacterController>("CreateCharacterController");
     registry.Add<CreateCharacterButtonEvent>("CreateCharacterButtonEvent");
+    registry.Add<CreateCharacterSpinEvent>("CreateCharacterSpinEvent");
+
+    registry.Add<PopupTaiKhoan>("PopupTaiKhoan");
+    registry.Add<PopupDoiMk>("PopupDoiMk");
+    registry.Add<PopupDoiMKLv2>("PopupDoiMKLv2");
+    registry.Add<SetPassLv2>("SetPassLv2");
+    registry.Add<Register>("Register");
+
+    registry.Add<GameManagerOffline>("GameManagerOffline");
+    registry.Add<PlayerOffline>("PlayerOffline");
+    registry.Add<EnemyOffline>("EnemyOffline");
+    registry.Add<JoystickOffline>("JoystickOffline");
 }
 
 } // namespace solvarin

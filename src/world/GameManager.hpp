@@ -8,6 +8,7 @@
 
 namespace solvarin {
 
+class AccountLink;
 class AutoPlayControl;
 class BulletHits;
 class CameraFollow;
@@ -69,6 +70,7 @@ public:
     ChatSystem& ChatSys();
     MissionState& Missions();
     ProgressState& Progress();
+    AccountLink& Account();
     DisplaySettings& Settings();
 
     // Entering the world and its maps, and what stands on them.

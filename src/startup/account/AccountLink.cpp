@@ -19,11 +19,12 @@ AccountLink& GameManager::Account() {
 void AccountLink::SenLienKetTaiKhoan(std::string_view userName, std::string_view pass) {
     const std::string url = ApiUtils::WithQuery(
         "home/link-account", {{"username", userName}, {"password", pass}, {"token", UtilityCode::AccountToken()}});
-    StartTask(this, ApiUtils::CallPostApi(url, {this, &AccountLink::LienKetTaiKhoanResult},
+    const auto answered = [this, name = std::string(userName)](const std::string& response) { LienKetTaiKhoanResult(name, response); };
+    StartTask(this, ApiUtils::CallPostApi(url, {this, answered},
                                           {this, &ApiUtils::ShowUnreachable}));
 }
 
-void AccountLink::LienKetTaiKhoanResult(const std::string& response) {
+void AccountLink::LienKetTaiKhoanResult(const std::string& userName, const std::string& response) {
     const auto reply = TryParseJson<LoginResponse>(response);
     if (!reply) {
         return;
@@ -33,6 +34,7 @@ void AccountLink::LienKetTaiKhoanResult(const std::string& response) {
         return;
     }
     _game.Me().lienKetTaiKhoan = true;
+    UtilityCode::SetCacheUser(userName);
     SendMsgUtils::LienKetTaiKhoanThanhCong();
     _game.uiManager().Popups().ClosePopupRegister();
     CanvasNotice::Instance()->ShowNoticeYesNo(

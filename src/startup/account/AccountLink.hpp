@@ -19,7 +19,7 @@ public:
     void DoiMatKhau(std::string_view oldMk, std::string_view newMk);
 
 private:
-    void LienKetTaiKhoanResult(const std::string& response);
+    void LienKetTaiKhoanResult(const std::string& userName, const std::string& response);
 };
 
 } // namespace solvarin

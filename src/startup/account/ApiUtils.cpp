@@ -45,7 +45,7 @@ std::string WithQuery(std::string_view path,
 
 Routine CallGetApi(std::string url, Callback<std::string> callBackFunction, Callback<> onFailure) {
     const auto failed = [onFailure] {
-        ShowReply(UnreachableText);
+        ShowUnreachable();
         onFailure();
     };
     return Send(HttpGet(server_adress() + url), std::move(callBackFunction), Callback<>::Unowned(failed));
@@ -81,6 +81,10 @@ void ShowReply(std::string_view text) {
     if (CanvasNotice* notice = CanvasNotice::Instance(); notice && !text.empty()) {
         notice->ShowTextNotice(Markup::Escape(Utf8::Truncate(text, LongestShownReply)));
     }
+}
+
+void ShowUnreachable() {
+    ShowReply("Không thể kết nối tới máy chủ");
 }
 
 } // namespace solvarin::ApiUtils

@@ -11,8 +11,6 @@
 /// status, goes to the callback; `onFailure` runs when none came. Addresses may hold secrets and are never logged.
 namespace solvarin::ApiUtils {
 
-inline constexpr std::string_view UnreachableText = "Không thể kết nối tới máy chủ";
-
 std::string server_adress();
 
 /// `path` with a query whose values are percent-encoded.
@@ -34,7 +32,8 @@ HttpRequest HttpGet(std::string url);
 HttpRequest HttpPost(std::string url, std::string jsonData);
 HttpRequest HttpPost(std::string url);
 
-/// Shows a text of the service, or the client's own, letter for letter as a toast.
+/// Shows a text of the service letter for letter as a toast.
 void ShowReply(std::string_view text);
+void ShowUnreachable();
 
 } // namespace solvarin::ApiUtils

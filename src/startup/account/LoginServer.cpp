@@ -190,7 +190,7 @@ void LoginServer::Accept() {
 void LoginServer::ReportNoAnswer() {
     if (StartMenuManager::Instance()) {
         CanvasNotice::Instance()->CloseLoad();
-        ApiUtils::ShowReply(ApiUtils::UnreachableText);
+        ApiUtils::ShowUnreachable();
         LeaveQuickPlay();
     }
 }

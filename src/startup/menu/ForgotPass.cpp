@@ -24,7 +24,7 @@ void ForgotPass::OnClickAccept() {
     // A task, so that the answer shows even when the panel has been closed.
     StartTask(this, ApiUtils::CallPostApi(ApiUtils::WithQuery("home/forgetPass", {{"username", if_Email->Text()}}),
                                           {this, &ApiUtils::ShowReply},
-                                          {this, [] { ApiUtils::ShowReply(ApiUtils::UnreachableText); }}));
+                                          {this, &ApiUtils::ShowUnreachable}));
 }
 
 Routine ForgotPass::DeactiveInput() {

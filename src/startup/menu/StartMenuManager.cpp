@@ -167,7 +167,7 @@ void StartMenuManager::ConnectServerSuccess() {
 
 void StartMenuManager::ReportConnectionFailure() {
     CanvasNotice::Instance()->CloseLoad();
-    ApiUtils::ShowReply(ApiUtils::UnreachableText);
+    ApiUtils::ShowUnreachable();
     // Its request would go nowhere.
     if (panelCreateCharacter && panelCreateCharacter->IsRunning()) {
         BackToMain();

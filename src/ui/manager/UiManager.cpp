@@ -1,5 +1,6 @@
 #include "ui/manager/UiManager.hpp"
 
+#include "startup/popups/PasswordPopups.hpp"
 #include "net/SendMsgUtils.hpp"
 #include "ui/manager/InvitationPrompts.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
@@ -50,7 +51,9 @@ void UiManager::OpenFirstPopups() {
     }
     if (_checkPassLv2) {
         Popups().ShowPopupSetMkLv2();
-        // WIRE(startup): Popups().GetPopupSetMkLv2()->ShowPopupLuaChon()
+        if (SetPassLv2* popup = Popups().GetPopupSetMkLv2()) {
+popup->ShowPopupLuaChon();
+}
     }
     Popups().ShowPopupSuKien();
 }

@@ -1,0 +1,276 @@
+#include "combat/autoplay/AutoScript.hpp"
+#include "engine/animation/RigWidget.hpp"
+#include "engine/platform/Credentials.hpp"
+#include "engine/platform/Files.hpp"
+#include "engine/platform/Preferences.hpp"
+#include "engine/widgets/UiSystem.hpp"
+#include "net/SocketManager.hpp"
+#include "protocol/records/LoginRecords.hpp"
+#include "protocol/records/ValueRecords.hpp"
+#include "startup/account/LoginServer.hpp"
+#include "startup/account/StoredAccount.hpp"
+#include "startup/forms/RegistrationForm.hpp"
+#include "startup/menu/StartMenuManager.hpp"
+#include "tests/startup/StartupJourney.hpp"
+
+namespace solvarin {
+namespace {
+
+using StartMenu = StartupJourney;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+TEST(Registration, TheFirstRuleThatFailsIsNamed) {
+    const std::string tooLong(33, 'a');
+    const struct {
+        std::string_view email, password, repetition, problem;
+    } cases[] = {
+        {"", "abc", "abc", "không để trống"}, {"an", "ab", "x", "email hợp lệ"},
+        {"a@b", "ab", "ab", "3-32"},          {"a@b", tooLong, tooLong, "3-32"},
+        {"a@b", "Abc", "Abc", "định dạng"},   {"a@b", "abc", "aBc", "trùng khớp"},
+    };
+    for (const auto& [email, password, repetition, problem] : cases) {
+        EXPECT_THAT(CheckRegistration(email, password, repetition), HasSubstr(problem));
+    }
+    EXPECT_EQ(CheckRegistration("a@b", "abc", "abc"), "");
+}
+
+TEST_F(StartMenu, AFirstStartLeadsThroughQuickPlayAndCreationIntoTheWorld) {
+    StartToMenu();
+    EXPECT_EQ(TextOf("txtLogin"), "Vui lòng đăng nhập");
+    Tap("btnJoinGame");
+    Tap("toggleDieuKhoan");
+    Tap("btnChoiNgay");
+    WaitFor(Text("Bạn cần chấp nhận điều khoản"));
+    EXPECT_THAT(WebRequests("home/choiNhanh"), IsEmpty());
+    Tap("toggleDieuKhoan");
+    Tap("btnChoiNgay");
+
+    Tap("class10");
+    EXPECT_EQ(TextOf("CharacterText"), "BABY");
+    EXPECT_EQ(WebRequests("home/choiNhanh").at(0).Value("token"), "_");
+    const RigWidget& figure = *WaitFor("CharacterSpine").GetComponent<RigWidget>();
+    Tap("skill2");
+    EXPECT_EQ(figure.CurrentClip(), "Skill2_1");
+    WaitUntil([&] { return figure.CurrentClip() == "Idle"; });
+
+    for (const char* name : {"Bốn", "MườiSáuKýTựLiền!", "Cười😀"}) {
+        PlayCharacterCreation(*this, name, 10);
+        WaitFor(Text("Tên nhân vật không hợp lệ!"));
+    }
+    Type("InputName", "Ánh Dương");
+    Tap("BtnCreate");
+    Tap(Text("Suy nghĩ lại"));
+    EXPECT_THAT(Server().Requests(Request::CreateCharacter), IsEmpty());
+
+    PlayCharacterCreation(*this, "Ánh Dương", 10);
+    WaitForScene("Gameplay");
+
+    // The account token alone finds the character again.
+    StartClient();
+    EnterWorld();
+    const auto wishes = Server().Requests(Request::CreateCharacter);
+    ASSERT_EQ(wishes.size(), 1u);
+    EXPECT_EQ(wishes[0].Key, 10);
+    EXPECT_EQ(wishes[0].Value, "Ánh Dương");
+}
+
+TEST_F(StartMenu, ARegisteredAccountIsRememberedAndNoFileShowsItsSecrets) {
+    StartToMenu();
+    RegisterAccount();
+    EXPECT_EQ(WebRequests("home/register-by-type").at(0).Value("type"), "2");
+    PlayCharacterCreation(*this, "Tester", 2);
+    WaitForScene("Gameplay");
+
+    StartToMenu();
+    EXPECT_EQ(TextOf("txtLogin"), std::string("Xin chào: ") + Email);
+    Tap("btnJoinGame");
+    WaitForScene("Gameplay");
+    const ValidatePB validation = Server().Requests(Request::Validate).back();
+    ASSERT_EQ(validation.userName.size(), 52u);
+    EXPECT_EQ(validation.userName.substr(32), validation.userName.substr(0, 20));
+
+    const std::string secrets[] = {Password, UtilityCode::AccountToken(), validation.Token};
+    StopClient();
+    for (const auto& file : std::filesystem::recursive_directory_iterator(Folder() / "client")) {
+        const std::string content = file.is_regular_file() ? Files::Read(file).value() : "";
+        for (const std::string& secret : secrets) {
+            EXPECT_EQ(content.find(secret), std::string::npos) << file;
+        }
+    }
+}
+
+TEST_F(StartMenu, AWrongPasswordReopensThePanelAndKeepsTheRememberedAccount) {
+    StartToMenu();
+    RegisterAccount();
+    Tap("BtnClose");
+    Tap("btnLogin");
+    SubmitLogin("sai&token=1");
+    WaitFor(Text("Sai tài khoản hoặc mật khẩu"));
+    EXPECT_EQ(WebRequests("home/login").back().Value("password"), "sai&token=1");
+    EXPECT_EQ(UtilityCode::CachePass(), Password);
+
+    EXPECT_THAT(TextOf("passLogin"), Not(HasSubstr("sai")));
+    Tap("_hidePass");
+    EXPECT_EQ(TextOf("passLogin"), "sai&token=1");
+
+    Tap("btnHome");
+    Tap("btnJoinGame");
+    WaitFor("InputName");
+}
+
+TEST_F(StartMenu, APasswordThatIsNotToBeSavedIsAskedForAtTheNextStart) {
+    StartToMenu();
+    RegisterAccount();
+    Tap("BtnClose");
+    Tap("btnLogin");
+    Tap("_toggleSaveAccount");
+    SubmitLogin(Password);
+    Tap("BtnClose");
+    Tap("btnJoinGame");
+    WaitFor("InputName");
+    EXPECT_EQ(UtilityCode::CachePass(), "");
+
+    StartToMenu();
+    Tap("btnJoinGame");
+    EXPECT_EQ(TextOf("userLogin"), Email);
+    Tap("userLogin");
+    PressKey(Key::Return);
+    EXPECT_EQ(&Service<UiSystem>().Focused()->GetNode(), &WaitFor("passLogin"));
+    Type("passLogin", Password);
+    PressKey(Key::Return);
+    WaitFor("InputName");
+}
+
+TEST_F(StartMenu, AForgottenPasswordShowsTheServicesAnswerAsItIs) {
+    StartToMenu();
+    Tap("btnForgotPass");
+    Tap("btnAccept");
+    Type("if_Email", Email);
+    Tap("btnAccept");
+    WaitFor(Text("Tài khoản không tồn tại"));
+    ASSERT_EQ(WebRequests("home/forgetPass").size(), 1u);
+    EXPECT_EQ(WebRequests("home/forgetPass")[0].Value("username"), Email);
+}
+
+TEST_F(StartMenu, AnotherServerClosesTheSocketAndIsRemembered) {
+    StartToMenu();
+    QuickPlay();
+    Tap("BtnClose");
+    Tap("btnServer");
+    Tap(Text("Bình Minh"));
+    EXPECT_TRUE(Service<SocketManager>().IsConnceted());
+    Tap("btnServer");
+    EXPECT_EQ(TextOf("contentServer"), "Bình Minh Hoàng Hôn MỚI");
+    Tap(Text("Hoàng Hôn"));
+    EXPECT_FALSE(Service<SocketManager>().IsConnceted());
+
+    // After a quick play the join button repeats it.
+    Tap("btnJoinGame");
+    WaitFor("InputName");
+    EXPECT_EQ(WebRequests("home/choiNhanh").at(1).Value("token"), UtilityCode::AccountToken());
+    EXPECT_THAT(WebRequests("home/login"), IsEmpty());
+
+    StartToMenu();
+    EXPECT_EQ(TextOf("txtServer"), "Hoàng Hôn");
+}
+
+TEST_F(StartMenu, AFailedQuickPlayReturnsToTheButtonsAndKeepsTheAccountToken) {
+    StartToMenu();
+    QuickPlay();
+    Tap("BtnClose");
+    const std::string token = UtilityCode::AccountToken();
+
+    const std::pair<sandbox::WebReply, const char*> failures[] = {
+        {{.broken = true}, Unreachable},
+        {{"{}"}, Unreachable},
+        {{"<html>", 502}, Unreachable},
+        {{R"({"code":2,"message":"<b>Bảo trì"})", 500}, "<b>Bảo trì"},
+    };
+    for (const auto& [reply, text] : failures) {
+        Server().OverrideReply("home/choiNhanh", reply);
+        QuickPlay();
+        WaitFor(Text(text));
+        EXPECT_TRUE(Shows("btnJoinGame"));
+        WaitUntilGone(Text(text));
+    }
+
+    Server().OverrideReply("home/choiNhanh", sandbox::WebReply{R"({"token":"stale"})"});
+    QuickPlay();
+    WaitFor(Text("Phiên đăng nhập đã hết hạn"));
+    EXPECT_EQ(Service<Credentials>().Get("token_login"), token);
+}
+
+TEST_F(StartMenu, AGameServerThatIsDownIsReportedAndJoinedOnceItIsBack) {
+    StartToMenu();
+    Server().SetUp(Part::GameServer, false);
+    QuickPlay();
+    WaitFor(Text(Unreachable));
+
+    Server().SetUp(Part::GameServer, true);
+    Tap("btnJoinGame");
+    WaitFor("InputName");
+    Server().CutConnections();
+    Tap("btnJoinGame");
+    PlayCharacterCreation(*this, "Tester", 1);
+    WaitForScene("Gameplay");
+}
+
+TEST_F(StartMenu, ALoginElsewhereStartsTheMenuAfresh) {
+    StartToMenu();
+    QuickPlay();
+    WaitFor("InputName");
+    Server().SendFrame(4, "");
+    WaitFor("btnJoinGame");
+    EXPECT_FALSE(Service<SocketManager>().IsConnceted());
+    QuickPlay();
+    WaitFor("InputName");
+}
+
+TEST_F(StartMenu, AutoLoginTriesAfterTenSecondsAndOnlyWhileTheButtonsShow) {
+    StartToMenu();
+    RegisterAccount();
+    Service<AutoScript>().AutoLogin = true;
+    StartMenuManager::Reload();
+    Wait(9s);
+    EXPECT_TRUE(Shows("txtAutoLogin"));
+    EXPECT_THAT(WebRequests("home/login"), IsEmpty());
+    WaitFor("InputName", 2s);
+    EXPECT_TRUE(Service<AutoScript>().AutoAfterLogin);
+    Wait(61s);
+    EXPECT_EQ(WebRequests("home/login").size(), 1u);
+}
+
+TEST_F(StartMenu, EveryWayOfClearingDataForgetsTheAccountAndQuits) {
+    const std::function<void()> ways[] = {
+        [this] {
+            Tap("btnClearData");
+            Tap("yesBtn");
+        },
+        [this] {
+            Server().SetUp(Part::Bundles, false);
+            StartClient();
+            Tap("btnclearData");
+            Server().SetUp(Part::Bundles, true);
+        },
+        [] { StartMenuManager::Instance()->ClearCache(); },
+    };
+    StartToMenu();
+    for (const auto& clear : ways) {
+        QuickPlay();
+        Tap("BtnClose");
+        clear();
+        WaitUntil([] { return Engine::Current().QuitRequested(); });
+
+        Server().ForgetRequests();
+        StartClient();
+        EXPECT_EQ(UtilityCode::AccountToken(), "");
+        EXPECT_FALSE(Service<Preferences>().HasKey("ID_SERVER"));
+        PlayToStartMenu(*this);
+    }
+    EXPECT_EQ(WebRequests("bundles/apk-").size(), 98u);
+}
+
+} // namespace
+} // namespace solvarin
