@@ -8,6 +8,8 @@
 #include "startup/forms/ChangeInput.hpp"
 #include "startup/forms/PasswordReveal.hpp"
 #include "startup/forms/RegistrationForm.hpp"
+#include "startup/idle/CreateCharacterSpinEvent.hpp"
+#include "startup/idle/TelegramApi.hpp"
 #include "startup/menu/ForgotPass.hpp"
 #include "startup/menu/Login.hpp"
 #include "startup/menu/PanelSelectServer.hpp"
@@ -18,8 +20,6 @@
 #include "startup/popups/PasswordPopups.hpp"
 #include "startup/popups/PopupTaiKhoan.hpp"
 #include "startup/popups/Register.hpp"
-#include "startup/idle/TelegramApi.hpp"
-#include "startup/idle/CreateCharacterSpinEvent.hpp"
 
 namespace solvarin {
 

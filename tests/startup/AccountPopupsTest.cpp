@@ -10,8 +10,6 @@ namespace {
 
 class AccountPopups : public StartupJourney {
 protected:
-    static constexpr std::int32_t OpenLinkForm = 329;
-
     void OpenAccount() {
         Ui().Popups().CloseAllPopup();
         Ui().Popups().ShowPopupTaiKhoan();
@@ -39,12 +37,12 @@ TEST_F(AccountPopups, AQuickPlayAccountIsLinkedAndThenLogsInWithItsPassword) {
     EXPECT_FALSE(Game().Account().ChecLienKetTaiKhoan());
 
     Server().OverrideReply("home/link-account", std::nullopt);
-    Server().SendFrame(OpenLinkForm, "");
+    Server().Send(CMDClient::REQUIRE_DANG_KI_TAI_KHOAN);
     FillRegistration();
     WaitFor(Text("bạn sẽ phải đăng nhập lại"));
     Tap("yesBtn");
     EXPECT_EQ(Server().RequestBodies(Request::LienKetTaiKhoanThanhCong).size(), 1u);
-    Server().SendFrame(OpenLinkForm, "");
+    Server().Send(CMDClient::REQUIRE_DANG_KI_TAI_KHOAN);
     Wait(100ms);
     EXPECT_FALSE(Shows("userReg"));
 

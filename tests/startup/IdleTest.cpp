@@ -25,7 +25,8 @@ TEST_F(StartupIdle, TheClassWheelWrapsRoundAndIgnoresAPressWhileItTurns) {
           </Column>
         </Canvas>)");
     auto& wheel = Templates::Instantiate<CreateCharacterSpinEvent>("Wheel");
-    const Image& centre = *WaitFor("LeftSpinAnimator").Child(2).FindByName("ListIconCharacterClass")->GetComponent<Image>();
+    const Image& centre =
+        *WaitFor("LeftSpinAnimator").Child(2).FindByName("ListIconCharacterClass")->GetComponent<Image>();
 
     wheel.Onclick_LeftPanelAnimControl(2);
     wheel.Onclick_LeftPanelAnimControl(1);
@@ -38,7 +39,8 @@ TEST_F(StartupIdle, TheClassWheelWrapsRoundAndIgnoresAPressWhileItTurns) {
 
 TEST_F(StartupIdle, TheChatBotGetsTheTextAsOneValueAndItsTokenIsNotLogged) {
     StartEmptyClient();
-    Templates::Define("Bot", fmt::format(R"(<TelegramApi address="{}chat" token="secret" chatId="-7"/>)", Server().AccountUrl()));
+    Templates::Define(
+        "Bot", fmt::format(R"(<TelegramApi address="{}chat" token="secret" chatId="-7"/>)", Server().AccountUrl()));
     Templates::Instantiate<TelegramApi>("Bot").sendToTelegram("a&b");
     WaitUntil([this] { return Logged("response "); });
     EXPECT_EQ(WebRequests("chat/botsecret/sendMessage").at(0).Value("text"), "a&b");

@@ -1,10 +1,10 @@
 #include "core/Config.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/widgets/UiSystem.hpp"
 #include "startup/StartupScenes.hpp"
 #include "startup/offline/GameManagerOffline.hpp"
 #include "tests/startup/StartupJourney.hpp"
 #include "ui/widgets/ClickAction.hpp"
-#include "engine/render/Camera.hpp"
 
 namespace solvarin {
 namespace {

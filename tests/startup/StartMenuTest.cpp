@@ -26,9 +26,8 @@ TEST(Registration, TheFirstRuleThatFailsIsNamed) {
     const struct {
         std::string_view email, password, repetition, problem;
     } cases[] = {
-        {"", "abc", "abc", "không để trống"}, {"an", "ab", "x", "email hợp lệ"},
-        {"a@b", "ab", "ab", "3-32"},          {"a@b", tooLong, tooLong, "3-32"},
-        {"a@b", "Abc", "Abc", "định dạng"},   {"a@b", "abc", "aBc", "trùng khớp"},
+        {"", "abc", "abc", "không để trống"}, {"an", "ab", "x", "email hợp lệ"},  {"a@b", "ab", "ab", "3-32"},
+        {"a@b", tooLong, tooLong, "3-32"},    {"a@b", "Abc", "Abc", "định dạng"}, {"a@b", "abc", "aBc", "trùng khớp"},
     };
     for (const auto& [email, password, repetition, problem] : cases) {
         EXPECT_THAT(CheckRegistration(email, password, repetition), HasSubstr(problem));
@@ -105,6 +104,7 @@ TEST_F(StartMenu, AWrongPasswordReopensThePanelAndKeepsTheRememberedAccount) {
     StartToMenu();
     RegisterAccount();
     Tap("BtnClose");
+    Wait(2s); // The join holds the button.
     Tap("btnLogin");
     SubmitLogin("sai&token=1");
     WaitFor(Text("Sai tài khoản hoặc mật khẩu"));
@@ -124,6 +124,7 @@ TEST_F(StartMenu, APasswordThatIsNotToBeSavedIsAskedForAtTheNextStart) {
     StartToMenu();
     RegisterAccount();
     Tap("BtnClose");
+    Wait(2s); // The join holds the button.
     Tap("btnLogin");
     Tap("_toggleSaveAccount");
     SubmitLogin(Password);
@@ -221,7 +222,7 @@ TEST_F(StartMenu, ALoginElsewhereStartsTheMenuAfresh) {
     StartToMenu();
     QuickPlay();
     WaitFor("InputName");
-    Server().SendFrame(4, "");
+    Server().Send(CMDClient::OTHER_LOGIN);
     WaitFor("btnJoinGame");
     EXPECT_FALSE(Service<SocketManager>().IsConnceted());
     QuickPlay();

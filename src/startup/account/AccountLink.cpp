@@ -19,9 +19,10 @@ AccountLink& GameManager::Account() {
 void AccountLink::SenLienKetTaiKhoan(std::string_view userName, std::string_view pass) {
     const std::string url = ApiUtils::WithQuery(
         "home/link-account", {{"username", userName}, {"password", pass}, {"token", UtilityCode::AccountToken()}});
-    const auto answered = [this, name = std::string(userName)](const std::string& response) { LienKetTaiKhoanResult(name, response); };
-    StartTask(this, ApiUtils::CallPostApi(url, {this, answered},
-                                          {this, &ApiUtils::ShowUnreachable}));
+    const auto answered = [this, name = std::string(userName)](const std::string& response) {
+        LienKetTaiKhoanResult(name, response);
+    };
+    StartTask(this, ApiUtils::CallPostApi(url, {this, answered}, {this, &ApiUtils::ShowUnreachable}));
 }
 
 void AccountLink::LienKetTaiKhoanResult(const std::string& userName, const std::string& response) {
@@ -47,7 +48,8 @@ bool AccountLink::ChecLienKetTaiKhoan() const {
 
 void AccountLink::DoiMatKhau(std::string_view oldMk, std::string_view newMk) {
     const std::string url = ApiUtils::WithQuery(
-        "home/changepass", {{"playerId", std::to_string(_game.Me().GetMyId())}, {"oldpass", oldMk}, {"newpass", newMk}});
+        "home/changepass",
+        {{"playerId", std::to_string(_game.Me().GetMyId())}, {"oldpass", oldMk}, {"newpass", newMk}});
     StartTask(this, ApiUtils::CallGetApi(url, {this, &ApiUtils::ShowReply}));
 }
 

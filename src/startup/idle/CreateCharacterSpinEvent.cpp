@@ -24,7 +24,8 @@ void CreateCharacterSpinEvent::Configure(const Element& element) {
 void CreateCharacterSpinEvent::OnCreate() {
     for (int slot = 0; slot < Positions; ++slot) {
         if (slot != Centre) {
-            ListBtnSelectCharacter[slot].Clicked.Add(this, [this, slot] { Onclick_LeftPanelAnimControl(slot - Centre); });
+            ListBtnSelectCharacter[slot].Clicked.Add(this,
+                                                     [this, slot] { Onclick_LeftPanelAnimControl(slot - Centre); });
         }
     }
     LeftSpinAnimator->StateCompleted.Add(this, &CreateCharacterSpinEvent::EndSetupClassSpinIcon);

@@ -23,8 +23,7 @@ void ForgotPass::OnClickAccept() {
     StartRoutine(DeactiveInput());
     // A task, so that the answer shows even when the panel has been closed.
     StartTask(this, ApiUtils::CallPostApi(ApiUtils::WithQuery("home/forgetPass", {{"username", if_Email->Text()}}),
-                                          {this, &ApiUtils::ShowReply},
-                                          {this, &ApiUtils::ShowUnreachable}));
+                                          {this, &ApiUtils::ShowReply}, {this, &ApiUtils::ShowUnreachable}));
 }
 
 Routine ForgotPass::DeactiveInput() {

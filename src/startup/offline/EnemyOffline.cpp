@@ -47,7 +47,8 @@ Routine EnemyOffline::HandlePoints() {
         const Vec2 target = _posMove[_indexPos];
         _spineParent->SetLocalScale({from.x >= target.x ? -1.0f : 1.0f, 1});
         _spine->Play("walk", {.loop = true});
-        _sequence = Tweens::MoveX(this, GetNode(), target.x, SecondsPerUnit * Distance(from, target)).SetEase(Ease::Linear);
+        _sequence =
+            Tweens::MoveX(this, GetNode(), target.x, SecondsPerUnit * Distance(from, target)).SetEase(Ease::Linear);
         co_await WaitUntil([this] { return !_sequence.IsPlaying(); });
 
         _spine->Play("idle", {.loop = true});

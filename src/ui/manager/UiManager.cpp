@@ -1,7 +1,7 @@
 #include "ui/manager/UiManager.hpp"
 
-#include "startup/popups/PasswordPopups.hpp"
 #include "net/SendMsgUtils.hpp"
+#include "startup/popups/PasswordPopups.hpp"
 #include "ui/manager/InvitationPrompts.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiHub.hpp"
@@ -52,8 +52,8 @@ void UiManager::OpenFirstPopups() {
     if (_checkPassLv2) {
         Popups().ShowPopupSetMkLv2();
         if (SetPassLv2* popup = Popups().GetPopupSetMkLv2()) {
-popup->ShowPopupLuaChon();
-}
+            popup->ShowPopupLuaChon();
+        }
     }
     Popups().ShowPopupSuKien();
 }
