@@ -1,11 +1,13 @@
 #include "protocol/records/ValueRecords.hpp"
 #include "sandbox/game/Game.hpp"
 #include "sandbox/store/Secrets.hpp"
+#include "sandbox/world/Bag.hpp"
 
 namespace solvarin::sandbox {
 namespace {
 
 constexpr std::string_view WrongSecondPassword = "Mật khẩu cấp 2 không đúng";
+constexpr int64_t SecondPasswordReward = 20'000'000;
 
 void StoreSecondPassword(Session& session, std::string_view password) {
     if (password.empty()) {
@@ -19,6 +21,9 @@ void StoreSecondPassword(Session& session, std::string_view password) {
 void SetSecondPassword(Session& session, const PBString& password) {
     if (!session.account->secondPasswordHash.empty()) {
         return session.Notice("Tài khoản đã có mật khẩu cấp 2");
+    }
+    if (!password.Value.empty()) {
+        Bag::Give(session.game, session.Me(), {{Currency::Silver, SecondPasswordReward}}, Enum_AddNewItems::HE_THONG);
     }
     StoreSecondPassword(session, password.Value);
 }

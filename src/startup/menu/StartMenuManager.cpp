@@ -130,8 +130,12 @@ void StartMenuManager::ConnectLogin() {
         ActiveSelectLogin();
         return;
     }
-    dataUserName = UtilityCode::ClientIdentifier(LoginServer::Instance()->username.value_or(""));
+    SetDataUserNameLogin(LoginServer::Instance()->username.value_or(""));
     LoginServer::Instance()->LoginAgain();
+}
+
+void StartMenuManager::SetDataUserNameLogin(std::string_view userName) {
+    dataUserName = UtilityCode::ClientIdentifier(userName);
 }
 
 void StartMenuManager::ChoiNhanh() {

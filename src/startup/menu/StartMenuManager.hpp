@@ -63,6 +63,7 @@ private:
     void SetServerName(const ServerInfo& info);
 
     void ConnectLogin();
+    void SetDataUserNameLogin(std::string_view userName);
     void ChoiNhanh();
     void AutoLogin();
     void StopAutoLogin();
