@@ -24,7 +24,7 @@ struct Loot {
 };
 
 constexpr Loot LootTable[] = {
-    {15, DAU_THAN_1, DAU_THAN_1, 3},
+    {10, DAU_THAN_1, DAU_THAN_1, 2},
     {8, DA_CUONG_HOA},
     {4, BANH_MY, SALLAD},
     {3, SOLVARIN_1_SAO, SOLVARIN_7_SAO},
@@ -32,7 +32,7 @@ constexpr Loot LootTable[] = {
     {3, SACH_MO_TUYET_KI_KHIEN_NANG_LUONG, SACH_MO_TUYET_KI_DE_TRUNG},
 };
 constexpr int SilverPercent = 60;
-constexpr int EquipmentPercent = 10;
+constexpr int EquipmentPercent = 4;
 
 std::vector<GeneralItemPB> RollLoot(Game& game, const Breed& breed) {
     const auto luck = static_cast<int>(Toughness(breed.type));

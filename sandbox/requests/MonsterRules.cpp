@@ -19,11 +19,11 @@ constexpr int64_t Reach = 1300;
 
 constexpr int64_t WarningMs = 3000;
 constexpr int32_t MarkSpacing = 500;
-constexpr int64_t MarkRadius = 170;
+constexpr int64_t MarkRadius = 140;
 constexpr int32_t BossShieldMs = 2500;
 constexpr int32_t LeapShort = 250;
 
-/// What every third blow of a kind of "enemy_info" leaves behind.
+/// What every third blow of a kind of "enemy_info" leaves behind. A stun would keep stopping auto-play.
 struct Venom {
     int32_t kind;
     EffectType effect;
@@ -31,7 +31,10 @@ struct Venom {
 };
 
 constexpr Venom Venoms[] = {
-    {4, DOC, 3000}, {5, CHOANG_BY_TK, 1000}, {6, SILENT_BY_BT, 3000}, {7, HON_LOAN, 1500}, {8, THIEU_DOT_BY_BT, 3000},
+    {4, DOC, 3000},
+    {6, SILENT_BY_BT, 3000},
+    {7, HON_LOAN, 1500},
+    {8, THIEU_DOT_BY_BT, 3000},
 };
 
 /// The client reads a boss's way of moving from the height's remainder by 3; with 1 it jumps.

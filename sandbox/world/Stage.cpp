@@ -19,6 +19,7 @@ constexpr int32_t CommonKinds = 8;
 constexpr int32_t StoneDemon = 9;
 constexpr int32_t BlackDragon = 10;
 constexpr int32_t MapsPerRegion = 100;
+constexpr int64_t LairRadius = 900;
 
 struct Stages {
     static constexpr std::string_view Name = "stages";
@@ -44,17 +45,21 @@ void Populate(Game& game, const Room& room) {
     }
     const Terrain& terrain = TerrainOf(game, room.mapId);
     const std::size_t count = terrain.monsterSpots.size();
+    const Spot lair = terrain.OnGround(terrain.Width() * 4 / 5);
+    const int32_t place = room.mapId % MapsPerRegion % 3;
     for (std::size_t i = 0; i < count; ++i) {
+        const bool isElite = i + 1 == count;
+        if (place != 1 && !isElite && Distance(terrain.monsterSpots[i], lair) < LairRadius) {
+            continue;
+        }
         Breed breed = FieldBreed(game, *map, i < count / 3 + 1 ? 0 : 1);
         if (breed.kind == Scarecrow) {
             breed = {.kind = Scarecrow, .type = TypeEnemy::IdleEnemy, .patrols = false};
-        } else if (i + 1 == count) {
+        } else if (isElite) {
             breed.type = TypeEnemy::EliteEnemy;
         }
         SpawnMonster(game, room, breed, terrain.monsterSpots[i]);
     }
-    const Spot lair = terrain.OnGround(terrain.Width() * 4 / 5);
-    const int32_t place = room.mapId % MapsPerRegion % 3;
     if (place == 2) {
         SpawnMonster(game, room, {StoneDemon, map->LevelRequire + 2, TypeEnemy::BossEnemy}, lair);
     } else if (place == 0) {
