@@ -78,9 +78,9 @@ void Journey::RunFrame() {
         Service<Window>().WaitForNextFrame(1s / FrameTime);
     }
     AwaitWebRequests();
-    _server.Advance(FrameTime);
+    _server.Advance(frameTime);
     _lockstep->Settle();
-    client.Step(FrameTime);
+    client.Step(frameTime);
     // So that a test finds the requests of this frame handled.
     _lockstep->Settle();
 }

@@ -67,6 +67,8 @@ public:
 
     /// What the next client starts with.
     Client::Settings settings;
+    /// Longer frames make a long journey cheaper.
+    Milliseconds frameTime = FrameTime;
 
 private:
     void Start(bool boot);

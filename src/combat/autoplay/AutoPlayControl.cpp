@@ -135,8 +135,10 @@ void AutoPlayControl::KeepTarget() {
 }
 
 bool AutoPlayControl::CastSkill() {
-    return std::ranges::any_of(_checkVar.ListSkillAuto, [this](const SkillFarm& skill) {
-        return _game.Loadout().CallOnClickSkill(skill.IdSkill, !skill.IsZSkill, true);
+    const std::int64_t mana = _game.Players().GetMyPlayer().CurMana();
+    return std::ranges::any_of(_checkVar.ListSkillAuto, [&](const SkillFarm& skill) {
+        // Trying one that is too costly would warn the player at every step.
+        return skill.ManaCost <= mana && _game.Loadout().CallOnClickSkill(skill.IdSkill, !skill.IsZSkill, true);
     });
 }
 
@@ -157,7 +159,10 @@ void AutoPlayControl::LoadSkillAuto(bool autoOn) {
         if (!skill || IsCastByHand(*skill)) {
             continue;
         }
-        const SkillFarm entry{.IndexSkill = skill->IndexSkill, .IsZSkill = IsSecretArt(*skill), .IdSkill = id};
+        const SkillFarm entry{.IndexSkill = skill->IndexSkill,
+                              .IsZSkill = IsSecretArt(*skill),
+                              .IdSkill = id,
+                              .ManaCost = skill->ManaCost};
         if (skill->TypeSkill == SkillType::Basic) {
             basic = entry;
         } else {

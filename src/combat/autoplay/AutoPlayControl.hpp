@@ -15,6 +15,7 @@ struct SkillFarm {
     std::int32_t IndexSkill = 0;
     bool IsZSkill = false; ///< A secret art.
     std::int32_t IdSkill = 0;
+    std::int32_t ManaCost = 0;
 };
 
 /// The state of running auto-play. Its times are the fixed steps at which things are next due.

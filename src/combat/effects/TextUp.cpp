@@ -17,7 +17,7 @@ constexpr float Scatter = 0.5f;
 constexpr float RiseSpeed = 1;
 constexpr float StartScale = 1.5f;
 constexpr float EndScale = 0.8f;
-constexpr float OutlineWidth = 0.055f;
+constexpr float OutlineWidth = 0.042f;
 
 struct Look {
     EffectType kind;
@@ -28,12 +28,12 @@ struct Look {
 };
 
 constexpr Look Looks[] = {
-    {EffectType::DAMAGE_ALL, '-', 0.42f, {Color::Hex(0xFFFFFF), Color::Hex(0xFF6A4A)}, Color::Hex(0x5A0E0A)},
-    {EffectType::DAMAGE_CRIT, '-', 0.56f, {Color::Hex(0xFFFFB8), Color::Hex(0xFFB400)}, Color::Hex(0x6A1800)},
-    {EffectType::HIT_EXP, '+', 0.3f, {Color::Hex(0xFFFFE0), Color::Hex(0xD8F050)}, Color::Hex(0x34420A)},
-    {EffectType::DAMAGE_PHAN, '-', 0.36f, {Color::Hex(0xFBE8FF), Color::Hex(0xD070FF)}, Color::Hex(0x3A1060)},
-    {EffectType::HIT_ADD_HP, '+', 0.38f, {Color::Hex(0xE4FFE0), Color::Hex(0x2CE85A)}, Color::Hex(0x084A1C)},
-    {EffectType::HIT_ADD_MP, '+', 0.34f, {Color::Hex(0xE4FAFF), Color::Hex(0x38A8FF)}, Color::Hex(0x0A2A66)},
+    {EffectType::DAMAGE_ALL, '-', 0.5f, {Color::Hex(0xFFFFFF), Color::Hex(0xFF7A3C)}, Color::Hex(0x5A0E0A)},
+    {EffectType::DAMAGE_CRIT, '-', 0.62f, {Color::Hex(0xFFFFB8), Color::Hex(0xFFB400)}, Color::Hex(0x6A1800)},
+    {EffectType::HIT_EXP, '+', 0.34f, {Color::Hex(0xFFFFE0), Color::Hex(0xD8F050)}, Color::Hex(0x34420A)},
+    {EffectType::DAMAGE_PHAN, '-', 0.42f, {Color::Hex(0xFBE8FF), Color::Hex(0xD070FF)}, Color::Hex(0x3A1060)},
+    {EffectType::HIT_ADD_HP, '+', 0.44f, {Color::Hex(0xE4FFE0), Color::Hex(0x2CE85A)}, Color::Hex(0x084A1C)},
+    {EffectType::HIT_ADD_MP, '+', 0.4f, {Color::Hex(0xE4FAFF), Color::Hex(0x38A8FF)}, Color::Hex(0x0A2A66)},
 };
 
 const Look* LookOf(EffectType kind) {

@@ -1,0 +1,313 @@
+#include "characters/visual/PlayerVisual.hpp"
+#include "combat/effects/EffectsManager.hpp"
+#include "combat/effects/ScreenEffects.hpp"
+#include "combat/effects/StatusEffects.hpp"
+#include "combat/effects/TextUp.hpp"
+#include "combat/impacts/ImpactManager.hpp"
+#include "combat/skills/SkillLoadout.hpp"
+#include "combat/skills/SkillsManager.hpp"
+#include "engine/animation/RigView.hpp"
+#include "sandbox/world/Skills.hpp"
+#include "tests/combat/FightJourney.hpp"
+
+#include <gmock/gmock.h>
+
+namespace solvarin {
+namespace {
+
+using enum EffectType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class EffectsJourney : public FightJourney {
+protected:
+    static const UnitEffectInfo* On(std::int64_t unit, EffectType type) {
+        return Game().Effects().Statuses().Find(unit, type);
+    }
+
+    static std::vector<std::string> Numbers() {
+        std::vector<std::string> texts;
+        for (const Ref<TextUp>& number : Game().Effects().Numbers().Live()) {
+            texts.push_back(number->IsMiss() ? "miss" : number->Text());
+        }
+        return texts;
+    }
+
+    static Struct_HandleAddEffect Hit(std::int32_t monster, std::int64_t damage) {
+        return {.StartPos = Monster(monster).Position(),
+                .Value = damage,
+                .EfxType = DAMAGE_ALL,
+                .IdTarget = monster,
+                .TransformTarget = Monster(monster),
+                .TypeTarget = TypeTarget::Enemy};
+    }
+
+    /// Tells only the client, so that nothing but its own clock ends the effect.
+    void Tell(std::int64_t unit, EffectType type, std::int32_t value) {
+        Server().Send(CMDClient::UPDATE_TIME_EFFECT, {static_cast<std::int32_t>(type), value, unit});
+        Wait(3 * FrameTime);
+    }
+
+    bool CanWalk() {
+        const float from = MyX();
+        PressKey(KeyBindings{}.VectorRight, 200ms);
+        return MyX() > from + 0.3f;
+    }
+
+    std::int32_t Teach(std::int32_t art) {
+        std::int32_t id = 0;
+        OnServer([&](sandbox::Game& game, sandbox::Session& me) {
+            id = sandbox::FindArt(game, art)->Id;
+            sandbox::Teach(game, me.Me(), id);
+        });
+        return id;
+    }
+
+    static ScreenOverlay& Overlay(std::string_view name) {
+        return *Game().GetNode().FindByName(name)->GetComponent<ScreenOverlay>();
+    }
+};
+
+TEST_F(EffectsJourney, EveryLastingEffectHasItsObjectEndsOnTimeAndIsReused) {
+    const std::int32_t monster = Spawn(2300);
+    const sandbox::Bot& other = Invite("Bạn", 1700);
+    for (const EffectType type : {KI_SINH_1,
+                                  KI_SINH_2,
+                                  KI_SINH_3,
+                                  DOC,
+                                  HON_LOAN,
+                                  HAP_THU_SAT_THUONG,
+                                  BABY_VEGETA,
+                                  KHAT_VONG_SINH_TON,
+                                  MIEN_SAT_THUONG_HIEU_UNG,
+                                  HOI_MAU_VEGETA_5,
+                                  CUONG_HOA_BAN_THAN,
+                                  CHOANG_BY_TK,
+                                  THIEU_DOT_BY_BT,
+                                  SILENT_BY_BT,
+                                  CAM_HOI_MAU_BY_BT,
+                                  DE_TRUNG_TK,
+                                  BI_TROI_TUYET_KI_4,
+                                  TROI_TUYET_KI_4,
+                                  KHIEN_NL_TK1,
+                                  KAIOKEN,
+                                  TANG_HINH_TK,
+                                  KIEN_CUONG,
+                                  MA_PHONG_BA}) {
+        SCOPED_TRACE(NameOf(type));
+        const Node* object = nullptr;
+        for (const std::int64_t unit : {myId, other.Id(), std::int64_t{monster}}) {
+            Tell(unit, type, 200);
+            ASSERT_TRUE(On(unit, type));
+            EXPECT_TRUE(!object || object == On(unit, type)->Obj.Get());
+            object = On(unit, type)->Obj.Get();
+            Wait(200ms);
+            EXPECT_FALSE(On(unit, type));
+            EXPECT_FALSE(object->IsActiveInHierarchy());
+        }
+    }
+}
+
+TEST_F(EffectsJourney, StunBindAndSealHoldMeUntilTheLastOfThemEnds) {
+    for (const EffectType type : {CHOANG_BY_TK, BI_TROI_TUYET_KI_4, MA_PHONG_BA}) {
+        SCOPED_TRACE(NameOf(type));
+        Afflict(myId, type, 600ms);
+        EXPECT_FALSE(CanWalk());
+        Wait(500ms);
+        EXPECT_TRUE(CanWalk());
+        Wait(500ms);
+    }
+
+    Tell(myId, CHOANG_BY_TK, 1000);
+    Tell(myId, MA_PHONG_BA, 100);
+    Wait(600ms);
+    Tell(myId, CHOANG_BY_TK, 1000);
+    Wait(600ms);
+    EXPECT_FALSE(CanWalk());
+    Wait(300ms);
+    EXPECT_TRUE(CanWalk());
+}
+
+TEST_F(EffectsJourney, SilenceRefusesArtsWhileItLasts) {
+    const std::int32_t shield = Teach(2);
+    Afflict(myId, SILENT_BY_BT, 500ms);
+    EXPECT_FALSE(Game().Loadout().CallOnClickSkill(shield, false, false));
+    Wait(600ms);
+    EXPECT_TRUE(Game().Loadout().CallOnClickSkill(shield, false, false));
+    WaitUntil([&] { return On(myId, KHIEN_NL_TK1); }, "the shield");
+}
+
+TEST_F(EffectsJourney, ConfusionMovesMeUntilItEndsOrTheMapChanges) {
+    const auto strays = [&] {
+        const float from = MyX();
+        float farthest = 0;
+        for (int frame = 0; frame < 75; ++frame) {
+            RunFrame();
+            farthest = std::max(farthest, std::abs(MyX() - from));
+        }
+        return farthest > 0.3f;
+    };
+    Afflict(myId, HON_LOAN, 1500ms);
+    EXPECT_TRUE(strays());
+    Wait(1s);
+    EXPECT_FALSE(strays());
+
+    Tell(myId, HON_LOAN, 60'000);
+    OnServer([&](auto&, sandbox::Session& me) { sandbox::JoinRoom(me, {.mapId = 0, .area = 2}); });
+    WaitUntil([] { return Game().Map().readyToPlay && Game().Map().channelMapCurrent == 2; }, "the other area");
+    Wait(1s);
+    EXPECT_FALSE(strays());
+    EXPECT_TRUE(CanWalk());
+}
+
+TEST_F(EffectsJourney, AStunnedMonsterWalksOnAfterItsMilliseconds) {
+    const std::int32_t monster = Spawn(2500, {});
+    Afflict(monster, CHOANG_BY_TK, 1s);
+    const float x = Monster(monster).Position().x;
+    Wait(800ms);
+    EXPECT_NEAR(Monster(monster).Position().x, x, 0.05f);
+    WaitUntil([&] { return std::abs(Monster(monster).Position().x - x) > 0.3f; }, "its next steps");
+}
+
+TEST_F(EffectsJourney, ATransformationFlashesAndLastsUntilTheServerEndsIt) {
+    Afflict(myId, ZSKILL_CHANGE_SKIN, 2s, 10500);
+    EXPECT_TRUE(Me().GetVisual()->IsTransformed());
+    const Node& flash = *On(myId, ZSKILL_CHANGE_SKIN)->Obj;
+    EXPECT_TRUE(flash.GetComponentInChildren<RigView>(Search::ActiveOnly));
+    Wait(1s);
+    EXPECT_FALSE(flash.GetComponentInChildren<RigView>(Search::ActiveOnly));
+    Wait(1500ms);
+    EXPECT_FALSE(Me().GetVisual()->IsTransformed());
+    EXPECT_FALSE(On(myId, ZSKILL_CHANGE_SKIN));
+}
+
+TEST_F(EffectsJourney, TheInvisibleSeeThemselvesAndAreHiddenFromOthers) {
+    const sandbox::Bot& bot = Invite("Bóng", 2300);
+    Afflict(myId, TANG_HINH_TK, 1s);
+    Afflict(bot.Id(), TANG_HINH_TK, 1s);
+    EXPECT_TRUE(Me().GetVisual()->Figure().IsGhost());
+    EXPECT_FALSE(Other(bot).GetVisual()->Figure().IsRunning());
+    EXPECT_TRUE(Other(bot).TrangTraiKhongTheTanCong);
+
+    Wait(1100ms);
+    EXPECT_FALSE(Me().GetVisual()->Figure().IsGhost());
+    EXPECT_TRUE(Other(bot).GetVisual()->Figure().IsRunning());
+    EXPECT_FALSE(Other(bot).TrangTraiKhongTheTanCong);
+}
+
+TEST_F(EffectsJourney, AGoldenAuraStaysUntilUnlistedAndNeverPassesToTheNextPlayer) {
+    Tell(myId, BUFF_SPECIAL_HP, 100);
+    Tell(Invite("Trước", 2300).Id(), BUFF_SPECIAL_CRIT, 100);
+    Wait(1s);
+    EXPECT_EQ(Game().Effects().Statuses().Active().size(), 2u);
+
+    Dismiss();
+    Invite("Sau", 2300);
+    EXPECT_EQ(Game().Effects().Statuses().Active().size(), 1u);
+
+    Server().Send(CMDClient::UPDATE_HIEU_UNG, {{{.Id = myId}}});
+    Wait(100ms);
+    EXPECT_THAT(Game().Effects().Statuses().Active(), IsEmpty());
+}
+
+TEST_F(EffectsJourney, MyGuardianStrikesMyTargetAndReportsIt) {
+    const std::int32_t guardian = Teach(18);
+    const std::int32_t monster = Spawn(2150);
+    Game().Targeting().SwitchTargetNear();
+    Game().Loadout().CallOnClickSkill(guardian, false, false);
+    WaitUntil([&] { return On(myId, DE_TRUNG_TK); }, "the guardian");
+    Server().ForgetRequests();
+
+    Wait(3500ms);
+    const auto strikes = Server().Requests(Request::SendInfoAttackSuccessBiThuat);
+    ASSERT_EQ(strikes.size(), 2u);
+    EXPECT_EQ(strikes[1].idSkill, guardian);
+    EXPECT_THAT(strikes[1].listEnemies, ElementsAre(monster));
+}
+
+TEST_F(EffectsJourney, AHitIsSplitIntoNumbersThatRiseAndShrink) {
+    const std::int32_t monster = Spawn(2300);
+    const std::pair<std::int64_t, std::vector<std::string>> cases[] = {
+        {100, {"-33", "-33", "-33"}}, {2, {"-2", "miss", "miss"}}, {0, {"miss", "miss", "miss"}}};
+    for (const auto& [damage, shown] : cases) {
+        Game().Effects().RunEfx(Hit(monster, damage), 0, 6);
+        Wait(520ms);
+        ASSERT_EQ(Numbers(), shown);
+        const Node& first = Game().Effects().Numbers().Live().front()->GetNode();
+        EXPECT_NEAR(first.LocalScale().x, 1.15f, 0.02f);
+        EXPECT_NEAR(first.Position().y, Monster(monster).Position().y + 3, 0.03f);
+        Wait(1s);
+        EXPECT_THAT(Numbers(), IsEmpty());
+    }
+
+    Struct_HandleAddEffect onTheGone = Hit(monster, 90);
+    onTheGone.IdTarget = 999;
+    Struct_HandleAddEffect outOfSight = Hit(monster, 7);
+    outOfSight.StartPos.x += 20;
+    Game().Effects().RunEfx(onTheGone, 0, 6);
+    Game().Effects().HandleAddEffect(outOfSight);
+    Wait(600ms);
+    EXPECT_THAT(Numbers(), ElementsAre("-30"));
+}
+
+TEST_F(EffectsJourney, AMonstersBlowLandsAfterItsWindUpEvenWithoutItsFirstTarget) {
+    const std::int32_t monster = Spawn(2200);
+    const InfoTypePB blow{{{static_cast<std::int32_t>(DAMAGE_ALL), 7}, {static_cast<std::int32_t>(CURRENT_HP), 42}}};
+    Server().Send(CMDClient::ENEMY_ATTACK_PLAYER,
+                  {.idAttack = monster,
+                   .infoTypeAttacks = {{static_cast<std::int32_t>(KHIEN_NL_TK1), -2000}},
+                   .listTargetCharacters = {{999'999, blow}, {myId, blow}}});
+    Wait(400ms);
+    EXPECT_TRUE(On(monster, KHIEN_NL_TK1));
+    EXPECT_THAT(Numbers(), IsEmpty());
+    Wait(300ms);
+    EXPECT_THAT(Numbers(), ElementsAre("-7"));
+    EXPECT_EQ(Me().CurHp(), 42);
+}
+
+TEST_F(EffectsJourney, ABossStrikesWhereItHasWarned) {
+    const std::int32_t boss = Spawn(2600, {.kind = 9, .type = TypeEnemy::BossEnemy, .patrols = false});
+    const auto marks = [] {
+        return std::ranges::count_if(Game().SkillHolder().Children(),
+                                     [](const auto& node) { return node->IsActiveSelf() && node->FindByName("sign"); });
+    };
+    for (const std::size_t count : {5, 3}) {
+        Server().Send(CMDClient::BOSS_WARNING, {3, std::vector(count, PositionPB{1800, Floor}), boss});
+        Wait(2900ms);
+        EXPECT_EQ(marks(), count);
+        EXPECT_EQ(Game().Skills().Impacts().Count(), 0);
+        Wait(200ms);
+        EXPECT_EQ(marks(), 0);
+        EXPECT_EQ(Game().Skills().Impacts().Count(), count);
+    }
+}
+
+TEST_F(EffectsJourney, TheSkyDarkensBlinksAndClears) {
+    ScreenEffects& screen = Game().ScreenEfx();
+    const ScreenOverlay& sky = Overlay("efxDarkSky");
+    screen.Efx_DarkSky(true, 1);
+    Wait(100ms);
+    screen.Efx_DarkSky(false, 0);
+    Wait(400ms);
+    EXPECT_EQ(sky.GetColor().a, 0);
+
+    // The first one's end would have come meanwhile.
+    screen.Efx_DarkSky(true, 2);
+    Wait(1500ms);
+    EXPECT_GT(sky.GetColor().a, 0.8f);
+    Wait(1s);
+    EXPECT_FALSE(sky.IsRunning());
+
+    const ScreenOverlay& blink = Overlay("efxDarkSky2");
+    screen.Run_Efx_DarkSky(2, 0.25f);
+    Wait(680ms);
+    std::string seen;
+    for (int turn = 0; turn < 7; ++turn) {
+        seen += blink.GetColor().a == 0 ? '.' : blink.GetColor().r > 0.5f ? 'W' : 'D';
+        Wait(260ms);
+    }
+    EXPECT_EQ(seen, "WDWDWD.");
+}
+
+} // namespace
+} // namespace solvarin
