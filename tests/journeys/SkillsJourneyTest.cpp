@@ -55,9 +55,9 @@ const Caster Casters[] = {
       {8, Pose | Beam}, {9, Pose | Impact}, {10, Pose | Impact, 3}, {11, Pose | Impact}, {12, Pose | Impact, 3},
       {14, Pose | Shot | Impact, 3}, {17, Pose | Shot | Impact, 3}, {21, Pose | Shot, 3}, {22, Pose | Beam}}},
     {"SelfBuffArts", 1, true,
-     {{2, Pose | Impact}, {3, Pose | Impact}, {4, Pose | Impact}, {13, Pose | Impact}, {15, Impact}, {16, Impact},
+     {{2, Pose | Impact}, {3, Pose | Impact}, {4, Pose | Impact}, {13, Pose | Impact}, {15, Pose | Impact}, {16, Impact},
       {19, Pose | Impact}, {20, Pose | Impact}, {23, Pose | Impact}, {24, Pose | Impact}, {101, Pose | Impact},
-      {102, Pose | Impact}, {103, Pose | Impact}, {18, Impact}}},
+      {102, Pose | Impact}, {103, Pose | Impact}, {18, Shot | Impact}}},
 };
 // clang-format on
 

@@ -85,7 +85,7 @@ TEST_F(Projectiles, TheSearchNamesTheNearestThatMayBeHit) {
     TakeRequests();
     EXPECT_THAT(Search(1, AreaSkill(9)).listCharacters, ElementsAre(OtherId));
 
-    Receive(CMDClient::PLAYER_DIE, {OtherId});
+    Receive(CMDClient::UPDATE_HP, {.Id = OtherId, .addValue = -80});
     EXPECT_THAT(Search(1, AreaSkill(9)).listCharacters, IsEmpty());
     SkillProperties revival = AreaSkill(9);
     revival.IdCharacter = 3;
