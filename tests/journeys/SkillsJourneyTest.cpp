@@ -16,8 +16,6 @@
 #include "world/enemies/EnemyManager.hpp"
 #include "world/state/CurrentMap.hpp"
 
-#include <set>
-
 namespace solvarin {
 namespace {
 
@@ -101,9 +99,8 @@ protected:
     }
 
     /// All that shows in the time that the longest cast takes.
-    int Watch(const std::string& tag) {
+    int Watch() {
         int seen = 0;
-        int since = 0; //SHOT
         for (auto left = 5500ms; left > 0ms; left -= FrameTime) {
             RunFrame();
             for (const auto& [sight, key] : PoolKeys) {
@@ -111,7 +108,6 @@ protected:
             }
             const StateAnimPlayer state = Game().Players().GetMyPlayer().GetVisual()->Current();
             seen |= state < StateAnimPlayer::Idle || state > StateAnimPlayer::ZSkill ? Pose : 0;
-            if (getenv("SHOTS") && ++since && std::string(getenv("SHOTS")).find(fmt::format(" {}@{} ", tag, since)) != std::string::npos) Driver::Shot(fmt::format("/tmp/sk/{}-{:03}.png", tag, since)); //SHOT
         }
         return seen;
     }
@@ -129,7 +125,7 @@ TEST_P(SkillsJourney, EveryCastShowsReportsAndTidiesUp) {
         const std::int32_t target = SetStage(skill.IdSkill);
 
         Game().Loadout().CallOnClickSkill(skill.IdSkill, !caster.castsArts, false);
-        EXPECT_EQ(Watch(fmt::format("{}_{}", int(owner), cast.index)), cast.shows);
+        EXPECT_EQ(Watch(), cast.shows);
 
         const auto announced = Server().Requests(caster.castsArts ? Request::SendInfoCreateBulletBiThuat
                                                                   : Request::SendInfoCreateBullet);
