@@ -127,8 +127,8 @@ TEST_P(SkillsJourney, EveryCastShowsReportsAndTidiesUp) {
         Game().Loadout().CallOnClickSkill(skill.IdSkill, !caster.castsArts, false);
         EXPECT_EQ(Watch(), cast.shows);
 
-        const auto announced = Server().Requests(caster.castsArts ? Request::SendInfoCreateBulletBiThuat
-                                                                  : Request::SendInfoCreateBullet);
+        const auto announced =
+            Server().Requests(caster.castsArts ? Request::SendInfoCreateBulletBiThuat : Request::SendInfoCreateBullet);
         EXPECT_EQ(announced.size(), caster.castsArts || skill.TypeAttack == AttackType::Projectile);
         const auto reports = Server().Requests(caster.castsArts ? Request::SendInfoAttackSuccessBiThuat
                                                                 : Request::SendInfoAttackSuccess);

@@ -86,8 +86,9 @@ void BulletSkill::SetType_Skill_UeTho() {
     const TypeCharacter type{static_cast<std::int32_t>(_dataProjectile.IdSkinMaster)};
     const std::int32_t index = _dataProjectile.SkillProp->IndexSkill;
     // The dark star is the class's own skill: no disciple throws it.
-    const bool fliesAsItsClass = type == TypeCharacter::UNKNOW || type == TypeCharacter::ENEMY ||
-                                 (Flights::OfClass(type, index) && !Flights::OfClass(type, index)->charge);
+    const std::optional<Flight> flight = Flights::OfClass(type, index);
+    const bool fliesAsItsClass =
+        type == TypeCharacter::UNKNOW || type == TypeCharacter::ENEMY || (flight && !flight->charge);
     SetType(fliesAsItsClass ? type : TypeCharacter::GOKU, index);
 }
 

@@ -4,6 +4,7 @@
 #include "combat/skills/SkillsManager.hpp"
 #include "core/PoolingObject.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/base/Random.hpp"
 #include "engine/base/Time.hpp"
 #include "world/GameManager.hpp"
 
@@ -35,7 +36,7 @@ void ProjectileManager::CreateProjectile(Vec2 start, Node* target, std::int32_t 
                                      .IsInflictDamage = true,
                                      .IdSkinMaster = idSkinMaster};
     if (skill->TypeSkill == SkillType::MultiProjectile && Flights::IsFlurry(*skill)) {
-        StartTask(this, Skill5Hit(data, &BulletSkill::Init));
+        StartTask(this, Fire(data, {Flights::FlurryCount, Flights::FlurryIntervalMs}));
     } else if (isMe || _game.CheckDistanceWithCamera(start) <= PlayerSight) {
         Launch(data);
     }
@@ -55,17 +56,33 @@ void ProjectileManager::CreateProjectileNotCheck(Vec2 start, Node* target, std::
                                      .SkillProp = skill,
                                      .IdSkinMaster = characterId};
     if (_game.Skills().GetSkillUeThoProperties(idSkill) && Flights::IsDiscipleFlurry(*skill)) {
-        StartTask(this, Skill5Hit(data, &BulletSkill::Init_Skill_UeTho));
+        StartTask(
+            this,
+            Fire(data, {.count = Flights::FlurryCount, .intervalMs = Flights::FlurryIntervalMs, .byDisciple = true}));
     } else {
         AddPoolBullet().Init_Skill_UeTho(*this, data);
     }
 }
 
-Routine ProjectileManager::Skill5Hit(Struct_InitProjectile data, Starter start) {
-    for (int shot = 0; shot < Flights::FlurryCount && data.TargetTransform; ++shot) {
-        (AddPoolBullet().*start)(*this, data);
+void ProjectileManager::Skill5_Gaara(const Struct_InitProjectile& data) {
+    StartTask(this, Fire(data, {.count = 5, .intervalMs = 100, .scatter = {{-1.5f, 1.5f}, {1.5f, 2}}}));
+}
+
+void ProjectileManager::Skill5_Itachi(const Struct_InitProjectile& data) {
+    StartTask(this, Fire(data, {.count = 3, .intervalMs = 200}));
+}
+
+Routine ProjectileManager::Fire(Struct_InitProjectile data, Volley volley) {
+    const Vec2 corner = data.StartPos + volley.scatter.min;
+    for (int shot = 0; shot < volley.count && data.TargetTransform; ++shot) {
+        data.StartPos = corner + volley.scatter.Size() * Vec2{Random::Value(), Random::Value()};
+        if (volley.byDisciple) {
+            AddPoolBullet().Init_Skill_UeTho(*this, data);
+        } else {
+            Launch(data);
+        }
         data.IsInflictDamage = false;
-        co_await WaitMs(Flights::FlurryIntervalMs);
+        co_await WaitMs(volley.intervalMs);
     }
 }
 

@@ -24,6 +24,10 @@ public:
     /// One projectile, exactly as described.
     void Launch(const Struct_InitProjectile& data) { AddPoolBullet().Init(*this, data); }
 
+    // Two volleys that no skill uses yet: five shots from above the start, and three slow ones.
+    void Skill5_Gaara(const Struct_InitProjectile& data);
+    void Skill5_Itachi(const Struct_InitProjectile& data);
+
     /// Advances every flight, and then ends those that have arrived.
     void CallJob();
 
@@ -34,10 +38,17 @@ public:
     int Count() const;
 
 private:
-    using Starter = void (BulletSkill::*)(ProjectileManager&, const Struct_InitProjectile&);
+    /// Several shots of one cast, of which only the first reports.
+    struct Volley {
+        int count = 0;
+        int intervalMs = 0;
+        /// Each starts at a random point of this area, measured from the start.
+        Rect scatter;
+        bool byDisciple = false;
+    };
 
     BulletSkill& AddPoolBullet();
-    Routine Skill5Hit(Struct_InitProjectile data, Starter start);
+    Routine Fire(Struct_InitProjectile data, Volley volley);
 
     /// In the order of launching. The entry of a released one turns false, and goes with the next frame.
     std::vector<Ref<BulletSkill>> _poolBullet;

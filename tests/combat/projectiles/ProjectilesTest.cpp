@@ -1,3 +1,4 @@
+#include "combat/effects/EffectType.hpp"
 #include "combat/impacts/EffectObjects.hpp"
 #include "combat/impacts/ImpactLooks.hpp"
 #include "combat/impacts/ImpactManager.hpp"
@@ -6,7 +7,7 @@
 #include "combat/projectiles/Flights.hpp"
 #include "combat/projectiles/ProjectileManager.hpp"
 #include "combat/projectiles/SkillCasting.hpp"
-#include "combat/effects/EffectType.hpp"
+#include "combat/projectiles/idle/Motions.hpp"
 #include "combat/skills/SkillsManager.hpp"
 #include "combat/targeting/TargetUIInfo.hpp"
 #include "protocol/Codec.hpp"
@@ -121,9 +122,34 @@ TEST_F(Projectiles, AFlurryIsFiveShotsOneReportAndFiveImpacts) {
     EXPECT_EQ(CountOver<BulletSkill>(2s), 5u);
     EXPECT_EQ(TakeCount("2,22"), 1);
 
-    Receive(CMDClient::PLAYER_ATTACK_SUCCESS, {.idAttack = MyId, .idSkill = WaterFlurry, .listTargetEnemies = {{1, {}}}});
+    Receive(CMDClient::PLAYER_ATTACK_SUCCESS,
+            {.idAttack = MyId, .idSkill = WaterFlurry, .listTargetEnemies = {{1, {}}}});
     EXPECT_EQ(CountOver<ImpactSkill>(2s), 5u);
     EXPECT_EQ(Impacts().Count(), 0);
+}
+
+TEST_F(Projectiles, TheUnusedVolleysAndMotionsWork) {
+    const Struct_InitProjectile data{.IsMe = true,
+                                     .StartPos = MyNode()->Position(),
+                                     .TargetTransform = MonsterNode(1),
+                                     .IdTarget = 1,
+                                     .TypeTarget = TypeTarget::Enemy,
+                                     .SkillProp = Game().Skills().GetSkillProperties(Gale),
+                                     .IsInflictDamage = true};
+    Shots().Skill5_Gaara(data);
+    Shots().Skill5_Itachi(data);
+    EXPECT_EQ(CountOver<BulletSkill>(1s), 8u);
+    EXPECT_EQ(TakeCount("2,22"), 2);
+
+    const std::vector<Vec2> arc = EvaluateSlerpPoints({-1, 0}, {1, 0}, 1);
+    ASSERT_EQ(arc.size(), 11u);
+    EXPECT_NEAR(arc[5].y, std::sqrt(2.0f) - 1, 1e-4);
+    EXPECT_NEAR(arc.back().x, 1, 1e-4);
+
+    Node& node = Node::Create("shot");
+    RotateMove(node, {0, 5}, 10);
+    EXPECT_NEAR(node.Position().y, 0.2f, 1e-4);
+    EXPECT_NEAR(node.LocalRotation(), 90, 1e-3);
 }
 
 TEST_F(Projectiles, AnotherPlayersCastIsShownNearTheCameraAndNeverReported) {
@@ -137,10 +163,13 @@ TEST_F(Projectiles, AnotherPlayersCastIsShownNearTheCameraAndNeverReported) {
 }
 
 TEST_F(Projectiles, ResultsApplyWithoutTheAttackerTheSkillOrTheFirstTarget) {
-    const auto hpLeft = [](std::int64_t hp) { return InfoTypePB{{{static_cast<std::int32_t>(EffectType::CURRENT_HP), hp}}}; };
+    const auto hpLeft = [](std::int64_t hp) {
+        return InfoTypePB{{{static_cast<std::int32_t>(EffectType::CURRENT_HP), hp}}};
+    };
     Receive(CMDClient::PLAYER_ATTACK_SUCCESS,
             {.idAttack = 424242, .idSkill = Gale, .listTargetEnemies = {{77, hpLeft(1)}, {1, hpLeft(11)}}});
-    Receive(CMDClient::PLAYER_ATTACK_SUCCESS, {.idAttack = MyId, .idSkill = 999, .listTargetEnemies = {{2, hpLeft(22)}}});
+    Receive(CMDClient::PLAYER_ATTACK_SUCCESS,
+            {.idAttack = MyId, .idSkill = 999, .listTargetEnemies = {{2, hpLeft(22)}}});
     EXPECT_EQ(CountOver<ImpactSkill>(200ms), 0u);
     EXPECT_EQ(Game().Enemies().GetEnemyByIdInMap(1)->GetProperties().HeathPointCur, 11);
     EXPECT_EQ(Game().Enemies().GetEnemyByIdInMap(2)->GetProperties().HeathPointCur, 22);
