@@ -1,0 +1,79 @@
+#pragma once
+
+#include "ui/widgets/TabHost.hpp"
+#include "ui/widgets/items/ItemSlotUI.hpp"
+
+namespace solvarin {
+
+enum class TypeCharacter : std::int32_t;
+
+class ItemSlotTable;
+class UiHanhTrang;
+struct PlayerProperties;
+struct Struct_UpdateExp;
+
+/// The character with what it wears, beside one of its pages: the bag, potential points or skills.
+class TabNhanVat : public PopupBase {
+public:
+    void Init(UiManager& ui) override;
+    void Show() override;
+    void Dispose() override;
+
+    void ShowUiHanhTrang();
+    void ShowUiTiemNang() { pages->Show(PotentialPage); }
+    void ShowUiNhanThuat() { pages->Show(SkillsPage); }
+    void ShowUiBiThuat() { pages->Show(SecretArtsPage); }
+    void ShowSoSuuTam() { pages->Show(CollectionBookPage); }
+
+    void CloseUiHanhTrang() { pages->Close(BagPage); }
+    void CloseUiTiemNang() { pages->Close(PotentialPage); }
+    void CloseUiNhanThuat() { pages->Close(SkillsPage); }
+    void CloseUiBiThuat() { pages->Close(SecretArtsPage); }
+    void CloseSoSuuTam() { pages->Close(CollectionBookPage); }
+    void CloseAllTab() { pages->CloseAll(); }
+
+    /// Takes the bag back if the disciple tab has borrowed it.
+    UiHanhTrang* GetUiHanhTrang();
+
+    // Made on first use; null for a page that this client lacks.
+    PopupBase* GetUiTiemNang() { return pages->Get(PotentialPage); }
+    PopupBase* GetUiNhanThuat() { return pages->Get(SkillsPage); }
+    PopupBase* GetUiBiThuat() { return pages->Get(SecretArtsPage); }
+    PopupBase* GetSoSuuTam() { return pages->Get(CollectionBookPage); }
+
+private:
+    static constexpr PopupRow BagPage{"UiHanhTrang", "HanhTrang"};
+    static constexpr PopupRow PotentialPage{"UiTiemNang", "UI/Popup/PopupCharacter/TiemNang"};
+    static constexpr PopupRow SkillsPage{"UiNhanThuat", "UI/Popup/PopupCharacter/NhanThuat"};
+    static constexpr PopupRow SecretArtsPage{"UiBiThuat", "UI/Popup/PopupCharacter/BiThuat"};
+    static constexpr PopupRow CollectionBookPage{"SoSuuTam", "UI/Popup/PopupCharacter/SoSuuTam"};
+
+    void ShowCollectionWindow();
+    void UpdateExp(const Struct_UpdateExp& exp);
+    void UpdateInfoPlayerProperty(const PlayerProperties& me);
+    void UpdateListrangBi(const ItemSlotTable& table);
+    void ChangeType(TypeCharacter type, std::int32_t idSkin);
+    void ChangeDanhHieu(std::int32_t titleId);
+    void CopyfakeId();
+
+    BoundList<Button> listBtnHeader{this, "listBtnHeader"};
+    Bound<TabHost> pages{this, "pages"};
+    BoundList<ItemSlotUI> ListEquipSlot{this, "ListEquipSlot"};
+    Bound<RigWidget> characterPreview{this, "characterPreview"};
+    Bound<Image> imgElement{this, "imgElement"};
+    Bound<Image> expBar{this, "expBar"};
+    Bound<Label> expText{this, "expText"};
+    Bound<Label> txtName{this, "txtName"};
+    Bound<Label> txtLevel{this, "txtLevel"};
+    Bound<Label> txtRank{this, "txtRank"};
+    Bound<Label> txtGuild{this, "txtGuild"};
+    Bound<Label> txtDiemTanSat{this, "txtDiemTanSat"};
+    Bound<Label> titleCurrent{this, "titleCurrent"};
+    Bound<Label> titleNext{this, "titleNext"};
+    Bound<Label> txtFakeId{this, "txtFakeId"};
+    Bound<Button> btnCopyFakeId{this, "btnCopyFakeId"};
+    std::int64_t fakeId = 0;
+    std::string _figurePath;
+};
+
+} // namespace solvarin
