@@ -154,7 +154,8 @@ void PopupShowInfoEquip::OfferForPinned(TypeBST collection) {
 }
 
 void PopupShowInfoEquip::OfferSkinStats(TypeBST collection) {
-    const auto send = collection == TypeBST::BST_SUPHU ? SendMsgUtils::UseChiSoDBSkin : SendMsgUtils::BatChiSoDBSkinDeTu;
+    const auto send =
+        collection == TypeBST::BST_SUPHU ? SendMsgUtils::UseChiSoDBSkin : SendMsgUtils::BatChiSoDBSkinDeTu;
     Offer(*btnSoSuuTam, "Bật chỉ số ĐB", [send, id = id] { send(id); });
     RollChiSoSkin(id, equipData1.infoId);
 }

@@ -96,7 +96,8 @@ std::string Wearer(const EquipData& equip) {
         return "Dùng cho Đệ tử";
     }
     const TypeCharacter wearer{equip.ItemInfo->characterType};
-    const bool isClass = (wearer >= TypeCharacter::GOKU && wearer <= TypeCharacter::GOHAN) || wearer == TypeCharacter::BABY;
+    const bool isClass =
+        (wearer >= TypeCharacter::GOKU && wearer <= TypeCharacter::GOHAN) || wearer == TypeCharacter::BABY;
     return isClass ? "Dùng cho " + ToString(wearer) : "";
 }
 

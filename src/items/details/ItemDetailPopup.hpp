@@ -17,6 +17,9 @@ public:
 protected:
     using Action = std::function<void()>;
 
+    static constexpr std::string_view CollectQuestion =
+        "Vật phẩm sẽ được đưa vào sổ sưu tầm và biến mất khỏi hành trang, bạn có đồng ý không ?";
+
     /// Opens the popup in front of all others, with the item's picture, name and trade lock.
     void ShowHead(const Struct_InfoItemSlot& item, std::string_view name, bool canTrade);
 

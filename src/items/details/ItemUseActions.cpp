@@ -59,8 +59,9 @@ void RollDiscipleSkills(std::int32_t) {
 }
 
 void RollDisciplePoints(std::int32_t id) {
-    Dialogs::Confirm("Tiềm năng của đệ tử đang triệu hồi sẽ được reset và cộng lại ngẫu nhiên, bạn có chắc chắn không !",
-                     [id] { SendMsgUtils::DeTuUseItem(Ui().Disciples().lastDeTuUsed(), id, 1); });
+    Dialogs::Confirm(
+        "Tiềm năng của đệ tử đang triệu hồi sẽ được reset và cộng lại ngẫu nhiên, bạn có chắc chắn không !",
+        [id] { SendMsgUtils::DeTuUseItem(Ui().Disciples().lastDeTuUsed(), id, 1); });
 }
 
 void OpenExchange(std::int32_t id) {
@@ -136,7 +137,8 @@ const SpecialItems* FindSpecial(std::int32_t id) {
              "Solvarin sao đen sẽ được bỏ ra đất và phù phép bạn đã chọn sẽ biến mất.\n Bạn có đồng ý không !"},
         {.ids = {{NGOC_NAMEK_1_SAO, NGOC_NAMEK_7_SAO}},
          .use = UseOne,
-         .layDownQuestion = "Solvarin Namek sẽ được bỏ ra đất và bạn sẽ mất trạng thái đồ sát.\n Bạn có đồng ý không !"},
+         .layDownQuestion =
+             "Solvarin Namek sẽ được bỏ ra đất và bạn sẽ mất trạng thái đồ sát.\n Bạn có đồng ý không !"},
         {.ids = {{HANG_HA_PHAM, HANG_THUONG_PHAM}},
          .layDownQuestion = "Hàng sẽ được bỏ ra đất và bạn sẽ mất hiệu ứng tăng hp.\n Bạn có đồng ý không !"},
     };

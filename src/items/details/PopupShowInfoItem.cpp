@@ -88,9 +88,8 @@ void PopupShowInfoItem::SetupBtn(ItemState state) {
             Offer(*btnUse, "Bỏ Ra", [this, hub] { hub->CallUpdataPushSlotToBag(id, value); });
             break;
         case ItemState::SALE_KY_GUI:
-            Offer(*btnUse, "Ký gửi", [this, hub] {
-                hub->CallKyGuiItemSetup(id, Truncate(static_cast<double>(value)), nameItem->Text());
-            });
+            Offer(*btnUse, "Ký gửi",
+                  [this, hub] { hub->CallKyGuiItemSetup(id, Truncate(static_cast<double>(value)), nameItem->Text()); });
             break;
         default:
             break;

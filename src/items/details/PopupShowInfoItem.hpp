@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/widgets/controls/TextEditor.hpp"
 #include "items/details/ItemDetailPopup.hpp"
 
 namespace solvarin {
@@ -40,7 +39,6 @@ private:
 
     // The buttons of an item in the bag (ItemUseActions.cpp).
     void AddActionButtonUse();
-    void OfferUse();
     void HideButtonUse(ItemType type);
 
     std::int32_t id = 0;

@@ -52,10 +52,10 @@ void PopupCharacter::Init(UiManager& ui) {
             }
         });
     };
-    tabHolder->SetTabs(ListTabBtn, {opener(CharacterTab), opener(DiscipleTab),
-                                    opener(MissionsTab, Enum_Step_Mission_1::TAB_NHIEM_VU), opener(GuildTab),
-                                    opener(FeaturesTab, Enum_Step_Mission_1::TAB_TINH_NANG),
-                                    opener(MessagesTab, Enum_Step_Mission_1::TAB_TIN_NHAN)});
+    tabHolder->SetTabs(
+        ListTabBtn, {opener(CharacterTab), opener(DiscipleTab), opener(MissionsTab, Enum_Step_Mission_1::TAB_NHIEM_VU),
+                     opener(GuildTab), opener(FeaturesTab, Enum_Step_Mission_1::TAB_TINH_NANG),
+                     opener(MessagesTab, Enum_Step_Mission_1::TAB_TIN_NHAN)});
 
     ui.Hub().AddHandleLevelXpUI({this, &PopupCharacter::UpdateExp});
     GetTabNhanVat();

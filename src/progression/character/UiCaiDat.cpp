@@ -26,7 +26,9 @@ constexpr std::string_view ResolutionKey = "screen";
 /// The choice that is most like the window, which the player may have dragged to any size.
 int NearestResolution() {
     const float height = Service<Window>().Size().y;
-    const auto distance = [height](const Resolution& each) { return std::abs(static_cast<float>(each.height) - height); };
+    const auto distance = [height](const Resolution& each) {
+        return std::abs(static_cast<float>(each.height) - height);
+    };
     return static_cast<int>(std::ranges::min_element(Resolutions, {}, distance) - Resolutions);
 }
 

@@ -34,7 +34,8 @@ bool IsEventItem(ItemType type) {
 }
 
 bool IsDiscipleItem(ItemType type) {
-    return IsAnyOf(type, {PHA_LE, CO_MAY_MAN, SACH_NANG_CHIEU_DAM_DE_TU, THE_DOI_SKILL_DE_TU, THE_TAY_TIEM_NANG_DE_TU}) ||
+    return IsAnyOf(type,
+                   {PHA_LE, CO_MAY_MAN, SACH_NANG_CHIEU_DAM_DE_TU, THE_DOI_SKILL_DE_TU, THE_TAY_TIEM_NANG_DE_TU}) ||
            IsBetween(type, DE_TU_DAN, THE_DE_TU) || IsBetween(type, DAU_THAN_1, DAU_THAN_9) ||
            IsBetween(type, THE_X2_SUC_MANH_DE, THE_X8_SUC_MANH_DE) ||
            IsBetween(type, SACH_MO_TUYET_KI_SUPER_KAMEJOKO, SACH_TUYET_KI_SIEU_CAP3);
@@ -124,7 +125,8 @@ void UiHanhTrang::Onclick_SetSortHanhTrang(Enum_TypeSortHanhTrang typeSort) {
     if (typeSort < Enum_TypeSortHanhTrang::SortAll || typeSort > Enum_TypeSortHanhTrang::SortEvent) {
         throw std::out_of_range("typeSort");
     }
-    const Enum_TypeShowHanhTrang target{static_cast<std::int32_t>(typeSort) + (ShowsDiscipleBag() ? DiscipleOffset : 0)};
+    const Enum_TypeShowHanhTrang target{static_cast<std::int32_t>(typeSort) +
+                                        (ShowsDiscipleBag() ? DiscipleOffset : 0)};
     if (std::exchange(typeShow, target) != target) {
         InteractableButtonSort();
         scollView->ShowFirstPage();

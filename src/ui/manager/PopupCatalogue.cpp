@@ -2,6 +2,10 @@
 
 #include "core/items/EquipData.hpp"
 #include "core/notices/CanvasNotice.hpp"
+#include "items/details/PopupShowInfoEquip.hpp"
+#include "items/details/PopupShowInfoItem.hpp"
+#include "progression/character/PopupCharacter.hpp"
+#include "progression/character/TabTinhNang.hpp"
 #include "protocol/records/DiscipleRecords.hpp"
 #include "protocol/records/ItemRecords.hpp"
 #include "ui/PopupBase.hpp"
@@ -19,6 +23,10 @@ namespace {
 
 /// The chat id of the bean tree, which has a popup of its own.
 constexpr std::int32_t BeanTreeChatId = 1000;
+
+const ItemInfo& RowOf(std::int64_t itemId) {
+    return UtilityCode::GetItemInfoOrPlaceholder(static_cast<std::int32_t>(itemId));
+}
 
 /// Hands a popup its data, unless it is damaged.
 template <class Popup, class... Data>
@@ -41,29 +49,42 @@ void PopupCatalogue::ShowPopUpCharacter() {
     Show(PopupCharacterRow);
 }
 
-void PopupCatalogue::ShowPopUpDeTu() {
+PopupCharacter* PopupCatalogue::OpenCharacterWindow() {
     Show(PopupCharacterRow);
-    // WIRE(windows): press the window's tab button 1, the disciple tab
+    return GetPopUpCharacter();
+}
+
+void PopupCatalogue::ShowPopUpDeTu() {
+    if (PopupCharacter* window = OpenCharacterWindow()) {
+        window->ShowTabUeTho();
+    }
 }
 
 void PopupCatalogue::ShowTabGiaToc() {
-    Show(PopupCharacterRow);
-    // WIRE(windows): GetPopUpCharacter()->ShowTabGiaToc()
+    if (PopupCharacter* window = OpenCharacterWindow()) {
+        window->ShowTabGiaToc();
+    }
 }
 
 void PopupCatalogue::OpenPOpupToDoi() {
-    Show(PopupCharacterRow);
-    // WIRE(windows): press the window's tab button 4, CloseAllTab() on that features tab, press its header button 2
+    if (PopupCharacter* window = OpenCharacterWindow()) {
+        window->ShowTabTinhNang();
+        if (TabTinhNang* features = window->GetTabTinhNang()) {
+            features->ShowUiToDoi();
+        }
+    }
 }
 
-void PopupCatalogue::SenChatRieng(const PlayerProperties& /*player*/) {
-    Show(PopupCharacterRow);
-    // WIRE(windows): GetPopUpCharacter()->ShowChatRieng(player)
+void PopupCatalogue::SenChatRieng(const PlayerProperties& player) {
+    if (PopupCharacter* window = OpenCharacterWindow()) {
+        window->ShowChatRieng(player);
+    }
 }
 
-void PopupCatalogue::SenChatRieng(const RankPB& /*rank*/) {
-    Show(PopupCharacterRow);
-    // WIRE(windows): GetPopUpCharacter()->ShowChatRiengRank(rank)
+void PopupCatalogue::SenChatRieng(const RankPB& rank) {
+    if (PopupCharacter* window = OpenCharacterWindow()) {
+        window->ShowChatRiengRank(rank);
+    }
 }
 
 void PopupCatalogue::ClosePopUpCharacter() {
@@ -81,17 +102,17 @@ void PopupCatalogue::ShowPopupShowInfoEquip(const EquipPB& pb, ItemState state) 
     ShowPopupShowInfoEquip(EquipData(pb), state);
 }
 
-void PopupCatalogue::ShowPopupShowInfoEquip(const EquipData& /*equipData*/, ItemState /*state*/) {
-    // WIRE(windows): GetPopupShowInfoEquip()->Show(equipData, state), if the getter gives one
+void PopupCatalogue::ShowPopupShowInfoEquip(const EquipData& equipData, ItemState state) {
+    ShowWith(GetPopupShowInfoEquip(), equipData, state);
 }
 
-void PopupCatalogue::ShowPopupShowInfoItem(std::int64_t /*id*/, std::int64_t /*count*/, ItemState /*state*/) {
-    // WIRE(windows): GetPopupShowInfoItem()->Show(id, count, the item's row or placeholder, state)
+void PopupCatalogue::ShowPopupShowInfoItem(std::int64_t id, std::int64_t count, ItemState state) {
+    ShowWith(GetPopupShowInfoItem(), id, count, RowOf(id), state);
 }
 
-void PopupCatalogue::ShowPopupShowInfoItem(std::int64_t /*id*/, std::int64_t /*count*/, ItemState /*state*/,
-                                           std::int32_t /*fakeLevel*/, const std::string& /*fakeDes*/) {
-    // WIRE(windows): the same, with the shown level and text replaced
+void PopupCatalogue::ShowPopupShowInfoItem(std::int64_t id, std::int64_t count, ItemState state, std::int32_t fakeLevel,
+                                           const std::string& fakeDes) {
+    ShowWith(GetPopupShowInfoItem(), id, count, RowOf(id), state, fakeLevel, fakeDes);
 }
 
 void PopupCatalogue::ShowPopupShowInfoItem(const EquipData* equipData, ItemState state, std::int64_t id,

@@ -292,6 +292,7 @@ public:
     void ClosePopupTaoCode() { Close(PopupTaoCodeRow); }
 
 private:
+    PopupCharacter* OpenCharacterWindow();
     void GoToBeanTree();
 };
 

@@ -22,6 +22,10 @@ void TabHost::SetTabs(const BoundList<Button>& buttons, std::initializer_list<Ca
     }
 }
 
+Callback<> TabHost::Opener(const PopupRow& page) {
+    return {this, [this, page] { Show(page); }};
+}
+
 void TabHost::Open(int tab) {
     Mark(tab);
     CloseAll();
@@ -62,8 +66,8 @@ Node* TabHost::Make(const PopupRow& page) {
         Ui().Popups().ReportAbsent(page);
         return nullptr;
     }
-    return page.templatePath.empty() ? GetNode().Find(page.component)
-                                     : &Templates::Instantiate(page.templatePath, &GetNode());
+    Node* child = GetNode().Find(page.templatePath);
+    return child ? child : &Templates::Instantiate(page.templatePath, &GetNode());
 }
 
 void TabHost::Show(const PopupRow& page) {

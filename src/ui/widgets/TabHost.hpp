@@ -13,12 +13,15 @@ namespace solvarin {
 
 /// The place where a window shows one of its pages, and the tab buttons that choose among them.
 /// A page is a `PopupBase` that is made and given its `Init` on first use, and then kept.
-class TabHost : public Component {
+class TabHost : public UiComponent {
 public:
     static constexpr int NoTab = -1;
 
     /// Gives each button its opener, which shows a page. Buttons beyond the openers are left alone.
     void SetTabs(const BoundList<Button>& buttons, std::initializer_list<Callback<>> openers);
+
+    /// The opener of a tab that only shows its page.
+    Callback<> Opener(const PopupRow& page);
 
     /// Marks the tab, closes what is open and runs the tab's opener, even if it is the current one.
     void Open(int tab);
@@ -33,7 +36,7 @@ public:
     int Current() const { return _current; }
 
     /// The page, made if need be; null when this client lacks it or it is damaged.
-    /// A row without a template stands for the child of the host that has the name of its component.
+    /// In place of a template, a row may name a child of the host.
     PopupBase* Get(const PopupRow& page);
 
     template <class Page>
