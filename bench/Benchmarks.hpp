@@ -1,0 +1,32 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace solvarin::bench {
+
+/// How long to measure. A brief run only shows that every benchmark works; its figures mean nothing.
+struct Effort {
+    int Pick(int full, int brief) const { return isBrief ? brief : full; }
+
+    bool isBrief = false;
+};
+
+/// A benchmark of so many iterations, whose time column is what it passes to `SetIterationTime`.
+/// It throws when its scene is not what it claims to measure.
+void Add(const std::string& name, int iterations, std::function<void(benchmark::State&)> run);
+
+void AddFrameBenchmarks(Effort effort);
+void AddLoadingBenchmarks(Effort effort);
+void AddProcessBenchmarks(Effort effort);
+
+/// The benchmark of memory starts this program again with this option, to have the crowd in a process of its own.
+constexpr std::string_view PlayCrowdOption = "--play-crowd";
+
+/// Plays the crowd in a window, prints a line and waits to be ended.
+void PlayCrowdInWindow(Effort effort);
+
+} // namespace solvarin::bench

@@ -1,0 +1,121 @@
+#include "bench/Benchmarks.hpp"
+#include "bench/Session.hpp"
+#include "sandbox/world/Travel.hpp"
+#include "tools/drive/Routes.hpp"
+#include "ui/manager/PopupCatalogue.hpp"
+#include "ui/manager/UiManager.hpp"
+#include "world/GameManager.hpp"
+#include "world/join/MapJoin.hpp"
+
+#include <algorithm>
+#include <numeric>
+
+namespace solvarin::bench {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The first field of every region, each with scenery and monsters of its own, and another village.
+constexpr std::int32_t Maps[] = {1, 101, 201, 301, 401, 100};
+
+/// All the frames from the server's message to the first sight of the map. The pauses between the steps of a join
+/// take no time here, though their frames count.
+Cost Join(Session& session, std::int32_t mapId) {
+    session.TakeFrames();
+    session.Server().Run([mapId](sandbox::Game& game) { JoinRoom(*game.Players().front(), {.mapId = mapId}); });
+    session.WaitUntil([] { return Game().Join().IsJoining(); }, "the join");
+    AwaitMap(session);
+    session.RunFrame();
+    const std::vector<Cost> frames = session.TakeFrames();
+    return std::accumulate(frames.begin(), frames.end(), Cost{});
+}
+
+void ReportTimes(benchmark::State& state, const std::vector<Cost>& costs) {
+    state.counters["cpu_p50_ms"] = Percentile(costs, &Cost::cpuMs, Median);
+    state.counters["cpu_max_ms"] = Percentile(costs, &Cost::cpuMs, Worst);
+    state.counters["wall_p50_ms"] = Percentile(costs, &Cost::wallMs, Median);
+    state.counters["wall_max_ms"] = Percentile(costs, &Cost::wallMs, Worst);
+}
+
+/// Each map is in the disk cache, and new to this run of the client.
+void MapJoinFromCache(benchmark::State& state) {
+    Session session;
+    session.EnterWorld();
+    for (const std::int32_t mapId : Maps) {
+        Join(session, mapId);
+    }
+
+    std::vector<Cost> joins;
+    for (auto _ : state) {
+        const std::size_t index = joins.size() % std::size(Maps);
+        if (index == 0) {
+            Join(session, 0);
+            session.Restart();
+            session.EnterWorld();
+        }
+        session.Server().ForgetRequests();
+        joins.push_back(Join(session, Maps[index]));
+        state.SetIterationTime(joins.back().wallMs / 1000);
+        if (!session.Server().WebRequests().empty()) {
+            throw std::runtime_error("a map that should be in the cache was downloaded");
+        }
+    }
+    ReportTimes(state, joins);
+}
+
+struct Opening {
+    const char* name;
+    /// Brings up what the window is opened from; not measured.
+    void (*approach)(Session&);
+    void (*open)(Session&);
+};
+
+void Nothing(Session&) {}
+
+template <void (PopupCatalogue::*opener)()>
+void Call(Session&) {
+    (Ui().Popups().*opener)();
+}
+
+constexpr Opening Openings[] = {
+    {"Character", Nothing, Call<&PopupCatalogue::ShowPopUpCharacter>},
+    {"AutoPlay", Nothing, Call<&PopupCatalogue::ShowTabAuto>},
+    {"WorldMap", Nothing, Call<&PopupCatalogue::ShowPopupWorldMap>},
+    {"Account", Nothing, Call<&PopupCatalogue::ShowPopupTaiKhoan>},
+};
+
+/// In a client that has opened no other window. The figure is the dearest frame of the opening.
+void FirstOpening(benchmark::State& state, const Opening& opening) {
+    std::vector<Cost> openings;
+    for (auto _ : state) {
+        Session session;
+        session.EnterWorld();
+        opening.approach(session);
+        session.Wait(500ms);
+        const std::vector<std::string> textsBefore = session.Texts();
+        session.TakeFrames();
+
+        const Cost call = Cost::Of([&] { opening.open(session); });
+        session.Wait(500ms);
+        std::vector<Cost> frames = session.TakeFrames();
+        frames.front() = frames.front() + call;
+        openings.push_back(std::ranges::max(frames, {}, &Cost::cpuMs));
+        state.SetIterationTime(openings.back().wallMs / 1000);
+        if (session.Texts() == textsBefore) {
+            throw StepFailure(std::string(opening.name) + " did not open");
+        }
+    }
+    ReportTimes(state, openings);
+}
+
+} // namespace
+
+void AddLoadingBenchmarks(Effort effort) {
+    Add("MapJoin", effort.Pick(5 * std::size(Maps), 1), MapJoinFromCache);
+    for (const Opening& opening : std::span(Openings).first(effort.Pick(std::size(Openings), 1))) {
+        Add(std::string("FirstOpening/") + opening.name, effort.Pick(5, 1),
+            [&opening](benchmark::State& state) { FirstOpening(state, opening); });
+    }
+}
+
+} // namespace solvarin::bench

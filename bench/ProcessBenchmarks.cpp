@@ -1,0 +1,156 @@
+#include "bench/Benchmarks.hpp"
+#include "bench/Cost.hpp"
+#include "sandbox/Sandbox.hpp"
+#include "tools/drive/ScratchFolder.hpp"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+
+namespace solvarin::bench {
+namespace {
+
+using Words = std::vector<std::string>;
+
+/// A file of the folder that this program is in.
+std::string Beside(std::string_view name) {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
+}
+
+std::vector<char*> Pointers(Words& words) {
+    std::vector<char*> pointers;
+    for (std::string& word : words) {
+        pointers.push_back(word.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+/// Another program, which runs until this object goes.
+class Process {
+public:
+    /// `environment` is added to ours.
+    Process(Words command, Words environment) {
+        int ends[2] = {};
+        if (pipe2(ends, O_CLOEXEC) != 0) {
+            throw std::system_error(errno, std::generic_category(), "pipe");
+        }
+        _output = ends[0];
+        for (char** variable = environ; *variable; ++variable) {
+            environment.emplace_back(*variable);
+        }
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+        const int error = posix_spawn(&_id, command.front().c_str(), &actions, nullptr, Pointers(command).data(),
+                                      Pointers(environment).data());
+        posix_spawn_file_actions_destroy(&actions);
+        close(ends[1]);
+        if (error != 0) {
+            close(_output);
+            throw std::system_error(error, std::generic_category(), command.front());
+        }
+    }
+
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    ~Process() {
+        kill(_id, SIGKILL);
+        waitpid(_id, nullptr, 0);
+        close(_output);
+    }
+
+    void AwaitOutput() const {
+        if (char letter = 0; read(_output, &letter, 1) != 1) {
+            throw std::runtime_error("a program ended before it had anything to say");
+        }
+    }
+
+    /// The time that its main thread has had a processor.
+    double MainThreadMs() const {
+        double nanoseconds = 0;
+        std::ifstream(fmt::format("/proc/{}/schedstat", _id)) >> nanoseconds;
+        return nanoseconds / 1e6;
+    }
+
+    double PeakResidentMiB() const {
+        std::ifstream status(fmt::format("/proc/{}/status", _id));
+        for (std::string word; status >> word;) {
+            if (double kibibytes = 0; word == "VmHWM:" && status >> kibibytes) {
+                return kibibytes / 1024;
+            }
+        }
+        throw std::runtime_error("a program ended before its memory was read");
+    }
+
+private:
+    pid_t _id = 0;
+    int _output = -1;
+};
+
+std::string Probe() {
+    return "LD_PRELOAD=" + Beside("first-frame-probe.so");
+}
+
+Cost TimeToFirstFrame(const Words& command) {
+    const Cost before = Cost::SoFar();
+    const Process process(command, {Probe()});
+    process.AwaitOutput();
+    return {.wallMs = (Cost::SoFar() - before).wallMs, .cpuMs = process.MainThreadMs()};
+}
+
+/// The two programs take turns, so that both meet the same load on the machine.
+void FirstFrame(benchmark::State& state) {
+    const ScratchFolder folder;
+    const sandbox::Sandbox server({});
+    const Words client{Beside("solvarin"), "--account-url", server.AccountUrl(), "--bundle-url",
+                       server.BundleUrl(), "--data-dir",    folder.Path()};
+    std::vector<Cost> bare;
+    std::vector<Cost> ours;
+    for (auto _ : state) {
+        bare.push_back(TimeToFirstFrame({Beside("solvarin-bare-window")}));
+        ours.push_back(TimeToFirstFrame(client));
+        state.SetIterationTime(ours.back().wallMs / 1000);
+    }
+    for (const auto& [clock, figure] : {std::pair{"wall", &Cost::wallMs}, std::pair{"cpu", &Cost::cpuMs}}) {
+        const double bareMs = state.counters[fmt::format("{}_bare_ms", clock)] = Percentile(bare, figure, Median);
+        const double ourMs = state.counters[fmt::format("{}_client_ms", clock)] = Percentile(ours, figure, Median);
+        state.counters[fmt::format("{}_ratio", clock)] = ourMs / bareMs;
+    }
+}
+
+/// The crowd's process has its sandbox in it, which counts against the client.
+void PeakMemory(benchmark::State& state, Effort effort) {
+    const ScratchFolder folder;
+    Words playCrowd{Beside("solvarin-bench"), std::string(PlayCrowdOption)};
+    if (effort.isBrief) {
+        playCrowd.emplace_back("--brief");
+    }
+    for (auto _ : state) {
+        const Cost before = Cost::SoFar();
+        const Process bare({Beside("solvarin-bare-window")}, {Probe()});
+        bare.AwaitOutput();
+        const Process crowd(playCrowd, {"TMPDIR=" + folder.Path().string()});
+        crowd.AwaitOutput();
+        state.counters["bare_MiB"] = bare.PeakResidentMiB();
+        state.counters["crowd_MiB"] = crowd.PeakResidentMiB();
+        state.counters["above_bare_MiB"] = crowd.PeakResidentMiB() - bare.PeakResidentMiB();
+        state.SetIterationTime((Cost::SoFar() - before).wallMs / 1000);
+    }
+}
+
+} // namespace
+
+void AddProcessBenchmarks(Effort effort) {
+    Add("FirstFrame", effort.Pick(21, 1), FirstFrame);
+    Add("PeakMemory", 1, [effort](benchmark::State& state) { PeakMemory(state, effort); });
+}
+
+} // namespace solvarin::bench

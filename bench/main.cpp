@@ -1,0 +1,69 @@
+#include "bench/Benchmarks.hpp"
+#include "engine/base/Log.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+
+namespace solvarin::bench {
+namespace {
+
+/// Takes the option out of the arguments.
+bool TakeOption(int& argc, char** argv, std::string_view option) {
+    const int before = argc;
+    argc = static_cast<int>(std::remove(argv + 1, argv + argc, option) - argv);
+    return argc != before;
+}
+
+} // namespace
+
+void Add(const std::string& name, int iterations, std::function<void(benchmark::State&)> run) {
+    benchmark::RegisterBenchmark(name.c_str(), std::move(run))
+        ->Iterations(iterations)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+} // namespace solvarin::bench
+
+int main(int argc, char** argv) {
+    using namespace solvarin;
+    using namespace solvarin::bench;
+
+    const Effort effort{.isBrief = TakeOption(argc, argv, "--brief")};
+    const bool onlyPlaysCrowd = TakeOption(argc, argv, PlayCrowdOption);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return EXIT_FAILURE;
+    }
+
+    // Windows open nowhere and sound plays nowhere, unless the caller names other drivers.
+    setenv("SDL_VIDEODRIVER", "offscreen", /*replace=*/0);
+    setenv("SDL_AUDIODRIVER", "dummy", /*replace=*/0);
+
+    // Work that an exception cut short would look fast.
+    static std::atomic<bool> clientFailed = false;
+    Log::SetObserver([](LogLevel, std::string_view line) {
+        if (line.starts_with("Exception in")) {
+            clientFailed = true;
+        }
+    });
+
+    try {
+        if (onlyPlaysCrowd) {
+            PlayCrowdInWindow(effort);
+        }
+        AddFrameBenchmarks(effort);
+        AddLoadingBenchmarks(effort);
+        AddProcessBenchmarks(effort);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "The benchmark failed: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+    return clientFailed ? EXIT_FAILURE : EXIT_SUCCESS;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/base/Math.hpp"
+
+#include <cstdint>
+#include <vector>
+
+namespace solvarin {
+
+namespace sandbox {
+class Sandbox;
+class Session;
+} // namespace sandbox
+
+/// The busiest scene that the client is made for, all of it on one screen of the first village: 100 other players who
+/// run, jump and shoot at 100 monsters, with 200 projectiles in the air and 200 floating numbers. The client learns
+/// of it only as it would from a server, by 1,000 messages a second.
+class Crowd {
+public:
+    /// What is on the screen at one moment.
+    struct Census {
+        int players = 0;
+        int movingPlayers = 0;
+        int monsters = 0;
+        int projectiles = 0;
+        int numbers = 0;
+    };
+
+    static constexpr Census Wanted{100, 100, 100, 200, 200};
+    static constexpr int MessagesPerSecond = 1000;
+    /// `Feed` is to be called this often.
+    static constexpr int FeedsPerSecond = 50;
+
+    /// Gathers round the one player of the sandbox, who stands in the first village. `size` multiplies every count.
+    explicit Crowd(sandbox::Sandbox& server, int size = 1);
+
+    /// Sends the messages of one frame, and returns how many they were.
+    int Feed();
+
+    /// Counts in the client's scene, not in what was sent. A player is moving if it has since the last census.
+    Census TakeCensus();
+
+private:
+    struct Runner {
+        std::int64_t id = 0;
+        std::int32_t skill = 0;
+        bool runsLeft = false;
+        Vec2 lastCounted;
+    };
+
+    /// Hands out the runners in turn, so many in a second.
+    class Rota {
+    public:
+        explicit Rota(int perSecond) : _perSecond(perSecond) {}
+
+        template <class Action>
+        int ForThoseDue(std::vector<Runner>& runners, Action action);
+
+    private:
+        int _perSecond;
+        int _credit = 0;
+        std::size_t _next = 0;
+    };
+
+    void Steer(sandbox::Session& me, Runner& runner);
+    void Shoot(sandbox::Session& me, const Runner& runner);
+    void Hit(sandbox::Session& me, const Runner& runner);
+    std::int32_t DistantMonster(const Runner& runner);
+
+    sandbox::Sandbox& _server;
+    std::vector<Runner> _runners;
+    std::vector<std::int32_t> _monsters; ///< From left to right.
+    Rota _shots;
+    Rota _hits;
+    Rota _corrections;
+    Rota _steering;
+    std::size_t _turn = 0;
+};
+
+} // namespace solvarin
