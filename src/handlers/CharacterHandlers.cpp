@@ -31,11 +31,11 @@ void RegisterNumbers(WorldHandlerTable& table) {
     table.On(UPDATE_HP, AfterJoin([](const auto& pb) { Game().Units().ChangeHpPlayerCurrent(pb); }));
     table.On(UPDATE_MANA,
              AfterJoin([](const auto& pb) { Game().Cooldowns().ChangeManaMyPlayerCurrent(pb.currentValue); }));
-    table.On(UPDATE_EXP, [](const auto& pb) { Game().Me().UpdateExpPlayer(pb); });
+    table.On(UPDATE_EXP, AfterJoin([](const auto& pb) { Game().Me().UpdateExpPlayer(pb); }));
     table.On(LEVEL_UP, AfterJoin([](const auto& pb) { Game().Units().ChangeLevelMyPlayer(pb); }));
-    table.On(UPDATE_POINT_UP, [](const auto& pb) { Game().Me().UpdateMyAttributes(pb); });
+    table.On(UPDATE_POINT_UP, AfterJoin([](const auto& pb) { Game().Me().UpdateMyAttributes(pb); }));
     table.OnOrDefault(UPDATE_DIEM_TAN_AC, [](const auto& pb) { Game().Me().UpdateDiemTanAc(pb.Value); });
-    table.On(INFO_DAU_THAN, [](const auto& pb) { Game().Progress().UpdateDauThan(pb); });
+    table.On(INFO_DAU_THAN, AfterJoin([](const auto& pb) { Game().Progress().UpdateDauThan(pb); }));
     table.Note(UPGRADE_CHARACRER, "TotalUpgradeCharacter UpgradeCapNhanVatPB");
     table.Ignore(INFO_MAIN_CHARACTER);
     table.Ignore(INFO_CHARACTER_DATA);

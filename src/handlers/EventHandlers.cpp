@@ -100,6 +100,7 @@ void RegisterBosses(WorldHandlerTable& table) {
 }
 
 void VongQuayData(const VongQuayDataPB& pb) {
+    Log::Info("VongQuayData DAC BIET {}", pb.Number);
     Ui().Hub().CallUpdataDataVongQuay(pb);
 }
 

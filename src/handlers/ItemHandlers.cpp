@@ -21,6 +21,7 @@ using namespace CMDClient;
 
 void UpdateMaxSlotResource(const PBIntInt& sizes) {
     Game().Inventory().CallSub_UpdateNumberSlotBag(sizes.Key, sizes.Value);
+    Log::Info("UpdateMaxSlotResource {} {}", sizes.Key, sizes.Value);
 }
 
 void ListGiftItem(const ListGiftItemPB& pb) {
@@ -181,8 +182,8 @@ void CallIDKyGuiBuyssuccess(const PBIntLong& pb) {
 }
 
 void RegisterMarket(WorldHandlerTable& table) {
-    table.On(SHOP_KI_GUI_SEVER, CallKyGuiListBuy);
-    table.On(SHOP_KI_GUI_PLAYER, CallKyGuiListSale);
+    table.OnOrDefault(SHOP_KI_GUI_SEVER, CallKyGuiListBuy);
+    table.OnOrDefault(SHOP_KI_GUI_PLAYER, CallKyGuiListSale);
     table.On(BUY_ITEM_KI_GUI_SUCCESS, CallIDKyGuiBuyssuccess);
 }
 

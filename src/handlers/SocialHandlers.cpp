@@ -149,8 +149,12 @@ void ExitGuild() {
     CanvasNotice::Instance()->ShowTextThongBao("Bạn đã rời khỏi Bang Hội hiện tại!");
 }
 
+void ClearNamePlates(const PBString& guildName) {
+    Game().Looks().Checkkk(guildName.Value);
+}
+
 void GuildDisband(const PBString& name) {
-    Game().Looks().Checkkk(name.Value);
+    AfterJoin(ClearNamePlates)(name);
     Game().Guild().CallSub_ExitGuild();
     CanvasNotice::Instance()->ShowTextNotice("Giải tán bang hội");
 }
@@ -208,7 +212,7 @@ void RegisterGuild(WorldHandlerTable& table) {
     table.On(EDIT_GUILD_NAME, EditGuildName);
     table.OnOrDefault(EDIT_GUILD_SLOGAN, EditGuildSlogan);
     table.OnOrDefault(UPDATE_NUMBER_WAIT, UpdateMemberWaitCount);
-    table.On(UPDATE_GUILD_ID, UpdateGuildId);
+    table.On(UPDATE_GUILD_ID, AfterJoin(UpdateGuildId));
     table.On(MASTER_INVITE_JOIN_GUILD, MasterInviteMember);
     table.On(CHANGE_PERMISSION_GUILD, ChangePermissionGuild);
     table.Note(DAO_KHO_BAU_GUILDID, "DaoKhoBauGuildId");

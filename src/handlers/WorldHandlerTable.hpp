@@ -10,6 +10,7 @@
 namespace solvarin {
 
 /// Wraps the handler of news about the map or its units. During a join, such news waits its turn until the map stands.
+/// Whatever else writes the same state must wait too, or the older news would win.
 ///
 ///     table.On(CMDClient::RENEW_ENEMY, AfterJoin(RenewEnemy));
 template <class Handler>

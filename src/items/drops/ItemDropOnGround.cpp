@@ -74,6 +74,10 @@ void ItemDropOnGround::ItemCollection(const Node& localPlayer) {
     GetNode().SetActive(true);
     SetHovered(false);
     _col->SetEnabled(false);
+    TweenAnimCollect(localPlayer);
+}
+
+void ItemDropOnGround::TweenAnimCollect(const Node& localPlayer) {
     _followTween.Kill();
     _followTween = Tweens::Move(this, GetNode(), localPlayer.Position() + Vec2{0, HoverHeight}, FlightSeconds)
                        .OnComplete({this, &ItemDropOnGround::OnTweenComplete});

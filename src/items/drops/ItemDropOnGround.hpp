@@ -41,6 +41,7 @@ private:
 
     void SetHovered(bool hovered);
     void Place(Vec2 position);
+    void TweenAnimCollect(const Node& localPlayer);
     void OnTweenComplete();
 
     Bound<Node> _figure{this, "figure"};

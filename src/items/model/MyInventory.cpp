@@ -173,7 +173,7 @@ void MyInventory::UpdateVatPham(const Counts& bag, const Counts& chest) {
     Changes changes = SetBagCounts(bag);
     for (const auto& [itemId, count] : chest) {
         if (ItemType{itemId} != ItemType::BAC && ItemType{itemId} != ItemType::KIM_CUONG) {
-            SetNumberVatpham(KHO_DO, itemId, count);
+            SetNumberVatphamBox(itemId, count);
             changes.stacks = true;
         }
     }
@@ -214,6 +214,12 @@ void MyInventory::UpdateItem(EquipData item) {
     slot->EquipData->Clone(item);
     Store(slot->EquipData);
     CallSub_UpdateItem();
+}
+
+void MyInventory::UpdateListItem(const std::vector<EquipData>& items) {
+    for (const EquipData& item : items) {
+        UpdateItem(item);
+    }
 }
 
 void MyInventory::UpdateListItem(const OrderedMap<std::int64_t, std::int32_t>& states) {
@@ -285,20 +291,23 @@ MyInventory::Changes MyInventory::SetBagCounts(const Counts& counts) {
             _money.*purse = count;
             changes.money = true;
         } else {
-            SetNumberVatpham(TUI_DO, itemId, count);
+            SetNumberVatpham(itemId, count);
             changes.stacks = true;
         }
     }
     return changes;
 }
 
-void MyInventory::SetNumberVatpham(ItemState place, std::int32_t itemId, std::int64_t count) {
-    ItemSlotTable::Slots& slots = *_listSlot.Edit(place);
+void MyInventory::SetCount(ItemState place, std::int32_t itemId, std::int64_t count) {
     if (count > 0) {
-        PutSlot(slots, IsStack(itemId), UtilityCode::GetNew_Struct_InfoResouceSlot(itemId, count, place));
+        AddResouce(place, itemId, count);
     } else {
-        std::erase_if(slots, IsStack(itemId));
+        std::erase_if(*_listSlot.Edit(place), IsStack(itemId));
     }
+}
+
+void MyInventory::AddResouce(ItemState place, std::int32_t itemId, std::int64_t count) {
+    PutSlot(*_listSlot.Edit(place), IsStack(itemId), UtilityCode::GetNew_Struct_InfoResouceSlot(itemId, count, place));
 }
 
 void MyInventory::Store(std::shared_ptr<EquipData> item) {

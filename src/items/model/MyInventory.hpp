@@ -100,6 +100,7 @@ public:
     void AddListItem(const std::vector<EquipPB>& items);
     /// Overwrites a piece where it is, so that all who share it see the change.
     void UpdateItem(EquipData item);
+    void UpdateListItem(const std::vector<EquipData>& items);
     /// Moves each piece to its new `ItemState`.
     void UpdateListItem(const OrderedMap<std::int64_t, std::int32_t>& states);
     void RemoveItem(std::int64_t id);
@@ -119,7 +120,15 @@ private:
     };
 
     Changes SetBagCounts(const Counts& counts);
-    void SetNumberVatpham(ItemState place, std::int32_t itemId, std::int64_t count);
+
+    // A stack in the bag, or in the chest. One of 0 or less is removed.
+    void SetNumberVatpham(std::int32_t itemId, std::int64_t count) { SetCount(ItemState::TUI_DO, itemId, count); }
+
+    void SetNumberVatphamBox(std::int32_t itemId, std::int64_t count) { SetCount(ItemState::KHO_DO, itemId, count); }
+
+    void SetCount(ItemState place, std::int32_t itemId, std::int64_t count);
+    void AddResouce(ItemState place, std::int32_t itemId, std::int64_t count);
+
     void Store(std::shared_ptr<EquipData> item);
     void Erase(ItemState place, std::int64_t id);
     void SortedListSlot(ItemState place);

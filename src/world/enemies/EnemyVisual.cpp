@@ -95,8 +95,13 @@ constexpr float UsualHeight = 2.2f;
 
 constexpr float NameOutline = 0.04f;
 
+bool IsAnimAtkBasic(std::string_view name) {
+    constexpr std::string_view Blows[] = {"atk", "Skill1_1", "Skill1_2", "Skill1_3", "Skill1_4", "Skill1_5"};
+    return std::ranges::count(Blows, name) > 0 || std::ranges::count(Combos, name) > 0;
+}
+
 Role RoleOf(std::string_view name) {
-    if (std::ranges::count(Combos, name) > 0) {
+    if (IsAnimAtkBasic(name)) {
         return Role::Attack;
     }
     const Clip* clip = std::ranges::find(Clips, name, &Clip::name);

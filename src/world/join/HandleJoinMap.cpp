@@ -14,6 +14,7 @@
 #include "core/sound/AudioManager.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/Random.hpp"
+#include "engine/render/Renderer.hpp"
 #include "engine/templates/Templates.hpp"
 #include "items/drops/ItemDropManager.hpp"
 #include "ui/manager/HudLinks.hpp"
@@ -83,9 +84,7 @@ Routine HandleJoinMap::InitMap() {
     Say("Tải các thông tin, hình ảnh kẻ địch");
     const bool showBoss = _game.Units().AddEnemies(DataPb);
 
-    Say("Dọn dẹp tài nguyên");
-    Assets::UnloadUnused();
-    co_await WaitMs(PauseAfterSweep);
+    co_await GarbageCollection();
 
     _hud.LoadInfoToUIWhenInitMap(DataPb, showBoss);
     AudioManager::Instance()->PlayBgMusic(DataPb.mapId);
@@ -199,6 +198,14 @@ void HandleJoinMap::InitMyself() {
     _game.Units().ChangeHpMyPlayerCurrent(me.CurHp());
     _game.Cooldowns().ChangeManaMyPlayerCurrent(DataPb.currentMana);
     _game.Pk().CallSub_FlagMyPlayer();
+}
+
+Routine HandleJoinMap::GarbageCollection() {
+    Say("Dọn dẹp tài nguyên");
+    Assets::UnloadUnused();
+    // Or the old map's pictures would fill the atlas, which then starts afresh in the middle of play.
+    Service<Renderer>().ReleaseUnused();
+    co_await WaitMs(PauseAfterSweep);
 }
 
 void HandleJoinMap::ReadyIntoMap() {

@@ -24,6 +24,7 @@ private:
     void RendererVisualAllPlayers();
     void ApplyCooldown(std::int32_t idSkill, std::int32_t remainingMs);
     void InitMyself();
+    Routine GarbageCollection();
     void ReadyIntoMap();
 
     MapHud& _hud;

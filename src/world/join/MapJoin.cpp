@@ -131,7 +131,7 @@ void MapJoin::Arrive() {
     _game.Map().readyToPlay = true;
     CanvasNotice::Instance()->CloseLoadScene();
     CanvasNotice::Instance()->SetTextLoadScene({});
-    _game.Party().ChangeColorPlayerNameParty();
+    _game.Party().TakeHpFromMap();
     _game.Players().GetMyPlayer().HandleJoinMap();
     ApplyPostponed();
 }

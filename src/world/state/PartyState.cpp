@@ -26,8 +26,15 @@ void PartyState::CallSub_InfoParty(const ToDoiInfoPB* pb) {
         return;
     }
     Init(*pb);
-    for (const InfoCharacterPB& member : pb->Friends) {
-        TakeHpFromMap(member.playerId);
+    TakeHpFromMap();
+}
+
+void PartyState::TakeHpFromMap() {
+    if (!_partyInfo) {
+        return;
+    }
+    for (const PartyInfoCharacter& member : std::vector(_partyInfo->Friends)) {
+        TakeHpFromMap(member.PlayerId);
     }
     CallSub_InfoParty();
 }

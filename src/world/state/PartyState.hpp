@@ -29,6 +29,9 @@ public:
     void CallSub_InfoParty();
     void ChangeColorPlayerNameParty();
 
+    /// The same, after taking the HP of the members who are on the map.
+    void TakeHpFromMap();
+
     /// Ignores one who is no member. A maximum of 0 or less keeps the old one.
     void Call_UpdateHpPlayerParty(std::int64_t playerId, std::int64_t currentHp, std::int64_t maxHp);
     void Call_UpdateMyHpPlayerParty(std::int64_t currentHp, std::int64_t maxHp);

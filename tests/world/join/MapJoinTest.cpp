@@ -6,6 +6,8 @@
 #include "tests/world/MapFixture.hpp"
 #include "world/map/MapManager.hpp"
 #include "world/map/NpcVisual.hpp"
+#include "world/state/PartyState.hpp"
+#include "world/state/ProgressState.hpp"
 #include "world/units/WorldUnits.hpp"
 
 namespace solvarin {
@@ -101,6 +103,38 @@ TEST_F(MapJoinTest, NewsDuringAJoinIsAppliedInOrderAfterIt) {
     EXPECT_FALSE(Game().Enemies().CheckExists(1));
     EXPECT_TRUE(Game().Enemies().CheckExists(2));
     EXPECT_EQ(Game().Drops().Count(), 0);
+}
+
+TEST_F(MapJoinTest, NewsDuringAJoinOutlastsTheRecordAndOlderNews) {
+    InfoMapToPlayerJoinPB map = Village();
+    map.otherPlayers.push_back(Character(OtherId));
+    map.otherPlayers.push_back(Character(OtherId + 1));
+    map.dauThanData = {.Lv = 1};
+    Receive(INFOR_ROOM, map);
+
+    Receive(LEVEL_UP, {.currentExp = 10, .currentLevel = 2});
+    Receive(UPDATE_EXP, {.Id = MyId, .currentValue = 25});
+    Receive(INFO_DAU_THAN, {.Lv = 2});
+    Receive(UPDATE_GUILD_ID, {.playerId = OtherId, .nameGuild = "Sao Mai"});
+    Receive(UPDATE_GUILD_ID, {.playerId = OtherId + 1, .nameGuild = "Sao Hôm"});
+    Receive(GUILD_DISBAND, {"Sao Hôm"});
+    AwaitMap();
+
+    EXPECT_EQ(Game().Me().GetMyProperties().ExpCurrent, 25);
+    EXPECT_EQ(Game().Progress().dauThanLvPB(), 2);
+    EXPECT_EQ(Game().Players().GetPlayerById(OtherId)->GetNameGuild(), "Sao Mai");
+    EXPECT_EQ(Game().Players().GetPlayerById(OtherId + 1)->GetNameGuild(), "");
+}
+
+TEST_F(MapJoinTest, PartyMembersFoundOnTheMapShowTheirHp) {
+    Receive(INFO_TO_DOI, {.masterId = MyId, .Friends = {{.playerId = MyId}, {.playerId = OtherId}}});
+    InfoMapToPlayerJoinPB map = Village();
+    map.otherPlayers.push_back(Character(OtherId));
+    Join(map);
+    for (const PartyInfoCharacter& member : Game().Party().GetPartyInfo()->Friends) {
+        EXPECT_EQ(member.CurrentHp, 80);
+        EXPECT_EQ(member.MaxHp, 100);
+    }
 }
 
 TEST_F(MapJoinTest, OneRequestAtATimeUntilItIsAnsweredOrRefused) {

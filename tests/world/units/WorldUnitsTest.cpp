@@ -3,6 +3,7 @@
 #include "characters/pets/PetManager.hpp"
 #include "characters/pets/RongThanVisual.hpp"
 #include "combat/autoplay/AutoPlayControl.hpp"
+#include "combat/effects/TextUp.hpp"
 #include "engine/platform/Browser.hpp"
 #include "items/drops/ItemDropManager.hpp"
 #include "tests/world/MapFixture.hpp"
@@ -154,6 +155,19 @@ TEST_F(WorldUnitsTest, SatellitesExpireAndNpcsAreRemovedByChatId) {
 
     Join();
     EXPECT_EQ(Game().Extras().VeTinhCount(), 0);
+}
+
+TEST_F(WorldUnitsTest, ALossOfHpShowsAtItsCharacterAndNothingShowsForAnAbsentOne) {
+    Receive(UPDATE_HP, {.Id = OtherId + 1, .currentValue = 50, .addValue = -30});
+    Receive(UPDATE_HP, {.Id = OtherId, .currentValue = 80});
+    Receive(UPDATE_HP, {.Id = OtherId, .currentValue = 50, .addValue = -30});
+    engine.Advance(100ms);
+
+    const std::vector<TextUp*> numbers = OnMap<TextUp>();
+    ASSERT_EQ(numbers.size(), 1u);
+    EXPECT_EQ(numbers[0]->Text(), "-30");
+    EXPECT_NEAR(numbers[0]->GetNode().Position().x, Game().Units().GetPosPlayer(OtherId).x, 2);
+    EXPECT_EQ(Game().Players().GetPlayerById(OtherId)->CurHp(), 50);
 }
 
 TEST_F(WorldUnitsTest, OnlyWebAddressesReachTheBrowser) {
