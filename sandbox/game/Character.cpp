@@ -30,6 +30,7 @@ void Character::Persist(Archive& archive) {
     archive("redDots", redDots);
     archive("disciples", disciples);
     archive("activeDisciple", activeDisciple);
+    archive("pinnedCostume", pinnedCostume);
     archive("isScripted", isScripted);
     archive("lastRoom", lastRoom);
     archive("x", spot.x);

@@ -85,7 +85,8 @@ struct Character {
     std::vector<int32_t> redDots;
     std::vector<DeTuPB> disciples;
     int64_t activeDisciple = 0;
-    bool isScripted = false; ///< played by the sandbox
+    int32_t pinnedCostume = 0; ///< the item id of the costume that is worn from the collection
+    bool isScripted = false;   ///< played by the sandbox
 
     Room lastRoom;
     Spot spot;        ///< (0, 0) until it has stood somewhere

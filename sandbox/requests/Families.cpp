@@ -21,6 +21,10 @@
     X(Dragon) \
     X(EventNpc) \
     X(ScriptedPlayer) \
+    X(Equipment) \
+    X(Collection) \
+    X(Container) \
+    X(Goods) \
     /* end of the list */
 // clang-format on
 

@@ -1,5 +1,6 @@
 #include "core/catalogues/GameTables.hpp"
 #include "core/items/ItemType.hpp"
+#include "core/items/ItemTypeBuff.hpp"
 #include "sandbox/game/Game.hpp"
 #include "sandbox/world/Bag.hpp"
 #include "sandbox/world/Maps.hpp"
@@ -61,6 +62,45 @@ void GiveWonders(Game& game, Character& character) {
     GiveEquipment(game, character, CloudCat, ItemState::TUI_DO);
 }
 
+/// A sword to grow into: enhanced, refined and set with a gem.
+void GiveHeirloom(Game& game, Character& character) {
+    using enum ItemTypeBuff;
+    constexpr int32_t SunSword = 1006, Ruby = 14001;
+    auto sword = Bag::MakeEquipment(game, character, SunSword);
+    const auto gem = Bag::MakeEquipment(game, character, Ruby, ItemState::NGOC_KHAM_DA_SU_DUNG);
+    if (sword && gem) {
+        sword->Level = 9;
+        sword->Star = 2;
+        sword->canTrade = false;
+        sword->propsSubs = {{static_cast<int32_t>(PERCENT_HP), 350}};
+        sword->listNgocKhams = {gem->Id};
+        character.bag.Equips.insert(character.bag.Equips.end(), {*sword, *gem});
+    }
+}
+
+/// Something for every slot, filter and button of the bag.
+void GiveKeepsakes(Game& game, Character& character) {
+    using enum ItemType;
+    constexpr int32_t Trousers = 3001, Shoes = 5001, Gloves = 7001, Title = 13001, Aura = 39001, Mount = 12001;
+    constexpr int32_t Cloak = 9001;
+    constexpr int64_t WeekMs = 7 * 86'400'000;
+    for (const int32_t piece : {Trousers, Shoes, Gloves, Title, Aura, Mount}) {
+        GiveEquipment(game, character, piece, ItemState::TUI_DO);
+    }
+    if (auto cloak = Bag::MakeEquipment(game, character, Cloak)) {
+        cloak->canGiaHan = true;
+        cloak->timeRemainNoCount = WeekMs;
+        character.bag.Equips.push_back(*cloak);
+    }
+    constexpr std::pair<ItemType, int64_t> Stacks[] = {
+        {TINH_THACH, 1500},         {MO_RONG_HANH_TRANG, 1}, {THE_KINH_NGHIEM, 3}, {THE_X2_VANG, 1},
+        {RUONG_BI_AN, 25},          {THE_DOI_TEN, 1},        {TUI_NGOC_LV0, 12},   {MANH_SACH_TUYET_KI_SUPERKAME, 10},
+        {VAT_PHAM_SU_KIEN_TET_5, 2}};
+    for (const auto& [item, count] : Stacks) {
+        character.bag.Resources[ItemId(item)] = count;
+    }
+}
+
 void GiveStats(Game& game, Character& character) {
     RefreshCharacter(game, character);
     Restore(game, character);
@@ -72,6 +112,8 @@ void AddNewCharacterRules(Rules& rules) {
     rules.onNewCharacter.push_back(GiveLevel);
     rules.onNewCharacter.push_back(GiveBag);
     rules.onNewCharacter.push_back(GiveWonders);
+    rules.onNewCharacter.push_back(GiveHeirloom);
+    rules.onNewCharacter.push_back(GiveKeepsakes);
     rules.onNewCharacter.push_back(GiveStats);
 }
 

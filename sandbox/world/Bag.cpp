@@ -94,4 +94,23 @@ EquipPB* FindEquipment(Character& character, int64_t id) {
     return found == character.bag.Equips.end() ? nullptr : &*found;
 }
 
+EquipPB* RequireEquipment(Session& session, int64_t id, ItemState place) {
+    EquipPB* piece = FindEquipment(session.Me(), id);
+    if (!piece || ItemState{piece->State} != place) {
+        session.Notice("Không tìm thấy trang bị");
+        return nullptr;
+    }
+    return piece;
+}
+
+void MoveEquipment(Session& session, EquipPB& piece, ItemState place) {
+    piece.State = static_cast<int32_t>(place);
+    session.Send(CMDClient::UPDATE_STATE_ITEM, {{{piece.Id, piece.State}}});
+}
+
+void RemoveEquipment(Session& session, int64_t id) {
+    std::erase_if(session.Me().bag.Equips, [id](const EquipPB& piece) { return piece.Id == id; });
+    session.Send(CMDClient::REMOVE_EQUIP, {{id}});
+}
+
 } // namespace solvarin::sandbox::Bag

@@ -27,4 +27,10 @@ std::optional<EquipPB> MakeEquipment(Game& game, const Character& owner, int32_t
 /// Null if the character does not own that piece.
 EquipPB* FindEquipment(Character& character, int64_t id);
 
+/// Null unless the player has that piece in that place, and then says so.
+EquipPB* RequireEquipment(Session& session, int64_t id, ItemState place);
+
+void MoveEquipment(Session& session, EquipPB& piece, ItemState place);
+void RemoveEquipment(Session& session, int64_t id);
+
 } // namespace solvarin::sandbox::Bag

@@ -13,9 +13,13 @@ enum class DiscipleMode : int32_t { Home, Attack, Defend, Follow, Fused };
 /// The state of a character's active disciple.
 struct Companion {
     static constexpr std::string_view Name = "companion";
-    void Persist(Archive& archive) { archive("mode", mode); }
+    void Persist(Archive& archive) {
+        archive("mode", mode);
+        archive("nickname", nickname);
+    }
 
     DiscipleMode mode = DiscipleMode::Follow;
+    std::string nickname; ///< shown in place of its kind's name
     Spot spot;
     Condition condition;
 };

@@ -155,7 +155,7 @@ Looks LooksOf(const Character& character) {
             character.bag.Equips, [&](const EquipPB& each) { return IsWorn(each) && TypeEquip{each.Type} == slot; });
         return item == character.bag.Equips.end() ? 0 : item->infoId;
     };
-    return {.costume = worn(TypeEquip::TrangPhuc),
+    return {.costume = character.pinnedCostume != 0 ? character.pinnedCostume : worn(TypeEquip::TrangPhuc),
             .pet = worn(TypeEquip::Pet),
             .mount = worn(TypeEquip::ThuCuoi),
             .title = worn(TypeEquip::DanhHieu),

@@ -2,6 +2,7 @@
 
 #include "app/Tables.hpp"
 #include "core/Config.hpp"
+#include "core/ScreenSizes.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/platform/Folders.hpp"
@@ -32,6 +33,7 @@ Client::Client(const Settings& settings) : _engine(settings.engine) {
     Service<Window>().Open(settings.window);
     Service<Input>();
     Service<Renderer>();
+    ScreenSizes::Restore();
 
     RegisterComponents(Service<ComponentRegistry>());
     RegisterScenes();

@@ -119,7 +119,7 @@ void Widget::Configure(const Element& element) {
     _grow = element.Float("grow");
     SetAlpha(element.Float("alpha", 1));
     // On a figure the same attribute names an animation.
-    _clips = element.Text("clip") == "true";
+    _clips = element.Text("clip", _clips ? "true" : "false") == "true";
     _pointerMode = element.Choice(
         "pointer", {{"auto", PointerMode::Auto}, {"block", PointerMode::Block}, {"ignore", PointerMode::Ignore}},
         _pointerMode);

@@ -1,9 +1,9 @@
 #include "progression/character/UiCaiDat.hpp"
 
+#include "core/ScreenSizes.hpp"
 #include "core/SettingManager.hpp"
 #include "core/sound/AudioManager.hpp"
 #include "engine/Engine.hpp"
-#include "engine/platform/Preferences.hpp"
 #include "engine/platform/Window.hpp"
 #include "world/GameManager.hpp"
 #include "world/map/CameraFollow.hpp"
@@ -12,27 +12,6 @@
 #include <fmt/core.h>
 
 namespace solvarin {
-namespace {
-
-struct Resolution {
-    int width;
-    int height;
-};
-
-constexpr Resolution Resolutions[] = {{1024, 600}, {1280, 720}, {1366, 768}, {1600, 900}, {1920, 1080}};
-constexpr Resolution FallbackResolution{1024, 768};
-constexpr std::string_view ResolutionKey = "screen";
-
-/// The choice that is most like the window, which the player may have dragged to any size.
-int NearestResolution() {
-    const float height = Service<Window>().Size().y;
-    const auto distance = [height](const Resolution& each) {
-        return std::abs(static_cast<float>(each.height) - height);
-    };
-    return static_cast<int>(std::ranges::min_element(Resolutions, {}, distance) - Resolutions);
-}
-
-} // namespace
 
 void UiCaiDat::Init(UiManager& ui) {
     PopupBase::Init(ui);
@@ -54,7 +33,7 @@ void UiCaiDat::Init(UiManager& ui) {
     bind(*_toggleFullscreen, settings.SetFullScreen, &UiCaiDat::SetFullScreen);
 
     std::vector<std::string> sizes;
-    for (const auto& [width, height] : Resolutions) {
+    for (const auto& [width, height] : ScreenSizes::Offered) {
         sizes.push_back(fmt::format("{}x{}", width, height));
     }
     _screenRatio->SetOptions(std::move(sizes));
@@ -69,7 +48,7 @@ void UiCaiDat::Show() {
     const bool isFullScreen = Service<Window>().IsFullScreen();
     Game().Settings().GetSetting().SetFullScreen = isFullScreen;
     _toggleFullscreen->SetOnSilently(isFullScreen);
-    _screenRatio->SetValueSilently(NearestResolution());
+    _screenRatio->SetValueSilently(ScreenSizes::Nearest());
 }
 
 void UiCaiDat::On_ChangeValueMusic(float volume) {
@@ -97,9 +76,7 @@ void UiCaiDat::OnChangeHienThiAura(bool shown) {
 }
 
 void UiCaiDat::SetScreenRatio(int choice) {
-    Service<Preferences>().SetInt(ResolutionKey, choice);
-    const Resolution size = choice >= 0 && choice < std::ssize(Resolutions) ? Resolutions[choice] : FallbackResolution;
-    Service<Window>().SetResolution(size.width, size.height, Game().Settings().GetSetting().SetFullScreen);
+    ScreenSizes::Choose(choice, Game().Settings().GetSetting().SetFullScreen);
     Game().CameraMain().ChangeResolution();
 }
 

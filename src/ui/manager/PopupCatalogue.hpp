@@ -30,6 +30,7 @@ enum class Enum_HuongDanShowType : std::int32_t { SHOP_VAT_PHAM_MOI, CAY_DAU_THA
 /// screen that this client lacks; whoever calls it includes the popup's header.
 #define POPUP(Class, getter, ...)                              \
     static constexpr PopupRow Class##Row{#Class, __VA_ARGS__}; \
+    const bool Class##IsListed = List(Class##Row);             \
     template <class T = class Class>                           \
     T* getter() {                                              \
         return dynamic_cast<T*>(Get(Class##Row));              \

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string_view>
+#include <vector>
 
 namespace solvarin {
 
@@ -48,7 +49,16 @@ public:
     /// Warns, once for each screen, that the client lacks it. The row's name must be a literal.
     void ReportAbsent(const PopupRow& row);
 
+    /// Every popup that has been declared, whether or not this client has its screen.
+    const std::vector<PopupRow>& Rows() const { return _rows; }
+
 protected:
+    /// Returns true, so that a popup's declaration can call it as an initialiser.
+    bool List(const PopupRow& row) {
+        _rows.push_back(row);
+        return true;
+    }
+
     Node* FindNode(const PopupRow& row) const;
 
     UiManager& _ui;
@@ -59,6 +69,7 @@ private:
 
     std::map<std::string_view, Ref<Node>> _instances;
     std::set<std::string_view> _reported;
+    std::vector<PopupRow> _rows;
 };
 
 } // namespace solvarin
