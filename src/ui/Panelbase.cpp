@@ -1,13 +1,18 @@
 #include "ui/Panelbase.hpp"
 
 #include "ui/manager/UiManager.hpp"
-#include "world/GameManager.hpp"
 
 namespace solvarin {
 
-void Panelbase::OnStart() {
-    GameManager* game = GameManager::Instance();
-    uiManager = game ? &game->uiManager() : GetNode().GetComponentInParent<UiManager>();
+void Panelbase::Start(UiManager& ui) {
+    uiManager = ui;
+    Init();
+}
+
+void Panelbase::OnDestroy() {
+    if (uiManager) {
+        Dispose();
+    }
 }
 
 } // namespace solvarin

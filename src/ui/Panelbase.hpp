@@ -9,12 +9,17 @@ class UiManager;
 /// The base of the HUD's panels, which live as long as the world scene.
 class Panelbase : public Component {
 public:
+    /// Whoever builds the panel calls this once, so that it listens before the first map's news arrives.
+    void Start(UiManager& ui);
+
+    /// Wires the buttons and subscribes.
     virtual void Init() {}
+
+    /// Runs when a started panel is destroyed.
     virtual void Dispose() {}
 
 protected:
-    /// Finds `uiManager`. A panel's override calls this first and then, as a rule, its own `Init`.
-    void OnStart() override;
+    void OnDestroy() override;
 
     LastingRef<UiManager> uiManager;
 };

@@ -3,11 +3,13 @@
 #include "engine/templates/ComponentRegistry.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "ui/widgets/SharedWidgets.hpp"
+#include "ui/hud/HudComponents.hpp"
 
 namespace solvarin {
 
 void RegisterUiComponents(ComponentRegistry& registry) {
     RegisterSharedWidgets(registry);
+    RegisterHudComponents(registry);
     registry.Add<UiManager>("UiManager");
 }
 

@@ -38,4 +38,8 @@ constexpr bool IsOpenWorld(TypeBattle type) {
     return type == TypeBattle::NORMAL || type == TypeBattle::NORMAL_VIP;
 }
 
+constexpr bool IsWorldBossFight(TypeBattle type) {
+    return type == TypeBattle::SAN_BOSS_OMEGA || type == TypeBattle::SAN_BOSS_RONG_7_SAO;
+}
+
 } // namespace solvarin

@@ -3,7 +3,7 @@
 #include "combat/targeting/TargetUIInfo.hpp"
 #include "engine/base/Callback.hpp"
 #include "engine/scene/Bound.hpp"
-#include "engine/widgets/PointerHandler.hpp"
+#include "characters/target/IClickSelect.hpp"
 
 #include <vector>
 
@@ -12,7 +12,7 @@ namespace solvarin {
 /// Makes a unit selectable. It sits on the unit's root, beside the collider that is clicked, and shows every node named
 /// "imgSelect" (see the template "Ingame/Effect/SelectRing") while the unit is hovered or selected.
 /// Attribute: `targetType="player|enemy|disciple"`.
-class OnClickTarget final : public Component, public PointerHandler {
+class OnClickTarget final : public Component, public IClickSelect {
 public:
     /// Every unit between `Init` and `Dispose`, oldest first.
     static const std::vector<Ref<OnClickTarget>>& ListClickTarget();
@@ -22,7 +22,7 @@ public:
     void Dispose();
 
     /// Selects the unit, unless it can't be a target now or a duel holds the player's attention.
-    void OnClickSelect();
+    void OnClickSelect() override;
     /// Keeps the ring up, for a unit that has become the target without a click.
     void MarkSelected();
     void Unselect();
@@ -35,7 +35,6 @@ public:
     std::int64_t GetLevelTarget() const;
 
     void OnPointerEnter(const PointerEvent&) override;
-    void OnPointerClick(const PointerEvent&) override { OnClickSelect(); }
     void OnPointerExit(const PointerEvent&) override;
 
     TypeTarget TypeClickTarget = TypeTarget::None;
@@ -55,10 +54,9 @@ private:
 };
 
 /// A click area that opens the menu of actions on a player.
-class OnClickPlayer final : public Component, public PointerHandler {
+class OnClickPlayer final : public Component, public IClickSelect {
 public:
-    void OnClickSelect();
-    void OnPointerClick(const PointerEvent&) override { OnClickSelect(); }
+    void OnClickSelect() override;
 };
 
 } // namespace solvarin

@@ -2,18 +2,17 @@
 
 #include "engine/assets/Assets.hpp"
 #include "engine/scene/Component.hpp"
-#include "engine/widgets/PointerHandler.hpp"
+#include "characters/target/IClickSelect.hpp"
 
 namespace solvarin {
 
 class Sprite;
 
 /// Starts a talk with the NPC on its node when that is clicked. Attribute: `cursor`, shown while it is hovered.
-class OnClickTargetNPC final : public Component, public PointerHandler {
+class OnClickTargetNPC final : public Component, public IClickSelect {
 public:
-    void OnClickSelect();
+    void OnClickSelect() override;
 
-    void OnPointerClick(const PointerEvent&) override { OnClickSelect(); }
     void OnPointerEnter(const PointerEvent&) override { SetHovered(true); }
     void OnPointerExit(const PointerEvent&) override { SetHovered(false); }
 

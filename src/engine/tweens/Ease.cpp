@@ -30,6 +30,8 @@ float Eased(Ease ease, float time) {
             return 1 - rest * rest;
         case Ease::InOutQuad:
             return t < 0.5f ? 2 * t * t : 1 - 2 * rest * rest;
+        case Ease::InExpo:
+            return std::exp2(-10 * rest);
         case Ease::OutBack:
             return 1 - Back(rest, Overshoot);
         case Ease::InOutBack:

@@ -8,7 +8,7 @@
 #include "engine/scene/Component.hpp"
 #include "engine/text/WorldText.hpp"
 #include "engine/tweens/Tween.hpp"
-#include "engine/widgets/PointerHandler.hpp"
+#include "characters/target/IClickSelect.hpp"
 #include "protocol/RecordsFwd.hpp"
 
 namespace solvarin {
@@ -17,7 +17,7 @@ class Animator;
 class Collider;
 
 /// One item on the ground; a tap asks for it. Pool key: "ItemDropOnGround". Attribute: `cursor`.
-class ItemDropOnGround final : public Component, public PointerHandler {
+class ItemDropOnGround final : public Component, public IClickSelect {
 public:
     void Init(const BattleDropItemPB& data, Node& holder, int indexLayer);
     void Dispose();
@@ -28,7 +28,7 @@ public:
     /// Flies to where the character is now, and ends in a sparkle.
     void ItemCollection(const Node& localPlayer);
 
-    void OnClickSelect();
+    void OnClickSelect() override;
 
 private:
     void Configure(const Element& element) override;
@@ -37,7 +37,6 @@ private:
 
     void OnPointerEnter(const PointerEvent&) override { SetHovered(true); }
     void OnPointerExit(const PointerEvent&) override { SetHovered(false); }
-    void OnPointerClick(const PointerEvent&) override { OnClickSelect(); }
 
     void SetHovered(bool hovered);
     void Place(Vec2 position);

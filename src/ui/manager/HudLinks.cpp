@@ -2,6 +2,13 @@
 
 #include "ui/manager/UiHub.hpp"
 #include "ui/manager/UiManager.hpp"
+#include "engine/templates/Templates.hpp"
+#include "ui/PopupBase.hpp"
+#include "ui/hud/boards/PanelNhiemVuVaToDoi.hpp"
+#include "ui/hud/boards/PanelPbBoss.hpp"
+#include "ui/hud/controls/PanelBtnFunction.hpp"
+#include "ui/hud/status/PanelInfoCharacter.hpp"
+#include "ui/hud/status/PanelMoney.hpp"
 
 namespace solvarin {
 
@@ -9,31 +16,53 @@ HudLinks& UiManager::Hud() {
     return Part<HudLinks>();
 }
 
-void HudLinks::ShowPanelMoney(PopupBase& /*popup*/) {
-    // WIRE(hud): unless _panelMoney lives, instantiate "UI/Money" under _ui.GetNode() and Init(_ui) it; then
-    // _panelMoney->Show(popup.GetNode())
+void HudLinks::ShowPanelMoney(PopupBase& popup) {
+    if (!_panelMoney) {
+        _panelMoney = Templates::Instantiate("UI/Money", &popup.GetNode()).GetComponent<PanelMoney>();
+        _panelMoney->Init(_ui);
+    }
+    _panelMoney->Show(popup.GetNode());
 }
 
 void HudLinks::ClosePopupFunc() {
-    // WIRE(hud): panelBtnFunction->Close(), if it is set
+    panelBtnFunction->Close();
 }
 
-void HudLinks::UpdateTimePhoBan(float /*seconds*/) {
-    // WIRE(hud): the status frame's phoBanTimeCountUI->SetupTime(seconds)
+void HudLinks::UpdateTimePhoBan(float seconds) {
+    panelInfoCharacter->phoBanTimeCountUI->SetupTime(seconds);
 }
 
-void HudLinks::updateAvatar(std::int32_t /*id*/) {
-    // WIRE(hud): PanelCanvasInfo::GetInfoCharacter().updateAvatar(id)
+void HudLinks::updateAvatar(std::int32_t id) {
+    panelInfoCharacter->updateAvatar(id);
 }
 
 std::int32_t HudLinks::GetIdEnemyAuto() const {
-    // WIRE(hud): return the status frame's _currentIdEnemy
-    return 0;
+    return panelInfoCharacter->GetIdEnemyAuto();
 }
 
 void HudLinks::CallUpdatetopDameBossTg(const ListPBLongString& ranking) {
-    // WIRE(hud): deactivate nhiemVuVaToDoi's node and activate panelPbBoss's
+    nhiemVuVaToDoi->GetNode().SetActive(false);
+    panelPbBoss->GetNode().SetActive(true);
     _ui.Hub().NotifyTopDameBoss(ranking);
+}
+
+void HudLinks::ArrangeFor(TypeBattle type) {
+    const bool isBossFight = IsWorldBossFight(type);
+    nhiemVuVaToDoi->GetNode().SetActive(!isBossFight);
+    panelBtnFunction->GetNode().SetActive(!isBossFight);
+    panelPbBoss->GetNode().SetActive(isBossFight);
+
+    nhiemVuVaToDoi->SetActiveBtnExit(!IsOpenWorld(type));
+    if (IsOpenWorld(type)) {
+        nhiemVuVaToDoi->CloseDataPhoBan();
+    } else {
+        ClosePopupFunc();
+    }
+}
+
+void HudLinks::AllowFolding(bool allowed) {
+    panelBtnFunction->ActiveBtnClose(allowed);
+    nhiemVuVaToDoi->ActiveBtnSize(allowed);
 }
 
 } // namespace solvarin

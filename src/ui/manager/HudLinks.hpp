@@ -7,9 +7,11 @@
 
 namespace solvarin {
 
+enum class TypeBattle : std::int32_t;
 class PanelActionBtn;
 class PanelBtnFunction;
 class PanelInfoCharacter;
+class PanelMiniMap;
 class PanelMoney;
 class PanelNhiemVuVaToDoi;
 class PanelPbBoss;
@@ -39,10 +41,17 @@ public:
     /// Puts the boss board in the quest tracker's place, then gives it the damage ranking.
     void CallUpdatetopDameBossTg(const ListPBLongString& ranking);
 
-    // Each enters itself here when it is set up.
+    /// Shows the panels that belong on a map of this type.
+    void ArrangeFor(TypeBattle type);
+
+    /// Whether the player may fold the menu and the tracker away.
+    void AllowFolding(bool allowed);
+
+    // Each enters itself here when it is set up, which `UiManager::Init` does before the first map.
     Ref<PanelInfoCharacter> panelInfoCharacter;
     Ref<PanelBtnFunction> panelBtnFunction;
     Ref<PanelNhiemVuVaToDoi> nhiemVuVaToDoi;
+    Ref<PanelMiniMap> panelMiniMap;
     Ref<PanelPbBoss> panelPbBoss;
     Ref<PanelActionBtn> panelActionBtn;
     Ref<UiHanhTrang> uiHanhTrang;

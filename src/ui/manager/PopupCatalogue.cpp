@@ -17,6 +17,7 @@
 #include "world/state/DisplaySettings.hpp"
 #include "world/state/LocalCharacter.hpp"
 #include "world/state/MissionState.hpp"
+#include "ui/hud/idle/BattleUiPopup.hpp"
 
 namespace solvarin {
 namespace {
@@ -209,8 +210,10 @@ void PopupCatalogue::ShowPopupInfoDetu(const DeTuData& /*data*/) {
     }
 }
 
-void PopupCatalogue::UpdateCountRegis(std::int32_t /*count*/) {
-    // WIRE(hud): UpdateCountRegis(count) on the BattleUiPopup of FindNode(BattleUiPopupRow), if there is one
+void PopupCatalogue::UpdateCountRegis(std::int32_t count) {
+    if (const Node* strip = FindNode(BattleUiPopupRow)) {
+        strip->GetComponent<BattleUiPopup>()->UpdateCountRegis(count);
+    }
 }
 
 PopupBase* PopupCatalogue::GetPopupSuKien() {

@@ -7,6 +7,8 @@
 #include "ui/manager/UiHub.hpp"
 #include "world/GameManager.hpp"
 #include "world/state/ProgressState.hpp"
+#include "ui/hud/HudCanvases.hpp"
+#include "ui/hud/controls/ActionButtonManager.hpp"
 
 namespace solvarin {
 namespace {
@@ -24,9 +26,10 @@ UiHub& UiManager::Hub() {
 }
 
 void UiManager::Init() {
-    // WIRE(hud): Init() of the PanelCanvasInfo on canvasInfo, then of the PanelCanvasInfoFreze on panelCanvasInfoFreze
+    canvasInfo->GetComponent<PanelCanvasInfo>()->Init();
+    panelCanvasInfoFreze->GetComponent<PanelCanvasInfoFreze>()->Init();
     SubscribeToWorld();
-    // WIRE(hud): the ActionButtonManager's Init(*this); give it an accessor here, as a part
+    Part<ActionButtonManager>().Init(*this);
     OpenFirstPopups();
     SendMsgUtils::FirstCallInfoNvAn();
 }

@@ -11,6 +11,7 @@
 #include "world/state/MissionState.hpp"
 #include "world/units/MapExtras.hpp"
 #include "world/units/WorldUnits.hpp"
+#include "ui/hud/boards/PanelMiniMap.hpp"
 
 namespace solvarin {
 namespace {
@@ -57,11 +58,13 @@ std::string TitleOf(CurrentMap& map) {
 
 } // namespace
 
-void MapHud::LoadInfoToUIWhenInitMap(const InfoMapToPlayerJoinPB& pb, bool /*showBoss*/) {
+void MapHud::LoadInfoToUIWhenInitMap(const InfoMapToPlayerJoinPB& pb, bool showBoss) {
     CanvasNotice& notice = *CanvasNotice::Instance();
     notice.SetTextLoadScene("Tải thông tin nhiệm vụ");
-    ArrangePanels();
+    HudLinks& hud = _game.uiManager().Hud();
+    hud.ArrangeFor(_game.Map().typeMapCurrent);
     PublishGauge(pb);
+    hud.panelMiniMap->ShowThongBaoKhuVucCoVeTinh(_game.Extras().VeTinhCount());
     for (const VeTinhInfoPB& satellite : pb.veTinhs) {
         _game.Extras().GetVeTinhInfo(satellite);
     }
@@ -73,14 +76,8 @@ void MapHud::LoadInfoToUIWhenInitMap(const InfoMapToPlayerJoinPB& pb, bool /*sho
     _game.Hub().CallSub_UpdateInfoMiniMap(TitleOf(_game.Map()), pb.idArea);
     GuideNewPlayer();
     const bool isOpenWorld = IsOpenWorld(_game.Map().typeMapCurrent);
-    _game.AutoPlay().SetAutoChangeAtkEnemyLevel(isOpenWorld ? _game.uiManager().Hud().GetIdEnemyAuto() : 0);
-    // WIRE(hud): the minimap's ShowThongBaoKhuVucCoBoss(showBoss)
-}
-
-void MapHud::ArrangePanels() {
-    // WIRE(hud): on SAN_BOSS_OMEGA and SAN_BOSS_RONG_7_SAO show the boss board and hide the tracker and the function
-    // menu, elsewhere the reverse. In the open world (IsOpenWorld) the tracker's CloseDataPhoBan(); elsewhere the
-    // function menu's Close(). The tracker's exit button shows outside the open world.
+    _game.AutoPlay().SetAutoChangeAtkEnemyLevel(isOpenWorld ? hud.GetIdEnemyAuto() : 0);
+    hud.panelMiniMap->ShowThongBaoKhuVucCoBoss(showBoss);
 }
 
 void MapHud::PublishGauge(const InfoMapToPlayerJoinPB& pb) {
@@ -95,7 +92,7 @@ void MapHud::PublishGauge(const InfoMapToPlayerJoinPB& pb) {
 void MapHud::GuideNewPlayer() {
     const MissionData& mission = _game.Missions().Main();
     const bool isNew = mission.CurrentMissionId == MissionData::FirstMissionId && !mission.IsStepDone(0);
-    // WIRE(hud): the function menu's close button and the tracker's size button show unless isNew
+    _game.uiManager().Hud().AllowFolding(!isNew);
     if (isNew) {
         _game.AutoPlay().SetRunning(false);
         if (!std::exchange(_helloWorld, true)) {

@@ -13,7 +13,6 @@ public:
     void LoadInfoToUIWhenInitMap(const InfoMapToPlayerJoinPB& pb, bool showBoss);
 
 private:
-    void ArrangePanels();
     void PublishGauge(const InfoMapToPlayerJoinPB& pb);
 
     /// Until the first mission's first step is done the HUD offers less, and the tutorial runs once.

@@ -15,6 +15,8 @@
 #include "world/map/VeTinhObj.hpp"
 #include "world/state/CurrentMap.hpp"
 #include "world/state/LocalCharacter.hpp"
+#include "ui/hud/boards/PanelMiniMap.hpp"
+#include "ui/manager/HudLinks.hpp"
 
 namespace solvarin {
 namespace {
@@ -76,7 +78,7 @@ void MapExtras::VoidCleanVeTinh() {
 }
 
 void MapExtras::PublishVeTinhCount() {
-    // WIRE(hud): the minimap's ShowThongBaoKhuVucCoVeTinh(VeTinhCount())
+    _game.uiManager().Hud().panelMiniMap->ShowThongBaoKhuVucCoVeTinh(VeTinhCount());
 }
 
 void MapExtras::ShowRongThan(std::int64_t summonerId, TypeRong type) {

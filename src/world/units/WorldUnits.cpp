@@ -30,6 +30,8 @@
 #include "world/state/PartyState.hpp"
 #include "world/state/PkState.hpp"
 #include "world/units/MapExtras.hpp"
+#include "ui/hud/boards/PanelMiniMap.hpp"
+#include "ui/manager/HudLinks.hpp"
 
 namespace solvarin {
 namespace {
@@ -322,7 +324,7 @@ void WorldUnits::AddEnemy(const SpawnEnemyNewPB& pb) {
     _game.Enemies().AddEnemyInfoPb(*pb.enemyInfo);
     _game.Enemies().CreateEnemy(*pb.enemyData, *pb.enemyInfo);
     if (static_cast<TypeEnemy>(pb.enemyInfo->Type) == TypeEnemy::WorldEnemy) {
-        // WIRE(hud): the minimap's ShowThongBaoKhuVucCoBoss(true)
+        _game.uiManager().Hud().panelMiniMap->ShowThongBaoKhuVucCoBoss(true);
     }
     PublishGuardianHp(pb.enemyData->currentHP, pb.enemyData->maxHp);
 }

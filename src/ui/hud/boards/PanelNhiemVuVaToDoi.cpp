@@ -1,0 +1,158 @@
+#include "ui/hud/boards/PanelNhiemVuVaToDoi.hpp"
+
+#include "core/PlayerEvents.hpp"
+#include "core/items/Icons.hpp"
+#include "core/notices/CanvasNotice.hpp"
+#include "net/SendMsgUtils.hpp"
+#include "protocol/records/BattleModeRecords.hpp"
+#include "social/model/PartyInfo.hpp"
+#include "ui/manager/HudLinks.hpp"
+#include "ui/manager/PopupCatalogue.hpp"
+#include "ui/manager/UiHub.hpp"
+#include "ui/manager/UiManager.hpp"
+#include "world/GameManager.hpp"
+#include "world/state/MissionState.hpp"
+
+namespace solvarin {
+namespace {
+
+/// How the quest log begins a step that is not done yet.
+constexpr std::string_view OpenStep = "<color=white>- ";
+
+} // namespace
+
+void PanelNhiemVuVaToDoi::Init() {
+    SidePanel::Init();
+    btnNhiemvu->Clicked.Add(this, &PanelNhiemVuVaToDoi::Onclick_ShowNhiemVu);
+    btnNhiemvu1->Clicked.Add(this, &PanelNhiemVuVaToDoi::OnClick_ShowNhiemVuTutorial);
+    btnTodoi->Clicked.Add(this, &PanelNhiemVuVaToDoi::Onclick_ShowToDoi);
+    btnPhoBan->Clicked.Add(this, &PanelNhiemVuVaToDoi::Onclick_ShowPhoBan);
+    openPopupTele->Clicked.Add(this, &PanelNhiemVuVaToDoi::Onclick_DichChuyenNhiemVu);
+    _BtnHoanThanhNvChinh->Clicked.Add(this, [] { SendMsgUtils::CompleteMissionFastByButton(); });
+    openPopupToDoi->Clicked.Add(this, &PanelNhiemVuVaToDoi::Onclick_OpenToDoi);
+    btnTimToDoi->Clicked.Add(this, &PanelNhiemVuVaToDoi::Onclick_OpenToDoi);
+    btnDuyetToDoi->Clicked.Add(&uiManager->Popups(), &PopupCatalogue::ShowUiPartyReq);
+    btnThoatPhoBan->Clicked.Add(this, &PanelNhiemVuVaToDoi::ThoatPhoBan);
+
+    UiHub& hub = uiManager->Hub();
+    BattleBoard* board = scrollPhoBan.Get();
+    hub.AddHandleUpdateLogMission({this, &PanelNhiemVuVaToDoi::Add_LogNhiemVu});
+    hub.AddHandlePhoBanPanel({this, &PanelNhiemVuVaToDoi::SetDataPhoBan});
+    hub.AddHandleDataGiaTocChienPanel({board, &BattleBoard::SetDataPhoBan2});
+    hub.AddHandleDataThapPanel({board, &BattleBoard::SetDataPhoBanThap});
+    Game().Hub().AddSub_UpdateMauThanThu({board, &BattleBoard::UpdateThanThuHp});
+    uiManager->Hud().nhiemVuVaToDoi = this;
+}
+
+void PanelNhiemVuVaToDoi::ShowPage(Page page) {
+    if (page != Page::Party) {
+        btnNhiemvu->SetVisible(page == Page::Quest);
+        btnPhoBan->SetVisible(page == Page::Battle);
+    }
+    btnNhiemvu->SetSelected(page == Page::Quest);
+    btnTodoi->SetSelected(page == Page::Party);
+    btnPhoBan->SetSelected(page == Page::Battle);
+    scollNhiemVu->SetActive(page == Page::Quest);
+    scrollToDoi->SetActive(page == Page::Party);
+    scrollPhoBan->SetVisible(page == Page::Battle);
+
+    // The party is followed only while its page shows.
+    const Callback<ToDoiGiaiTanInfo> disband{this, &PanelNhiemVuVaToDoi::DisBanToDoi};
+    uiManager->Hub().RemoveHandleUpdateToDoi({this, &PanelNhiemVuVaToDoi::UpdateInfoToDOi});
+    PubSub::Scope(PlayerScope).Unsubscribe(disband);
+    if (page == Page::Party) {
+        uiManager->Hub().AddHandleUpdateToDoi({this, &PanelNhiemVuVaToDoi::UpdateInfoToDOi});
+        PubSub::Scope(PlayerScope).Subscribe(disband);
+    }
+}
+
+void PanelNhiemVuVaToDoi::Onclick_ShowNhiemVu() {
+    ShowPage(Page::Quest);
+    OnClick_ShowNhiemVuTutorial();
+}
+
+void PanelNhiemVuVaToDoi::Onclick_ShowToDoi() {
+    DisBanToDoi();
+    ShowPage(Page::Party);
+    SendMsgUtils::GetInfoToDoi();
+}
+
+void PanelNhiemVuVaToDoi::Onclick_ShowPhoBan() {
+    ShowPage(Page::Battle);
+}
+
+void PanelNhiemVuVaToDoi::Add_LogNhiemVu(const std::string& log, std::int32_t idMap) {
+    _textNvChinh->SetText(log);
+    openPopupTele->SetVisible(!log.empty());
+    _BtnHoanThanhNvChinh->SetVisible(!log.empty() && log.find(OpenStep) == std::string::npos);
+    idMapNhiemVu = idMap;
+}
+
+void PanelNhiemVuVaToDoi::Onclick_DichChuyenNhiemVu() {
+    // WIRE(quests): TutorialController's CheckAction("SEND_MSG_QUEST")
+    Game().Missions().ButtonSendCompleteMission(Enum_Step_Mission_1::INFO_MISSION);
+
+    const auto answered = [] {
+        // WIRE(quests): TutorialController's CheckAction("MOVE_QUEST2")
+    };
+    const auto travel = [this, answered] {
+        SendMsgUtils::SendJoinRoom(idMapNhiemVu, 0, TypeBattle::NORMAL);
+        answered();
+    };
+    CanvasNotice::Instance()->ShowNoticeYesNo("Bạn muốn dịch chuyển đến khu vực làm nhiệm vụ không?", {this, travel},
+                                              {this, answered});
+}
+
+void PanelNhiemVuVaToDoi::OnClick_ShowNhiemVuTutorial() {
+    // WIRE(quests): TutorialController's CheckAction("MOVE_QUEST")
+}
+
+void PanelNhiemVuVaToDoi::UpdateInfoToDOi(const PartyInfo& partyInfo, bool /*isMaster*/) {
+    // Every row is written anew, as a member may have been replaced, promoted or levelled without the count changing.
+    DisBanToDoi();
+    const std::size_t rows = std::min<std::size_t>(partyInfo.Friends.size(), ToDoiObj.Count());
+    for (std::size_t i = 0; i < rows; ++i) {
+        const PartyInfoCharacter& member = partyInfo.Friends[i];
+        ToDoiObj[i].UpdateInfoToDOi(member, UtilityCode::GetIconCharacter(member.PlayerCharacter));
+    }
+    openPopupToDoi->SetVisible(rows > 0);
+    btnTimToDoi->SetVisible(rows == 0);
+}
+
+void PanelNhiemVuVaToDoi::DisBanToDoi() {
+    for (ItemInfoTargetPanelNhiemVuVaToDoi* row : ToDoiObj) {
+        row->Dispose();
+    }
+    openPopupToDoi->SetVisible(false);
+    btnTimToDoi->SetVisible(true);
+}
+
+void PanelNhiemVuVaToDoi::Onclick_OpenToDoi() {
+    uiManager->Popups().OpenPOpupToDoi();
+}
+
+void PanelNhiemVuVaToDoi::SetDataPhoBan(const BattleStatePB& state) {
+    Onclick_ShowPhoBan();
+    uiManager->Hud().ClosePopupFunc();
+    scrollPhoBan->SetData(state);
+    if (IsOpenWorld(TypeBattle{state.typeBattle})) {
+        CloseDataPhoBan();
+    }
+}
+
+void PanelNhiemVuVaToDoi::ThoatPhoBan() {
+    uiManager->Hud().UpdateTimePhoBan(0);
+    SendMsgUtils::OutPhoBan();
+    Onclick_ShowNhiemVu();
+}
+
+void PanelNhiemVuVaToDoi::CloseDataPhoBan() {
+    // By its tab, not its page: a player who looks at the party meanwhile must get the quest log back too.
+    if (btnPhoBan->IsVisible()) {
+        scrollPhoBan->ClearLinePhoBan();
+        uiManager->Hud().UpdateTimePhoBan(0);
+        Onclick_ShowNhiemVu();
+    }
+}
+
+} // namespace solvarin

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Bound.hpp"
+#include "engine/widgets/Label.hpp"
+#include "engine/widgets/controls/Button.hpp"
+
+namespace solvarin {
+
+class UiManager;
+struct Struct_UpdateMoney;
+
+/// The one currency bar. It moves to whichever popup last asked for it, and listens while that is open.
+class PanelMoney final : public UiComponent {
+public:
+    void Init(UiManager& parent);
+    void Show(Node& master);
+    void SetupPanel(Node& master);
+    void Close();
+    void UpdateMoney(const Struct_UpdateMoney& data);
+    void Onclick_BtnPlus();
+
+private:
+    void OnDisable() override { Close(); }
+
+    LastingRef<UiManager> _parent;
+    Bound<Label> txtGold{this, "txtGold"};
+    Bound<Label> txtSilver{this, "txtSilver"};
+    Bound<Label> txtDiamond{this, "txtDiamond"};
+    Bound<Label> txtHoatDong{this, "txtHoatDong"};
+    Bound<Label> txtNgoc{this, "txtNgoc"};
+    Bound<Button> btnPlus{this, "btnPlus"};
+};
+
+} // namespace solvarin

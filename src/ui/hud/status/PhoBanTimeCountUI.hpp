@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Bound.hpp"
+#include "engine/widgets/Label.hpp"
+#include "ui/hud/StepCountdown.hpp"
+
+namespace solvarin {
+
+/// The time left in a battle mode: a clock, and for the last seconds a large number.
+class PhoBanTimeCountUI final : public UiComponent {
+public:
+    /// Replaces a countdown that is running; no time hides it.
+    void SetupTime(float seconds);
+
+private:
+    void OnFixedStep() override;
+    void Redraw();
+
+    Bound<Node> time1Obj{this, "time1Obj"};
+    Bound<Node> time2Obj{this, "time2Obj"};
+    Bound<Label> txtTime1{this, "txtTime1"};
+    Bound<Label> txtTime2{this, "txtTime2"};
+    StepCountdown time;
+};
+
+} // namespace solvarin
