@@ -7,6 +7,7 @@
     X(NewCharacter) \
     X(Account) \
     X(Travel) \
+    X(Hud) \
     X(Movement) \
     X(ItemUse) \
     X(Combat) \

@@ -1,9 +1,9 @@
 #include "ui/UiComponents.hpp"
 
 #include "engine/templates/ComponentRegistry.hpp"
+#include "ui/hud/HudComponents.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "ui/widgets/SharedWidgets.hpp"
-#include "ui/hud/HudComponents.hpp"
 
 namespace solvarin {
 

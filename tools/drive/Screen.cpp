@@ -8,6 +8,7 @@
 #include "engine/text/WorldText.hpp"
 #include "engine/widgets/UiSystem.hpp"
 #include "engine/widgets/Widget.hpp"
+#include "ui/hud/controls/PanelJoystick.hpp"
 
 #include <algorithm>
 
@@ -42,6 +43,12 @@ void CollectNamed(Node& node, std::string_view path, std::vector<Node*>& found) 
     }
 }
 
+/// The joystick's area is the one widget that hands a press on to the unit behind it.
+bool HidesTheWorld(Vec2 windowPoint) {
+    UiSystem& ui = Service<UiSystem>();
+    return ui.IsOverWidget(windowPoint) && !ui.HitTest(windowPoint)->GetComponent<PanelJoystick>();
+}
+
 std::optional<Vec2> WorldTapPoint(Node& node) {
     // A name plate has no collider; it stands for the figure that carries it.
     const Collider* collider = node.GetComponentInChildren<Collider>(Search::ActiveOnly);
@@ -50,7 +57,7 @@ std::optional<Vec2> WorldTapPoint(Node& node) {
     }
     const Vec2 spot = collider ? collider->Bounds().Center() : node.Position();
     const Vec2 point = ViewToWindow(VisibleWorld()).Point(spot);
-    if (!VisibleWorld().Contains(spot) || Service<UiSystem>().IsOverWidget(point)) {
+    if (!VisibleWorld().Contains(spot) || HidesTheWorld(point)) {
         return std::nullopt;
     }
     return point;

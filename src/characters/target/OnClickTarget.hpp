@@ -1,9 +1,9 @@
 #pragma once
 
+#include "characters/target/IClickSelect.hpp"
 #include "combat/targeting/TargetUIInfo.hpp"
 #include "engine/base/Callback.hpp"
 #include "engine/scene/Bound.hpp"
-#include "characters/target/IClickSelect.hpp"
 
 #include <vector>
 

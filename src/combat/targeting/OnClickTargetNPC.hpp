@@ -1,8 +1,8 @@
 #pragma once
 
+#include "characters/target/IClickSelect.hpp"
 #include "engine/assets/Assets.hpp"
 #include "engine/scene/Component.hpp"
-#include "characters/target/IClickSelect.hpp"
 
 namespace solvarin {
 

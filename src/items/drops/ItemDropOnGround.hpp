@@ -1,5 +1,6 @@
 #pragma once
 
+#include "characters/target/IClickSelect.hpp"
 #include "core/items/ItemKinds.hpp"
 #include "engine/assets/Assets.hpp"
 #include "engine/render/ParticleSystem.hpp"
@@ -8,7 +9,6 @@
 #include "engine/scene/Component.hpp"
 #include "engine/text/WorldText.hpp"
 #include "engine/tweens/Tween.hpp"
-#include "characters/target/IClickSelect.hpp"
 #include "protocol/RecordsFwd.hpp"
 
 namespace solvarin {

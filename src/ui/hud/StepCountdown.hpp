@@ -7,7 +7,8 @@
 
 namespace solvarin {
 
-/// Time left, counted down by fixed steps. It says when the whole seconds change, so that a label is rewritten no oftener.
+/// Time left, counted down by fixed steps. It says when the whole seconds change, so that a label is rewritten no
+/// oftener.
 class StepCountdown {
 public:
     static constexpr std::int64_t MsPerSecond = 1000;

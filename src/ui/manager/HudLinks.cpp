@@ -1,7 +1,5 @@
 #include "ui/manager/HudLinks.hpp"
 
-#include "ui/manager/UiHub.hpp"
-#include "ui/manager/UiManager.hpp"
 #include "engine/templates/Templates.hpp"
 #include "ui/PopupBase.hpp"
 #include "ui/hud/boards/PanelNhiemVuVaToDoi.hpp"
@@ -9,6 +7,8 @@
 #include "ui/hud/controls/PanelBtnFunction.hpp"
 #include "ui/hud/status/PanelInfoCharacter.hpp"
 #include "ui/hud/status/PanelMoney.hpp"
+#include "ui/manager/UiHub.hpp"
+#include "ui/manager/UiManager.hpp"
 
 namespace solvarin {
 

@@ -9,6 +9,7 @@
 #include "protocol/records/DiscipleRecords.hpp"
 #include "protocol/records/ItemRecords.hpp"
 #include "ui/PopupBase.hpp"
+#include "ui/hud/idle/BattleUiPopup.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "ui/widgets/items/PopupReward.hpp"
 #include "world/GameManager.hpp"
@@ -17,7 +18,6 @@
 #include "world/state/DisplaySettings.hpp"
 #include "world/state/LocalCharacter.hpp"
 #include "world/state/MissionState.hpp"
-#include "ui/hud/idle/BattleUiPopup.hpp"
 
 namespace solvarin {
 namespace {

@@ -2,13 +2,13 @@
 
 #include "net/SendMsgUtils.hpp"
 #include "startup/popups/PasswordPopups.hpp"
+#include "ui/hud/HudCanvases.hpp"
+#include "ui/hud/controls/ActionButtonManager.hpp"
 #include "ui/manager/InvitationPrompts.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiHub.hpp"
 #include "world/GameManager.hpp"
 #include "world/state/ProgressState.hpp"
-#include "ui/hud/HudCanvases.hpp"
-#include "ui/hud/controls/ActionButtonManager.hpp"
 
 namespace solvarin {
 namespace {

@@ -3,6 +3,7 @@
 #include "combat/autoplay/AutoPlayControl.hpp"
 #include "core/notices/CanvasNotice.hpp"
 #include "protocol/records/MapRecords.hpp"
+#include "ui/hud/boards/PanelMiniMap.hpp"
 #include "ui/manager/HudLinks.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
@@ -11,7 +12,6 @@
 #include "world/state/MissionState.hpp"
 #include "world/units/MapExtras.hpp"
 #include "world/units/WorldUnits.hpp"
-#include "ui/hud/boards/PanelMiniMap.hpp"
 
 namespace solvarin {
 namespace {

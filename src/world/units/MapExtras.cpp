@@ -7,6 +7,8 @@
 #include "core/PoolingObject.hpp"
 #include "engine/templates/Templates.hpp"
 #include "protocol/records/MapRecords.hpp"
+#include "ui/hud/boards/PanelMiniMap.hpp"
+#include "ui/manager/HudLinks.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
@@ -15,8 +17,6 @@
 #include "world/map/VeTinhObj.hpp"
 #include "world/state/CurrentMap.hpp"
 #include "world/state/LocalCharacter.hpp"
-#include "ui/hud/boards/PanelMiniMap.hpp"
-#include "ui/manager/HudLinks.hpp"
 
 namespace solvarin {
 namespace {

@@ -16,7 +16,9 @@
 #include "items/drops/ItemDropManager.hpp"
 #include "net/SendMsgUtils.hpp"
 #include "protocol/records/MapRecords.hpp"
+#include "ui/hud/boards/PanelMiniMap.hpp"
 #include "ui/manager/DiscipleList.hpp"
+#include "ui/manager/HudLinks.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
 #include "world/WorldHub.hpp"
@@ -30,8 +32,6 @@
 #include "world/state/PartyState.hpp"
 #include "world/state/PkState.hpp"
 #include "world/units/MapExtras.hpp"
-#include "ui/hud/boards/PanelMiniMap.hpp"
-#include "ui/manager/HudLinks.hpp"
 
 namespace solvarin {
 namespace {

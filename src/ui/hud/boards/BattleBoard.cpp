@@ -97,9 +97,10 @@ void BattleBoard::ShowState(std::int32_t state, std::int32_t milliseconds) {
             StartBattleClock(milliseconds);
             break;
         case BetweenRounds:
-            StartStateLine("<color=#1FEF20>- Số thời gian chờ vòng đấu tiếp theo sau khi tất cả đều hoàn thành vòng "
-                           "đấu cũ :</color> {0} giây đếm ngược",
-                           milliseconds);
+            StartStateLine(
+                "<color=#1FEF20>- Số thời gian chờ vòng đấu tiếp theo sau khi tất cả đều hoàn thành vòng "
+                "đấu cũ :</color> {0} giây đếm ngược",
+                milliseconds);
             break;
         case Guarding:
             StartStateLine("<color=#1FEF20>- Thời gian Omega :</color> {0}s",

@@ -18,8 +18,8 @@ using enum Enum_RedDoteNotice;
 
 /// In the order of the shortcut buttons.
 constexpr Enum_RedDoteNotice Shortcuts[] = {
-    OPEN_SVO_DEN,     OPEN_DAI_CHIEN_GIA_TOC, OPEN_DHVT,          OPEN_TIEU_DOI_CHIEN,
-    OPEN_SUPER_OMEGA, SON_THUY_PK,            OPEN_DHVT_NHI_DONG, OPEN_DHVT_NGOAI_HANG,
+    OPEN_SVO_DEN,       OPEN_DAI_CHIEN_GIA_TOC, OPEN_DHVT, OPEN_TIEU_DOI_CHIEN, OPEN_SUPER_OMEGA, SON_THUY_PK,
+    OPEN_DHVT_NHI_DONG, OPEN_DHVT_NGOAI_HANG,
 };
 
 // The banner's left end, from the screen's right edge.

@@ -23,7 +23,8 @@ void SidePanel::Onclick_BtnSize() {
 
     Widget& board = Widget::Of(GetNode());
     const Vec2 to{_isAside ? -board.Size().x : 0, board.AnchoredPosition().y};
-    tweenMoving = Tweens::Property(this, board, &Widget::AnchoredPosition, &Widget::SetAnchoredPosition, to, SlideSeconds);
+    tweenMoving =
+        Tweens::Property(this, board, &Widget::AnchoredPosition, &Widget::SetAnchoredPosition, to, SlideSeconds);
 }
 
 } // namespace solvarin

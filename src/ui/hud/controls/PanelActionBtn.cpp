@@ -10,6 +10,7 @@
 #include "engine/base/Time.hpp"
 #include "engine/render/Sprite.hpp"
 #include "net/SendMsgUtils.hpp"
+#include "protocol/records/ValueRecords.hpp"
 #include "ui/manager/HudLinks.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiManager.hpp"
@@ -42,7 +43,8 @@ void PanelActionBtn::Init() {
     BtnChangeTarget->Clicked.Add(targeting, &TargetControl::OnClickSwitchTargetNearBossOrUeTho);
     BtnTargetPlayer->Clicked.Add(targeting, &TargetControl::OnClickSwitchTargetPlayerPkNear);
     AutoAttackSwich->ValueChanged.Add(this, &PanelActionBtn::ControlAuto);
-    btnjUmp->SetAction({this, [] { Game().Input().OnClickJump(false); }}, {this, [] { Game().Input().OnClickJump(true); }});
+    btnjUmp->SetAction({this, [] { Game().Input().OnClickJump(false); }},
+                       {this, [] { Game().Input().OnClickJump(true); }});
     btnHeal->Clicked.Add(this, [this] { SendMsgUtils::UseItemResources(_beanId, 1); });
     typeCharacter = Game().Me().GetMyCharacter();
     ShowHotKeys();

@@ -13,7 +13,7 @@ struct Caption {
 };
 
 constexpr Caption Captions[] = {
-    {1, "Đang chờ:"}, {2, "Đang diễn ra:"},       {3, "Đã kết thúc:"}, {5, "Bắt đầu:"},
+    {1, "Đang chờ:"}, {2, "Đang diễn ra:"},      {3, "Đã kết thúc:"}, {5, "Bắt đầu:"},
     {6, "Bắt đầu:"},  {7, "Thời gian đăng ký:"}, {8, "Đã đăng ký:"},
 };
 
