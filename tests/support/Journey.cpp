@@ -45,7 +45,11 @@ Journey::~Journey() {
     _secondClients.clear();
     StopClient();
     Log::SetObserver({});
+    ReviewLog();
+}
 
+void Journey::ReviewLog() {
+    const std::lock_guard lock(_logMutex);
     std::set<std::string_view> reported;
     for (const std::string& line : _log) {
         const bool isFault = line.starts_with(ExceptionMessage) || line.starts_with(Assets::MissingMessage);
@@ -54,6 +58,7 @@ Journey::~Journey() {
             ADD_FAILURE() << "The client logged: " << line;
         }
     }
+    _log = std::vector<std::string>();
 }
 
 void Journey::StartClient() {

@@ -62,6 +62,9 @@ public:
     /// An exception or a missing asset whose line contains `part` is expected, and doesn't fail the test.
     void AllowInLog(std::string part) { _allowed.push_back(std::move(part)); }
 
+    /// Fails the test for the faults that have been logged, and forgets the log. The end of a test does it anyway.
+    void ReviewLog();
+
     /// Goes with the test.
     const std::filesystem::path& Folder() const { return _folder.Path(); }
 

@@ -1,10 +1,46 @@
 #include "engine/base/Event.hpp"
 
+#include "engine/base/ListenerCount.hpp"
 #include "engine/base/Log.hpp"
 
 #include <algorithm>
 
 namespace solvarin {
+namespace {
+
+/// An event's listeners, chained to those of all other events so that they can be counted.
+struct ChainedList : std::vector<CallbackBase> {
+    explicit ChainedList(std::vector<CallbackBase> listeners = {}) : vector(std::move(listeners)), older(newest) {
+        if (older) {
+            older->newer = this;
+        }
+        newest = this;
+    }
+
+    ChainedList(const ChainedList&) = delete;
+    ChainedList& operator=(const ChainedList&) = delete;
+
+    ~ChainedList() {
+        if (older) {
+            older->newer = newer;
+        }
+        (newer ? newer->older : newest) = older;
+    }
+
+    static inline ChainedList* newest = nullptr;
+    ChainedList* older;
+    ChainedList* newer = nullptr;
+};
+
+} // namespace
+
+std::size_t CountListeners() {
+    std::size_t count = 0;
+    for (const ChainedList* list = ChainedList::newest; list; list = list->older) {
+        count += list->size();
+    }
+    return count;
+}
 
 EventBase::EventBase() = default;
 EventBase::EventBase(const EventBase&) = default;
@@ -62,9 +98,9 @@ void EventBase::Notify(Caller caller, const void* arguments) const {
 
 std::vector<CallbackBase>& EventBase::Editable() {
     if (!_listeners) {
-        _listeners = std::make_shared<std::vector<CallbackBase>>();
+        _listeners = std::make_shared<ChainedList>();
     } else if (_listeners.use_count() > 1) {
-        _listeners = std::make_shared<std::vector<CallbackBase>>(*_listeners);
+        _listeners = std::make_shared<ChainedList>(*_listeners);
     }
     std::erase_if(*_listeners, [](const CallbackBase& listener) { return !listener; });
     return *_listeners;

@@ -35,6 +35,8 @@ auto Argument(const T& value) {
         return value.markup;
     } else if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, char>) {
         return value;
+    } else if constexpr (std::is_convertible_v<T, std::string_view>) {
+        return Escape(value);
     } else {
         return Escape(fmt::to_string(value));
     }

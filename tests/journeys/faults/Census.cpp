@@ -1,6 +1,6 @@
 #include "tests/journeys/faults/Census.hpp"
 
-#include "engine/base/Event.hpp"
+#include "engine/base/ListenerCount.hpp"
 #include "engine/scene/Scenes.hpp"
 
 #include <fmt/core.h>
@@ -40,7 +40,7 @@ Census Census::Take() {
     return {.heapBytes = static_cast<std::int64_t>(HeapBytes()),
             .objects = static_cast<std::int64_t>(Object::LiveCount()),
             .nodes = CountNodes(Scenes::Root()),
-            .listeners = static_cast<std::int64_t>(EventBase::HeldCount()),
+            .listeners = static_cast<std::int64_t>(CountListeners()),
             .threads = CountEntries("/proc/self/task"),
             .descriptors = CountEntries("/proc/self/fd")};
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.hpp"
 #include "engine/platform/Browser.hpp"
+#include "engine/render/Renderer.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "sandbox/world/Stage.hpp"
 #include "sandbox/world/Travel.hpp"
@@ -98,6 +99,9 @@ void FaultJourney::ExpectToPlayAgain() {
 }
 
 Census FaultJourney::TakeCensus(std::string_view moment) {
+    // The atlas fills up and starts afresh in a rhythm of its own, which would hide a small leak.
+    Service<Renderer>().ReleaseUnused();
+    RunFrame();
     Server().ForgetRequests();
     ReviewLog();
     const Census census = Census::Take();

@@ -27,9 +27,10 @@ protected:
     template <class Action>
     void OnServer(Action action) {
         Server().Run([&](sandbox::Game& game) {
-            sandbox::Character* me = game.FindCharacter(Name);
-            if (sandbox::Session* session = me ? game.FindPlayer(me->Id()) : nullptr) {
-                action(*session);
+            for (sandbox::Session* player : game.Players()) {
+                if (!player->Me().isScripted) {
+                    action(*player);
+                }
             }
         });
     }

@@ -75,10 +75,10 @@ void Forger::Study(sandbox::Game& game) {
     for (sandbox::Session* player : game.Players()) {
         sandbox::Character& character = player->Me();
         _known[Player].insert(_known[Player].end(), player->muted ? 1 : 4, character.Id());
-        for (const DeTuPB& disciple : character.record.listDetus) {
+        for (const DeTuPB& disciple : character.disciples) {
             _known[Disciple].insert(_known[Disciple].end(), 2, disciple.Id);
         }
-        for (const EquipPB& equipment : character.record.Bag->Equips) {
+        for (const EquipPB& equipment : character.bag.Equips) {
             _known[Equipment].push_back(equipment.Id);
         }
         if (player->room) {

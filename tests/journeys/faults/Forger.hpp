@@ -29,7 +29,21 @@ public:
     std::string Payload(const MessageInfo& message, Form form);
 
 private:
-    enum class Topic { Small, Player, Monster, Disciple, Equipment, Unit, Item, Skill, Effect, Map, Npc, Place, Amount };
+    enum class Topic {
+        Small,
+        Player,
+        Monster,
+        Disciple,
+        Equipment,
+        Unit,
+        Item,
+        Skill,
+        Effect,
+        Map,
+        Npc,
+        Place,
+        Amount
+    };
 
     static Topic TopicOf(std::string_view name);
 

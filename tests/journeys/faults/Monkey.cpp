@@ -12,7 +12,7 @@
 namespace solvarin {
 namespace {
 
-constexpr std::string_view Phrases[] = {"0",  "1",        "-1",       "7",          "99999999999999999999", " ",
+constexpr std::string_view Phrases[] = {"0",   "1",        "-1",       "7",          "99999999999999999999", " ",
                                         "{0}", "Xin chào", "matkhau1", "2147483648", "<size=999><b>",        "🐉́"};
 
 constexpr Key GameKeys[] = {Key::LeftArrow, Key::RightArrow, Key::UpArrow, Key::Space,  Key::Tab,
