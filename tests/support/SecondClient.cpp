@@ -4,6 +4,8 @@
 #include "tools/drive/Driver.hpp"
 
 #include <fcntl.h>
+#include <fmt/core.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -59,6 +61,9 @@ SecondClient::~SecondClient() {
     if (IsRunning()) {
         kill(_process, SIGKILL);
         waitpid(_process, nullptr, 0);
+        if (testing::Test::HasFailure()) {
+            fmt::print("The second client said:\n{}\n", Files::Read(_outputFile).value_or(""));
+        }
     }
 }
 
