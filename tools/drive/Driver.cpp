@@ -147,12 +147,15 @@ void Driver::Shot(const std::filesystem::path& file) const {
 }
 
 bool Driver::RunUntil(const std::function<bool()>& condition, Milliseconds timeout) {
-    const int64_t deadline = Time::RealMs() + timeout.count();
+    // A busy machine may stall a frame for seconds, in which the game had no chance to do what is awaited.
+    constexpr Milliseconds LongestCountedFrame{250};
     while (!condition()) {
-        if (Time::RealMs() >= deadline) {
+        if (timeout <= Milliseconds::zero()) {
             return false;
         }
+        const int64_t before = Time::RealMs();
         RunFrame();
+        timeout -= std::min(Milliseconds(Time::RealMs() - before), LongestCountedFrame);
     }
     return true;
 }
