@@ -65,12 +65,12 @@ void PopupCharacter::Show() {
     if (_runningScale != Motion::None) {
         return;
     }
-    _runningScale = Motion::Unfolding;
+    SetMotion(Motion::Unfolding);
     _popup->SetLocalScale(Point);
     scalePopupTween = Tweens::Sequence(this)
                           .Append(Tweens::Scale(this, *_popup, Line, UnfoldStepSeconds))
                           .Append(Tweens::Scale(this, *_popup, Full, UnfoldStepSeconds))
-                          .OnComplete({this, [this] { _runningScale = Motion::None; }});
+                          .OnComplete({this, [this] { SetMotion(Motion::None); }});
     PopupBase::Show();
     uiManager->Hud().ShowPanelMoney(*this);
     ShowTabNhanVat();
@@ -87,7 +87,7 @@ void PopupCharacter::Close() {
     if (_runningScale == Motion::Folding || !IsShown()) {
         return;
     }
-    _runningScale = Motion::Folding;
+    SetMotion(Motion::Folding);
     scalePopupTween.Kill();
     scalePopupTween = Tweens::Sequence(this)
                           .Append(Tweens::Scale(this, *_popup, Line, FoldStepSeconds))
@@ -95,8 +95,14 @@ void PopupCharacter::Close() {
                           .OnComplete({this, &PopupCharacter::OnFolded});
 }
 
+void PopupCharacter::SetMotion(Motion motion) {
+    _runningScale = motion;
+    // A tap on the squeezed window would hit a button that nobody can make out.
+    Widget::Of(*_popup).SetPointerMode(motion == Motion::None ? PointerMode::Block : PointerMode::Ignore);
+}
+
 void PopupCharacter::OnFolded() {
-    _runningScale = Motion::None;
+    SetMotion(Motion::None);
     Game().Settings().SetToggleOpenMyStats(false);
     PopupBase::Close();
 }

@@ -59,6 +59,7 @@ private:
     enum class Motion { None, Unfolding, Folding };
 
     void OnCloseTapped();
+    void SetMotion(Motion motion);
     void OnFolded();
     void UpdateExp(const Struct_UpdateExp& exp);
 
