@@ -2,9 +2,7 @@
 #include "engine/Engine.hpp"
 #include "engine/platform/Window.hpp"
 #include "net/SendMsgUtils.hpp"
-#include "progression/character/PopupCharacter.hpp"
 #include "tests/support/Journey.hpp"
-#include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "ui/widgets/items/RewardStrip.hpp"
 #include "world/GameManager.hpp"
@@ -28,7 +26,7 @@ protected:
     }
 
     void OpenWindow() {
-        Ui().Popups().ShowPopUpCharacter();
+        Tap("BtnShowPopup");
         Wait(500ms);
     }
 
