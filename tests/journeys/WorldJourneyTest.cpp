@@ -5,8 +5,6 @@
 #include "sandbox/world/Stage.hpp"
 #include "tests/support/Journey.hpp"
 #include "tools/drive/Routes.hpp"
-#include "ui/manager/PopupCatalogue.hpp"
-#include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
 #include "world/WorldHub.hpp"
 #include "world/enemies/EnemyManager.hpp"
@@ -36,6 +34,13 @@ protected:
     void AwaitArrival(std::int32_t map, std::int32_t area = 1) {
         WaitUntil([&] { return Game().Map().idMapCurrent == map && Game().Map().channelMapCurrent == area; });
         AwaitMap(*this);
+    }
+
+    void ChooseArea(int area) {
+        Tap("BtnChangeRooms");
+        WaitFor("Btns");
+        Wait(500ms);
+        TapAt(Screen::TapPoint(*Screen::Matches("Btns").at(area - 1)).value());
     }
 
     void ExpectToWalk() {
@@ -75,19 +80,19 @@ TEST_F(WorldJourney, EntersTheVillageAndLeavesItByTheGate) {
 }
 
 TEST_F(WorldJourney, TheWorldMapTravelsAfterARefusal) {
-    Ui().Popups().ShowPopupWorldMap();
+    Tap("btnShowWorld");
     Tap(Text("Lũng Hoa Mơ"));
     WaitFor(Text("Cần đạt cấp 10"));
     ExpectToWalk();
 
-    Ui().Popups().ShowPopupWorldMap();
+    Tap("btnShowWorld");
     Tap(Text("Đồng Lúa Vàng\n"));
     AwaitArrival(1);
 }
 
 TEST_F(WorldJourney, EachCaptchaIsSolvedOverTheLoadingOverlay) {
     const std::vector<std::string> pictures{"mặt trời", "mặt trăng", "ngôi sao", "bông hoa", "con cá", "thanh kiếm"};
-    Game().Join().SendDoiKhuVuc(0, 8, 1);
+    ChooseArea(8);
     const std::string question = TextOf("info");
     EXPECT_TRUE(Shows("LoaddingImage"));
     EXPECT_EQ(Game().IsCantGetInput(), 1);
@@ -98,18 +103,18 @@ TEST_F(WorldJourney, EachCaptchaIsSolvedOverTheLoadingOverlay) {
     }
     AwaitArrival(0, 8);
 
-    Game().Join().SendDoiKhuVuc(0, 9, 1);
+    ChooseArea(9);
     Tap("btnConfirm");
     Type("inputField", TextOf("info"));
     EXPECT_EQ(Server().Requests(Request::SendCaptchaSuccess).size(), 1u);
     Tap("btnConfirm");
     AwaitArrival(0, 9);
 
-    Game().Join().SendDoiKhuVuc(0, 10, 1);
+    ChooseArea(10);
     Type("inputField", "-1");
     Tap("btnConfirm");
     WaitFor(Text("Mã xác nhận không đúng"));
-    Game().Join().SendDoiKhuVuc(0, 10, 1);
+    ChooseArea(10);
     const std::string sum = TextOf("info");
     Type("inputField", std::to_string(std::stoi(sum) + std::stoi(sum.substr(sum.find('+') + 1))));
     PressKey(Key::Return);
@@ -150,7 +155,11 @@ TEST_F(WorldJourney, ATappedDropFliesIntoTheBag) {
 }
 
 TEST_F(WorldJourney, LogsOutAndComesBack) {
-    ExpectACleanSecondEntry([] { Game().Logout(); });
+    ExpectACleanSecondEntry([this] {
+        Tap("BtnShowPopup");
+        Tap("btnTaiKhoan");
+        Tap("btnDangXuat");
+    });
 }
 
 TEST_F(WorldJourney, ALoginElsewhereEndsThisOne) {
