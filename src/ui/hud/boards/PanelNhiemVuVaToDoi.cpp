@@ -83,7 +83,6 @@ void PanelNhiemVuVaToDoi::Onclick_ShowPhoBan() {
 
 void PanelNhiemVuVaToDoi::Add_LogNhiemVu(const std::string& log, std::int32_t idMap) {
     _textNvChinh->SetText(log);
-    openPopupTele->SetVisible(!log.empty());
     _BtnHoanThanhNvChinh->SetVisible(!log.empty() && log.find(OpenStep) == std::string::npos);
     idMapNhiemVu = idMap;
 }
@@ -115,7 +114,7 @@ void PanelNhiemVuVaToDoi::UpdateInfoToDOi(const PartyInfo& partyInfo, bool /*isM
         const PartyInfoCharacter& member = partyInfo.Friends[i];
         ToDoiObj[i].UpdateInfoToDOi(member, UtilityCode::GetIconCharacter(member.PlayerCharacter));
     }
-    openPopupToDoi->SetVisible(rows > 0);
+    members->SetActive(rows > 0);
     btnTimToDoi->SetVisible(rows == 0);
 }
 
@@ -123,7 +122,7 @@ void PanelNhiemVuVaToDoi::DisBanToDoi() {
     for (ItemInfoTargetPanelNhiemVuVaToDoi* row : ToDoiObj) {
         row->Dispose();
     }
-    openPopupToDoi->SetVisible(false);
+    members->SetActive(false);
     btnTimToDoi->SetVisible(true);
 }
 

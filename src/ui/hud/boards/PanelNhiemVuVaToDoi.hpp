@@ -54,6 +54,7 @@ private:
     std::int32_t idMapNhiemVu = 0;
 
     Bound<Node> scrollToDoi{this, "scrollToDoi"};
+    Bound<Node> members{this, "members"};
     Bound<Button> openPopupToDoi{this, "openPopupToDoi"};
     BoundList<ItemInfoTargetPanelNhiemVuVaToDoi> ToDoiObj{this, "ToDoiObj"};
     Bound<Button> btnDuyetToDoi{this, "btnDuyetToDoi"};

@@ -54,9 +54,30 @@ void PanelJoystick::OnPointerDown(const PointerEvent& event) {
         unit->OnClickSelect();
     } else if (!_finger) {
         _finger = event.pointer;
+        _hasDragged = false;
         joystickBackground->GetNode().SetPosition(event.position);
         joystickBackground->SetAlpha(1);
         OnDrag(event);
+    }
+}
+
+bool PanelJoystick::OnBeginDrag(const PointerEvent& event) {
+    const bool steers = event.pointer == _finger;
+    _hasDragged |= steers;
+    return steers;
+}
+
+void PanelJoystick::OnPointerClick(const PointerEvent& event) {
+    // A plain tap is meant for what lies behind the area, such as a gate. Units have had theirs on the press.
+    if (_hasDragged || SelectableAt(event.windowPosition)) {
+        return;
+    }
+    for (const Node* node : Service<UiSystem>().HitTestAll(event.windowPosition)) {
+        auto* behind = node->GetComponentInParent<PointerHandler>();
+        if (behind && !node->GetComponent<Widget>()) {
+            behind->OnPointerClick(event);
+            return;
+        }
     }
 }
 

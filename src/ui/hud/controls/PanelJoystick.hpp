@@ -21,8 +21,9 @@ public:
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
+    void OnPointerClick(const PointerEvent& event) override;
     void OnPointerExit(const PointerEvent& event) override;
-    bool OnBeginDrag(const PointerEvent& event) override { return event.pointer == _finger; }
+    bool OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
 
 private:
@@ -33,6 +34,7 @@ private:
 
     /// The pointer that steers; others are ignored until it is lifted.
     std::optional<int> _finger;
+    bool _hasDragged = false;
 };
 
 } // namespace solvarin
