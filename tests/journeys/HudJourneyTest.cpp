@@ -368,7 +368,6 @@ TEST_P(HudLayoutJourney, NoPanelOverlapsAnotherOrLeavesTheScreen) {
     Ui().Hud().UpdateTimePhoBan(600);
     Ui().Hud().panelMiniMap->ShowThongBaoKhuVucCoVeTinh(2);
     Wait(2s);
-    Shot(fmt::format("/tmp/hud-full{}.png", GetParam().first)); // TMP
 
     std::vector<std::pair<std::string, Rect>> placed;
     for (const char* name : {"BtnShowPopup", "BuffIconHolderTrans", "UeThoInfoObj", "targetUiObj", "time2Obj",
@@ -387,17 +386,6 @@ TEST_P(HudLayoutJourney, NoPanelOverlapsAnotherOrLeavesTheScreen) {
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutJourney,
                          testing::Values(std::pair(1280, 720), std::pair(1920, 1080), std::pair(2340, 1080)));
 
-TEST_F(HudJourney, TmpShots) { // TMP
-    Tap("BtnChangeRooms"); Wait(500ms); Shot("/tmp/hud-s1.png"); Tap("BtnClose"); // TMP
-    Ui().Popups().ShowPopupTeleRadarNamek(); Wait(200ms); Shot("/tmp/hud-s2.png"); Ui().Popups().CloseAllPopup(); // TMP
-    Tap("BtnShowPopup"); Wait(500ms); Shot("/tmp/hud-s3.png"); Ui().Popups().CloseAllPopup(); // TMP
-    Spawn(MyPlace + 150); Wait(1s); Tap("Slot2/BtnActive"); Wait(400ms); Die(); Tap("btnDie"); Wait(500ms); Shot("/tmp/hud-s4.png"); Tap("btnRev"); Wait(1s); // TMP
-    EnterBattle(TypeBattle::DAI_CHIEN_GIA_TOC); // TMP
-    Hear(CMDClient::UPDATE_STATE_BATTLE, {.typeBattle = 6, .State = 4, .Time = 30'000, .Type = 2, .nameMap = "Đồi"}); // TMP
-    Hear(CMDClient::NUM_PLAYER_GIA_TOC_DC, {{{3, 5}, {4, 6}}}); Ui().Hud().UpdateTimePhoBan(12); Wait(1s); Shot("/tmp/hud-s5.png"); // TMP
-    EnterBattle(TypeBattle::SAN_BOSS_OMEGA); Spawn(MyPlace + 400, {.kind = 10, .type = TypeEnemy::BossEnemy, .hp=9000000}); // TMP
-    Hear(CMDClient::TOP_DAME_OMEGA, {{{1500000, "Anh"}, {900000, "MotCaiTenRatDai"},{5000,"c"},{500,"d"},{50,"e"}, {12500, "7"}}}); Wait(1s); Shot("/tmp/hud-s6.png"); // TMP
-} // TMP
 
 } // namespace
 } // namespace solvarin

@@ -9,6 +9,7 @@
 #include "ui/hud/status/PanelMoney.hpp"
 #include "ui/manager/UiHub.hpp"
 #include "ui/manager/UiManager.hpp"
+#include "protocol/records/ValueRecords.hpp"
 
 namespace solvarin {
 
@@ -51,6 +52,7 @@ void HudLinks::ArrangeFor(TypeBattle type) {
     nhiemVuVaToDoi->GetNode().SetActive(!isBossFight);
     panelBtnFunction->GetNode().SetActive(!isBossFight);
     panelPbBoss->GetNode().SetActive(isBossFight);
+    panelPbBoss->SetupData({});
 
     nhiemVuVaToDoi->SetActiveBtnExit(!IsOpenWorld(type));
     if (IsOpenWorld(type)) {

@@ -17,7 +17,6 @@ void PanelPbBoss::Init() {
     uiManager->Hud().panelPbBoss = this;
     // Every ranking shows the board, so there is no time at which it need not listen.
     uiManager->Hub().AddHandleUpdatetopBossTg({this, &PanelPbBoss::SetupData});
-    SetupData({});
 }
 
 void PanelPbBoss::Dispose() {
