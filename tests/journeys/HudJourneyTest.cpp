@@ -55,10 +55,12 @@ protected:
     }
 
     ToDoiInfoPB Party(std::initializer_list<std::string> others) const {
-        ToDoiInfoPB party{.masterId = myId, .Friends = {{.playerId = myId, .Character = 1, .Name = "Tester", .Level = 1}}};
+        ToDoiInfoPB party{.masterId = myId,
+                          .Friends = {{.playerId = myId, .Character = 1, .Name = "Tester", .Level = 1}}};
         for (const std::string& name : others) {
             const auto number = static_cast<std::int32_t>(party.Friends.size());
-            party.Friends.push_back({.playerId = myId + 50 + number, .Character = number % 5 + 1, .Name = name, .Level = 9});
+            party.Friends.push_back(
+                {.playerId = myId + 50 + number, .Character = number % 5 + 1, .Name = name, .Level = 9});
         }
         return party;
     }
@@ -385,7 +387,6 @@ TEST_P(HudLayoutJourney, NoPanelOverlapsAnotherOrLeavesTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutJourney,
                          testing::Values(std::pair(1280, 720), std::pair(1920, 1080), std::pair(2340, 1080)));
-
 
 } // namespace
 } // namespace solvarin

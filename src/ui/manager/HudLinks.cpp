@@ -1,6 +1,7 @@
 #include "ui/manager/HudLinks.hpp"
 
 #include "engine/templates/Templates.hpp"
+#include "protocol/records/ValueRecords.hpp"
 #include "ui/PopupBase.hpp"
 #include "ui/hud/boards/PanelNhiemVuVaToDoi.hpp"
 #include "ui/hud/boards/PanelPbBoss.hpp"
@@ -9,7 +10,6 @@
 #include "ui/hud/status/PanelMoney.hpp"
 #include "ui/manager/UiHub.hpp"
 #include "ui/manager/UiManager.hpp"
-#include "protocol/records/ValueRecords.hpp"
 
 namespace solvarin {
 

@@ -24,7 +24,7 @@ protected:
 
 TEST(Joystick, TheDeadZoneIsAQuarterExceptDownwards) {
     const std::pair<Vec2, Vec2> cases[] = {
-        {{0, 0}, {0, 0}},     {{0.25f, 0.25f}, {0, 0}}, {{0.26f, 0.26f}, {1, 1}},
+        {{0, 0}, {0, 0}},      {{0.25f, 0.25f}, {0, 0}}, {{0.26f, 0.26f}, {1, 1}},
         {{-0.25f, 0}, {0, 0}}, {{-0.26f, 0}, {-1, 0}},   {{0, -0.01f}, {0, -1}},
     };
     for (const auto& [offset, direction] : cases) {
