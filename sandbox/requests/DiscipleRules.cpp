@@ -54,6 +54,12 @@ void TellCooldowns(Session& session, const PBLong& id) {
     session.Send(CMDClient::UPDATE_ALL_COOL_DOWN_SKILL_DE_TU, cooldowns);
 }
 
+/// No equipment here grants a skill, so all that there is to say is when to ask again.
+void UseEquipmentSkill(Session& session, const PBIntLong& use) {
+    constexpr int64_t CooldownMs = 30'000;
+    session.Send(CMDClient::COOL_DOWN_SKILL_TRANG_BI_DE_TU, {use.Value, {{use.Key, CooldownMs}}});
+}
+
 void Inspect(Session& session, const PBLong& id) {
     for (auto& [masterId, master] : session.game.Characters()) {
         if (const DeTuPB* disciple = FindDisciple(master, id.Value)) {
@@ -112,6 +118,7 @@ void AddDiscipleRules(Rules& rules) {
     // The end of the move is known already.
     rules.On(Request::UpdatePositionDeTu, [](Session&) {});
     rules.On(Request::PlayerGetInfoCooldownDeTu, TellCooldowns);
+    rules.On(Request::DeTuUseSkillFromEquip, UseEquipmentSkill);
     rules.On(Request::PlayerGetInfoOtherDeTu, Inspect);
     rules.On(Request::GetTimeItemByDeTu,
              [](Session& session, const PBLong& id) { session.Send(CMDClient::TIME_ITEM_INFO_DETU, {id.Value}); });

@@ -2,6 +2,7 @@
 
 #include "engine/templates/ComponentRegistry.hpp"
 
+#include "characters/disciples/UeThoVisual.hpp"
 #include "characters/input/PlayerInput.hpp"
 #include "characters/motion/PlayerHandler.hpp"
 #include "characters/target/HpBar.hpp"
@@ -32,6 +33,7 @@ void RegisterCharacterComponents(ComponentRegistry& registry) {
     registry.Add<NamePlate>("NamePlate");
     registry.Add<PlayerVisual>("PlayerVisual");
     registry.Add<SwitchSprite>("SwitchSprite");
+    registry.Add<UeThoVisual>("UeThoVisual");
     registry.Add<HpBar>("HpBar");
     registry.Add<OnClickTarget>("OnClickTarget");
 }

@@ -1,6 +1,7 @@
 // The part of `ScreenEffects` that stages what monsters and bosses do.
 
 #include "characters/input/InputCodec.hpp"
+#include "characters/disciples/UeThoManager.hpp"
 #include "combat/effects/EffectsManager.hpp"
 #include "combat/effects/ScreenEffects.hpp"
 #include "combat/impacts/ImpactManager.hpp"
@@ -104,7 +105,9 @@ Routine ScreenEffects::StageAttack(AttackInfoPB pb) {
     if (map != _game.Map().mapManager) {
         co_return;
     }
-    // WIRE(disciples): for a disciple target, its HandleHitted()
+    if (UeTho* disciple = target.kind == TypeTarget::UeTho ? _game.UeThos().GetUeThoById(target.id) : nullptr) {
+        disciple->HandleHitted();
+    }
     _game.Hits().BulletHit(pb, TypeTarget::Enemy);
 }
 

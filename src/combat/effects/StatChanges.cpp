@@ -1,5 +1,6 @@
 #include "combat/effects/StatChanges.hpp"
 
+#include "characters/disciples/DiscipleControl.hpp"
 #include "characters/MyPlayer.hpp"
 #include "characters/PlayerManager.hpp"
 #include "combat/effects/Struct_HandleAddEffect.hpp"
@@ -90,8 +91,22 @@ void ChangePlayer(GameManager& game, std::int64_t id, EffectType stat, std::int6
 }
 
 void ChangeDisciple(GameManager& game, std::int64_t id, EffectType stat, std::int64_t value) {
+    DiscipleControl& disciples = game.Disciples();
     switch (stat) {
-        // WIRE(disciples): ChangeCurrent{Mana,Hp,Avoid,AttackSpeed,DAMAGE,Crit,HpMax}UeTho
+        case CURRENT_MANA:
+            return disciples.ChangeCurrentManaUeTho(id, value);
+        case CURRENT_HP:
+            return disciples.ChangeCurrentHpUeTho(id, value);
+        case CURRENT_AVOID:
+            return disciples.ChangeCurrentStatUeTho(id, PlayerStats::AVOID, value);
+        case CURRENT_ATTACK_SPEED:
+            return disciples.ChangeCurrentStatUeTho(id, PlayerStats::ATTACK_SPEED, value);
+        case CURRENT_DAMAGE:
+            return disciples.ChangeCurrentStatUeTho(id, PlayerStats::CURRENT_DAMAGE, value);
+        case CURRENT_CRIT:
+            return disciples.ChangeCurrentStatUeTho(id, PlayerStats::CRIT, value);
+        case CURRENT_MAX_HP:
+            return disciples.ChangeCurrentStatUeTho(id, PlayerStats::MAX_HP, value);
         case CURRENT_EXP:
             return game.uiManager().Disciples().UpdateExpDeTu(id, value);
         default:

@@ -1,5 +1,6 @@
 #include "combat/effects/StatusEffects.hpp"
 
+#include "characters/disciples/UeThoVisual.hpp"
 #include "characters/EffectInterfaces.hpp"
 #include "characters/MyPlayer.hpp"
 #include "characters/PlayerManager.hpp"
@@ -32,7 +33,9 @@ Node& AnchorOf(Node& unit) {
     if (const auto* player = unit.GetComponentInChildren<PlayerVisual>()) {
         return player->GetTransformEfx();
     }
-    // WIRE(disciples): a UeThoVisual's GetVisualTransform()
+    if (const auto* disciple = unit.GetComponent<UeThoVisual>()) {
+        return disciple->Figure().GetNode();
+    }
     if (const auto* monster = unit.GetComponentInChildren<EnemyVisual>()) {
         return monster->GetTransformVisual();
     }

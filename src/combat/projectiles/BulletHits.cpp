@@ -1,5 +1,7 @@
 #include "combat/projectiles/BulletHits.hpp"
 
+#include "characters/disciples/DiscipleControl.hpp"
+#include "characters/disciples/UeThoVisual.hpp"
 #include "characters/PlayerManager.hpp"
 #include "characters/motion/PlayerHandler.hpp"
 #include "combat/effects/EffectsManager.hpp"
@@ -24,31 +26,6 @@
 namespace solvarin {
 namespace {
 
-/// The units of one report, by kind.
-class HitList {
-public:
-    void Add(TypeTarget kind, std::int64_t id) {
-        if (kind == TypeTarget::Enemy) {
-            _enemies.push_back(static_cast<std::int32_t>(id));
-        } else if (kind == TypeTarget::Player) {
-            _players.push_back(id);
-        } else if (kind == TypeTarget::UeTho) {
-            _disciples.push_back(id);
-        }
-    }
-
-    void Send(const SkillProperties& skill, std::int64_t mainTarget) const {
-        const auto send =
-            skill.IsCastArt() ? SendMsgUtils::SendInfoAttackSuccessBiThuat : SendMsgUtils::SendInfoAttackSuccess;
-        send(skill.IdSkill, mainTarget, _enemies, _players, _disciples);
-    }
-
-private:
-    std::vector<std::int32_t> _enemies;
-    std::vector<std::int64_t> _players;
-    std::vector<std::int64_t> _disciples;
-};
-
 /// The unit of that collider, if the skill may reach it.
 TargetUnit Victim(Node& node, const SkillProperties& skill) {
     const TargetControl& targeting = Game().Targeting();
@@ -57,18 +34,20 @@ TargetUnit Victim(Node& node, const SkillProperties& skill) {
                             targeting.CanHitPlayer(player->GetIdFlag());
         return mayHit ? TargetUnit{TypeTarget::Player, player->GetID(), &node} : TargetUnit{};
     }
-    // WIRE(disciples): a UeThoVisual with IsMyPK, GetStateCatHit and ueThoCanHitPlayer(GetPlayerId) is a victim
+    if (const auto* disciple = node.GetComponent<UeThoVisual>()) {
+        const bool mayHit = targeting.IsMyPK() && disciple->GetStateCatHit() && Game().Disciples().ueThoCanHitPlayer(disciple->GetPlayerId());
+        return mayHit ? TargetUnit{TypeTarget::UeTho, disciple->GetId(), &node} : TargetUnit{};
+    }
     if (const auto* monster = node.GetComponent<EnemyHandle>(); monster && !skill.IsRevival()) {
         return {TypeTarget::Enemy, monster->GetIdInMap(), &node};
     }
     return {};
 }
 
-/// Those that the skill may reach around the main target, nearest first.
-std::vector<TargetUnit> VictimsAround(const TargetUnit& main, const SkillProperties& skill) {
+/// Those that the skill may reach around a point, nearest first.
+std::vector<TargetUnit> VictimsAround(Vec2 centre, const SkillProperties& skill) {
     constexpr std::size_t MostColliders = 256;
     const WorldLayers& layers = Service<WorldLayers>();
-    const Vec2 centre = main.node->Position();
     std::array<Collider*, MostColliders> colliders{};
     const int count = Physics::OverlapCircle(centre, static_cast<float>(skill.RadiusSkill) / 100,
                                              layers.players | LayerMask::Of(layers.enemy), colliders);
@@ -76,7 +55,7 @@ std::vector<TargetUnit> VictimsAround(const TargetUnit& main, const SkillPropert
     std::vector<TargetUnit> victims;
     for (const Collider* collider : std::span(colliders).first(count)) {
         const TargetUnit unit = Victim(collider->GetNode(), skill);
-        if (unit && unit.node != main.node && std::ranges::count(victims, unit.node, &TargetUnit::node) == 0) {
+        if (unit && std::ranges::count(victims, unit.node, &TargetUnit::node) == 0) {
             victims.push_back(unit);
         }
     }
@@ -174,25 +153,53 @@ private:
 
 } // namespace
 
+HitList::HitList(TypeTarget kind, std::int64_t mainTarget) : _mainKind(kind), _mainTarget(mainTarget) {
+    Add(kind, mainTarget);
+}
+
+void HitList::Add(TypeTarget kind, std::int64_t id) {
+    if (kind == TypeTarget::Enemy) {
+        _enemies.push_back(static_cast<std::int32_t>(id));
+    } else if (kind == TypeTarget::Player) {
+        _players.push_back(id);
+    } else if (kind == TypeTarget::UeTho) {
+        _disciples.push_back(id);
+    }
+}
+
+void HitList::AddAround(Vec2 centre, const SkillProperties& skill) {
+    if (skill.MaxNumberTarget <= 1) {
+        return;
+    }
+    std::int32_t places = skill.MaxNumberTarget - 1;
+    for (const TargetUnit& victim : VictimsAround(centre, skill)) {
+        if (places > 0 && (victim.kind != _mainKind || victim.id != _mainTarget)) {
+            Add(victim.kind, victim.id);
+            --places;
+        }
+    }
+}
+
+void HitList::Send(Sender* send, const SkillProperties& skill) const {
+    send(skill.IdSkill, _mainTarget, _enemies, _players, _disciples);
+}
+
 BulletHits& GameManager::Hits() {
     return Part<BulletHits>();
 }
 
 void BulletHits::CheckTarget(std::int64_t mainTarget, TypeTarget typeTarget, const SkillProperties& properties) {
-    HitList hits;
-    hits.Add(typeTarget, mainTarget);
+    const auto send =
+        properties.IsCastArt() ? SendMsgUtils::SendInfoAttackSuccessBiThuat : SendMsgUtils::SendInfoAttackSuccess;
+    HitList hits(typeTarget, mainTarget);
     if (properties.TypeSkill == SkillType::SelfBuff) {
-        hits.Send(properties, mainTarget);
+        hits.Send(send, properties);
     }
-    const TargetUnit main{typeTarget, mainTarget, _game.Targeting().FindUnit(typeTarget, mainTarget)};
-    if (main && properties.MaxNumberTarget > 1 && properties.TypeSkill != SkillType::SelfBuffArt) {
-        std::vector<TargetUnit> victims = VictimsAround(main, properties);
-        victims.resize(std::min<std::size_t>(victims.size(), properties.MaxNumberTarget - 1));
-        for (const TargetUnit& victim : victims) {
-            hits.Add(victim.kind, victim.id);
-        }
+    const Node* main = _game.Targeting().FindUnit(typeTarget, mainTarget);
+    if (main && properties.TypeSkill != SkillType::SelfBuffArt) {
+        hits.AddAround(main->Position(), properties);
     }
-    hits.Send(properties, mainTarget);
+    hits.Send(send, properties);
 }
 
 void BulletHits::BulletHit(const AttackInfoPB& pb, TypeTarget typeTarget) {

@@ -1,5 +1,8 @@
 #include "combat/projectiles/SkillCasting.hpp"
 
+#include "characters/disciples/UeThoManager.hpp"
+#include "characters/disciples/UeThoVisual.hpp"
+#include "world/state/LocalCharacter.hpp"
 #include "characters/PlayerManager.hpp"
 #include "combat/effects/EffectsManager.hpp"
 #include "combat/projectiles/Flights.hpp"
@@ -97,8 +100,9 @@ void SkillCasting::CreateBullet(const ClienCreateBulletPB& pb) {
     if (!_game.Map().readyToPlay) {
         return;
     }
-    // WIRE(disciples): if (UeTho* disciple = _game.UeThos().GetUeThoById(pb.playerId)) CastForUeTho(*disciple, pb)
-    if (Player* player = _game.Players().GetPlayerById(pb.playerId)) {
+    if (UeTho* disciple = _game.UeThos().GetUeThoById(pb.playerId)) {
+        CastForUeTho(*disciple, pb);
+    } else if (Player* player = _game.Players().GetPlayerById(pb.playerId)) {
         CastForPlayer(*player, pb);
     }
 }
@@ -111,6 +115,19 @@ void SkillCasting::CastForPlayer(Player& caster, const ClienCreateBulletPB& pb) 
         _game.Skills().Projectiles().CreateProjectile(StartsAtBody(*skill) ? body->Position() : caster.GetPosBullet(),
                                                       target.node, pb.idSkill, target.id, target.kind, false,
                                                       caster.GetProperties().SkinID);
+    }
+}
+
+void SkillCasting::CastForUeTho(UeTho& caster, const ClienCreateBulletPB& pb) {
+    const SkillProperties* skill = _game.Skills().GetSkillCastByUeTho(pb.idSkill);
+    // The local disciple has shown its own cast already.
+    if (!skill || _game.Me().IsMe(caster.GetPlayerID())) {
+        return;
+    }
+    caster.handleActtack(skill->IndexSkill);
+    if (const TargetUnit target = GetInfoCreateProjectTile(pb, TypeTarget::UeTho)) {
+        caster.HandleFlip(*target.node);
+        _game.Skills().Projectiles().CreateProjectileNotCheck(caster.GetVisual()->IEffect_Shapeshifting_GetPosCreateBullet(), target.node, pb.idSkill, target.id, target.kind, caster.GetIdCharacterSpecial());
     }
 }
 

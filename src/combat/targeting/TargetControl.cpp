@@ -1,5 +1,7 @@
 #include "combat/targeting/TargetControl.hpp"
 
+#include "characters/disciples/DiscipleControl.hpp"
+#include "characters/disciples/UeThoManager.hpp"
 #include "characters/MyPlayer.hpp"
 #include "characters/PlayerManager.hpp"
 #include "characters/input/InputCodec.hpp"
@@ -136,8 +138,7 @@ bool TargetControl::CanHitPlayer(std::int32_t flagId) const {
 
 bool TargetControl::CanHit(TypeTarget kind, std::int64_t id) const {
     if (kind == TypeTarget::UeTho) {
-        // WIRE(disciples): return _game.Disciples().ueThoCanHitUeTho(id)
-        return false;
+        return _game.Disciples().ueThoCanHitUeTho(id);
     }
     if (kind == TypeTarget::Player && (_game.Me().IsMe(id) || !CanHitPlayer(_game.Players().GetFlagPlayer(id)))) {
         return false;
@@ -176,8 +177,10 @@ Node* TargetControl::FindUnit(TypeTarget kind, std::int64_t id) const {
             return _game.Players().GetTransformPlayer(id);
         case TypeTarget::Enemy:
             return _game.Enemies().GetTransformEnemy(id);
-        case TypeTarget::UeTho:
-            // WIRE(disciples): the node of the disciple with that id
+        case TypeTarget::UeTho: {
+const UeTho* disciple = _game.UeThos().GetUeThoById(id);
+return disciple ? disciple->GetTransform() : nullptr;
+}
         default:
             return nullptr;
     }
@@ -193,8 +196,10 @@ bool TargetControl::IsAlive(TypeTarget kind, std::int64_t id) const {
             const Enemy* enemy = _game.Enemies().GetEnemyByIdInMap(id);
             return enemy && !enemy->GetEnemyIsDie();
         }
-        case TypeTarget::UeTho:
-            // WIRE(disciples): whether the disciple with that id lives
+        case TypeTarget::UeTho: {
+const UeTho* disciple = _game.UeThos().GetUeThoById(id);
+return disciple && !disciple->IsDie();
+}
         default:
             return false;
     }

@@ -1,5 +1,6 @@
 #include "ui/manager/DiscipleList.hpp"
 
+#include "characters/disciples/DiscipleControl.hpp"
 #include "combat/autoplay/AutoScript.hpp"
 #include "engine/Engine.hpp"
 #include "engine/base/Log.hpp"
@@ -178,12 +179,12 @@ void DiscipleList::Call_GetInfoDetuUsed() {
 
 void DiscipleList::UpdateUeThoTanSat(bool on) {
     UeThoTanSat = on;
-    // WIRE(disciples): Game().Disciples().UpdateUeThoTanSat(_lastDetuUsed, on)
+    Game().Disciples().UpdateUeThoTanSat(_lastDetuUsed, on);
 }
 
 void DiscipleList::UpdateUeThoFollow(bool on) {
     UeThoFollow = on;
-    // WIRE(disciples): Game().Disciples().UpdateUeThoFollow(_lastDetuUsed, on)
+    Game().Disciples().UpdateUeThoFollow(_lastDetuUsed, on);
 }
 
 void DiscipleList::CheckUeThoUseHpMp() {

@@ -1,5 +1,6 @@
 #include "world/join/HandleJoinMap.hpp"
 
+#include "characters/disciples/UeThoManager.hpp"
 #include "characters/PlayerManager.hpp"
 #include "characters/input/PlayerInput.hpp"
 #include "characters/pets/PetManager.hpp"
@@ -99,7 +100,7 @@ void HandleJoinMap::ActionCleanObj() {
     _game.Skills().DisposeAllExplore();
     Say("Đang dọn tài nguyên hình ảnh");
     _game.Units().RemoveAllPlayers();
-    // WIRE(disciples): _game.UeThos().Dispose()
+    _game.UeThos().Dispose();
     _game.Enemies().RemoveAllEnemy();
     _game.Pets().RemoveAllPet();
     _game.Drops().CleanItems();

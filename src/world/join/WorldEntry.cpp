@@ -1,5 +1,6 @@
 #include "world/join/WorldEntry.hpp"
 
+#include "characters/disciples/UeThoManager.hpp"
 #include "characters/PlayerManager.hpp"
 #include "combat/autoplay/AutoScript.hpp"
 #include "combat/skills/SkillLoadout.hpp"
@@ -108,9 +109,8 @@ void WorldEntry::CreateManagers() {
     _game.Drops();
 }
 
-void WorldEntry::InitDisciples(const LoginInfoPB& /*pb*/) {
-    // WIRE(disciples): currentIdDeTu = the first of pb.listDetus; UeThos()'s listMyDeTu = pb.listDetus, and its
-    // MyDeTuData = DeTuData of the entry whose Id is pb.deTuActiveId
+void WorldEntry::InitDisciples(const LoginInfoPB& pb) {
+    _game.UeThos().SetMyDisciples(pb.listDetus, pb.deTuActiveId);
 }
 
 void WorldEntry::InitUi(const LoginInfoPB& pb) {

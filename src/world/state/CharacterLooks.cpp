@@ -1,5 +1,8 @@
 #include "world/state/CharacterLooks.hpp"
 
+#include "characters/disciples/UeThoManager.hpp"
+#include "ui/manager/DiscipleList.hpp"
+#include "ui/manager/UiManager.hpp"
 #include "characters/PlayerManager.hpp"
 #include "characters/pets/PetManager.hpp"
 #include "combat/autoplay/AutoPlayControl.hpp"
@@ -88,8 +91,10 @@ void CharacterLooks::Checkkk(std::string_view nameDisband) {
 
 void CharacterLooks::CallChangeSkin(const PBIntLong& pb) {
     CallSub_UpdateSkinPlayer(pb);
-    // WIRE(disciples): if pb.Value is a disciple on the map, Ui().Disciples().UpdateSkinDeTu(pb.Value, pb.Key), then
-    // ChangeSkin(pb.Key) on that unit
+    if (UeTho* disciple = _game.UeThos().GetUeThoById(pb.Value)) {
+        _game.uiManager().Disciples().UpdateSkinDeTu(pb.Value, pb.Key);
+        disciple->ChangeSkin(pb.Key);
+    }
 }
 
 void CharacterLooks::CallSub_UpdateSkinPlayer(const PBIntLong& pb) {

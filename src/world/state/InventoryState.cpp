@@ -1,5 +1,6 @@
 #include "world/state/InventoryState.hpp"
 
+#include "characters/disciples/UeThoManager.hpp"
 #include "core/notices/CanvasNotice.hpp"
 #include "engine/base/Log.hpp"
 #include "items/model/ItemSources.hpp"
@@ -54,7 +55,7 @@ void InventoryState::HandleNewItem(const AddNewItemPB& pb) {
     UiManager& ui = _game.uiManager();
     _myInventory.AddListItem(pb.listEquips);
     _myInventory.UpdateVatPham(pb.mapResources);
-    // WIRE(disciples): append pb.listDetus to _game.UeThos().listMyDeTu
+    std::ranges::copy(pb.listDetus, std::back_inserter(_game.UeThos().listMyDeTu));
     ui.Disciples().AddDetu(pb.listDetus);
     ui.Hub().CallUpdateUiSoLuongVp();
 

@@ -1,5 +1,6 @@
 #include "world/state/PkState.hpp"
 
+#include "characters/disciples/UeThoManager.hpp"
 #include "characters/PlayerManager.hpp"
 #include "characters/model/PkFlag.hpp"
 #include "combat/targeting/OnClickManager.hpp"
@@ -51,8 +52,8 @@ void PkState::Handle_PlayerAcceptPK(const PBLongLong& pb) {
     }
     opponent->OnPlayerSelected();
     opponent->ChangeColorDisplayName(TypeDisplayName::PlayerKiller);
-    // WIRE(disciples): also the click target of the opponent's disciple
-    _game.OnClick().SetTargetForus({opponent->GetOnClickTarget()});
+    const UeTho* disciple = _game.UeThos().GetUeTho(opponent->GetPlayerID());
+    _game.OnClick().SetTargetForus({opponent->GetOnClickTarget(), disciple ? disciple->GetOnClickTarget() : nullptr});
 }
 
 void PkState::Handle_RemoveStatePK(const PBLongLong& pb) {

@@ -1,5 +1,7 @@
 #include "world/units/WorldUnits.hpp"
 
+#include "characters/disciples/DiscipleControl.hpp"
+#include "characters/disciples/UeThoManager.hpp"
 #include "characters/PlayerManager.hpp"
 #include "characters/input/PlayerInput.hpp"
 #include "characters/pets/PetManager.hpp"
@@ -85,15 +87,19 @@ void WorldUnits::OtherJoinMap(const OtherCharacterPB& pb) {
 }
 
 void WorldUnits::AddPlayer(const OtherCharacterPB& pb) {
-    // WIRE(disciples): if pb.deTuActive has an infoId, AddUeTho(DeTuData of it); for my own entry then
-    // SetStateDeTuJoinMap(its State): TAN_CONG and BAO_VE turn the status frame's follow toggle off and run its attack
-    // or defend action, DI_THEO turns it on. For my entry without one, the frame's SetOnOffUIUeTho(0) and
-    // SetOnOffButtonTachHopThe(pb.hopTheType != 0)
-    if (_game.Me().IsMe(pb.Id)) {
-        _game.Players().UpdateMyPropertiesBasic(&pb);
-    } else {
-        _game.Players().AddPlayer(PlayerProperties(pb));
+    const bool hasDisciple = pb.deTuActive && pb.deTuActive->infoId != 0;
+    if (hasDisciple) {
+        _game.UeThos().HandleInitUeTho(DeTuData(*pb.deTuActive));
     }
+    if (!_game.Me().IsMe(pb.Id)) {
+        _game.Players().AddPlayer(PlayerProperties(pb));
+        return;
+    }
+    _game.Players().UpdateMyPropertiesBasic(&pb);
+    if (hasDisciple) {
+        _game.Disciples().SetStateDeTuJoinMap(Enum_StateDeTu{pb.deTuActive->State});
+    }
+    // WIRE(hud): without one, the frame's SetOnOffUIUeTho(0) and SetOnOffButtonTachHopThe(pb.hopTheType != 0)
 }
 
 void WorldUnits::ShowPlayer(std::int64_t id) {
@@ -127,7 +133,7 @@ void WorldUnits::RemovePlayer(std::int64_t id) {
     _game.Pets().RemovePet(id);
     _game.Extras().DismissRong(id);
     _game.Players().RemovePlayer(id);
-    // WIRE(disciples): _game.UeThos().RemoveUeTho(id)
+    _game.UeThos().RemoveUeTho(id);
     _game.OnClick().WhenRemoveOnePlayer(id);
     _game.Party().Call_UpdateHpPlayerParty(id, 0, 0);
 }

@@ -1,0 +1,135 @@
+#include "characters/disciples/UeThoManager.hpp"
+#include "characters/disciples/UeThoVisual.hpp"
+#include "combat/autoplay/AutoPlayControl.hpp"
+#include "combat/targeting/OnClickManager.hpp"
+#include "protocol/Records.hpp"
+#include "sandbox/Bot.hpp"
+#include "sandbox/world/Fighter.hpp"
+#include "sandbox/world/Travel.hpp"
+#include "tests/support/Journey.hpp"
+#include "tools/drive/Routes.hpp"
+#include "ui/manager/DiscipleList.hpp"
+#include "ui/manager/UiManager.hpp"
+#include "world/GameManager.hpp"
+#include "world/enemies/EnemyManager.hpp"
+#include "world/state/CurrentMap.hpp"
+#include "world/state/LocalCharacter.hpp"
+
+namespace solvarin {
+namespace {
+
+using State = Enum_StateUeTho;
+
+class DiscipleJourney : public Journey {
+protected:
+    void SetUp() override {
+        Server().Run(sandbox::Quieten);
+        EnterWorld("Maymay");
+    }
+
+    static UeTho& DiscipleOf(std::int64_t master) { return *Ref<UeTho>(Game().UeThos().GetUeTho(master)); }
+    static UeTho& Mine() { return DiscipleOf(Game().Me().GetMyId()); }
+    static const DeTuData& OnScreens() { return *Ui().Disciples().Get_UeTho(Mine().GetID()); }
+    static float Gap() { return Distance(Mine().GetTransform()->Position(), Game().Me().body->Position()); }
+
+    /// A still monster, so far to the right of the player.
+    std::int32_t SpawnMonster(std::int32_t distance, std::int64_t hp) {
+        return Server().Run([=](sandbox::Game& game) {
+            const sandbox::Session& me = *game.Players().front();
+            const sandbox::Spot spot{me.Me().spot.x + distance, me.Me().spot.y};
+            return sandbox::SpawnMonster(game, *me.room, {.patrols = false, .hp = hp}, spot);
+        });
+    }
+
+    void WoundMine(std::int64_t damage) {
+        Server().Run([damage, id = Mine().GetID()](sandbox::Game& game) {
+            Wound(game, *FindFighter(game, *game.Players().front()->room, id), damage);
+        });
+    }
+};
+
+TEST_F(DiscipleJourney, FollowsItsMasterThroughTheGate) {
+    WaitFor(Text("Đi đâu vậy ba?"));
+    Shot("/tmp/disc-0.png");
+    PressKey(Key::D, 2s);
+    Shot("/tmp/disc-1.png");
+    Wait(3s);
+    Shot("/tmp/disc-2.png");
+    EXPECT_LE(Gap(), 5);
+    EXPECT_FALSE(Server().Requests(Request::DeTuMoveToTarget).empty());
+    EXPECT_FALSE(Server().Requests(Request::UpdatePositionDeTu).empty());
+
+    HoldKey(Key::D);
+    WaitUntil([] { return Game().Map().idMapCurrent == 1; }, "the next map", 20s);
+    ReleaseKey(Key::D);
+    AwaitMap(*this);
+    PressKey(Key::D, 2s);
+    Wait(3s);
+    EXPECT_EQ(Game().UeThos().Count(), 1);
+    EXPECT_LE(Gap(), 5);
+    EXPECT_TRUE(Server().Requests(Request::PlayerCreateBulletDeTu).empty());
+}
+
+TEST_F(DiscipleJourney, FightsDiesAndComesBack) {
+    Game().AutoPlay().SetThreshUeThoAutoUseHp(0);
+    const std::int64_t exp = OnScreens().exp;
+    SpawnMonster(700, 60);
+    Ui().Disciples().UpdateUeThoFollow(false);
+    WaitFor(Text("Chơi đi tui lo"));
+    WaitUntil([] { return Mine().GetVisual()->GetState() == State::Attack; }, "its attack");
+    Wait(440ms);
+    Shot("/tmp/disc-3.png");
+    WaitUntil([&] { return OnScreens().exp > exp; }, "its kill", 30s);
+
+    SpawnMonster(400, 1'000'000);
+    WaitUntil([] { return Mine().GetVisual()->GetState() == State::Attack; }, "its next attack");
+    WoundMine(1'000'000);
+    WaitUntil([] { return Mine().IsDie(); }, "its death");
+    Wait(1s);
+    Shot("/tmp/disc-4.png");
+    Server().ForgetRequests();
+    Wait(10s);
+    EXPECT_EQ(Mine().GetVisual()->GetState(), State::Die);
+    EXPECT_EQ(OnScreens().currentHp(), 0);
+    EXPECT_TRUE(Server().Requests(Request::PlayerCreateBulletDeTu).empty());
+
+    WaitUntil([] { return !Mine().IsDie(); }, "its return", 15s);
+    EXPECT_EQ(OnScreens().currentHp(), OnScreens().maxHp());
+    EXPECT_TRUE(Ui().Disciples().UeThoFollow) << "the switches show the mode that the server has given it";
+    Ui().Disciples().UpdateUeThoFollow(false);
+    WaitUntil([] { return Mine().GetVisual()->GetState() == State::Attack; }, "its attack after the return");
+}
+
+TEST_F(DiscipleJourney, IsGivenOneBeanInTenSeconds) {
+    for (int wound = 0; wound < 3; ++wound) {
+        WoundMine(OnScreens().currentHp() / 2);
+        Wait(1s);
+    }
+    EXPECT_EQ(Server().Requests(Request::DeTuUseItem).size(), 1u);
+    EXPECT_EQ(OnScreens().currentHp(), OnScreens().maxHp() - OnScreens().maxHp() / 2 - OnScreens().maxHp() / 4);
+}
+
+TEST_F(DiscipleJourney, AnotherPlayersDiscipleIsSeenAndSelected) {
+    std::optional<sandbox::Bot> other(std::in_place, Server(), "BanHien");
+    other->Send(Request::SendJoinRoom, {-1, 0, 1});
+    WaitUntil([] { return Game().UeThos().Count() == 2; }, "the other disciple");
+    const UeTho& theirs = DiscipleOf(other->Id());
+
+    const Vec2 goal = Game().Me().body->Position() + Vec2{4, 0};
+    other->Send(Request::DeTuMoveToTarget, {theirs.GetID(), 0, Truncate(goal.x * 100), Truncate(goal.y * 100)});
+    WaitUntil([&] { return Distance(theirs.GetTransform()->Position(), goal) < 0.1f; }, "its arrival");
+    TapWorld(goal + Vec2{0, 1});
+    EXPECT_EQ(Game().OnClick().IdTargetCurrent(), theirs.GetID());
+    Server().Send(CMDClient::UPDATE_THAM_BAY_DE_TU, {12001, theirs.GetID()});
+    Wait(500ms);
+    Shot("/tmp/disc-5.png");
+
+    other->Send(Request::PlayerCreateBulletDeTu, {.playerId = theirs.GetID(), .idSkill = 11, .enemyId = SpawnMonster(900, 100)});
+    WaitUntil([&] { return theirs.GetVisual()->GetState() == State::Attack; }, "its attack");
+
+    other.reset();
+    WaitUntil([] { return Game().UeThos().Count() == 1; }, "its leaving");
+}
+
+} // namespace
+} // namespace solvarin
