@@ -31,6 +31,11 @@ void WorkOutStats(Game& game, DeTuPB& disciple) {
                             {Stat::CritDamage, 15000},   {Stat::BasicAttackCooldown, AttackInterval}};
 }
 
+std::string OwnName(std::string_view itemName) {
+    constexpr std::string_view Prefix = "Đệ tử ";
+    return std::string(itemName.substr(itemName.starts_with(Prefix) ? Prefix.size() : 0));
+}
+
 } // namespace
 
 DeTuPB* FindDisciple(Character& master, int64_t id) {
@@ -86,7 +91,7 @@ DeTuDataSpawnPB DescribeDisciple(Game& game, Character& master) {
             .Cx = companion.spot.x,
             .Cy = companion.spot.y,
             .State = static_cast<int32_t>(companion.mode),
-            .nameDeTu = info && companion.nickname.empty() ? info->name : companion.nickname,
+            .nameDeTu = OwnName(info && companion.nickname.empty() ? info->name : companion.nickname),
             .characterId = disciple->characterId,
             .skinId = disciple->skinId,
             .flagId = master.flag,

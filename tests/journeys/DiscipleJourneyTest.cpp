@@ -1,50 +1,28 @@
 #include "characters/disciples/UeThoManager.hpp"
 #include "characters/disciples/UeThoVisual.hpp"
 #include "combat/autoplay/AutoPlayControl.hpp"
-#include "combat/targeting/OnClickManager.hpp"
 #include "protocol/Records.hpp"
-#include "sandbox/Bot.hpp"
-#include "sandbox/world/Fighter.hpp"
-#include "sandbox/world/Travel.hpp"
-#include "tests/support/Journey.hpp"
+#include "tests/combat/FightJourney.hpp"
 #include "tools/drive/Routes.hpp"
 #include "ui/manager/DiscipleList.hpp"
 #include "ui/manager/UiManager.hpp"
-#include "world/GameManager.hpp"
 #include "world/enemies/EnemyManager.hpp"
-#include "world/state/CurrentMap.hpp"
-#include "world/state/LocalCharacter.hpp"
 
 namespace solvarin {
 namespace {
 
 using State = Enum_StateUeTho;
 
-class DiscipleJourney : public Journey {
+class DiscipleJourney : public FightJourney {
 protected:
-    void SetUp() override {
-        Server().Run(sandbox::Quieten);
-        EnterWorld("Maymay");
-    }
-
     static UeTho& DiscipleOf(std::int64_t master) { return *Ref<UeTho>(Game().UeThos().GetUeTho(master)); }
-    static UeTho& Mine() { return DiscipleOf(Game().Me().GetMyId()); }
+    static UeTho& Mine() { return DiscipleOf(Me().GetPlayerID()); }
     static const DeTuData& OnScreens() { return *Ui().Disciples().Get_UeTho(Mine().GetID()); }
     static float Gap() { return Distance(Mine().GetTransform()->Position(), Game().Me().body->Position()); }
 
-    /// A still monster, so far to the right of the player.
-    std::int32_t SpawnMonster(std::int32_t distance, std::int64_t hp) {
-        return Server().Run([=](sandbox::Game& game) {
-            const sandbox::Session& me = *game.Players().front();
-            const sandbox::Spot spot{me.Me().spot.x + distance, me.Me().spot.y};
-            return sandbox::SpawnMonster(game, *me.room, {.patrols = false, .hp = hp}, spot);
-        });
-    }
-
     void WoundMine(std::int64_t damage) {
-        Server().Run([damage, id = Mine().GetID()](sandbox::Game& game) {
-            Wound(game, *FindFighter(game, *game.Players().front()->room, id), damage);
-        });
+        const std::int64_t id = Mine().GetID();
+        OnServer([&](sandbox::Game& game, auto&) { Wound(game, *FindFighter(game, room, id), damage); });
     }
 };
 
@@ -73,15 +51,16 @@ TEST_F(DiscipleJourney, FollowsItsMasterThroughTheGate) {
 TEST_F(DiscipleJourney, FightsDiesAndComesBack) {
     Game().AutoPlay().SetThreshUeThoAutoUseHp(0);
     const std::int64_t exp = OnScreens().exp;
-    SpawnMonster(700, 60);
-    Ui().Disciples().UpdateUeThoFollow(false);
+    Spawn(MyPlace + 700, {.patrols = false, .hp = 60});
+    Tap("btnShowOffUi");
+    Tap("btnSetUeThoDef");
     WaitFor(Text("Chơi đi tui lo"));
     WaitUntil([] { return Mine().GetVisual()->GetState() == State::Attack; }, "its attack");
     Wait(440ms);
     Shot("/tmp/disc-3.png");
     WaitUntil([&] { return OnScreens().exp > exp; }, "its kill", 30s);
 
-    SpawnMonster(400, 1'000'000);
+    Spawn(MyPlace + 400);
     WaitUntil([] { return Mine().GetVisual()->GetState() == State::Attack; }, "its next attack");
     WoundMine(1'000'000);
     WaitUntil([] { return Mine().IsDie(); }, "its death");
@@ -95,9 +74,24 @@ TEST_F(DiscipleJourney, FightsDiesAndComesBack) {
 
     WaitUntil([] { return !Mine().IsDie(); }, "its return", 15s);
     EXPECT_EQ(OnScreens().currentHp(), OnScreens().maxHp());
-    EXPECT_TRUE(Ui().Disciples().UeThoFollow) << "the switches show the mode that the server has given it";
-    Ui().Disciples().UpdateUeThoFollow(false);
+    EXPECT_TRUE(Shows("statusFollowUeTho")) << "the frame shows the mode that the server has given it";
+    Tap("btnSetUeThoDef");
+    EXPECT_FALSE(Shows("statusFollowUeTho"));
     WaitUntil([] { return Mine().GetVisual()->GetState() == State::Attack; }, "its attack after the return");
+}
+
+TEST_F(DiscipleJourney, ClearsAFieldByItselfWhenToldToAttack) {
+    Tap("btnShowOffUi");
+    OnServer([](sandbox::Game&, sandbox::Session& me) { JoinRoom(me, {.mapId = 1}); });
+    WaitUntil([] { return Game().Map().idMapCurrent == 1; }, "the field");
+    AwaitMap(*this);
+    Tap("btnSetUeThoAtk");
+    WaitFor(Text("Oánh nó thiệt hả?"));
+
+    frameTime = 60ms;
+    const int monsters = Game().Enemies().Count();
+    WaitUntil([=] { return Game().Enemies().Count() <= monsters - 5; }, "five kills", 120s);
+    EXPECT_GT(Gap(), 10);
 }
 
 TEST_F(DiscipleJourney, IsGivenOneBeanInTenSeconds) {
@@ -110,24 +104,24 @@ TEST_F(DiscipleJourney, IsGivenOneBeanInTenSeconds) {
 }
 
 TEST_F(DiscipleJourney, AnotherPlayersDiscipleIsSeenAndSelected) {
-    std::optional<sandbox::Bot> other(std::in_place, Server(), "BanHien");
-    other->Send(Request::SendJoinRoom, {-1, 0, 1});
-    WaitUntil([] { return Game().UeThos().Count() == 2; }, "the other disciple");
-    const UeTho& theirs = DiscipleOf(other->Id());
+    sandbox::Bot& other = Invite("BanHien", MyPlace + 700);
+    const UeTho& theirs = DiscipleOf(other.Id());
 
     const Vec2 goal = Game().Me().body->Position() + Vec2{4, 0};
-    other->Send(Request::DeTuMoveToTarget, {theirs.GetID(), 0, Truncate(goal.x * 100), Truncate(goal.y * 100)});
+    other.Send(Request::DeTuMoveToTarget, {theirs.GetID(), 0, Truncate(goal.x * 100), Truncate(goal.y * 100)});
     WaitUntil([&] { return Distance(theirs.GetTransform()->Position(), goal) < 0.1f; }, "its arrival");
     TapWorld(goal + Vec2{0, 1});
     EXPECT_EQ(Game().OnClick().IdTargetCurrent(), theirs.GetID());
     Server().Send(CMDClient::UPDATE_THAM_BAY_DE_TU, {12001, theirs.GetID()});
+    Afflict(Mine().GetID(), EffectType::ZSKILL_CHANGE_SKIN, 5s, 10500);
+    Afflict(theirs.GetID(), EffectType::KHIEN_NL_TK1, 5s);
     Wait(500ms);
     Shot("/tmp/disc-5.png");
 
-    other->Send(Request::PlayerCreateBulletDeTu, {.playerId = theirs.GetID(), .idSkill = 11, .enemyId = SpawnMonster(900, 100)});
+    other.Send(Request::PlayerCreateBulletDeTu, {.playerId = theirs.GetID(), .idSkill = 11, .enemyId = Spawn(MyPlace + 900)});
     WaitUntil([&] { return theirs.GetVisual()->GetState() == State::Attack; }, "its attack");
 
-    other.reset();
+    Dismiss();
     WaitUntil([] { return Game().UeThos().Count() == 1; }, "its leaving");
 }
 

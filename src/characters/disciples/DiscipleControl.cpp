@@ -10,7 +10,9 @@
 #include "combat/targeting/TargetControl.hpp"
 #include "net/SendMsgUtils.hpp"
 #include "protocol/Records.hpp"
+#include "ui/hud/status/PanelInfoCharacter.hpp"
 #include "ui/manager/DiscipleList.hpp"
+#include "ui/manager/HudLinks.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
 #include "world/WorldHub.hpp"
@@ -58,13 +60,12 @@ void DiscipleControl::UpdateUeThoFollow(std::int64_t id, bool on) {
 
 void DiscipleControl::SetStateDeTuJoinMap(Enum_StateDeTu state) {
     using enum Enum_StateDeTu;
-    // WIRE(hud): go through the status frame's follow toggle and its attack and defend actions, which make these calls
-    DiscipleList& orders = _game.uiManager().Disciples();
+    PanelInfoCharacter& frame = *_game.uiManager().Hud().panelInfoCharacter;
     if (state == DI_THEO) {
-        orders.UpdateUeThoFollow(true);
+        frame.Onclick_SetUeThoFollow(true);
     } else if (state == TAN_CONG || state == BAO_VE) {
-        orders.UpdateUeThoFollow(false);
-        orders.UpdateUeThoTanSat(state == TAN_CONG);
+        frame.Onclick_SetUeThoFollow(false);
+        state == TAN_CONG ? frame.Onclick_SetUeThoAtk() : frame.Onclick_SetUeThoDef();
     }
 }
 
@@ -171,7 +172,7 @@ void DiscipleControl::ChangeCurrentManaUeTho(std::int64_t id, std::int64_t mp) {
     screens.CheckUeThoUseHpMp();
 }
 
-void DiscipleControl::ChangeCurrentStatUeTho(std::int64_t id, PlayerStats stat, std::int64_t value) {
+void DiscipleControl::ShowStat(std::int64_t id, PlayerStats stat, std::int64_t value) {
     if (_game.UeThos().GetUeThoById(id)) {
         _game.uiManager().Disciples().UpdateInfoDetu(id, {{KeyOf(stat), value}});
     }

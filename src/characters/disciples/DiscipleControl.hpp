@@ -44,8 +44,12 @@ public:
     /// A `maxHp` of 0 leaves the maximum as it is. Both may give the local disciple a potion.
     void ChangeCurrentHpUeTho(std::int64_t id, std::int64_t hp, std::int64_t maxHp = 0);
     void ChangeCurrentManaUeTho(std::int64_t id, std::int64_t mp);
-    /// For the stats that only the screens show.
-    void ChangeCurrentStatUeTho(std::int64_t id, PlayerStats stat, std::int64_t value);
+    // These only the screens show.
+    void ChangeCurrentAvoidUeTho(std::int64_t id, std::int64_t value) { ShowStat(id, PlayerStats::AVOID, value); }
+    void ChangeCurrentAttackSpeedUeTho(std::int64_t id, std::int64_t value) { ShowStat(id, PlayerStats::ATTACK_SPEED, value); }
+    void ChangeCurrentDAMAGEUeTho(std::int64_t id, std::int64_t value) { ShowStat(id, PlayerStats::CURRENT_DAMAGE, value); }
+    void ChangeCurrentCritUeTho(std::int64_t id, std::int64_t value) { ShowStat(id, PlayerStats::CRIT, value); }
+    void ChangeCurrentHpMaxUeTho(std::int64_t id, std::int64_t value) { ShowStat(id, PlayerStats::MAX_HP, value); }
 
     // News of the local disciple.
     void UpdateChiSo(std::int64_t id, const Props& stats);
@@ -66,6 +70,7 @@ public:
 
 private:
     UeTho_Target_Model IfAttackable(TypeTarget type, std::int64_t id) const;
+    void ShowStat(std::int64_t id, PlayerStats stat, std::int64_t value);
     void ShowChange(EffectType type, std::int64_t value, std::int64_t id, Node* unit);
 };
 

@@ -319,23 +319,29 @@ void UeThoVisual::HandleMove(Vec2 target, Callback<> actionDone, Callback<> acti
     if (!GetStateCatHit()) {
         return;
     }
+    SetFalling(false);
+    const auto arrive = [this, actionDone] {
+        SetFalling(true);
+        actionDone();
+    };
+    FlyFollowToTarget(target, {this, arrive}, std::move(actionUpdate));
+}
+
+void UeThoVisual::MoveToParent(Vec2 point) {
+    FlyFollowToTarget(point, {_parent.Get(), &UeTho::CheckNewLogic});
+}
+
+void UeThoVisual::FlyFollowToTarget(Vec2 target, Callback<> actionDone, Callback<> actionUpdate) {
     followTween.Kill();
     Face(target);
-    SetFalling(false);
     SwitchAnim(State::Fly);
-
     const auto report = [this, actionUpdate] {
         if ((_elapsedTime += Time::Delta()) >= ReportSeconds) {
             _elapsedTime = 0;
             actionUpdate();
         }
     };
-    const auto arrive = [this, actionDone] {
-        SetFalling(true);
-        actionDone();
-    };
-    followTween =
-        Tweens::MoveAtSpeed(this, GetNode(), target + Offset, Speed).OnUpdate({this, report}).OnComplete({this, arrive});
+    followTween = Tweens::MoveAtSpeed(this, GetNode(), target + Offset, Speed).OnUpdate({this, report}).OnComplete(std::move(actionDone));
 }
 
 void UeThoVisual::SetFalling(bool falls) {

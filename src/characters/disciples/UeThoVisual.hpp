@@ -60,6 +60,9 @@ public:
 
     /// Flies straight to the target, in place of any flight under way. `actionUpdate` runs twice a second meanwhile.
     void HandleMove(Vec2 target, Callback<> actionDone, Callback<> actionUpdate = {});
+    // The same flight with the body left as it is; the second ends in a decision of the unit.
+    void FlyFollowToTarget(Vec2 target, Callback<> actionDone, Callback<> actionUpdate = {});
+    void MoveToParent(Vec2 point);
     void Face(Vec2 point) { SetFlip(GetNode().Position().x < point.x); }
     /// Flipped is facing right.
     void SetFlip(bool flip);

@@ -98,15 +98,15 @@ void ChangeDisciple(GameManager& game, std::int64_t id, EffectType stat, std::in
         case CURRENT_HP:
             return disciples.ChangeCurrentHpUeTho(id, value);
         case CURRENT_AVOID:
-            return disciples.ChangeCurrentStatUeTho(id, PlayerStats::AVOID, value);
+            return disciples.ChangeCurrentAvoidUeTho(id, value);
         case CURRENT_ATTACK_SPEED:
-            return disciples.ChangeCurrentStatUeTho(id, PlayerStats::ATTACK_SPEED, value);
+            return disciples.ChangeCurrentAttackSpeedUeTho(id, value);
         case CURRENT_DAMAGE:
-            return disciples.ChangeCurrentStatUeTho(id, PlayerStats::CURRENT_DAMAGE, value);
+            return disciples.ChangeCurrentDAMAGEUeTho(id, value);
         case CURRENT_CRIT:
-            return disciples.ChangeCurrentStatUeTho(id, PlayerStats::CRIT, value);
+            return disciples.ChangeCurrentCritUeTho(id, value);
         case CURRENT_MAX_HP:
-            return disciples.ChangeCurrentStatUeTho(id, PlayerStats::MAX_HP, value);
+            return disciples.ChangeCurrentHpMaxUeTho(id, value);
         case CURRENT_EXP:
             return game.uiManager().Disciples().UpdateExpDeTu(id, value);
         default:

@@ -23,6 +23,8 @@ constexpr std::int64_t StepsBetweenChecks = 25;
 constexpr std::int64_t StepsBetweenJumps = 50;
 /// Just over a character's hair.
 constexpr float HpBarHeight = 2.35f;
+/// Over its name, which hangs lower.
+constexpr float DiscipleHpBarHeight = 2.55f;
 
 float RangeOf(const SkillProperties& skill) {
     return static_cast<float>(skill.RangeCast) / 100;
@@ -50,7 +52,7 @@ void TargetControl::SetHpBarIntoTarget(const TargetUIInfo& info, std::int64_t id
         const Player* player = _game.Players().GetPlayerById(id);
         bar.Follow(player ? player->GetVisualTransform() : nullptr, HpBarHeight);
     } else {
-        bar.Follow(FindUnit(info.TypeTarget, id), HpBarHeight);
+        bar.Follow(FindUnit(info.TypeTarget, id), DiscipleHpBarHeight);
     }
 }
 

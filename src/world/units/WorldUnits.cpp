@@ -19,6 +19,7 @@
 #include "net/SendMsgUtils.hpp"
 #include "protocol/records/MapRecords.hpp"
 #include "ui/hud/boards/PanelMiniMap.hpp"
+#include "ui/hud/status/PanelInfoCharacter.hpp"
 #include "ui/manager/DiscipleList.hpp"
 #include "ui/manager/HudLinks.hpp"
 #include "ui/manager/UiManager.hpp"
@@ -98,8 +99,11 @@ void WorldUnits::AddPlayer(const OtherCharacterPB& pb) {
     _game.Players().UpdateMyPropertiesBasic(&pb);
     if (hasDisciple) {
         _game.Disciples().SetStateDeTuJoinMap(Enum_StateDeTu{pb.deTuActive->State});
+    } else {
+        PanelInfoCharacter& frame = *_game.uiManager().Hud().panelInfoCharacter;
+        frame.SetOnOffUIUeTho(0);
+        frame.SetOnOffButtonTachHopThe(pb.hopTheType != 0);
     }
-    // WIRE(hud): without one, the frame's SetOnOffUIUeTho(0) and SetOnOffButtonTachHopThe(pb.hopTheType != 0)
 }
 
 void WorldUnits::ShowPlayer(std::int64_t id) {

@@ -257,6 +257,8 @@ void PanelInfoCharacter::Onclick_SetUeThoFollow(bool set) {
 
 void PanelInfoCharacter::SetStance(bool attacks) {
     isAttack = attacks;
+    // A disciple that is told to fight no longer just follows.
+    statusFollowUeTho->SetActive(false);
     uiManager->Disciples().UpdateUeThoTanSat(attacks);
     ShowStance();
 }
