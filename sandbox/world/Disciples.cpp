@@ -91,7 +91,7 @@ DeTuDataSpawnPB DescribeDisciple(Game& game, Character& master) {
             .Cx = companion.spot.x,
             .Cy = companion.spot.y,
             .State = static_cast<int32_t>(companion.mode),
-            .nameDeTu = OwnName(info && companion.nickname.empty() ? info->name : companion.nickname),
+            .nameDeTu = info && companion.nickname.empty() ? OwnName(info->name) : companion.nickname,
             .characterId = disciple->characterId,
             .skinId = disciple->skinId,
             .flagId = master.flag,

@@ -61,20 +61,28 @@ void RegisterRecords(WorldHandlerTable& table) {
 
 void RegisterUnits(WorldHandlerTable& table) {
     table.On(PLAYER_ACITVE_DETU, AfterJoin(PlayerActiveDetu));
-    table.On(UPDATE_THAM_BAY_DE_TU, AfterJoin([](const auto& pb) { Game().Disciples().DeTuAcitveThamBay(pb.Value, pb.Key); }));
-    table.On(DETU_MOVE_TO_TARGET, AfterJoin([](const auto& pb) { Game().Disciples().HandleUeThoMove(pb.playerId, pb.Cx, pb.Cy); }));
+    table.On(UPDATE_THAM_BAY_DE_TU,
+             AfterJoin([](const auto& pb) { Game().Disciples().DeTuAcitveThamBay(pb.Value, pb.Key); }));
+    table.On(DETU_MOVE_TO_TARGET,
+             AfterJoin([](const auto& pb) { Game().Disciples().HandleUeThoMove(pb.playerId, pb.Cx, pb.Cy); }));
     table.On(DE_TU_DIE, AfterJoin([](const auto& pb) { Game().Disciples().DeTuDie(pb.Value); }));
-    table.On(UPDATE_HP_DE_TU, AfterJoin([](const auto& pb) { Game().Disciples().UpdateHpDeTu(pb.currentValue, pb.addValue, pb.Id); }));
-    table.On(UPDATE_MANA_DE_TU, AfterJoin([](const auto& pb) { Game().Disciples().UpdateManaDeTu(pb.currentValue, pb.addValue, pb.Id); }));
+    table.On(UPDATE_HP_DE_TU,
+             AfterJoin([](const auto& pb) { Game().Disciples().UpdateHpDeTu(pb.currentValue, pb.addValue, pb.Id); }));
+    table.On(UPDATE_MANA_DE_TU,
+             AfterJoin([](const auto& pb) { Game().Disciples().UpdateManaDeTu(pb.currentValue, pb.addValue, pb.Id); }));
 }
 
 void RegisterSkills(WorldHandlerTable& table) {
     table.On(COOL_DOWN_SKILL_DE_TU, AfterJoin(CoolDownSkillDeTu));
     table.On(UPDATE_ALL_COOL_DOWN_SKILL_DE_TU, AfterJoin(UpdateInfoAllCoolDownSkillBiThuatDeTu));
-    table.On(UPDATE_LIST_SKILL_DE_TU, AfterJoin([](const auto& pb) { Game().Disciples().UpdateListSkillDeTu(pb.Id, pb.Lists); }));
-    table.On(UPDATE_LIST_BI_THUAT_DE_TU, AfterJoin([](const auto& pb) { Game().Disciples().UpdateListBiThuatDeTu(pb.Id, pb.Lists); }));
-    table.On(UPDATE_LIST_SKILL_DE_TU_BY_TRANG_BI, AfterJoin([](const auto& pb) { Game().Disciples().UpdateSkillEquipDeTu(pb); }));
-    table.On(COOL_DOWN_SKILL_TRANG_BI_DE_TU, AfterJoin([](const auto& pb) { Game().Disciples().UpdateSkillEquipDeTu(pb); }));
+    table.On(UPDATE_LIST_SKILL_DE_TU,
+             AfterJoin([](const auto& pb) { Game().Disciples().UpdateListSkillDeTu(pb.Id, pb.Lists); }));
+    table.On(UPDATE_LIST_BI_THUAT_DE_TU,
+             AfterJoin([](const auto& pb) { Game().Disciples().UpdateListBiThuatDeTu(pb.Id, pb.Lists); }));
+    table.On(UPDATE_LIST_SKILL_DE_TU_BY_TRANG_BI,
+             AfterJoin([](const auto& pb) { Game().Disciples().UpdateSkillEquipDeTu(pb); }));
+    table.On(COOL_DOWN_SKILL_TRANG_BI_DE_TU,
+             AfterJoin([](const auto& pb) { Game().Disciples().UpdateSkillEquipDeTu(pb); }));
     table.On(COOL_DOWN_SKILL_TRANG_BI, [](const auto& pb) { Game().Disciples().UpdateSkillEquipMain(pb); });
 }
 

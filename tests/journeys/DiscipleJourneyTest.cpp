@@ -28,11 +28,8 @@ protected:
 
 TEST_F(DiscipleJourney, FollowsItsMasterThroughTheGate) {
     WaitFor(Text("Đi đâu vậy ba?"));
-    Shot("/tmp/disc-0.png");
     PressKey(Key::D, 2s);
-    Shot("/tmp/disc-1.png");
     Wait(3s);
-    Shot("/tmp/disc-2.png");
     EXPECT_LE(Gap(), 5);
     EXPECT_FALSE(Server().Requests(Request::DeTuMoveToTarget).empty());
     EXPECT_FALSE(Server().Requests(Request::UpdatePositionDeTu).empty());
@@ -56,8 +53,6 @@ TEST_F(DiscipleJourney, FightsDiesAndComesBack) {
     Tap("btnSetUeThoDef");
     WaitFor(Text("Chơi đi tui lo"));
     WaitUntil([] { return Mine().GetVisual()->GetState() == State::Attack; }, "its attack");
-    Wait(440ms);
-    Shot("/tmp/disc-3.png");
     WaitUntil([&] { return OnScreens().exp > exp; }, "its kill", 30s);
 
     Spawn(MyPlace + 400);
@@ -65,7 +60,6 @@ TEST_F(DiscipleJourney, FightsDiesAndComesBack) {
     WoundMine(1'000'000);
     WaitUntil([] { return Mine().IsDie(); }, "its death");
     Wait(1s);
-    Shot("/tmp/disc-4.png");
     Server().ForgetRequests();
     Wait(10s);
     EXPECT_EQ(Mine().GetVisual()->GetState(), State::Die);
@@ -112,13 +106,12 @@ TEST_F(DiscipleJourney, AnotherPlayersDiscipleIsSeenAndSelected) {
     WaitUntil([&] { return Distance(theirs.GetTransform()->Position(), goal) < 0.1f; }, "its arrival");
     TapWorld(goal + Vec2{0, 1});
     EXPECT_EQ(Game().OnClick().IdTargetCurrent(), theirs.GetID());
-    Server().Send(CMDClient::UPDATE_THAM_BAY_DE_TU, {12001, theirs.GetID()});
-    Afflict(Mine().GetID(), EffectType::ZSKILL_CHANGE_SKIN, 5s, 10500);
-    Afflict(theirs.GetID(), EffectType::KHIEN_NL_TK1, 5s);
-    Wait(500ms);
-    Shot("/tmp/disc-5.png");
+    Afflict(theirs.GetID(), EffectType::ZSKILL_CHANGE_SKIN, 1s, 10500);
+    WaitUntil([&] { return theirs.GetVisual()->GetStateHoaKhi(); }, "its beast's shape");
+    WaitUntil([&] { return !theirs.GetVisual()->GetStateHoaKhi(); }, "its own shape");
 
-    other.Send(Request::PlayerCreateBulletDeTu, {.playerId = theirs.GetID(), .idSkill = 11, .enemyId = Spawn(MyPlace + 900)});
+    other.Send(Request::PlayerCreateBulletDeTu,
+               {.playerId = theirs.GetID(), .idSkill = 11, .enemyId = Spawn(MyPlace + 900)});
     WaitUntil([&] { return theirs.GetVisual()->GetState() == State::Attack; }, "its attack");
 
     Dismiss();

@@ -46,8 +46,12 @@ public:
     void ChangeCurrentManaUeTho(std::int64_t id, std::int64_t mp);
     // These only the screens show.
     void ChangeCurrentAvoidUeTho(std::int64_t id, std::int64_t value) { ShowStat(id, PlayerStats::AVOID, value); }
-    void ChangeCurrentAttackSpeedUeTho(std::int64_t id, std::int64_t value) { ShowStat(id, PlayerStats::ATTACK_SPEED, value); }
-    void ChangeCurrentDAMAGEUeTho(std::int64_t id, std::int64_t value) { ShowStat(id, PlayerStats::CURRENT_DAMAGE, value); }
+    void ChangeCurrentAttackSpeedUeTho(std::int64_t id, std::int64_t value) {
+        ShowStat(id, PlayerStats::ATTACK_SPEED, value);
+    }
+    void ChangeCurrentDAMAGEUeTho(std::int64_t id, std::int64_t value) {
+        ShowStat(id, PlayerStats::CURRENT_DAMAGE, value);
+    }
     void ChangeCurrentCritUeTho(std::int64_t id, std::int64_t value) { ShowStat(id, PlayerStats::CRIT, value); }
     void ChangeCurrentHpMaxUeTho(std::int64_t id, std::int64_t value) { ShowStat(id, PlayerStats::MAX_HP, value); }
 

@@ -341,7 +341,9 @@ void UeThoVisual::FlyFollowToTarget(Vec2 target, Callback<> actionDone, Callback
             actionUpdate();
         }
     };
-    followTween = Tweens::MoveAtSpeed(this, GetNode(), target + Offset, Speed).OnUpdate({this, report}).OnComplete(std::move(actionDone));
+    followTween = Tweens::MoveAtSpeed(this, GetNode(), target + Offset, Speed)
+                      .OnUpdate({this, report})
+                      .OnComplete(std::move(actionDone));
 }
 
 void UeThoVisual::SetFalling(bool falls) {

@@ -1,7 +1,7 @@
 // The part of `ScreenEffects` that stages what monsters and bosses do.
 
-#include "characters/input/InputCodec.hpp"
 #include "characters/disciples/UeThoManager.hpp"
+#include "characters/input/InputCodec.hpp"
 #include "combat/effects/EffectsManager.hpp"
 #include "combat/effects/ScreenEffects.hpp"
 #include "combat/impacts/ImpactManager.hpp"

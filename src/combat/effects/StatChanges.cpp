@@ -1,8 +1,8 @@
 #include "combat/effects/StatChanges.hpp"
 
-#include "characters/disciples/DiscipleControl.hpp"
 #include "characters/MyPlayer.hpp"
 #include "characters/PlayerManager.hpp"
+#include "characters/disciples/DiscipleControl.hpp"
 #include "combat/effects/Struct_HandleAddEffect.hpp"
 #include "combat/skills/SkillCooldowns.hpp"
 #include "ui/manager/DiscipleList.hpp"

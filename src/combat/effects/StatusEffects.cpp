@@ -1,9 +1,9 @@
 #include "combat/effects/StatusEffects.hpp"
 
-#include "characters/disciples/UeThoVisual.hpp"
 #include "characters/EffectInterfaces.hpp"
 #include "characters/MyPlayer.hpp"
 #include "characters/PlayerManager.hpp"
+#include "characters/disciples/UeThoVisual.hpp"
 #include "characters/effects/Effect_Susanoo.hpp"
 #include "characters/visual/PlayerVisual.hpp"
 #include "combat/targeting/TargetControl.hpp"

@@ -1,8 +1,8 @@
 #include "combat/projectiles/BulletHits.hpp"
 
+#include "characters/PlayerManager.hpp"
 #include "characters/disciples/DiscipleControl.hpp"
 #include "characters/disciples/UeThoVisual.hpp"
-#include "characters/PlayerManager.hpp"
 #include "characters/motion/PlayerHandler.hpp"
 #include "combat/effects/EffectsManager.hpp"
 #include "combat/impacts/ImpactManager.hpp"
@@ -35,7 +35,8 @@ TargetUnit Victim(Node& node, const SkillProperties& skill) {
         return mayHit ? TargetUnit{TypeTarget::Player, player->GetID(), &node} : TargetUnit{};
     }
     if (const auto* disciple = node.GetComponent<UeThoVisual>()) {
-        const bool mayHit = targeting.IsMyPK() && disciple->GetStateCatHit() && Game().Disciples().ueThoCanHitPlayer(disciple->GetPlayerId());
+        const bool mayHit = targeting.IsMyPK() && disciple->GetStateCatHit() &&
+                            Game().Disciples().ueThoCanHitPlayer(disciple->GetPlayerId());
         return mayHit ? TargetUnit{TypeTarget::UeTho, disciple->GetId(), &node} : TargetUnit{};
     }
     if (const auto* monster = node.GetComponent<EnemyHandle>(); monster && !skill.IsRevival()) {

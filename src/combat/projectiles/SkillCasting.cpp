@@ -1,9 +1,8 @@
 #include "combat/projectiles/SkillCasting.hpp"
 
+#include "characters/PlayerManager.hpp"
 #include "characters/disciples/UeThoManager.hpp"
 #include "characters/disciples/UeThoVisual.hpp"
-#include "world/state/LocalCharacter.hpp"
-#include "characters/PlayerManager.hpp"
 #include "combat/effects/EffectsManager.hpp"
 #include "combat/projectiles/Flights.hpp"
 #include "combat/projectiles/ProjectileManager.hpp"
@@ -15,6 +14,7 @@
 #include "protocol/records/CombatRecords.hpp"
 #include "world/GameManager.hpp"
 #include "world/state/CurrentMap.hpp"
+#include "world/state/LocalCharacter.hpp"
 
 namespace solvarin {
 namespace {
@@ -127,7 +127,9 @@ void SkillCasting::CastForUeTho(UeTho& caster, const ClienCreateBulletPB& pb) {
     caster.handleActtack(skill->IndexSkill);
     if (const TargetUnit target = GetInfoCreateProjectTile(pb, TypeTarget::UeTho)) {
         caster.HandleFlip(*target.node);
-        _game.Skills().Projectiles().CreateProjectileNotCheck(caster.GetVisual()->IEffect_Shapeshifting_GetPosCreateBullet(), target.node, pb.idSkill, target.id, target.kind, caster.GetIdCharacterSpecial());
+        _game.Skills().Projectiles().CreateProjectileNotCheck(
+            caster.GetVisual()->IEffect_Shapeshifting_GetPosCreateBullet(), target.node, pb.idSkill, target.id,
+            target.kind, caster.GetIdCharacterSpecial());
     }
 }
 

@@ -1,9 +1,9 @@
 #include "combat/targeting/TargetControl.hpp"
 
-#include "characters/disciples/DiscipleControl.hpp"
-#include "characters/disciples/UeThoManager.hpp"
 #include "characters/MyPlayer.hpp"
 #include "characters/PlayerManager.hpp"
+#include "characters/disciples/DiscipleControl.hpp"
+#include "characters/disciples/UeThoManager.hpp"
 #include "characters/input/InputCodec.hpp"
 #include "characters/model/PkFlag.hpp"
 #include "characters/target/HpBar.hpp"
@@ -180,9 +180,9 @@ Node* TargetControl::FindUnit(TypeTarget kind, std::int64_t id) const {
         case TypeTarget::Enemy:
             return _game.Enemies().GetTransformEnemy(id);
         case TypeTarget::UeTho: {
-const UeTho* disciple = _game.UeThos().GetUeThoById(id);
-return disciple ? disciple->GetTransform() : nullptr;
-}
+            const UeTho* disciple = _game.UeThos().GetUeThoById(id);
+            return disciple ? disciple->GetTransform() : nullptr;
+        }
         default:
             return nullptr;
     }
@@ -199,9 +199,9 @@ bool TargetControl::IsAlive(TypeTarget kind, std::int64_t id) const {
             return enemy && !enemy->GetEnemyIsDie();
         }
         case TypeTarget::UeTho: {
-const UeTho* disciple = _game.UeThos().GetUeThoById(id);
-return disciple && !disciple->IsDie();
-}
+            const UeTho* disciple = _game.UeThos().GetUeThoById(id);
+            return disciple && !disciple->IsDie();
+        }
         default:
             return false;
     }

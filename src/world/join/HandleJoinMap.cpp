@@ -1,7 +1,7 @@
 #include "world/join/HandleJoinMap.hpp"
 
-#include "characters/disciples/UeThoManager.hpp"
 #include "characters/PlayerManager.hpp"
+#include "characters/disciples/UeThoManager.hpp"
 #include "characters/input/PlayerInput.hpp"
 #include "characters/pets/PetManager.hpp"
 #include "combat/autoplay/AutoPlayControl.hpp"

@@ -1,7 +1,7 @@
 #include "world/join/WorldEntry.hpp"
 
-#include "characters/disciples/UeThoManager.hpp"
 #include "characters/PlayerManager.hpp"
+#include "characters/disciples/UeThoManager.hpp"
 #include "combat/autoplay/AutoScript.hpp"
 #include "combat/skills/SkillLoadout.hpp"
 #include "combat/skills/SkillsManager.hpp"

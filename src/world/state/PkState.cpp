@@ -1,7 +1,7 @@
 #include "world/state/PkState.hpp"
 
-#include "characters/disciples/UeThoManager.hpp"
 #include "characters/PlayerManager.hpp"
+#include "characters/disciples/UeThoManager.hpp"
 #include "characters/model/PkFlag.hpp"
 #include "combat/targeting/OnClickManager.hpp"
 #include "core/notices/CanvasNotice.hpp"

@@ -1,8 +1,8 @@
 #include "world/units/WorldUnits.hpp"
 
+#include "characters/PlayerManager.hpp"
 #include "characters/disciples/DiscipleControl.hpp"
 #include "characters/disciples/UeThoManager.hpp"
-#include "characters/PlayerManager.hpp"
 #include "characters/input/PlayerInput.hpp"
 #include "characters/pets/PetManager.hpp"
 #include "combat/autoplay/AutoPlayControl.hpp"

@@ -65,7 +65,9 @@ protected:
         Game().OnClick().CallSub_OffTarget();
     }
 
-    void Wake(const DiscipleControl::Props& cooldowns = {}) { Receive(UPDATE_ALL_COOL_DOWN_SKILL_DE_TU, {Mine, cooldowns}); }
+    void Wake(const DiscipleControl::Props& cooldowns = {}) {
+        Receive(UPDATE_ALL_COOL_DOWN_SKILL_DE_TU, {Mine, cooldowns});
+    }
 
     static UeTho& Unit(std::int64_t id) { return *Ref<UeTho>(Game().UeThos().GetUeThoById(id)); }
     static UeThoVisual& Visual(std::int64_t id) { return *Unit(id).GetVisual(); }
@@ -122,10 +124,8 @@ TEST_F(Disciples, TheDeadStayDeadAndAreNoTarget) {
 TEST_F(Disciples, AnAttackEndsWhateverBecomesOfItsClip) {
     Meet();
     const std::function<void()> mishaps[] = {
-        [] {},
-        [] { Visual(Theirs).IEffect_Shapeshifting_Active(10500); },
-        [] { Visual(Theirs).Figure().SetData(nullptr); },
-        [] {}, // It has had no figure from the start.
+        [] {}, [] { Visual(Theirs).IEffect_Shapeshifting_Active(10500); },
+        [] { Visual(Theirs).Figure().SetData(nullptr); }, [] {}, // It has had no figure from the start.
     };
     for (const auto& mishap : mishaps) {
         Receive(PLAYER_CREATE_BULLET, {.playerId = Theirs, .idSkill = Volley, .enemyId = 1});
