@@ -50,10 +50,12 @@ void RegisterRecords(WorldHandlerTable& table) {
     table.On(DE_TU_DATA, AfterJoin(UpdateOrAddDetuData));
     table.On(UPDATE_CHI_SO_DE_TU, AfterJoin(UpdateChiSoDetu));
     table.On(DE_TU_LEVEL_UP, AfterJoin(DeTuLevelUp));
-    table.On(UPDATE_EXP_DE_TU, [](const auto& pb) { Ui().Disciples().UpdateExpDeTu(pb.Id, pb.currentValue); });
-    table.On(UPDATE_LIST_EQUIP_DETU, [](const auto& pb) { Ui().Disciples().UpdatequipDetu(pb.Id, pb.Props); });
-    table.On(UPDATE_DIEM_TIEM_NANG_DE_TU, [](const auto& pb) { Ui().Disciples().UpdateTiemNangDeTu(pb); });
-    table.On(UPDATE_STAR_DE_TU, [](const auto& pb) { Ui().Disciples().UpdateStarDeTu(pb.Value, pb.Key); });
+    table.On(UPDATE_EXP_DE_TU,
+             AfterJoin([](const auto& pb) { Ui().Disciples().UpdateExpDeTu(pb.Id, pb.currentValue); }));
+    table.On(UPDATE_LIST_EQUIP_DETU,
+             AfterJoin([](const auto& pb) { Ui().Disciples().UpdatequipDetu(pb.Id, pb.Props); }));
+    table.On(UPDATE_DIEM_TIEM_NANG_DE_TU, AfterJoin([](const auto& pb) { Ui().Disciples().UpdateTiemNangDeTu(pb); }));
+    table.On(UPDATE_STAR_DE_TU, AfterJoin([](const auto& pb) { Ui().Disciples().UpdateStarDeTu(pb.Value, pb.Key); }));
     table.On(REMOVE_DE_TU, AfterJoin([](const auto& pb) { Ui().Disciples().removeDeTu(pb.Value); }));
     table.On(INFO_DETU_OTHER, [](const auto& pb) { Ui().Popups().ShowPopupOtherDeTu(pb); });
     table.OnOrDefault(TIME_ITEM_INFO_DETU, [](const auto& pb) { Ui().Hub().Call_CallUpdateTimeItemDeTu(pb.Props); });

@@ -17,6 +17,18 @@ TEST_F(WorldMessagesTest, OutsideTheWorldItsMessagesAreDropped) {
     EXPECT_EQ(log.lines, Lines{});
 }
 
+TEST(HandlerCoverageTest, EveryMessageHasAHandlerButThoseThatMeanNothingToTheClient) {
+    HandlerTable table;
+    GameSocketHandler::RegisterHandlers(table);
+    std::vector<std::int32_t> unhandled;
+    for (const MessageInfo& message : AllMessages()) {
+        if (!table.Handles(message.id)) {
+            unhandled.push_back(message.id);
+        }
+    }
+    EXPECT_EQ(unhandled, (std::vector{0, 23, 32, 38, 48, 50, 82, 111, 112, 115, 312, 321, 1000}));
+}
+
 TEST_F(WorldMessagesTest, NoItemSocialOrEventMessageFailsWithoutARecord) {
     for (const char* catalogue : {"mission_info", "mission_hidden_info"}) {
         ProvideCatalogue(catalogue, "[]");

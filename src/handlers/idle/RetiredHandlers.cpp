@@ -1,10 +1,12 @@
 #include "handlers/idle/RetiredHandlers.hpp"
 
+#include "characters/disciples/DiscipleControl.hpp"
 #include "engine/base/Log.hpp"
 #include "protocol/Codec.hpp"
 #include "protocol/Records.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiManager.hpp"
+#include "world/GameManager.hpp"
 
 namespace solvarin::GameSocketHandler {
 namespace {
@@ -19,6 +21,10 @@ void Note(std::string_view handler, const Record& pb) {
 void GetGiftDaily(const ListGiftItemPB& pb) {
     Ui().Popups().ShowPopupReward(pb);
     Note("GetGiftDaily", pb);
+}
+
+void UpdateSkillEquipMain(const PBListInt& pb) {
+    Game().Disciples().UpdateSkillEquipMain(pb);
 }
 
 void CheckUpdateTarget(std::int64_t id) {

@@ -8,6 +8,7 @@
 namespace solvarin::GameSocketHandler {
 
 void GetGiftDaily(const ListGiftItemPB& pb);
+void UpdateSkillEquipMain(const PBListInt& pb);
 void CheckUpdateTarget(std::int64_t id);
 void UpdateDanhHieu();
 void GetInfoPhuBan(const PhuBanDataPB& pb);
