@@ -92,7 +92,9 @@ void FaultJourney::Fight(Milliseconds duration) {
 }
 
 void FaultJourney::ExpectToPlayAgain() {
-    EnterMap(0);
+    // Whatever forgot the account leaves its character behind on the server, and with it the name.
+    EnterWorld(ReturningName);
+    TravelTo(0);
     const float before = Game().Me().body->Position().x;
     PressKey(Key::RightArrow, 600ms);
     EXPECT_GT(Game().Me().body->Position().x, before + 1) << testing::PrintToString(Texts());

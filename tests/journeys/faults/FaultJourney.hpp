@@ -11,6 +11,7 @@ namespace solvarin {
 class FaultJourney : public Journey {
 protected:
     static constexpr const char* Name = "Survivor";
+    static constexpr const char* ReturningName = "Returner";
     static constexpr std::int64_t KiB = 1024;
     static constexpr std::int64_t MiB = 1024 * KiB;
 
