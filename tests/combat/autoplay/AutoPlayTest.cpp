@@ -80,8 +80,11 @@ TEST_F(AutoPlayJourney, LowKiAloneDrinksAtMostEveryElevenSeconds) {
 }
 
 TEST_F(AutoPlayJourney, WhatIsSwitchedOffStaysOff) {
-    // A step by hand ends it, and new skills do not bring it back.
-    Auto().SetAutoFarm(true);
+    // A step by hand ends it, and new skills do not bring it back. It is started as a player starts it: switched
+    // on from anywhere else, the HUD's toggle opens the options, which hold the keys.
+    Ui().Popups().ShowTabAuto();
+    Tap("btnAuto");
+    ASSERT_TRUE(Auto().IsRunning());
     Auto().BatTatAutoDanhTra(true);
     PressKey(KeyBindings{}.VectorRight, 100ms);
     Game().Loadout().CallChangeEquipSkill();
