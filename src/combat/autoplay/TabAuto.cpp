@@ -78,16 +78,13 @@ void TabAuto::Init(UiManager& ui) {
     _sliderAutoUse->ValueChanged.Add(this, &TabAuto::SetSliderAutoUse);
     _sliderUeThoAutoUse->ValueChanged.Add(this, &TabAuto::SetSliderUeThoAutoUse);
     _selectMap->ValueChanged.Add(this, &TabAuto::EventChangeMap);
-
-    AutoPlayControl* autoPlay = &Game().AutoPlay();
-    _toggleHoiSinh->ValueChanged.Add(autoPlay, &AutoPlayControl::BatTatAutoHoiSinh);
-    _toggleDanhTra->ValueChanged.Add(autoPlay, &AutoPlayControl::BatTatAutoDanhTra);
-    _toggleLogin->ValueChanged.Add(this, [](bool on) { Service<AutoScript>().AutoLogin = on; });
-    _autoPickup->ValueChanged.Add(autoPlay, &AutoPlayControl::SetAutoPickQuality);
-    _autoPotion->ValueChanged.Add(autoPlay, [=](int index) { autoPlay->SetAutoUsePotionQuality(FirstPotion + index); });
-    _autoPotionUeTho->ValueChanged.Add(autoPlay,
-                                       [=](int index) { autoPlay->SetAutoUsePotionUeThoQuality(FirstPotion + index); });
-    _selectChannel->ValueChanged.Add(autoPlay, [=](int index) { autoPlay->SetAutoChangeChannelMap(index + 1); });
+    _selectChannel->ValueChanged.Add(this, &TabAuto::EventChangeChannelMap);
+    _toggleHoiSinh->ValueChanged.Add(this, &TabAuto::SetAutoHoiSinh);
+    _toggleDanhTra->ValueChanged.Add(this, &TabAuto::SetAutoDanhTra);
+    _toggleLogin->ValueChanged.Add(this, &TabAuto::SetAutoLogin);
+    _autoPickup->ValueChanged.Add(this, &TabAuto::EventPick);
+    _autoPotion->ValueChanged.Add(this, &TabAuto::EventPotions);
+    _autoPotionUeTho->ValueChanged.Add(this, &TabAuto::EventPotionsUeTho);
 }
 
 void TabAuto::Show() {
@@ -148,6 +145,41 @@ void TabAuto::SetSliderAutoUse(float value) {
 void TabAuto::SetSliderUeThoAutoUse(float value) {
     Game().AutoPlay().SetThreshUeThoAutoUseHp(PercentOf(value));
     ShowThresholds();
+}
+
+void TabAuto::SetAutoHoiSinh(bool on) {
+    Game().AutoPlay().BatTatAutoHoiSinh(on);
+}
+
+void TabAuto::SetAutoDanhTra(bool on) {
+    Game().AutoPlay().BatTatAutoDanhTra(on);
+}
+
+void TabAuto::SetAutoHoiSinhUeTho(bool on) {
+    Game().AutoPlay().BatTatAutoHoiSinhUeTho(on);
+}
+
+void TabAuto::SetAutoLogin(bool on) {
+    // Only for this run of the program: it is not stored.
+    Service<AutoScript>().AutoLogin = on;
+}
+
+void TabAuto::EventPick(int index) {
+    Game().AutoPlay().SetAutoPickQuality(index);
+}
+
+void TabAuto::EventPotions(int index) {
+    const bool isBean = index >= 0 && index <= LastPotion - FirstPotion;
+    Game().AutoPlay().SetAutoUsePotionQuality(isBean ? FirstPotion + index : index);
+}
+
+void TabAuto::EventPotionsUeTho(int index) {
+    const bool isBean = index >= 1 && index <= LastPotion - FirstPotion;
+    Game().AutoPlay().SetAutoUsePotionUeThoQuality(isBean ? FirstPotion + index : FirstPotion);
+}
+
+void TabAuto::EventChangeChannelMap(int index) {
+    Game().AutoPlay().SetAutoChangeChannelMap(index + 1);
 }
 
 void TabAuto::EventChangeMap(int index) {

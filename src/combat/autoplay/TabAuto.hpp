@@ -25,7 +25,16 @@ private:
 
     void SetSliderAutoUse(float value);
     void SetSliderUeThoAutoUse(float value);
+    void SetAutoHoiSinh(bool on);
+    void SetAutoDanhTra(bool on);
+    /// The disciple's revival has no control here.
+    void SetAutoHoiSinhUeTho(bool on);
+    void SetAutoLogin(bool on);
+    void EventPick(int index);
+    void EventPotions(int index);
+    void EventPotionsUeTho(int index);
     void EventChangeMap(int index);
+    void EventChangeChannelMap(int index);
 
     Bound<Label> _textAutoUse{this, "textAutoUse"};
     Bound<Slider> _sliderAutoUse{this, "sliderAutoUse"};
