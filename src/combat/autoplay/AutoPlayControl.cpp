@@ -24,8 +24,6 @@ namespace {
 // In fixed steps.
 constexpr std::int64_t FrameDelayAtkAutoFarm = 5;
 constexpr std::int64_t FirstHomeCheck = 100;
-constexpr std::int64_t TimeDelayChangeMap = 3000;
-constexpr std::int64_t TimeCheckCooldownSkill = 1000;
 
 constexpr float HomeRequestDelay = 1;
 constexpr std::int32_t LastAutoSlot = 8;
@@ -45,6 +43,60 @@ int PlaceOf(Enum_Potions potion) {
 }
 
 } // namespace
+
+void CheckVar::RunAutoFarm(const Struct_CheckAutoFarm& data) {
+    AutoScript& settings = Service<AutoScript>();
+    MyPlayer& me = *data.MyPlayer;
+    if (!settings.AutoFarm) {
+        return;
+    }
+    // A carrier of the black star has to fight for it by hand.
+    if (me.GetProperties().idSaoDen != 0) {
+        Game().AutoPlay().SetAutoFarm(false);
+        return;
+    }
+    if (!data.LoadFinish || me.IsDie() || OnAutoChangingMap || data.CheckAutoChangeMap()) {
+        return;
+    }
+
+    const auto potion = static_cast<std::int32_t>(settings.AutoUsePotions);
+    const bool isLow = AutoScript::IsLow(me.CurHp(), me.MaxHp(), settings.ThreshUseHp) ||
+                       AutoScript::IsLow(me.CurMana(), me.MaxMana(), settings.ThreshUseHp);
+    if (settings.AutoUseHp && isLow && data.FixedFrame >= settings.FrameUseHp &&
+        Game().Inventory().LaySoLuongVatPham(potion) > 0) {
+        Log::Info("Dung Dau Than");
+        data.CallCdBtnUseHp();
+        SendMsgUtils::UseItemResources(potion, 1);
+    }
+
+    if (settings.FightBack) {
+        data.CheckPk();
+    } else if (!data.OnClick->TargetIsEnemy()) {
+        data.SwitchEnemy();
+    }
+
+    const std::int64_t now = data.FixedFrame;
+    const auto cast = [&](const SkillFarm& skill) {
+        // Trying one that is too costly would warn the player at every step.
+        return skill.ManaCost <= me.CurMana() && data.ClickSkill(skill.IdSkill, !skill.IsZSkill, true);
+    };
+    if (now >= FrameRunAutoSkill && std::ranges::any_of(ListSkillAuto, cast)) {
+        FrameRunAutoSkill = now + AutoScript::DelayUseSkill;
+        FrameRunAutoFarm = now + FrameDelayAtkAutoFarm;
+    } else if (now >= FrameRunAutoFarm && SkillBasicAuto.IdSkill != 0) {
+        me.HandleAtk(SkillBasicAuto.IndexSkill, SkillBasicAuto.IdSkill, true);
+        FrameRunAutoFarm = now + FrameDelayAtkAutoFarm;
+    }
+}
+
+void CheckVar::UpdateLastFrameCheckDelayAutoChangeMap(std::int64_t fixUpdate) {
+    LastFrameCheckDelayAutoChangeMap = fixUpdate + TimeDelayChangeMap;
+}
+
+void CheckVar::UpdateLastTimeCheckCooldownSkill(std::int64_t fixUpdate) {
+    LastTimeCheckCooldownSkill = fixUpdate + TimeCheckCooldownSkill;
+    SendMsgUtils::PlayerGetInfoCooldownAll();
+}
 
 AutoPlayControl& GameManager::AutoPlay() {
     return Part<AutoPlayControl>();
@@ -88,64 +140,22 @@ void AutoPlayControl::SetRunning(bool running) {
 }
 
 void AutoPlayControl::AutoFarm() {
-    MyPlayer& me = _game.Players().GetMyPlayer();
-    if (!_settings.AutoFarm) {
-        return;
-    }
-    if (me.GetProperties().idSaoDen != 0) {
-        SetAutoFarm(false);
-        return;
-    }
-    if (!_game.Map().readyToPlay || me.IsDie() || _checkVar.OnAutoChangingMap || RunAutoChangeMap()) {
-        return;
-    }
-
-    DrinkIfLow();
-    KeepTarget();
-    const std::int64_t now = _game.FixedFrame();
-    const SkillFarm& basic = _checkVar.SkillBasicAuto;
-    if (now >= _checkVar.FrameRunAutoSkill && CastSkill()) {
-        _checkVar.FrameRunAutoSkill = now + AutoScript::DelayUseSkill;
-        _checkVar.FrameRunAutoFarm = now + FrameDelayAtkAutoFarm;
-    } else if (now >= _checkVar.FrameRunAutoFarm && basic.IdSkill != 0) {
-        me.HandleAtk(basic.IndexSkill, basic.IdSkill, true);
-        _checkVar.FrameRunAutoFarm = now + FrameDelayAtkAutoFarm;
-    }
-}
-
-void AutoPlayControl::DrinkIfLow() {
-    const MyPlayer& me = _game.Players().GetMyPlayer();
-    const auto potion = static_cast<std::int32_t>(_settings.AutoUsePotions);
-    const bool isLow = AutoScript::IsLow(me.CurHp(), me.MaxHp(), _settings.ThreshUseHp) ||
-                       AutoScript::IsLow(me.CurMana(), me.MaxMana(), _settings.ThreshUseHp);
-    if (_settings.AutoUseHp && isLow && _game.FixedFrame() >= _settings.FrameUseHp &&
-        _game.Inventory().LaySoLuongVatPham(potion) > 0) {
-        Log::Info("Dung Dau Than");
-        _game.Me().CallSub_CooldownBtnUseHp();
-        SendMsgUtils::UseItemResources(potion, 1);
-    }
-}
-
-void AutoPlayControl::KeepTarget() {
-    if (_settings.FightBack) {
-        _game.Targeting().AutoCheckTargetPkNear();
-    } else if (!_game.OnClick().TargetIsEnemy()) {
-        _game.Targeting().OnClickSwitchTargetEnemyNear();
-    }
-}
-
-bool AutoPlayControl::CastSkill() {
-    const std::int64_t mana = _game.Players().GetMyPlayer().CurMana();
-    return std::ranges::any_of(_checkVar.ListSkillAuto, [&](const SkillFarm& skill) {
-        // Trying one that is too costly would warn the player at every step.
-        return skill.ManaCost <= mana && _game.Loadout().CallOnClickSkill(skill.IdSkill, !skill.IsZSkill, true);
-    });
+    _checkVar.RunAutoFarm(
+        {.LoadFinish = _game.Map().readyToPlay,
+         .MyPlayer = &_game.Players().GetMyPlayer(),
+         .OnClick = &_game.OnClick(),
+         .SwitchEnemy = [this] { _game.Targeting().OnClickSwitchTargetEnemyNear(); },
+         .CheckPk = [this] { _game.Targeting().AutoCheckTargetPkNear(); },
+         .CallCdBtnUseHp = [this] { _game.Me().CallSub_CooldownBtnUseHp(); },
+         .FixedFrame = _game.FixedFrame(),
+         .CheckAutoChangeMap = [this] { return RunAutoChangeMap(); },
+         .ClickSkill = [this](std::int32_t id, bool isNormalSkill,
+                              bool isAuto) { return _game.Loadout().CallOnClickSkill(id, isNormalSkill, isAuto); }});
 }
 
 void AutoPlayControl::CallUpdateAllCooldown() {
     if (_settings.AutoFarm && _game.FixedFrame() >= _checkVar.LastTimeCheckCooldownSkill) {
-        _checkVar.LastTimeCheckCooldownSkill = _game.FixedFrame() + TimeCheckCooldownSkill;
-        SendMsgUtils::PlayerGetInfoCooldownAll();
+        _checkVar.UpdateLastTimeCheckCooldownSkill(_game.FixedFrame());
     }
 }
 
@@ -191,7 +201,7 @@ bool AutoPlayControl::RunAutoChangeMap() {
         return false;
     }
     Log::Info("run auto change map");
-    _checkVar.LastFrameCheckDelayAutoChangeMap = _game.FixedFrame() + TimeDelayChangeMap;
+    _checkVar.UpdateLastFrameCheckDelayAutoChangeMap(_game.FixedFrame());
 
     const bool isVip = _settings.AutoLoginChannelMap <= AutoScript::VipAreas;
     const std::int32_t area = _settings.AutoLoginChannelMap - (isVip ? 0 : AutoScript::VipAreas);

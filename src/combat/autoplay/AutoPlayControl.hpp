@@ -6,9 +6,13 @@
 #include "world/TypeBattle.hpp"
 #include "world/WorldPart.hpp"
 
+#include <functional>
 #include <vector>
 
 namespace solvarin {
+
+class MyPlayer;
+class OnClickManager;
 
 /// A skill that auto-play casts.
 struct SkillFarm {
@@ -16,6 +20,25 @@ struct SkillFarm {
     bool IsZSkill = false; ///< A secret art.
     std::int32_t IdSkill = 0;
     std::int32_t ManaCost = 0;
+};
+
+/// What one step of auto-play is given.
+struct Struct_CheckAutoFarm {
+    /// The map stands.
+    bool LoadFinish = false;
+    solvarin::MyPlayer* MyPlayer = nullptr;
+    OnClickManager* OnClick = nullptr;
+    /// Targets the nearest monster.
+    std::function<void()> SwitchEnemy;
+    /// Targets a PK player nearby, if it is time to look.
+    std::function<void()> CheckPk;
+    /// Starts the cooldown of the HUD's potion button.
+    std::function<void()> CallCdBtnUseHp;
+    std::int64_t FixedFrame = 0;
+    /// Whether it has set out for the home map.
+    std::function<bool()> CheckAutoChangeMap;
+    /// Casts as a skill button would; false when the gates refuse.
+    std::function<bool(std::int32_t idSkill, bool isNormalSkill, bool isAuto)> ClickSkill;
 };
 
 /// The state of running auto-play. Its times are the fixed steps at which things are next due.
@@ -34,6 +57,18 @@ struct CheckVar {
 
     std::vector<SkillFarm> ListSkillAuto;
     SkillFarm SkillBasicAuto;
+
+    /// One step: a potion if it is low, a target, then a skill or else the basic attack.
+    void RunAutoFarm(const Struct_CheckAutoFarm& data);
+
+    /// The home-map check waits from the step `fixUpdate` on.
+    void UpdateLastFrameCheckDelayAutoChangeMap(std::int64_t fixUpdate);
+    /// Asks the server for every cooldown, and not again for a while.
+    void UpdateLastTimeCheckCooldownSkill(std::int64_t fixUpdate);
+
+    // In fixed steps.
+    static constexpr std::int64_t TimeDelayChangeMap = 3000;
+    static constexpr std::int64_t TimeCheckCooldownSkill = 1000;
 };
 
 /// Fights on the player's behalf: drinks potions, keeps a target, casts, and returns to its home map.
@@ -81,9 +116,6 @@ public:
     Event<bool> ToggleShown;
 
 private:
-    void DrinkIfLow();
-    void KeepTarget();
-    bool CastSkill();
     /// Returns whether it has set out for the home map.
     bool RunAutoChangeMap();
     Routine WaitToSendAutoChangeMap(std::int32_t channel, TypeBattle mapVip);
