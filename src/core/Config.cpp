@@ -32,7 +32,8 @@ BuildSettings::BuildSettings()
     : BuildRelese(SOLVARIN_RELEASE),
       GooglePlay(SOLVARIN_STORE),
       Address(SOLVARIN_ACCOUNT_HOST),
-      UrlBundle(SOLVARIN_BUNDLE_URL) {}
+      UrlBundle(SOLVARIN_BUNDLE_URL),
+      DeveloperServers(SOLVARIN_DEVELOPER_SERVERS) {}
 
 void BuildSettings::SetAccountUrl(std::string_view base) {
     const std::size_t scheme = base.find("://");

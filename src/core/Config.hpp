@@ -78,6 +78,8 @@ struct BuildSettings {
     std::string AddressPORT = ":8001/";
     /// The data server's bundle folder, ending with a slash.
     std::string UrlBundle;
+    /// The servers that a build that is no release offers besides the listed ones, as a JSON list of server entries.
+    std::string DeveloperServers;
 };
 
 BuildSettings& Build();

@@ -1,4 +1,5 @@
 #include "combat/autoplay/AutoScript.hpp"
+#include "core/Config.hpp"
 #include "engine/animation/RigWidget.hpp"
 #include "engine/platform/Credentials.hpp"
 #include "engine/platform/Files.hpp"
@@ -175,6 +176,17 @@ TEST_F(StartMenu, AnotherServerClosesTheSocketAndIsRemembered) {
 
     StartToMenu();
     EXPECT_EQ(TextOf("txtServer"), "Hoàng Hôn");
+}
+
+TEST_F(StartMenu, OnlyABuildThatIsNoReleaseOffersTheDeveloperServers) {
+    for (const bool release : {true, false}) {
+        StartClient();
+        Config::Build().BuildRelese = release;
+        Config::Build().DeveloperServers = R"([{"id": 90, "serverName": "Thử nghiệm", "ip": "127.0.0.1", "port": 9}])";
+        PlayToStartMenu(*this);
+        Tap("btnServer");
+        EXPECT_EQ(TextOf("contentServer"), release ? "Bình Minh Hoàng Hôn MỚI" : "Bình Minh Hoàng Hôn MỚI Thử nghiệm");
+    }
 }
 
 TEST_F(StartMenu, AFailedQuickPlayReturnsToTheButtonsAndKeepsTheAccountToken) {

@@ -54,7 +54,7 @@ void LoginServer::DataServerResult(const std::string& response) {
     }
     std::vector<ServerInfo>& servers = reply->listServer;
     if (!Config::Build().BuildRelese) {
-        const auto developerServers = Json::Parse(SOLVARIN_DEVELOPER_SERVERS).As<std::vector<ServerInfo>>();
+        const auto developerServers = Json::Parse(Config::Build().DeveloperServers).As<std::vector<ServerInfo>>();
         servers.insert(servers.end(), developerServers.begin(), developerServers.end());
     }
     // The slow reply to an earlier poll must not empty the list that the menu stands on.

@@ -18,15 +18,6 @@ namespace {
 constexpr float ClearBelow = 0.33f;
 constexpr float HalfBelow = 0.66f;
 
-/// One row of "dc_morvath_infobuff": the bonus of an area of the great war, the first row for area 1.
-struct khuVucDaiChienBuff {
-    std::int32_t id = 0;
-    ItemTypeBuff typeBuff{};
-    std::int32_t valueBuff = 0; ///< In hundredths.
-
-    JSON_FIELDS(id, typeBuff, valueBuff)
-};
-
 struct AreaBonuses {
     LazyCatalogue<khuVucDaiChienBuff> catalogue{"dc_morvath_infobuff"};
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/items/ItemTypeBuff.hpp"
+#include "engine/assets/Json.hpp"
 #include "engine/scene/Bound.hpp"
 #include "engine/widgets/Image.hpp"
 #include "engine/widgets/Label.hpp"
@@ -12,6 +14,15 @@
 namespace solvarin {
 
 class UiManager;
+
+/// One row of "dc_morvath_infobuff": the bonus of an area of the great war, the first row for area 1.
+struct khuVucDaiChienBuff {
+    std::int32_t id = 0;
+    ItemTypeBuff typeBuff{};
+    std::int32_t valueBuff = 0; ///< In hundredths.
+
+    JSON_FIELDS(id, typeBuff, valueBuff)
+};
 
 /// A row of two areas, in the area list or in the great war's.
 /// Attributes: the crowding sprites `clearSprite`, `halfSprite` and `fullSprite`.

@@ -1,0 +1,104 @@
+#include "combat/skills/SkillCatalogue.hpp"
+#include "core/Config.hpp"
+#include "core/catalogues/Catalogues.hpp"
+#include "core/catalogues/GameTables.hpp"
+#include "core/items/EquipInfo.hpp"
+#include "core/items/ItemInfo.hpp"
+#include "core/items/ItemManager.hpp"
+#include "engine/Engine.hpp"
+#include "engine/assets/Assets.hpp"
+#include "items/details/PopupShowInfoEquip.hpp"
+#include "social/model/MissionCatalogues.hpp"
+#include "tests/engine/LogCapture.hpp"
+#include "ui/hud/popups/PopupKhuVucItem.hpp"
+#include "ui/manager/UiCatalogues.hpp"
+#include "world/map/MapDescription.hpp"
+#include "world/map/MapInfo.hpp"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <map>
+
+// Every catalogue that ships is read the way the client reads it, into its own records, so that a value that does
+// not fit its field fails here and not in front of a player.
+namespace solvarin {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr std::string_view CatalogueFolder = "@Json/";
+constexpr std::string_view RankGiftFolder = "GifPhoBan/";
+
+template <class Row>
+std::function<void(std::string_view)> Rows() {
+    return [](std::string_view name) { EXPECT_FALSE(UtilityCode::GetListDataJson<Row>(name).empty()) << name; };
+}
+
+/// The readers of the catalogues, by name. Those that the client reads through a manager are read by it.
+std::map<std::string, std::function<void(std::string_view)>, std::less<>> Readers() {
+    const auto skills = [](std::string_view) {
+        SkillCatalogue catalogue;
+        catalogue.InitFullSkill();
+        catalogue.InitFullSkillUeTho();
+        catalogue.InitFullBiThuat();
+    };
+    const auto equipment = [](std::string_view) { EXPECT_FALSE(ItemManager().ListEquipInfo().empty()); };
+    return {
+        {"ConfigJson", [](std::string_view) { Config::GetConfigJsonData(); }},
+        {"MapInfo_Client", Rows<MapInfo>()},
+        {"MapLayout", Rows<MapLayout>()},
+        {"MapShape", Rows<MapShape>()},
+        {"MapTheme", Rows<MapTheme>()},
+        {"NpcChat", Rows<NpcChatDataJson>()},
+        {"SkillPropertiesEnemy", skills},
+        {"dc_morvath_infobuff", Rows<khuVucDaiChienBuff>()},
+        {"doi_haoquang_info", Rows<jsonDoiHaoQuang>()},
+        {"doi_item_info", Rows<jsonDoiVp>()},
+        {"enemy_info", [](std::string_view) { EXPECT_FALSE(UtilityCode::EnemyInfos().empty()); }},
+        {"equip_info", equipment},
+        {"equip_kich_bo", Rows<TypeSpecialEquip>()},
+        {"equip_kich_he", equipment},
+        {"huongdan_info", Rows<HuongDanJson>()},
+        {"item_info", Rows<ItemInfo>()},
+        {"levelup_info", [](std::string_view) { EXPECT_FALSE(UtilityCode::LevelUpInfos().empty()); }},
+        {"message_info", Rows<Data_MessageInfo>()},
+        {"mission_daily_info", Rows<MissionDailyInfo>()},
+        {"mission_hidden_info", Rows<MissionHiddenInfo>()},
+        {"mission_info", Rows<MissionInfo>()},
+        {"motakinang_json", Rows<MotaSkillJson>()},
+        {"motatuyetki_json", Rows<BiThuatInfoJson>()},
+        {"skill_DeTu_description_info", Rows<MotaSkillJson>()},
+        {"skill_de_tu_info", skills},
+        {"skill_info", skills},
+        {"tay_chi_so", Rows<PopupShowInfoEquip::Json_PriceResetSkin>()},
+        {"tuyet_ki", skills},
+        {"unlock_bi_thuat_info", Rows<UnlockBiThuatJson>()},
+    };
+}
+
+TEST(Catalogues, EveryOneReadsIntoTheRecordsOfItsReader) {
+    Engine engine;
+    Assets::MountPacked();
+    LogCapture log;
+    const auto readers = Readers();
+    const std::vector<std::string> paths = Assets::List(CatalogueFolder, AssetKind::Json);
+    ASSERT_GE(paths.size(), readers.size());
+    for (const std::string& path : paths) {
+        std::string_view name = path;
+        name.remove_prefix(CatalogueFolder.size());
+        SCOPED_TRACE(name);
+        const auto reader = readers.find(name);
+        if (name.starts_with(RankGiftFolder)) {
+            Rows<ListPhoBanGif>()(name);
+        } else if (reader == readers.end()) {
+            ADD_FAILURE() << "a catalogue that nothing here reads: give it its reader";
+        } else {
+            EXPECT_NO_THROW(reader->second(name));
+        }
+    }
+    EXPECT_THAT(log.lines, IsEmpty());
+}
+
+} // namespace
+} // namespace solvarin
