@@ -144,6 +144,48 @@ TEST_F(StartMenu, APasswordThatIsNotToBeSavedIsAskedForAtTheNextStart) {
     WaitFor("InputName");
 }
 
+TEST_F(StartMenu, AnAccountServiceThatIsDownIsReportedOnEachPanelAndUsedOnceItIsBack) {
+    StartToMenu();
+    Server().SetUp(Part::Accounts, false);
+    Tap("btnRegister");
+    FillRegistration();
+    WaitFor(Text(Unreachable));
+    Server().SetUp(Part::Accounts, true);
+    Wait(2s);
+    Tap("btnReg");
+    WaitFor("InputName");
+    Tap("BtnClose");
+    Wait(2s); // The join holds the button.
+
+    Server().SetUp(Part::Accounts, false);
+    Tap("btnLogin");
+    SubmitLogin(Password);
+    WaitFor(Text(Unreachable));
+    EXPECT_EQ(UtilityCode::CachePass(), Password);
+    Server().SetUp(Part::Accounts, true);
+    Wait(2s);
+    Tap("Login/btnLogin");
+    WaitFor("InputName");
+    Tap("BtnClose");
+
+    Server().SetUp(Part::Accounts, false);
+    Tap("btnForgotPass");
+    Type("if_Email", Email);
+    Tap("btnAccept");
+    WaitFor(Text(Unreachable));
+    Server().SetUp(Part::Accounts, true);
+    Wait(2s);
+    Tap("btnAccept");
+    WaitFor(Text("không gửi thư"));
+}
+
+TEST_F(StartMenu, TheGreetingShowsTheUserNameLetterForLetter) {
+    StartToMenu();
+    UtilityCode::SetCacheUser("<color=red>an</color>");
+    StartToMenu();
+    EXPECT_EQ(TextOf("txtLogin"), "Xin chào: <color=red>an</color>");
+}
+
 TEST_F(StartMenu, AForgottenPasswordShowsTheServicesAnswerAsItIs) {
     StartToMenu();
     Tap("btnForgotPass");
