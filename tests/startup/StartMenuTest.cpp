@@ -179,6 +179,30 @@ TEST_F(StartMenu, AnAccountServiceThatIsDownIsReportedOnEachPanelAndUsedOnceItIs
     WaitFor(Text("không gửi thư"));
 }
 
+TEST_F(StartMenu, TheServerListIsAskedForUntilItHoldsAServerAndThenTheFirstIsChosen) {
+    Server().OverrideReply("home/list-server", sandbox::WebReply{R"({"code":0,"listServer":[]})"});
+    StartClient();
+    const auto asked = [this] { return WebRequests("home/list-server").size(); };
+    WaitUntil([&] { return asked() == 2; }, "the second request");
+    Wait(2900ms);
+    EXPECT_EQ(asked(), 2u);
+    Wait(200ms);
+    EXPECT_EQ(asked(), 3u);
+    EXPECT_FALSE(Shows("btnJoinGame"));
+
+    const std::string servers =
+        fmt::format(R"({{"listServer":[{{"id":7,"serverName":"Bảy","ip":"127.0.0.1","port":{0}}},)"
+                    R"({{"id":9,"serverName":"Chín","ip":"127.0.0.1","port":{0}}}]}})",
+                    Server().GamePort());
+    Server().OverrideReply("home/list-server", sandbox::WebReply{servers});
+    PlayToStartMenu(*this);
+    EXPECT_EQ(TextOf("txtServer"), "Bảy");
+    EXPECT_EQ(Service<Preferences>().GetInt("ID_SERVER"), 7);
+    const std::size_t answered = asked();
+    Wait(7s);
+    EXPECT_EQ(asked(), answered);
+}
+
 TEST_F(StartMenu, TheGreetingShowsTheUserNameLetterForLetter) {
     StartToMenu();
     UtilityCode::SetCacheUser("<color=red>an</color>");
