@@ -145,6 +145,72 @@ TEST_F(StartMenu, APasswordThatIsNotToBeSavedIsAskedForAtTheNextStart) {
     WaitFor("InputName");
 }
 
+TEST_F(StartMenu, AnAccountServiceThatIsDownIsReportedOnEachPanelAndUsedOnceItIsBack) {
+    StartToMenu();
+    Server().SetUp(Part::Accounts, false);
+    Tap("btnRegister");
+    FillRegistration();
+    WaitFor(Text(Unreachable));
+    Server().SetUp(Part::Accounts, true);
+    Wait(2s);
+    Tap("btnReg");
+    WaitFor("InputName");
+    Tap("BtnClose");
+    Wait(2s); // The join holds the button.
+
+    Server().SetUp(Part::Accounts, false);
+    Tap("btnLogin");
+    SubmitLogin(Password);
+    WaitFor(Text(Unreachable));
+    EXPECT_EQ(UtilityCode::CachePass(), Password);
+    Server().SetUp(Part::Accounts, true);
+    Wait(2s);
+    Tap("Login/btnLogin");
+    WaitFor("InputName");
+    Tap("BtnClose");
+
+    Server().SetUp(Part::Accounts, false);
+    Tap("btnForgotPass");
+    Type("if_Email", Email);
+    Tap("btnAccept");
+    WaitFor(Text(Unreachable));
+    Server().SetUp(Part::Accounts, true);
+    Wait(2s);
+    Tap("btnAccept");
+    WaitFor(Text("không gửi thư"));
+}
+
+TEST_F(StartMenu, TheServerListIsAskedForUntilItHoldsAServerAndThenTheFirstIsChosen) {
+    Server().OverrideReply("home/list-server", sandbox::WebReply{R"({"code":0,"listServer":[]})"});
+    StartClient();
+    const auto asked = [this] { return WebRequests("home/list-server").size(); };
+    WaitUntil([&] { return asked() == 2; }, "the second request");
+    Wait(2900ms);
+    EXPECT_EQ(asked(), 2u);
+    Wait(200ms);
+    EXPECT_EQ(asked(), 3u);
+    EXPECT_FALSE(Shows("btnJoinGame"));
+
+    const std::string servers =
+        fmt::format(R"({{"listServer":[{{"id":7,"serverName":"Bảy","ip":"127.0.0.1","port":{0}}},)"
+                    R"({{"id":9,"serverName":"Chín","ip":"127.0.0.1","port":{0}}}]}})",
+                    Server().GamePort());
+    Server().OverrideReply("home/list-server", sandbox::WebReply{servers});
+    PlayToStartMenu(*this);
+    EXPECT_EQ(TextOf("txtServer"), "Bảy");
+    EXPECT_EQ(Service<Preferences>().GetInt("ID_SERVER"), 7);
+    const std::size_t answered = asked();
+    Wait(7s);
+    EXPECT_EQ(asked(), answered);
+}
+
+TEST_F(StartMenu, TheGreetingShowsTheUserNameLetterForLetter) {
+    StartToMenu();
+    UtilityCode::SetCacheUser("<color=red>an</color>");
+    StartToMenu();
+    EXPECT_EQ(TextOf("txtLogin"), "Xin chào: <color=red>an</color>");
+}
+
 TEST_F(StartMenu, AForgottenPasswordShowsTheServicesAnswerAsItIs) {
     StartToMenu();
     Tap("btnForgotPass");

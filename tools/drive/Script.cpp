@@ -1,5 +1,6 @@
 #include "tools/drive/Script.hpp"
 
+#include "engine/scene/Scenes.hpp"
 #include "engine/text/Utf8.hpp"
 #include "tools/drive/Driver.hpp"
 #include "tools/drive/Routes.hpp"
@@ -113,6 +114,9 @@ std::string RunStep(Driver& driver, std::string_view line) {
     } else if (step == "enter-world") {
         const std::string name = words.Next("the character's name");
         PlayIntoWorld(driver, name, words.Last(words.AtEnd() ? 1 : std::atoi(words.Next("the class").c_str())));
+    } else if (step == "scene") {
+        Scenes::Load(words.Last(words.Next("the scene")));
+        driver.RunFrame();
     } else if (step == "texts") {
         return words.Last(OnePerLine(driver.Texts()));
     } else if (step == "shot") {

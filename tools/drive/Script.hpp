@@ -15,6 +15,7 @@ inline constexpr const char* ScriptHelp =
   type TARGET "text"
   key NAME [MS]
   enter-world NAME [CLASS]     from the boot scene by quick play, creating the character
+  scene NAME                   loads a scene of the client's own, such as GameplayOffline
   texts
   shot FILE.png
 A TARGET is a node's name, or "part of a visible text" in quotes.)";

@@ -56,11 +56,13 @@ void BundleManager::ContinueBootSet() {
     const std::size_t count = ++_initDownloadCount;
     const bool isRetry = count <= _announcedCount;
     _announcedCount = std::max(_announcedCount, count);
-    LoadAssetBundle(AssetPath::Lower(_assetName[count - 1]));
+    Log::Info("download 1 {}", count);
+    // Announced first: its progress is shown against its own size, and a bundle that is already mounted goes
+    // straight on to the next.
     if (!isRetry) {
         _actionDoneOne();
     }
-    Log::Info("download 1 {}", count);
+    LoadAssetBundle(AssetPath::Lower(_assetName[count - 1]));
 }
 
 void BundleManager::LoadAssetBundle(const std::string& assetName) {

@@ -94,6 +94,7 @@ void CheckTime::SetProcess(float fill) {
 void CheckTime::Fail(std::string_view problem, Callback<> stage) {
     _failedStage = std::move(stage);
     _txtFailure->SetPlainText(problem);
+    _progress->SetActive(false);
     _failure->SetActive(true);
 }
 
@@ -103,6 +104,7 @@ void CheckTime::FailVersionCheck() {
 
 void CheckTime::Retry() {
     _failure->SetActive(false);
+    _progress->SetActive(true);
     _failedStage();
 }
 

@@ -38,6 +38,8 @@ private:
     Bound<Button> btnclearData{this, "btnclearData"};
     Bound<Image> _bglogo{this, "_bglogo"};
     Bound<RigWidget> _spineLogo{this, "_spineLogo"};
+    /// Takes the place of the progress while it shows.
+    Bound<Node> _progress{this, "_progress"};
     Bound<Node> _failure{this, "_failure"};
     Bound<Label> _txtFailure{this, "_txtFailure"};
     Bound<Button> _btnRetry{this, "_btnRetry"};

@@ -129,7 +129,7 @@ Routine CreateCharacterController::LockCreateButton() {
 }
 
 void CreateCharacterController::onClick_Close() {
-    StartMenuManager::Instance()->BackToMain();
+    StartMenuManager::Instance()->ActiveButtonObj();
 }
 
 } // namespace solvarin

@@ -61,7 +61,7 @@ void StartMenuManager::OnStart() {
     socket.connected.Add(this, &StartMenuManager::ConnectServerSuccess);
     socket.connectFailed.Add(this, &StartMenuManager::ReportConnectionFailure);
     socket.lost.Add(this, &StartMenuManager::ReportConnectionFailure);
-    StartRoutine(Init());
+    _init = StartRoutine(Init());
     if (Service<AutoScript>().AutoLogin) {
         txtAutoLogin->SetActive(true);
         CallRepeating(FirstAutoLoginDelay, AutoLoginInterval, {this, &StartMenuManager::AutoLogin});
@@ -178,6 +178,16 @@ void StartMenuManager::ReportConnectionFailure() {
     }
 }
 
+void StartMenuManager::LoginServerSuccess() {
+    // Its timers stay: the auto-login, and the one that gives the login button back.
+    _init.Stop();
+    BackToMain();
+}
+
+void StartMenuManager::LoginSuccessNotChar() {
+    ActiveCreateCharacterPanel();
+}
+
 void StartMenuManager::ClearCache() {
     CanvasNotice::Instance()->ShowTextThongBao("Đang xóa dữ liệu, trò chơi sẽ thoát ra sau vài giây!");
     Service<Preferences>().DeleteAll();
@@ -196,6 +206,22 @@ Panel& StartMenuManager::GetPanel(Ref<Panel>& panel, std::string_view path) {
 
 Login& StartMenuManager::GetPanelLogin() {
     return GetPanel(panelLogin, "FirstScene/Login");
+}
+
+Rigister& StartMenuManager::GetPanelRigister() {
+    return GetPanel(panelRigister, "FirstScene/Rigister");
+}
+
+ForgotPass& StartMenuManager::GetForgotPass() {
+    return GetPanel(panelForgotPass, "FirstScene/ForgotPass");
+}
+
+PanelSelectServer& StartMenuManager::GetPanelSelectServer() {
+    return GetPanel(panelSelectServer, "FirstScene/PanelSelectServer");
+}
+
+CreateCharacterController& StartMenuManager::GetPanelCreateCharacter() {
+    return GetPanel(panelCreateCharacter, "FirstScene/PopupCreateCharacter");
 }
 
 SelectLogin& StartMenuManager::GetPanelSelectLogin() {
@@ -225,6 +251,10 @@ void StartMenuManager::BackToMain() {
     Buttons->SetActive(true);
 }
 
+void StartMenuManager::ActiveButtonObj() {
+    BackToMain();
+}
+
 void StartMenuManager::ShowOnly(Component& panel) {
     DisableAllPanel();
     panel.GetNode().SetActive(true);
@@ -240,19 +270,19 @@ void StartMenuManager::ActiveLoginPanel() {
 }
 
 void StartMenuManager::ActiveRegisterPanel() {
-    ShowOnly(GetPanel(panelRigister, "FirstScene/Rigister"));
+    ShowOnly(GetPanelRigister());
 }
 
 void StartMenuManager::ActiveForgotPassPanel() {
-    ShowOnly(GetPanel(panelForgotPass, "FirstScene/ForgotPass"));
+    ShowOnly(GetForgotPass());
 }
 
 void StartMenuManager::ActiveServerPanel() {
-    ShowOnly(GetPanel(panelSelectServer, "FirstScene/PanelSelectServer"));
+    ShowOnly(GetPanelSelectServer());
 }
 
 void StartMenuManager::ActiveCreateCharacterPanel() {
-    ShowOnly(GetPanel(panelCreateCharacter, "FirstScene/PopupCreateCharacter"));
+    ShowOnly(GetPanelCreateCharacter());
     CanvasNotice::Instance()->CloseBtnClearData();
 }
 

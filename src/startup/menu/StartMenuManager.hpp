@@ -35,6 +35,7 @@ public:
 
     void DisableAllPanel();
     void BackToMain();
+    void ActiveButtonObj();
     void ActiveSelectLogin();
     void ActiveLoginPanel();
     void ActiveRegisterPanel();
@@ -42,13 +43,22 @@ public:
     void ActiveServerPanel();
     void ActiveCreateCharacterPanel();
 
+    /// Each panel is made from its template on first use.
     Login& GetPanelLogin();
+    Rigister& GetPanelRigister();
+    ForgotPass& GetForgotPass();
+    PanelSelectServer& GetPanelSelectServer();
+    CreateCharacterController& GetPanelCreateCharacter();
 
     /// Forgets the remembered user name.
     void ActiveChangeAccount();
 
     /// Erases the preferences, the credentials and the downloaded bundles, and quits.
     void ClearCache();
+
+    // For controls of the scene: back to the main buttons with nothing pending, and straight to creation.
+    void LoginServerSuccess();
+    void LoginSuccessNotChar();
 
     const std::string& GetMD5UserName() const { return dataUserName; }
 
@@ -72,7 +82,6 @@ private:
 
     SelectLogin& GetPanelSelectLogin();
 
-    /// Makes the panel from its template on first use.
     template <class Panel>
     Panel& GetPanel(Ref<Panel>& panel, std::string_view path);
     void ShowOnly(Component& panel);
@@ -99,6 +108,7 @@ private:
 
     ServerInfo _serverInfo;
     std::string dataUserName;
+    RoutineHandle _init;
 };
 
 } // namespace solvarin

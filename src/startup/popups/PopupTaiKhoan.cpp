@@ -61,9 +61,13 @@ void PopupTaiKhoan::SetAvatar(const PlayerProperties& playerProperties) {
 void PopupTaiKhoan::SetPassLv2() {
     Close();
     CanvasNotice::Instance()->ShowNoticeInputFieldStringYesNo({.Tile = "Nhập Mật Khẩu",
-                                                               .YesAction = {this, &solvarin::SetPassLv2::Confirm},
+                                                               .YesAction = {this, &PopupTaiKhoan::ChangePass},
                                                                .CharacterLimit = LongestPassword,
                                                                .WaitingTime = SecondsToType});
+}
+
+void PopupTaiKhoan::ChangePass(const std::string& txt) {
+    solvarin::SetPassLv2::Confirm(txt);
 }
 
 } // namespace solvarin

@@ -19,6 +19,9 @@ public:
     /// Sets the second-level password through the text dialog instead of its own popup.
     void SetPassLv2();
 
+    /// Has the player confirm the second-level password, and then sends it.
+    void ChangePass(const std::string& txt);
+
 private:
     void SetAvatar(const PlayerProperties& playerProperties);
 
