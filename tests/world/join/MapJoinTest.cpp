@@ -95,9 +95,12 @@ TEST_F(MapJoinTest, NewsDuringAJoinIsAppliedInOrderAfterIt) {
     Receive(ENEMY_DIE, {1});
     Receive(SPAM_ENEMY, {Monster(2), Kind(TypeEnemy::CommonEnemy)});
     Receive(REMOVE_ITEM, {7});
+    Receive(ADD_NEW_NPC, NPCInfoPB{.npcId = 2000, .Cx = 1200, .Cy = Floor});
     AwaitMap();
     engine.Advance(2s);
 
+    const auto npcs = OnMap<NpcVisual>();
+    EXPECT_EQ(std::ranges::count(npcs, 2000, &NpcVisual::GetIdChatNpc), 1);
     EXPECT_EQ(OnMap<PlayerHandler>().size(), 2u);
     EXPECT_TRUE(Game().Players().CheckExists(OtherId + 1));
     EXPECT_FALSE(Game().Enemies().CheckExists(1));
