@@ -51,6 +51,15 @@ public:
         return quoted ? Text(Utf8::Compose(word)) : Target(std::move(word));
     }
 
+    Key NextKey() {
+        const std::string name = Next("the key");
+        const std::optional<Key> key = ParseKey(name);
+        if (!key) {
+            throw StepFailure("there is no key " + name);
+        }
+        return *key;
+    }
+
     Milliseconds NextTime(Milliseconds unit) {
         const std::string word = Next("the time");
         double count = -1;
@@ -105,12 +114,12 @@ std::string RunStep(Driver& driver, std::string_view line) {
         const Target target = words.NextTarget();
         driver.Type(target, words.Last(words.Next("the text")));
     } else if (step == "key") {
-        const std::string name = words.Next("the key");
-        const std::optional<Key> key = ParseKey(name);
-        if (!key) {
-            throw StepFailure("there is no key " + name);
-        }
-        driver.PressKey(*key, words.Last(words.AtEnd() ? 0ms : words.NextTime(1ms)));
+        const Key key = words.NextKey();
+        driver.PressKey(key, words.Last(words.AtEnd() ? 0ms : words.NextTime(1ms)));
+    } else if (step == "hold") {
+        driver.HoldKey(words.Last(words.NextKey()));
+    } else if (step == "release") {
+        driver.ReleaseKey(words.Last(words.NextKey()));
     } else if (step == "enter-world") {
         const std::string name = words.Next("the character's name");
         PlayIntoWorld(driver, name, words.Last(words.AtEnd() ? 1 : std::atoi(words.Next("the class").c_str())));

@@ -14,6 +14,8 @@ inline constexpr const char* ScriptHelp =
   tap TARGET
   type TARGET "text"
   key NAME [MS]
+  hold NAME                    presses a key until it is released, while the steps after it run
+  release NAME
   enter-world NAME [CLASS]     from the boot scene by quick play, creating the character
   scene NAME                   loads a scene of the client's own, such as GameplayOffline
   texts

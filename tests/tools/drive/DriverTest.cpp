@@ -83,6 +83,13 @@ TEST_F(DriverTest, AKeyIsHeldForItsTime) {
     Step("key Right 300");
     Step("wait 100");
     EXPECT_NEAR(heldMs, 300, FrameTime.count());
+
+    // A held key lasts across the steps that follow it.
+    Step("hold Right");
+    Step("wait 200");
+    Step("release Right");
+    Step("wait 100");
+    EXPECT_NEAR(heldMs, 500, 2 * FrameTime.count());
 }
 
 TEST_F(DriverTest, AFailedStepSaysWhyAndWhatWasVisible) {
