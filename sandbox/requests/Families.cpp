@@ -8,6 +8,7 @@
     X(Account) \
     X(Travel) \
     X(Hud) \
+    X(Chat) \
     X(Movement) \
     X(ItemUse) \
     X(Combat) \

@@ -1,6 +1,7 @@
 #include "ui/UiComponents.hpp"
 
 #include "engine/templates/ComponentRegistry.hpp"
+#include "ui/chat/PanelMiniChat.hpp"
 #include "ui/hud/HudComponents.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "ui/widgets/SharedWidgets.hpp"
@@ -10,6 +11,8 @@ namespace solvarin {
 void RegisterUiComponents(ComponentRegistry& registry) {
     RegisterSharedWidgets(registry);
     RegisterHudComponents(registry);
+    registry.Add<ItemPanelMiniChat>("ItemPanelMiniChat");
+    registry.Add<PanelMiniChat>("PanelMiniChat");
     registry.Add<UiManager>("UiManager");
 }
 

@@ -372,9 +372,10 @@ TEST_P(HudLayoutJourney, NoPanelOverlapsAnotherOrLeavesTheScreen) {
     Wait(2s);
 
     std::vector<std::pair<std::string, Rect>> placed;
-    for (const char* name : {"BtnShowPopup", "BuffIconHolderTrans", "UeThoInfoObj", "targetUiObj", "time2Obj",
-                             "holderBtnRect", "holderBtnRect1", "MapCorner", "thongBaoBossNoticeObj", "PanelServerNote",
-                             "PanelNhiemVuVaToDoi", "btnSize", "joystickBackground", "BtnChangeTarget", "btnHeal"}) {
+    for (const char* name :
+         {"BtnShowPopup", "BuffIconHolderTrans", "UeThoInfoObj", "targetUiObj", "time2Obj", "holderBtnRect",
+          "holderBtnRect1", "MapCorner", "thongBaoBossNoticeObj", "PanelServerNote", "PanelNhiemVuVaToDoi", "btnSize",
+          "joystickBackground", "BtnChangeTarget", "btnHeal", "bgrect"}) {
         const Rect rect = WaitFor(name).GetComponent<Widget>()->CanvasRect().Expanded(-1);
         const Rect screen = Rect::FromCenter({}, Service<UiSystem>().CanvasSize());
         EXPECT_TRUE(screen.Contains(rect.min) && screen.Contains(rect.max)) << name;

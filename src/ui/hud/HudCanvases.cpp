@@ -1,6 +1,7 @@
 #include "ui/hud/HudCanvases.hpp"
 
 #include "engine/templates/Templates.hpp"
+#include "ui/chat/PanelMiniChat.hpp"
 #include "ui/hud/boards/PanelMiniMap.hpp"
 #include "ui/hud/boards/PanelNhiemVuVaToDoi.hpp"
 #include "ui/hud/boards/PanelPbBoss.hpp"
@@ -27,7 +28,7 @@ void PanelCanvasInfo::Init() {
     GetInfoCharacter();
     GetPanelBtnFunction();
     GetPanelServerNote();
-    // WIRE(quests): GetPanelMiniChat(), one more getter like these
+    GetPanelMiniChat();
 }
 
 PanelInfoCharacter& PanelCanvasInfo::GetInfoCharacter() {
@@ -40,6 +41,10 @@ PanelBtnFunction& PanelCanvasInfo::GetPanelBtnFunction() {
 
 PanelServerNote& PanelCanvasInfo::GetPanelServerNote() {
     return Build(panelServerNote, "UI/Hud/PanelServerNote");
+}
+
+PanelMiniChat& PanelCanvasInfo::GetPanelMiniChat() {
+    return Build(panelMiniChat, "UI/Hud/PanelMiniChat");
 }
 
 void PanelCanvasInfoFreze::Init() {

@@ -11,6 +11,7 @@ class PanelBtnFunction;
 class PanelFusionEfx;
 class PanelInfoCharacter;
 class PanelJoystick;
+class PanelMiniChat;
 class PanelMiniMap;
 class PanelNhiemVuVaToDoi;
 class PanelPbBoss;
@@ -31,11 +32,13 @@ public:
     PanelInfoCharacter& GetInfoCharacter();
     PanelBtnFunction& GetPanelBtnFunction();
     PanelServerNote& GetPanelServerNote();
+    PanelMiniChat& GetPanelMiniChat();
 
 private:
     LastingRef<PanelInfoCharacter> panelInfoCharacter;
     LastingRef<PanelBtnFunction> panelBtnFunction;
     LastingRef<PanelServerNote> panelServerNote;
+    LastingRef<PanelMiniChat> panelMiniChat;
 };
 
 /// The HUD's back canvas: the controls and the boards.

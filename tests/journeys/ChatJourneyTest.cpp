@@ -1,0 +1,123 @@
+#include "engine/widgets/controls/InputField.hpp"
+#include "protocol/records/ChatRecords.hpp"
+#include "sandbox/Sandbox.hpp"
+#include "tests/support/Journey.hpp"
+#include "tests/support/SecondClient.hpp"
+#include "ui/chat/PanelMiniChat.hpp"
+#include "world/GameManager.hpp"
+#include "world/state/LocalCharacter.hpp"
+
+#include <gmock/gmock.h>
+
+namespace solvarin {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+class ChatJourney : public Journey {
+protected:
+    void SetUp() override { EnterWorld("Maymay"); }
+
+    void Hear(const ChatPB& line) {
+        Server().Send(CMDClient::CHAT, line);
+        Wait(100ms);
+    }
+
+    void Write(std::string_view text) {
+        Tap("btnSize1");
+        Type("inputField", text);
+        Tap("btnSendChat");
+    }
+
+    /// The composer folds in a moment, and takes no second tap meanwhile.
+    void Fold() {
+        Wait(500ms);
+        Tap("btnSize");
+        Wait(500ms);
+    }
+
+    static std::string Line(std::string_view channel, std::string_view name, std::string_view text) {
+        return fmt::format("({}) {} : {}", channel, name, text);
+    }
+};
+
+TEST_F(ChatJourney, TwoPlayersTalkNearbyAndToTheWorld) {
+    SecondClient& guest = StartSecondClient();
+    guest.Play("enter-world Khach\nwait-for \"Maymay\"");
+    WaitFor(Text("Khach"), 60s);
+
+    Write("Chào bạn mới");
+    WaitFor(Text(Line("Gần", "Maymay", "Chào bạn mới")));
+    guest.Play("wait-for \"(Gần) Maymay : Chào bạn mới\"");
+
+    // The world costs a diamond, so it asks first.
+    guest.Play("tap btnTheGioi\ntap btnSize1\ntype inputField \"Có ai không?\"\ntap btnSendChat\ntap \"Đồng ý\"");
+    WaitFor(Text(Line("Thế Giới", "Khach", "Có ai không?")), 30s);
+    guest.Finish();
+}
+
+TEST_F(ChatJourney, OpenTheComposerHoldsTheWorldStillUntilItFolds) {
+    Tap("btnSize1");
+    Wait(500ms);
+    EXPECT_EQ(Game().IsCantGetInput(), 1);
+    Type("inputField", "x");
+    Tap("btnSendChat");
+    Wait(500ms);
+    EXPECT_EQ(Game().IsCantGetInput(), 0);
+    EXPECT_EQ(Server().Requests(Request::SendChat).size(), 1u);
+
+    // A tap beside the open composer folds it and sends nothing.
+    Tap("btnSize1");
+    Wait(500ms);
+    TapAt({1000, 300});
+    Wait(500ms);
+    EXPECT_EQ(Game().IsCantGetInput(), 0);
+    EXPECT_EQ(Server().Requests(Request::SendChat).size(), 1u);
+}
+
+TEST_F(ChatJourney, WhatPlayersTypeShowsLetterForLetterAndTheServerKeepsItsColours) {
+    Hear({.playerId = 77, .nameChat = "<color=red>Lừa</color>", .Type = 1, .Content = "<b>đậm</b> &lt;"});
+    Hear({.playerId = 0, .nameChat = "Admin", .Type = 5, .Content = "<color=yellow>Bảo trì</color> lúc 9h"});
+    WaitFor(Text(Line("Thế Giới", "<color=red>Lừa</color>", "<b>đậm</b> &lt;")));
+    WaitFor(Text(Line("Hệ Thống", "Admin", "Bảo trì lúc 9h")));
+
+    // Tags are refused before anything is sent; the field takes no more than 150 letters.
+    Write("Xin chào <b>mọi người</b>");
+    WaitFor(Text("Yêu cầu không thay đổi định dạng của đoạn chat"));
+    Fold();
+    Write(std::string(151, 'a'));
+    Wait(500ms);
+    const auto sent = Server().Requests(Request::SendChat);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Content.size(), 150u);
+    EXPECT_EQ(sent[0].Type, 2);
+}
+
+TEST_F(ChatJourney, AFilterShowsItsChannelAndWritesToIt) {
+    Hear({.playerId = 77, .nameChat = "Lan", .Type = 1, .Content = "thế giới"});
+    Hear({.playerId = 78, .nameChat = "Mai", .Type = 2, .Content = "gần đây"});
+    Hear({.playerId = 79, .nameChat = "Cúc", .Type = 7, .Content = "lạ"});
+    WaitFor(Text("Cúc : lạ"));
+
+    Tap("btnTheGioi");
+    Wait(200ms);
+    EXPECT_THAT(Texts(), Contains(Line("Thế Giới", "Lan", "thế giới")));
+    EXPECT_THAT(Texts(), Not(Contains(Line("Gần", "Mai", "gần đây"))));
+    Write("một");
+    Tap(Text("Đồng ý"));
+
+    Tap("btnAll");
+    Wait(200ms);
+    EXPECT_THAT(Texts(), Contains(Line("Gần", "Mai", "gần đây")));
+    Write("hai");
+    Wait(500ms);
+    const auto sent = Server().Requests(Request::SendChat);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].Type, 1);
+    EXPECT_EQ(sent[1].Type, 2);
+}
+
+} // namespace
+} // namespace solvarin
