@@ -85,7 +85,7 @@ void Connection::Run(const std::string& host, int port) {
     std::jthread keepAliveThread;
     try {
         sendThread = std::jthread([this] { SendLoop(); });
-        keepAliveThread = std::jthread([this] { KeepAliveLoop(); });
+        keepAliveThread = std::jthread([this] { PingThread(); });
         ReceiveLoop();
         End(Status::Lost, "closed by the server");
     } catch (const std::exception& error) {
@@ -201,7 +201,7 @@ void Connection::SendLoop() try {
     _socket.Shutdown();
 }
 
-void Connection::KeepAliveLoop() {
+void Connection::PingThread() {
     const std::string ping = ClientFrame{Request::Ping}.ToBytes();
     std::unique_lock lock(_mutex);
     while (!_keepAliveDue.wait_for(lock, _pacing.keepAlive, [this] { return HasEnded(); })) {

@@ -75,7 +75,7 @@ private:
     void ReceiveLoop();
     void HandOver(const ServerFrame& frame);
     void SendLoop();
-    void KeepAliveLoop();
+    void PingThread();
     void End(Status status, std::string_view reason);
 
     bool HasEnded() const { return _status != Status::Connecting && _status != Status::Up; }

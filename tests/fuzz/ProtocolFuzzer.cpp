@@ -21,7 +21,8 @@ void CheckBody(const Schema& schema, std::string_view body) {
     }
 }
 
-void CheckStream(std::string_view stream, std::size_t readSize) try {
+/// Cuts the stream as the client does, feeding each payload to the decoder of its message.
+void CheckServerStream(std::string_view stream, std::size_t readSize) try {
     DataBuffer buffer;
     for (std::size_t at = 0; at < stream.size(); at += readSize) {
         buffer.AddBuffer(stream.substr(at, readSize));
@@ -34,16 +35,34 @@ void CheckStream(std::string_view stream, std::size_t readSize) try {
 } catch (const ProtocolError&) {
 }
 
+/// Cuts the stream as the sandbox does; a whole frame must come out as the bytes that went in.
+void CheckClientStream(std::string_view stream, std::size_t readSize) try {
+    DataBuffer buffer;
+    std::string whole;
+    for (std::size_t at = 0; at < stream.size(); at += readSize) {
+        buffer.AddBuffer(stream.substr(at, readSize));
+        while (const auto frame = buffer.GetRequest()) {
+            whole += frame->ToBytes();
+        }
+    }
+    if (stream.substr(0, whole.size()) != whole) {
+        std::abort();
+    }
+} catch (const ProtocolError&) {
+}
+
 } // namespace
 } // namespace solvarin
 
-/// The first byte chooses a record and a read size; the rest serves as that record's body and as a stream of frames.
+/// The first byte chooses a record and a read size; the rest serves as that record's body and as a stream of frames
+/// from either side.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     using namespace solvarin;
     if (size > 0) {
         const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
         CheckBody(*AllRecords()[data[0] % AllRecords().size()], rest);
-        CheckStream(rest, data[0] + 1u);
+        CheckServerStream(rest, data[0] + 1u);
+        CheckClientStream(rest, data[0] + 1u);
     }
     return 0;
 }
