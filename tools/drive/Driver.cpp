@@ -5,6 +5,7 @@
 #include "engine/platform/VirtualDevices.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/templates/Templates.hpp"
 #include "engine/widgets/UiSystem.hpp"
 
 #include <fmt/format.h>
@@ -144,6 +145,14 @@ std::string Driver::TextOf(const Target& target) {
 void Driver::Shot(const std::filesystem::path& file) const {
     Service<UiSystem>().LayoutNow();
     Service<Renderer>().Capture().SavePng(file);
+}
+
+void Driver::Show(std::string_view templatePath) {
+    if (!Templates::Find(templatePath)) {
+        throw StepFailure(fmt::format("there is no template {}", templatePath));
+    }
+    Templates::Instantiate(templatePath);
+    RunFrame();
 }
 
 bool Driver::RunUntil(const std::function<bool()>& condition, Milliseconds timeout) {

@@ -59,6 +59,9 @@ public:
 
     void Shot(const std::filesystem::path& file) const;
 
+    /// Builds a template of the client's own over what it shows, to look at a screen that no road leads to yet.
+    void Show(std::string_view templatePath);
+
 private:
     bool RunUntil(const std::function<bool()>& condition, Milliseconds timeout);
     Vec2 Reach(const Target& target);

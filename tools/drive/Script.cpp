@@ -130,6 +130,8 @@ std::string RunStep(Driver& driver, std::string_view line) {
         return words.Last(OnePerLine(driver.Texts()));
     } else if (step == "shot") {
         driver.Shot(words.Last(words.Next("the file")));
+    } else if (step == "show") {
+        driver.Show(words.Last(words.Next("the template")));
     } else {
         throw StepFailure("there is no step " + step);
     }

@@ -20,6 +20,7 @@ inline constexpr const char* ScriptHelp =
   scene NAME                   loads a scene of the client's own, such as GameplayOffline
   texts
   shot FILE.png
+  show TEMPLATE                over what the client shows, such as Theme/Gallery
 A TARGET is a node's name, or "part of a visible text" in quotes.)";
 
 /// Carries out one line of a script and returns what it prints. Throws when the line is malformed or the step fails.

@@ -60,6 +60,13 @@ TEST_F(DriverTest, AScriptTapsTypesAndReads) {
     EXPECT_THAT(Files::Read(Folder() / "shot.png").value_or(""), testing::StartsWith("\x89PNG"));
 }
 
+TEST_F(DriverTest, AScreenThatNoRoadReachesCanBeShown) {
+    Templates::Define("Extra", R"(<Canvas order="5"><Button name="btnExtra" text="Thêm"/></Canvas>)");
+    Step("show Extra");
+    EXPECT_THAT(Step("texts"), HasSubstr("Thêm"));
+    Step("tap btnExtra");
+}
+
 TEST_F(DriverTest, AFigureInTheWorldIsTappedByItsNameOrItsPlate) {
     struct Figure : Component, PointerHandler {
         void OnPointerClick(const PointerEvent&) override { ++taps; }
@@ -102,6 +109,7 @@ TEST_F(DriverTest, AFailedStepSaysWhyAndWhatWasVisible) {
                                                          {"tap \"Gửi", "not closed"},
                                                          {"tap btnSend twice", "too many"},
                                                          {"jump", "no step"},
+                                                         {"show Nowhere", "no template Nowhere"},
                                                          {"type inputName", "text is missing"}};
     for (const auto& [line, reason] : cases) {
         EXPECT_THAT([&] { Step(line); }, ThrowsMessage<StepFailure>(AllOf(HasSubstr(reason), HasSubstr("Gửi tất cả"))))
