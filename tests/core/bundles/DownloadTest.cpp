@@ -237,6 +237,22 @@ TEST_F(Download, ARequestWaitsForAnotherClientButNotForADeadOne) {
     EXPECT_EQ(Load("Npc"), "done");
 }
 
+TEST_F(Download, AClientKilledInMidDownloadLeavesOneThatStarts) {
+    const std::string good = Files::Read(Folders::PackedBundles() / "apk-json").value();
+    Preferences killedClient;
+    killedClient.SetInt("Morvath_json", 1);
+    killedClient.Save();
+    const fs::path halfWritten = Service<Folders>().Cache() / "bundles" / "json" / "0123.part-Ab12Cd";
+    ASSERT_TRUE(Files::Write(halfWritten, good.substr(0, good.size() / 2), Files::Durability::Cache));
+
+    FetchVersions();
+    Boot();
+    EXPECT_THAT(Hear(4), ElementsAre("start", "start", "start", "complete"));
+    EXPECT_EQ(Flag("json"), 2);
+    EXPECT_FALSE(fs::exists(halfWritten));
+    EXPECT_EQ(CachedFiles().size(), 3u);
+}
+
 TEST_F(Download, QuittingInMidDownloadClearsTheFlag) {
     FetchVersions();
     server.Hold(true);
