@@ -1,4 +1,5 @@
 #include "core/Config.hpp"
+#include "engine/platform/Window.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/widgets/UiSystem.hpp"
 #include "startup/StartupScenes.hpp"
@@ -85,6 +86,21 @@ TEST_F(OfflineGame, AReleaseDuringAnAttackStopsTheCharacterWhenThePoseEnds) {
     EXPECT_GT(x, StartX + 1);
     Wait(1s);
     EXPECT_FLOAT_EQ(HeroX(), x);
+}
+
+TEST_F(OfflineGame, InANarrowWindowTheViewFollowsTheCharacterToEitherEnd) {
+    Service<Window>().SetResolution(1024, 768, false);
+    const auto inView = [] {
+        constexpr float HalfBody = 1;
+        const Rect view = Camera::Main()->View();
+        return view.min.x <= HeroX() - HalfBody && HeroX() + HalfBody <= view.max.x;
+    };
+    Wait(100ms);
+    EXPECT_TRUE(inView());
+    for (const float side : {1.0f, -1.0f}) {
+        Steer(side * 0.9f, 5s);
+        EXPECT_TRUE(inView()) << side;
+    }
 }
 
 TEST_F(OfflineGame, AMonsterWithOnePatrolPointStandsAndDiesOnlyOnce) {

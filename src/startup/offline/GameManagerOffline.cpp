@@ -5,6 +5,7 @@
 #include "engine/base/Time.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/templates/Templates.hpp"
 
 #include <fmt/core.h>
@@ -18,6 +19,8 @@ constexpr std::int64_t MsPerLevel = 60'000;
 constexpr std::int64_t StageEndsAtMs = 5'000;
 constexpr std::int64_t AttackCooldownMs = 2'000;
 constexpr float AttackRadius = 2;
+/// Room beside either end of the walk, for the character's own width.
+constexpr float ViewMargin = 1.2f;
 
 } // namespace
 
@@ -25,6 +28,16 @@ void GameManagerOffline::OnStart() {
     _btnAtk->Clicked.Add(this, &GameManagerOffline::OnClickAtk);
     _joystick->Steered.Add(_playerOffline.Get(), &PlayerOffline::Input);
     Reset();
+}
+
+void GameManagerOffline::OnLateFrame() {
+    Node& view = _camera->GetNode();
+    const float halfWidth = _camera->HalfExtent().x;
+    const float hero = _playerOffline->GetNode().Position().x;
+    float x = std::clamp(view.Position().x, hero + ViewMargin - halfWidth, hero - ViewMargin + halfWidth);
+    const Rect art = _arena->WorldBounds();
+    x = halfWidth * 2 < art.Width() ? std::clamp(x, art.min.x + halfWidth, art.max.x - halfWidth) : art.Center().x;
+    view.SetPosition({x, view.Position().y});
 }
 
 void GameManagerOffline::Reset() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/Camera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/widgets/Image.hpp"
 #include "engine/widgets/Label.hpp"
 #include "engine/widgets/controls/Button.hpp"
@@ -18,6 +20,9 @@ protected:
     void OnStart() override;
 
 private:
+    /// A window narrower than the arena would hide its ends, where the character starts: the view then follows the
+    /// character, as far as the arena goes.
+    void OnLateFrame() override;
     void OnFixedStep() override;
     void Reset();
     void OnClickAtk();
@@ -29,6 +34,8 @@ private:
     Bound<Label> _timeLeftText{this, "_timeLeftText"};
     Bound<Button> _btnAtk{this, "_btnAtk"};
     Bound<Image> _cooldown{this, "_cooldown"};
+    Bound<Camera> _camera{this, "_camera"};
+    Bound<SpriteRenderer> _arena{this, "_arena"};
     std::vector<Ref<EnemyOffline>> _poolEnemy;
     int _level = 1;
     int _enemyLeft = 0;

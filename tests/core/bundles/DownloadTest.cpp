@@ -126,8 +126,10 @@ protected:
 
     void Boot() {
         BundleManager::Instance()->InitDownload(
-            {"Json", "Map0", "Sounds"}, Note("complete"), Note("start"),
-            Callback<float>::Unowned([this](float value) { progress = value; }),
+            {"Json", "Map0", "Sounds"}, Note("complete"), Note("start"), Callback<float>::Unowned([this](float value) {
+                progress = value;
+                startsBeforeProgress.push_back(std::ranges::count(heard, "start"));
+            }),
             Callback<std::string>::Unowned([this](const std::string& name) { heard.push_back("failed " + name); }));
     }
 
@@ -146,6 +148,8 @@ protected:
     std::optional<Engine> engine;
     std::vector<std::string> heard;
     float progress = 0;
+    /// At each report of progress, how many bundles had been announced.
+    std::vector<std::ptrdiff_t> startsBeforeProgress;
 };
 
 TEST_F(Download, TheBootSetLoadsInOrderAndAWarmCacheNeedsOnlyTheVersionList) {
@@ -156,6 +160,9 @@ TEST_F(Download, TheBootSetLoadsInOrderAndAWarmCacheNeedsOnlyTheVersionList) {
     EXPECT_THAT(server.TakeRequests(), ElementsAre("Android.json", "apk-json", "apk-map0", "apk-sounds"));
     EXPECT_EQ(Flag("json"), 2);
     EXPECT_EQ(progress, 1);
+    // Each bundle is announced before its progress, which is shown against its own size.
+    ASSERT_FALSE(startsBeforeProgress.empty());
+    EXPECT_EQ(startsBeforeProgress.front(), 1);
 
     Restart();
     EXPECT_FALSE(Assets::Exists("@Json/item_info", AssetKind::Json));
