@@ -141,5 +141,37 @@ TEST_F(MovementJourney, AnotherPlayerFollowsItsInputItsStopAndItsWayPoint) {
     EXPECT_FALSE(other.CheckMove());
 }
 
+TEST_F(MovementJourney, AnotherPlayerJumpsTwiceAndFliesAsItsStatesSay) {
+    sandbox::Bot bot(Server(), "Mây");
+    bot.Send(Request::SendJoinRoom, {-1, 0, 1});
+    WaitUntil([&] { return Game().Players().GetTransformPlayer(bot.Id()); }, "the other player");
+    Wait(1s);
+    const Player& other = *Game().Players().GetPlayerById(bot.Id());
+    const PlayerHandler& body = *other.GetHandler();
+    const auto clip = [&] { return other.GetVisual()->Figure().CurrentClip(); };
+    const auto press = [&](std::int32_t state, std::chrono::milliseconds hold) {
+        bot.Send(Request::UpdateMove, {state});
+        Wait(hold);
+        bot.Send(Request::UpdateMove, {100000});
+    };
+
+    // The button is only ever said to be held: letting go in between makes the second press an air jump.
+    press(100100, 400ms);
+    EXPECT_EQ(clip(), "Jump");
+    press(100100, 400ms);
+    EXPECT_GT(body.Position().y, GroundY + 6);
+    WaitUntil([&] { return body.IsGrounded(); }, "the landing");
+    EXPECT_NEAR(body.Position().y, GroundY, OnTheFloor);
+
+    Wait(200ms);
+    press(100010, 500ms);
+    EXPECT_TRUE(body.IsFlying());
+    EXPECT_GT(body.Position().y, GroundY + 3.5f);
+    Wait(60ms);
+    EXPECT_EQ(clip(), "Fly");
+    WaitUntil([&] { return body.IsGrounded(); }, "the end of the hover");
+    EXPECT_FALSE(body.IsFlying());
+}
+
 } // namespace
 } // namespace solvarin

@@ -61,7 +61,7 @@ void PetVisual::SwitchState(Enum_StatePet state) {
     if (state == Enum_StatePet::Follow) {
         OnFollow();
     } else if (state == Enum_StatePet::Idle) {
-        _idleCheck = CallRepeating(SecondsBetweenChecks, SecondsBetweenChecks, {this, &PetVisual::OnIdle});
+        _idleCheck = CallRepeating(0, SecondsBetweenChecks, {this, &PetVisual::OnIdle});
     }
 }
 
