@@ -8,6 +8,7 @@
 #include "combat/skills/SkillsManager.hpp"
 #include "combat/targeting/OnClickManager.hpp"
 #include "combat/targeting/TargetControl.hpp"
+#include "engine/base/Log.hpp"
 #include "net/SendMsgUtils.hpp"
 #include "protocol/Records.hpp"
 #include "ui/hud/status/PanelInfoCharacter.hpp"
@@ -118,6 +119,7 @@ void DiscipleControl::HandleUeThoMove(std::int64_t id, std::int32_t cx, std::int
 }
 
 void DiscipleControl::DeTuAcitveThamBay(std::int64_t id, std::int32_t idTham) {
+    Log::Info("{}   id tham bay {}", id, idTham);
     if (UeTho* unit = _game.UeThos().GetUeThoById(id)) {
         unit->UpdateThamBay(idTham);
     }
@@ -229,6 +231,7 @@ void DiscipleControl::StartAllCoolDownSkillBiThuatDeTu(std::int64_t id, const Pr
 }
 
 void DiscipleControl::UpdateListSkillDeTu(std::int64_t id, const std::vector<std::int32_t>& skills) {
+    Log::Info("UpdateListSkillDeTu [{}]", fmt::join(skills, ","));
     if (MyUeTho* unit = _game.UeThos().GetMyUeTho(id)) {
         unit->UpdateListSkillDeTu(skills);
     }
@@ -239,6 +242,7 @@ void DiscipleControl::UpdateListSkillDeTu(std::int64_t id, const std::vector<std
 }
 
 void DiscipleControl::UpdateListBiThuatDeTu(std::int64_t id, const std::vector<std::int32_t>& arts) {
+    Log::Info("UpdateListBiThuatDeTu [{}]", fmt::join(arts, ","));
     if (MyUeTho* unit = _game.UeThos().GetMyUeTho(id)) {
         unit->UpdateListBiThuatDeTu(arts);
     }
@@ -265,6 +269,7 @@ void DiscipleControl::UpdateSkillEquipDeTu(const PBListIntById& pb) {
 }
 
 void DiscipleControl::UpdateSkillEquipDeTu(const PropsInfoPB& pb) {
+    Log::Info("UpdateSkillEquipDeTu Id: {} | SL skill: {}", pb.Id, pb.Props.size());
     if (UeTho* unit = _game.UeThos().GetUeThoById(pb.Id)) {
         unit->GetProperties().listSkillByEquip = SkillsOf(pb.Props);
     }
@@ -279,6 +284,7 @@ void DiscipleControl::UpdateSkillEquipMain(const PBListInt& pb) {
 }
 
 void DiscipleControl::UpdateSkillEquipMain(const PropsInfoPB& pb) {
+    Log::Info("UpdateSkillEquipMain Id: {} | SL skill: {}", pb.Id, pb.Props.size());
     _game.Me().GetMyProperties().listSkillByEquip = SkillsOf(pb.Props);
     _game.Hub().NotifySkillEquipMain(pb.Props);
 }

@@ -145,5 +145,24 @@ TEST_F(PointerTest, ADropdownUnfoldsChoosesAndFolds) {
     EXPECT_THAT(values, ElementsAre(1, 0));
 }
 
+TEST_F(PointerTest, ADropdownListStaysOnTheScreen) {
+    std::string options;
+    for (int i = 0; i < 20; ++i) {
+        options += fmt::format(R"(<option text="{}"/>)", i);
+    }
+    const Rect screen = Rect::FromCenter({}, Service<UiSystem>().CanvasSize());
+    for (const int fromBottom : {40, 300, 640}) {
+        SCOPED_TRACE(fromBottom);
+        Node& canvas = Show(fmt::format(
+            R"(<Dropdown name="d" width="200" anchor="bottom" position="0 {}">{}</Dropdown>)", fromBottom, options));
+        Tap("d");
+        const Rect list = Widget::Of(Named("Options")).CanvasRect();
+        EXPECT_GE(list.min.y, screen.min.y);
+        EXPECT_LE(list.max.y, screen.max.y);
+        canvas.Destroy();
+        Frame();
+    }
+}
+
 } // namespace
 } // namespace solvarin

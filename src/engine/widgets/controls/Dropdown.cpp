@@ -1,8 +1,10 @@
 #include "engine/widgets/controls/Dropdown.hpp"
 
+#include "engine/Engine.hpp"
 #include "engine/render/Drawable.hpp"
 #include "engine/templates/Templates.hpp"
 #include "engine/widgets/Image.hpp"
+#include "engine/widgets/UiSystem.hpp"
 #include "engine/widgets/layout/ScrollView.hpp"
 
 namespace solvarin {
@@ -71,7 +73,8 @@ void Dropdown::Activate() {
 
     // The list hangs below the button, or stands above it when it would run off the screen.
     const Rect button = GetWidget().CanvasRect();
-    const float roomBelow = button.min.y - Widget::Of(*_list).CanvasRect().min.y;
+    const Rect screen = Rect::FromCenter({}, Service<UiSystem>().CanvasSize());
+    const float roomBelow = button.min.y - screen.min.y;
     const bool opensDown = view.GetWidget().PreferredHeight(button.Width()) <= roomBelow;
     view.GetWidget().SetPlacement({.width = {Extent::Mode::Fixed, button.Width()},
                                    .height = {Extent::Mode::Content},
