@@ -1,15 +1,19 @@
 #include "app/Tables.hpp"
 #include "core/Units.hpp"
+#include "core/items/Icons.hpp"
+#include "core/items/ItemKinds.hpp"
 #include "engine/Engine.hpp"
 #include "engine/animation/RigData.hpp"
 #include "engine/assets/AssetPath.hpp"
 #include "engine/assets/Assets.hpp"
 #include "engine/assets/Json.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/sound/AudioClip.hpp"
 #include "engine/templates/ComponentRegistry.hpp"
 #include "engine/templates/Templates.hpp"
 #include "tests/engine/LogCapture.hpp"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 // These tests find their subjects in the packed content, so they cover whatever is added to it.
@@ -111,6 +115,67 @@ TEST_F(Content, EveryCatalogueIsAListOfRecordsWhoseKeysKeepOneType) {
             }
         }
     }
+}
+
+std::vector<Json> Rows(std::string_view catalogue) {
+    const auto data =
+        Assets::Read(fmt::format("Assets/AssetBundles/Resource/Json/{}.json", catalogue), AssetKind::Json);
+    return Json::Parse(data.value().bytes).Elements();
+}
+
+template <class T>
+std::int32_t Number(const Json& row, std::string_view key) {
+    return row[key].As<T>();
+}
+
+// A row asks for its pictures and sounds by its ids as soon as it shows, and the game quietly shows nothing for one
+// that is missing; so each id of these catalogues must find its asset.
+TEST_F(Content, EveryPictureAndSoundThatARowNamesExists) {
+    constexpr std::int32_t BasicAttack = 1;
+    constexpr std::int32_t ActiveArt = 1;
+    std::set<std::string> missing;
+    const auto need = [&](bool found, std::string what) {
+        if (!found) {
+            missing.insert(std::move(what));
+        }
+    };
+    const auto sound = [](std::string_view name) {
+        return Assets::Exists<AudioClip>(fmt::format("Assets/AssetBundles/Resource/Sounds/fxatk/{}.mp3", name));
+    };
+
+    for (const Json& enemy : Rows("enemy_info")) {
+        const std::int32_t skin = Number<std::int32_t>(enemy, "spin_id");
+        need(Assets::Exists<RigData>(fmt::format("Assets/AssetBundles/Resource/Enemy/{}/SkeletonAsset.asset", skin)),
+             fmt::format("the rig of monster skin {}", skin));
+        need(UtilityCode::GetIconEnemy_Bundle(skin) != nullptr, fmt::format("the icon of monster skin {}", skin));
+    }
+    for (const Json& skill : Rows("skill_info")) {
+        const std::int32_t type = Number<std::int32_t>(skill, "idCharacter");
+        const std::int32_t index = Number<std::int32_t>(skill, "idSkill");
+        need(UtilityCode::GetSpriteIconSkillInResource(type, index) != nullptr,
+             fmt::format("skill icon {}_{}", type, index));
+        need(Assets::Exists<Sprite>(fmt::format("IconNhanThuat/{}_{}_Off", type, index)),
+             fmt::format("unlearnt skill icon {}_{}", type, index));
+        const std::string cast =
+            index == BasicAttack ? fmt::format("Combo{}", type) : fmt::format("Skill{}_{}", index, type);
+        need(sound(cast), "the sound " + cast);
+    }
+    for (const Json& art : Rows("motatuyetki_json")) {
+        const std::int32_t id = Number<std::int32_t>(art, "id");
+        const bool active = Number<std::int32_t>(art, "type") == ActiveArt;
+        const std::string icon = fmt::format("IconBiThuat/{}{}", active ? "ChuDong/spell" : "BiDong/passive", id);
+        need(Assets::Exists<Sprite>(icon), icon);
+        need(Assets::Exists<Sprite>(icon + "x"), icon + "x");
+        need(!active || sound(fmt::format("ZSkill{}", id)), fmt::format("the sound ZSkill{}", id));
+    }
+    for (const Json& item : Rows("item_info")) {
+        const std::int32_t id = Number<std::int32_t>(item, "id");
+        if (TypeEquip{Number<std::int32_t>(item, "itemType")} == TypeEquip::ThuCuoi) {
+            need(Assets::Exists<RigData>(fmt::format("@MountFly/{}/cuon_giay_SkeletonData", id)),
+                 fmt::format("mount {}", id));
+        }
+    }
+    EXPECT_THAT(missing, IsEmpty());
 }
 
 TEST_F(Content, NoSoundClipsOrClicks) {
