@@ -23,7 +23,11 @@ void ForgotPass::OnClickAccept() {
     StartRoutine(DeactiveInput());
     // A task, so that the answer shows even when the panel has been closed.
     StartTask(this, ApiUtils::CallPostApi(ApiUtils::WithQuery("home/forgetPass", {{"username", if_Email->Text()}}),
-                                          {this, &ApiUtils::ShowReply}, {this, &ApiUtils::ShowUnreachable}));
+                                          {this, &ForgotPass::Result}, {this, &ApiUtils::ShowUnreachable}));
+}
+
+void ForgotPass::Result(const std::string& response) {
+    ApiUtils::ShowReply(response);
 }
 
 Routine ForgotPass::DeactiveInput() {

@@ -8,6 +8,10 @@ namespace solvarin {
 
 /// Asks the account service to help with a forgotten password, and shows what it answers.
 class ForgotPass : public Component {
+public:
+    /// The service's answer, which is plain text, as it stands.
+    void Result(const std::string& response);
+
 protected:
     void OnCreate() override;
     void OnEnable() override;

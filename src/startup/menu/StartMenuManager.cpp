@@ -91,7 +91,7 @@ void StartMenuManager::SetButtons() {
     btnJoinGame->Clicked.Add(this, &StartMenuManager::ConnectLogin);
     btnChangeAccount->Clicked.Add(this, &StartMenuManager::ActiveSelectLogin);
     btnServer->Clicked.Add(this, &StartMenuManager::ActiveServerPanel);
-    btnLogin->Clicked.Add(this, &StartMenuManager::ActiveLoginPanel);
+    btnLogin->Clicked.Add(this, &StartMenuManager::JoinLogin);
     btnForgotPass->Clicked.Add(this, &StartMenuManager::ActiveForgotPassPanel);
     btnRegister->Clicked.Add(this, &StartMenuManager::ActiveRegisterPanel);
     SetButtonJoinGame(UtilityCode::CacheUser());

@@ -38,6 +38,7 @@ public:
     void ActiveButtonObj();
     void ActiveSelectLogin();
     void ActiveLoginPanel();
+    void JoinLogin() { ActiveLoginPanel(); }
     void ActiveRegisterPanel();
     void ActiveForgotPassPanel();
     void ActiveServerPanel();
