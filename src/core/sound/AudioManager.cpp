@@ -120,6 +120,7 @@ void AudioManager::PlayMuaDoCongHien() {
 }
 
 void AudioManager::PlayEfxSkill(std::string_view idSkill) {
+    _bgMusic->SetLoop(true);
     const Asset<AudioClip>& clip = FindClip(_dicSkill, idSkill, "Audio/Hero/{}");
     if (SoundIsOn) {
         Play1Time(clip, 1);

@@ -1,3 +1,4 @@
+#include "core/Config.hpp"
 #include "core/catalogues/Catalogues.hpp"
 #include "core/catalogues/GameTables.hpp"
 #include "core/items/BuffTexts.hpp"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <span>
 
 namespace solvarin::UtilityCode {
 namespace {
@@ -41,6 +43,26 @@ TEST_F(ItemContent, EveryItemIsUniqueDescribedAndPictured) {
         if (CheckIseQuip(item.itemType)) {
             EXPECT_TRUE(Service<ItemManager>().GetEquipInfo(item.id));
         }
+    }
+}
+
+TEST_F(ItemContent, TheItemsThatTheRulesNameExist) {
+    std::set<std::int64_t> named{1, 2, 4, 5, 72, 12, 274};
+    for (const auto& table : {std::span<const std::int64_t>(Config::RateDabaoVeLevelCuongHoa),
+                              std::span<const std::int64_t>(Config::RateCoMayManLevelCuongHoa),
+                              std::span<const std::int64_t>(Config::RateCoMayManLevelNangCap),
+                              std::span<const std::int64_t>(Config::VeChuyenHoareq)}) {
+        named.insert(table.begin(), table.end());
+    }
+    named.erase(0);
+    for (std::int64_t bean = 0; bean < 400; ++bean) {
+        if (IsVatPhamHoiPhuc(bean)) {
+            named.insert(bean);
+        }
+    }
+    EXPECT_EQ(named.size(), 23u);
+    for (const std::int64_t id : named) {
+        EXPECT_TRUE(GetItemInfoJson(id)) << id;
     }
 }
 

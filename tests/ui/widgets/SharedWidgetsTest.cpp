@@ -1,7 +1,9 @@
 #include "combat/skills/SkillProperties.hpp"
+#include "engine/platform/Window.hpp"
 #include "items/model/ItemSources.hpp"
 #include "protocol/records/DiscipleRecords.hpp"
 #include "protocol/records/RewardRecords.hpp"
+#include "protocol/records/ShopRecords.hpp"
 #include "protocol/records/SocialRecords.hpp"
 #include "social/model/PartyInfo.hpp"
 #include "tests/world/WorldFixture.hpp"
@@ -10,6 +12,7 @@
 #include "ui/widgets/BtnAttackSkill.hpp"
 #include "ui/widgets/CountdownLabel.hpp"
 #include "ui/widgets/SelectPage.hpp"
+#include "ui/widgets/cells/EventCells.hpp"
 #include "ui/widgets/cells/PartyCells.hpp"
 #include "ui/widgets/cells/SkillIcons.hpp"
 #include "ui/widgets/items/ItemGrid.hpp"
@@ -206,6 +209,28 @@ TEST_F(SharedWidgets, PartyCellsShowNamesLiterallyAndOfferOnlyOpenParties) {
     auto& card = Templates::Instantiate<ItemUIInfoSmall>(ItemUIInfoSmall::TemplatePath, &Ui().GetPopupLayer());
     card.Setup("</color>x", "<#FF0000>y", 1, true);
     EXPECT_THAT(Read(card), HasSubstr("Tên: </color>x  Bang Hội: <#FF0000>y "));
+}
+
+TEST_F(SharedWidgets, EventRowsAlternateAndCopyTheirCodeLiterally) {
+    std::vector<ItemHoaHongGioiThieu*> rows;
+    for (int stt = 1; stt <= 3; ++stt) {
+        rows.push_back(&Templates::Instantiate<ItemHoaHongGioiThieu>("UI/Popup/ItemPrefab/ItemHoaHongGioiThieu",
+                                                                     &Ui().GetPopupLayer()));
+        rows.back()->Init(stt, {.nameMain = "<i>Lan", .Value = 12345});
+    }
+    EXPECT_EQ(Read(*rows[1]), "2 <i>Lan 123.45 Ngọc");
+    const auto background = [](const ItemHoaHongGioiThieu* row) {
+        return row->GetNode().FindByName("bg")->GetComponent<Image>()->GetSprite();
+    };
+    EXPECT_EQ(background(rows[0]), background(rows[2]));
+    EXPECT_NE(background(rows[0]), background(rows[1]));
+
+    auto& gift = Templates::Instantiate<ItemGiftCode>("UI/Popup/ItemPrefab/ItemGiftCode", &Ui().GetPopupLayer());
+    gift.Init("TET<b>2027");
+    Click(gift, "btnCopy");
+    EXPECT_EQ(Service<Window>().Clipboard(), "TET<b>2027");
+    const Label& toast = *CanvasNotice::Instance()->GetNode().FindByName("textNoticeTxt")->GetComponent<Label>();
+    EXPECT_EQ(toast.VisibleText(), "Copy Gift Code TET<b>2027 Thành Công");
 }
 
 TEST_F(SharedWidgets, SkillIconsNameTheirSkillAndItsLevel) {
