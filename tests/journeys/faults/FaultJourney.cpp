@@ -58,7 +58,8 @@ void FaultJourney::LeaveToMenu() {
 }
 
 void FaultJourney::EnterMap(std::int32_t mapId) {
-    EnterWorld(Name);
+    // The monkey may have left the client on an account of its own, whose new character needs a name still free.
+    EnterWorld(fmt::format("{}{}", Name, ++_entries));
     TravelTo(mapId);
 }
 
