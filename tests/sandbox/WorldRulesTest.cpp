@@ -69,7 +69,7 @@ protected:
 TEST_F(WorldRulesTest, TravelKeepsToGatesLevelsAndTheLastPosition) {
     EXPECT_EQ(Join(me, -1).otherPlayers.at(0).Cx, 1400);
     EXPECT_EQ(Join(me, 1).otherPlayers.at(0).Cx, 500);
-    EXPECT_EQ(Join(me, 0).otherPlayers.at(0).Cx, 6700);
+    EXPECT_EQ(Join(me, 0).otherPlayers.at(0).Cx, 6460);
 
     for (const int32_t closed : {2, 1001, 77}) {
         EXPECT_EQ(Join(me, closed).mapId, -1);

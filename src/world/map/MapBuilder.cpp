@@ -9,8 +9,10 @@
 namespace solvarin {
 namespace {
 
-/// From the map's edge to the middle of its gate.
-constexpr float GateInset = 1.8f;
+/// From the map's edge to the middle of its gate. The right-hand gate stands further in: where the camera stops at
+/// the edge, the HUD's action buttons cover the last units of the map.
+constexpr float LeftGateInset = 1.8f;
+constexpr float RightGateInset = 4.2f;
 
 /// The room kept free of strewn props.
 constexpr float GateRoom = 3;
@@ -107,7 +109,7 @@ void MapBuilder::PlaceGates(PropPlanter& planter) {
     for (int index = 0; index < _edgeOutside.Count(); ++index) {
         Node& gate = _edgeOutside[index];
         const Vec2 entry = shape.entries.at(index);
-        const float x = entry.x < shape.width / 2 ? GateInset : shape.width - GateInset;
+        const float x = entry.x < shape.width / 2 ? LeftGateInset : shape.width - RightGateInset;
         gate.SetLocalPosition(shape.OnGround(x));
         gate.FindByName("posBack")->SetPosition(GetNode().Position() + entry);
         SpriteOf(*gate.FindByName("arch")).SetSprite(_map.theme.Picture("gate"));

@@ -4,6 +4,7 @@
 #include "engine/templates/Templates.hpp"
 #include "tests/engine/LogCapture.hpp"
 #include "tests/world/WorldFixture.hpp"
+#include "world/map/EdgeOutSide.hpp"
 #include "world/map/MapDescription.hpp"
 #include "world/map/MapManager.hpp"
 #include "world/state/CurrentMap.hpp"
@@ -66,6 +67,12 @@ TEST_F(MapContentTest, EveryStartMapLoadsAndItsSpotsStandOnAFloor) {
             const auto hit = Physics::Raycast(spot + Vec2{0, 0.5f}, {0, -1}, 1, floors);
             ASSERT_TRUE(hit) << spot.x;
             EXPECT_NEAR(hit->point.y, spot.y, 0.02f) << spot.x;
+        }
+        // Whoever arrives in front of a gate must not be carried off by it at once.
+        for (const EdgeOutSide* gate : map.GetNode().GetComponentsInChildren<EdgeOutSide>()) {
+            const Rect threshold = gate->GetNode().FindByName("threshold")->GetComponent<Collider>()->Bounds();
+            const Vec2 arrival = gate->GetNode().FindByName("posBack")->Position();
+            EXPECT_FALSE(threshold.Expanded(1).Contains(arrival)) << arrival.x;
         }
         Engine::Current().Advance(std::chrono::milliseconds(20));
         map.GetNode().SetActive(false);

@@ -84,20 +84,20 @@ TEST_F(MapObjectsTest, GatesShowTheirNeighbourOrAreClosedOrHidden) {
 TEST_F(MapObjectsTest, AGateFiresOnceForTheLocalCharacterUntilItIsRearmed) {
     MapManager& map = Enter(1);
     Listen(*Gates(map)[0], 2);
-    Character("Player", {71, 3});
-    Node& me = Character("LocalPlayer", {67, 3});
+    Character("Player", {68.5f, 3});
+    Node& me = Character("LocalPlayer", {65, 3});
     Pass(100ms);
     EXPECT_EQ(heard, Lines{});
 
-    MoveTo(me, {71, 12});
-    EXPECT_EQ(heard, Lines{"2 67 12"});
+    MoveTo(me, {68.5f, 12});
+    EXPECT_EQ(heard, Lines{"2 64.6 12"});
     map.ResetCallbackEdges();
     Pass(100ms);
     EXPECT_EQ(heard.size(), 2u);
 
     // A refusal under auto-play sends no notice: stepping out has to be enough.
-    MoveTo(me, {67, 3});
-    MoveTo(me, {71, 3});
+    MoveTo(me, {65, 3});
+    MoveTo(me, {68.5f, 3});
     EXPECT_EQ(heard.size(), 3u);
 }
 
