@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <csignal>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -26,7 +27,11 @@ void AddProcessBenchmarks(Effort effort);
 /// The benchmark of memory starts this program again with this option, to have the crowd in a process of its own.
 constexpr std::string_view PlayCrowdOption = "--play-crowd";
 
-/// Plays the crowd in a window, prints a line and waits to be ended.
+/// SIGINT and SIGTERM. Blocked in every thread, they are left for `PlayCrowdInWindow` to take, so that the program
+/// ends in an orderly way (and a profiler attached to it can write what it saw).
+const sigset_t& EndingSignals();
+
+/// Plays the crowd in a window, prints a line and returns at one of the ending signals.
 void PlayCrowdInWindow(Effort effort);
 
 } // namespace solvarin::bench

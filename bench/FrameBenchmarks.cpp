@@ -6,8 +6,8 @@
 
 #include <SDL_video.h>
 #include <fmt/core.h>
-#include <unistd.h>
 
+#include <csignal>
 #include <ctime>
 
 namespace solvarin::bench {
@@ -127,6 +127,17 @@ void IdleMenu(benchmark::State& state, bool isMinimised) {
 
 } // namespace
 
+const sigset_t& EndingSignals() {
+    static const sigset_t signals = [] {
+        sigset_t set;
+        sigemptyset(&set);
+        sigaddset(&set, SIGINT);
+        sigaddset(&set, SIGTERM);
+        return set;
+    }();
+    return signals;
+}
+
 void PlayCrowdInWindow(Effort effort) {
     Session session(Session::Display::Window);
     if (effort.isBrief) {
@@ -139,7 +150,8 @@ void PlayCrowdInWindow(Effort effort) {
     Play(session, crowd, Session::FrameTime * effort.Pick(500, 3));
     fmt::print("played\n");
     std::fflush(stdout);
-    pause();
+    int signal = 0;
+    sigwait(&EndingSignals(), &signal);
 }
 
 void AddFrameBenchmarks(Effort effort) {

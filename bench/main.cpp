@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -35,6 +36,10 @@ int main(int argc, char** argv) {
 
     const Effort effort{.isBrief = TakeOption(argc, argv, "--brief")};
     const bool onlyPlaysCrowd = TakeOption(argc, argv, PlayCrowdOption);
+    if (onlyPlaysCrowd) {
+        // Before any thread starts, so that all of them inherit the mask.
+        pthread_sigmask(SIG_BLOCK, &EndingSignals(), nullptr);
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return EXIT_FAILURE;
@@ -55,6 +60,7 @@ int main(int argc, char** argv) {
     try {
         if (onlyPlaysCrowd) {
             PlayCrowdInWindow(effort);
+            return clientFailed ? EXIT_FAILURE : EXIT_SUCCESS;
         }
         AddFrameBenchmarks(effort);
         AddLoadingBenchmarks(effort);

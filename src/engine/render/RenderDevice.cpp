@@ -4,6 +4,7 @@
 #include "engine/render/Atlas.hpp"
 #include "engine/render/DrawList.hpp"
 
+#include <SDL_opengl.h>
 #include <SDL_render.h>
 
 #include <memory>
@@ -22,22 +23,67 @@ uint8_t Level(float channel) {
     return static_cast<uint8_t>(channel * 255 + 0.5f);
 }
 
+/// A driver that has not finished a frame in this time has failed, and waiting longer would only freeze the game.
+constexpr GLuint64 LongestWaitNs = 1'000'000'000;
+
 } // namespace
+
+/// Keeps the driver at most one frame behind. A driver that shows frames on a screen paces itself at the swap, but one
+/// that draws into memory, as a software rasteriser off the screen does, would queue frame upon frame with all their
+/// vertices and pictures: hundreds of megabytes within seconds of a busy scene.
+class RenderDevice::Pacer {
+public:
+    Pacer()
+        : _fence(reinterpret_cast<PFNGLFENCESYNCPROC>(SDL_GL_GetProcAddress("glFenceSync"))),
+          _wait(reinterpret_cast<PFNGLCLIENTWAITSYNCPROC>(SDL_GL_GetProcAddress("glClientWaitSync"))),
+          _delete(reinterpret_cast<PFNGLDELETESYNCPROC>(SDL_GL_GetProcAddress("glDeleteSync"))) {}
+
+    Pacer(const Pacer&) = delete;
+    Pacer& operator=(const Pacer&) = delete;
+
+    /// Needs the renderer's context, as every call of the renderer leaves it current.
+    ~Pacer() {
+        if (_previous) {
+            _delete(_previous);
+        }
+    }
+
+    /// Waits for the frame before the one just sent.
+    void FrameSent() {
+        if (!_fence || !_wait || !_delete) {
+            return;
+        }
+        if (_previous) {
+            _wait(_previous, GL_SYNC_FLUSH_COMMANDS_BIT, LongestWaitNs);
+            _delete(_previous);
+        }
+        _previous = _fence(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    }
+
+private:
+    PFNGLFENCESYNCPROC _fence;
+    PFNGLCLIENTWAITSYNCPROC _wait;
+    PFNGLDELETESYNCPROC _delete;
+    GLsync _previous = nullptr;
+};
 
 RenderDevice::RenderDevice(SDL_Window* window)
     : _renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) {
     if (!_renderer) {
         throw std::runtime_error(fmt::format("Can't start OpenGL: {}", SDL_GetError()));
     }
+    _pacer = std::make_unique<Pacer>();
 }
 
 RenderDevice::~RenderDevice() {
+    _pacer.reset();
     SDL_DestroyRenderer(_renderer); // And its textures with it.
 }
 
 void RenderDevice::Present(const DrawList& list, Color background) {
     Rasterise(list, background);
     SDL_RenderPresent(_renderer);
+    _pacer->FrameSent();
 }
 
 Pixels RenderDevice::Capture(const DrawList& list, Color background, int width, int height) {

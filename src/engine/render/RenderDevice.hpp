@@ -5,6 +5,7 @@
 #include "engine/render/Pixels.hpp"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 struct SDL_Renderer;
@@ -29,6 +30,8 @@ public:
     Pixels Capture(const DrawList& list, Color background, int width, int height);
 
 private:
+    class Pacer;
+
     struct Texture {
         SDL_Texture* native = nullptr;
         uint32_t generation = 0;
@@ -39,6 +42,7 @@ private:
     SDL_Texture* CreateTexture(int access, int width, int height);
 
     SDL_Renderer* _renderer;
+    std::unique_ptr<Pacer> _pacer;
     std::vector<Texture> _textures;
 };
 
