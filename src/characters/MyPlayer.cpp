@@ -1,8 +1,8 @@
 #include "characters/MyPlayer.hpp"
 
 #include "characters/motion/PlayerHandler.hpp"
-#include "characters/visual/AttackAnimator.hpp"
 #include "characters/visual/PlayerVisual.hpp"
+#include "characters/visual/attacks/AttackAnimator.hpp"
 #include "combat/autoplay/AutoPlayControl.hpp"
 #include "combat/skills/SkillLoadout.hpp"
 #include "combat/skills/SkillProperties.hpp"

@@ -279,7 +279,7 @@ void MyUeTho::CheckNewLogic() {
     const DiscipleControl& control = Game().Disciples();
     if (control.CheckDistanceWithPlayer(GetPlayerID(), Position()) > (_deTuLogic == TanCong ? Anywhere : Leash)) {
         _infoTargetSave = {};
-        return SendMoveToTarget(MasterPosition() + AboveMaster);
+        return SendMoveToTarget(BesideMaster());
     }
     if (_deTuLogic == DiTheo) {
         _visual->SwitchAnim(State::Idle);
@@ -328,6 +328,14 @@ void MyUeTho::SendMoveToTarget(Vec2 pos) {
 void MyUeTho::SendUpdatePosition() const {
     const Vec2 encoded = UtilityCode::EncodeVector2Server(Position());
     SendMsgUtils::UpdatePositionDeTu(Truncate(encoded.x), Truncate(encoded.y));
+}
+
+Vec2 MyUeTho::BesideMaster() const {
+    // It stops on its own side, where a stroll would also take it, so that it neither hides behind its master nor
+    // crosses in front of it.
+    const Vec2 master = MasterPosition();
+    const float side = Position().x < master.x ? -1 : 1;
+    return UeThoVisual::AboveGround(master + Vec2{side * StrollDistance, 0}).value_or(master + AboveMaster);
 }
 
 void MyUeTho::MoveAroundPlayer() {

@@ -66,6 +66,8 @@ private:
 
     Vec2 Position() const;
     Vec2 MasterPosition() const;
+    /// Where it waits when it has caught up with its master.
+    Vec2 BesideMaster() const;
     UeTho_Target_Model FindTarget() const;
     void SendMoveToTarget(Vec2 pos);
     void SendUpdatePosition() const;

@@ -3,10 +3,10 @@
 #include "characters/EffectInterfaces.hpp"
 #include "characters/disciples/UeThoModel.hpp"
 #include "characters/target/OnClickTarget.hpp"
-#include "characters/visual/BuffIcons.hpp"
-#include "characters/visual/ChatBubble.hpp"
-#include "characters/visual/FlyingMount.hpp"
-#include "characters/visual/NamePlate.hpp"
+#include "characters/visual/body/FlyingMount.hpp"
+#include "characters/visual/overhead/BuffIcons.hpp"
+#include "characters/visual/overhead/ChatBubble.hpp"
+#include "characters/visual/overhead/NamePlate.hpp"
 #include "engine/tweens/Tween.hpp"
 
 #include <optional>

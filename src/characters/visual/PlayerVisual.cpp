@@ -3,7 +3,7 @@
 #include "characters/Player.hpp"
 #include "characters/input/InputCodec.hpp"
 #include "characters/motion/IPlayerController.hpp"
-#include "characters/visual/AttackAnimator.hpp"
+#include "characters/visual/attacks/AttackAnimator.hpp"
 #include "core/Config.hpp"
 #include "core/Units.hpp"
 #include "engine/animation/RigData.hpp"

@@ -210,6 +210,22 @@ TEST_F(Disciples, OrdersWaitWhileTheMasterIsDead) {
     EXPECT_EQ(Pupil().Mode(), Enum_DeTuLogic::BaoVe);
 }
 
+TEST_F(Disciples, ItCatchesUpAndWaitsBesideItsMasterOnItsOwnSide) {
+    Meet();
+    Wake();
+    MyPlayer& master = Game().Players().GetMyPlayer();
+    // Left behind, it comes up on the left; overtaken the other way, it waits on the right.
+    for (const float masterX : {24.0f, 8.0f}) {
+        const float side = Pupil().GetTransform()->Position().x < masterX ? -1 : 1;
+        master.HandleTeleport({masterX, 3});
+        engine.Advance(4s);
+        const Vec2 disciple = Pupil().GetTransform()->Position();
+        EXPECT_NEAR(disciple.x - masterX, side * 3, 0.05) << masterX;
+        EXPECT_NEAR(disciple.y, 3, 0.1) << masterX;
+        EXPECT_EQ(Visual(Mine).GetState(), State::Idle) << masterX;
+    }
+}
+
 TEST_F(Disciples, ARefreshKeepsItsPlaceNameAndAllegiance) {
     Meet();
     Receive(DE_TU_DATA, Full({Punch, Volley}));

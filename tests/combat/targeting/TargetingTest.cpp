@@ -115,10 +115,13 @@ TEST_F(TargetingJourney, AnNpcTalksHereUnlessTheServerLeadsTheTalk) {
     Game().Hub().AddSub_NpcChat({&observer, [&](std::int32_t id, auto, auto) { talks.push_back(id); }});
     NpcVisual& npc = *Game().MapHolder().GetComponentInChildren<NpcVisual>();
     const std::int32_t ownId = npc.GetIdChatNpc();
-    OnServer([&](auto&, sandbox::Session& me) {
-        sandbox::Place(me, {Truncate(npc.GetNode().Position().x * 100) + 200, Floor});
-    });
-    Wait(2s);
+    // By way of a spot farther on, so that the disciple, who waits beside its master, does not stand in the way.
+    for (const std::int32_t beyond : {900, 200}) {
+        OnServer([&](auto&, sandbox::Session& me) {
+            sandbox::Place(me, {Truncate(npc.GetNode().Position().x * 100) + beyond, Floor});
+        });
+        Wait(2s);
+    }
 
     for (const std::int32_t id : {2000, 3000, ownId}) {
         npc.SetIdChatNpc(id);

@@ -1,4 +1,4 @@
-#include "characters/visual/ChatBubble.hpp"
+#include "characters/visual/overhead/ChatBubble.hpp"
 
 #include "engine/text/Utf8.hpp"
 

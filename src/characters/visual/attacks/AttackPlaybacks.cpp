@@ -1,4 +1,4 @@
-#include "characters/visual/AttackPlaybacks.hpp"
+#include "characters/visual/attacks/AttackPlaybacks.hpp"
 
 #include <algorithm>
 #include <array>

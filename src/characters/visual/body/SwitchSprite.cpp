@@ -1,4 +1,4 @@
-#include "characters/visual/SwitchSprite.hpp"
+#include "characters/visual/body/SwitchSprite.hpp"
 
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/Node.hpp"

@@ -1,4 +1,4 @@
-#include "characters/visual/FlyingMount.hpp"
+#include "characters/visual/body/FlyingMount.hpp"
 
 #include "engine/animation/RigData.hpp"
 

@@ -1,4 +1,4 @@
-#include "characters/visual/DropShadow.hpp"
+#include "characters/visual/body/DropShadow.hpp"
 
 #include "core/WorldLayers.hpp"
 #include "engine/Engine.hpp"

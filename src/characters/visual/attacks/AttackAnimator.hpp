@@ -1,5 +1,5 @@
 #pragma once
-#include "characters/visual/AttackPlaybacks.hpp"
+#include "characters/visual/attacks/AttackPlaybacks.hpp"
 #include "engine/animation/RigView.hpp"
 #include "engine/base/Event.hpp"
 #include "engine/routines/Routine.hpp"

@@ -1,4 +1,4 @@
-#include "characters/visual/MotionEffects.hpp"
+#include "characters/visual/body/MotionEffects.hpp"
 
 #include "characters/motion/IPlayerController.hpp"
 #include "characters/visual/UnitSounds.hpp"

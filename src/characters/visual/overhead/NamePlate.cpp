@@ -1,4 +1,4 @@
-#include "characters/visual/NamePlate.hpp"
+#include "characters/visual/overhead/NamePlate.hpp"
 
 #include "characters/model/PkFlag.hpp"
 #include "core/Config.hpp"

@@ -1,4 +1,4 @@
-#include "characters/visual/AttackAnimator.hpp"
+#include "characters/visual/attacks/AttackAnimator.hpp"
 
 #include "characters/Player.hpp"
 #include "characters/motion/IPlayerController.hpp"

@@ -1,4 +1,4 @@
-#include "characters/visual/BuffIcons.hpp"
+#include "characters/visual/overhead/BuffIcons.hpp"
 
 #include "core/items/Icons.hpp"
 #include "engine/render/SpriteRenderer.hpp"

@@ -1,4 +1,4 @@
-#include "characters/visual/AuraView.hpp"
+#include "characters/visual/overhead/AuraView.hpp"
 
 #include "core/Config.hpp"
 #include "core/SettingManager.hpp"
