@@ -1,9 +1,12 @@
 #include "social/SocialComponents.hpp"
 
 #include "engine/templates/ComponentRegistry.hpp"
+#include "social/npc/PopupNpcChat1.hpp"
 
 namespace solvarin {
 
-void RegisterSocialComponents(ComponentRegistry& /*registry*/) {}
+void RegisterSocialComponents(ComponentRegistry& registry) {
+    registry.Add<PopupNpcChat1>("PopupNpcChat1");
+}
 
 } // namespace solvarin

@@ -4,6 +4,7 @@
 #include "ui/chat/PanelMiniChat.hpp"
 #include "ui/hud/HudComponents.hpp"
 #include "ui/manager/UiManager.hpp"
+#include "ui/tutorial/TutorialController.hpp"
 #include "ui/widgets/SharedWidgets.hpp"
 
 namespace solvarin {
@@ -13,6 +14,8 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     RegisterHudComponents(registry);
     registry.Add<ItemPanelMiniChat>("ItemPanelMiniChat");
     registry.Add<PanelMiniChat>("PanelMiniChat");
+    registry.Add<TutorialCommand>("TutorialCommand");
+    registry.Add<TutorialLayer>("TutorialLayer");
     registry.Add<UiManager>("UiManager");
 }
 

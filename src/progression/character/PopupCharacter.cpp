@@ -9,6 +9,7 @@
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiHub.hpp"
 #include "ui/manager/UiManager.hpp"
+#include "ui/tutorial/TutorialController.hpp"
 #include "world/GameManager.hpp"
 #include "world/state/DisplaySettings.hpp"
 #include "world/state/MissionState.hpp"
@@ -32,7 +33,7 @@ constexpr float FoldStepSeconds = 0.1f;
 
 /// The tutorial and the first mission wait for the player to look into some of the tabs.
 void ReportVisit(Enum_Step_Mission_1 step) {
-    // WIRE(quests): TutorialController's CheckAction("SEND_MSG_QUEST")
+    TutorialController::Instance().CheckAction("SEND_MSG_QUEST");
     Game().Missions().ButtonSendCompleteMission(step);
 }
 

@@ -236,6 +236,7 @@ void PanelMiniChat::Onclick_BtnSize() {
     tweenMoving = Tweens::Property(this, *bgrect, &Widget::Size, &Widget::SetSize, size, SlideSeconds);
     btnSize->GetNode().SetLocalRotation(_expanded ? 180 : 0);
     btnSize1->SetVisible(!_expanded);
+    bgrect->SetPointerMode(_expanded ? PointerMode::Auto : PointerMode::Ignore);
     btnSize2->SetVisible(_expanded);
     chatInputTrans->GetNode().SetActive(_expanded);
     if (_expanded) {
