@@ -15,8 +15,9 @@ struct StepRow {
     int32_t numberRequire = 1;
     int32_t npcId = 0;
     std::string goal;
+    int32_t target = 0; ///< the kind of monster to kill
 
-    JSON_FIELDS(id, numberRequire, npcId, goal)
+    JSON_FIELDS(id, numberRequire, npcId, goal, target)
 };
 
 struct RewardRow {
@@ -74,15 +75,16 @@ const StepRow* RowOf(Game& game, const MissionDataPB& mission, int32_t step) {
     return found == row->listChildMission.end() ? nullptr : &*found;
 }
 
-/// Does the open step if it is of that goal (and of that NPC, for a talk).
-void Advance(Session& session, std::string_view goal, int32_t npc = 0) {
+/// Counts one towards the open step if it is of that goal, and of that NPC or monster (`which`) where it names one.
+void Advance(Session& session, std::string_view goal, int32_t which = 0) {
     MissionDataPB& mission = session.Me().mission;
     ChildMissionPB* step = OpenStep(mission);
     const StepRow* row = step ? RowOf(session.game, mission, step->childId) : nullptr;
-    if (!row || row->goal != goal || (goal == "talk" && row->npcId != npc)) {
+    if (!row || row->goal != goal || (goal == "talk" && row->npcId != which) ||
+        (goal == "kill" && row->target != 0 && row->target != which)) {
         return;
     }
-    step->numberCompleted = step->numberRequire;
+    ++step->numberCompleted;
     session.Send(CMDClient::MISSION_UPDATE_CHILD, {step->childId, step->numberCompleted});
     if (!OpenStep(mission)) {
         mission.Success = true;
@@ -123,6 +125,8 @@ void TalkTo(Session& session, const PBInt& npc) {
 void AddMissionRules(Rules& rules) {
     rules.onNewCharacter.push_back(StartTheStory);
     rules.On(Request::PlayerChatWithNpc, TalkTo);
+    rules.onKill.push_back([](Session& session, const Kill& kill) { Advance(session, "kill", kill.breed.kind); });
+    rules.onPickUp.push_back([](Session& session, const BattleDropItemPB&) { Advance(session, "pickUp"); });
     rules.On(Request::ChildMissionCompleteFromClient, [](Session& session) { Advance(session, "interface"); });
     rules.On(Request::ReceiveMissionRewardByNpc,
              [](Session& session, const PBInt& npc) { HandIn(session, npc.Value); });

@@ -1,0 +1,237 @@
+#include "characters/PlayerManager.hpp"
+#include "characters/motion/PlayerHandler.hpp"
+#include "engine/input/Input.hpp"
+#include "items/model/MyInventory.hpp"
+#include "protocol/records/ChatRecords.hpp"
+#include "sandbox/Sandbox.hpp"
+#include "sandbox/world/Stage.hpp"
+#include "sandbox/world/Travel.hpp"
+#include "sandbox/world/Vitals.hpp"
+#include "social/model/MissionData.hpp"
+#include "tests/support/Journey.hpp"
+#include "tests/support/SecondClient.hpp"
+#include "tools/drive/Routes.hpp"
+#include "ui/manager/PopupCatalogue.hpp"
+#include "ui/manager/UiManager.hpp"
+#include "ui/tutorial/TutorialController.hpp"
+#include "world/GameManager.hpp"
+#include "world/state/CurrentMap.hpp"
+#include "world/state/InventoryState.hpp"
+#include "world/state/LocalCharacter.hpp"
+#include "world/state/MissionState.hpp"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+namespace solvarin {
+namespace {
+
+using testing::Contains;
+
+constexpr std::int32_t Floor = 300;
+
+/// A new player, from the first words of the tutorial to the end of the first mission and beyond, by taps alone.
+class FirstMinutesJourney : public Journey {
+protected:
+    void SetUp() override {
+        Server().Run([](sandbox::Game& game) { game.State<sandbox::Liveliness>().story = true; });
+        EnterWorld("TanBinh");
+        WaitUntil([] { return Game().Map().readyToPlay; }, "the map");
+    }
+
+    static const MissionData& Mission() { return Game().Missions().Main(); }
+    static float MyX() { return Game().Me().body->Position().x; }
+
+    void Touch(InputEvent::Kind kind, int finger, Vec2 point) {
+        Service<Input>().Post({.kind = kind, .pointer = finger, .position = point});
+        RunFrame();
+    }
+
+    /// Holds the joystick to the right until `done`.
+    void WalkRightUntil(const std::function<bool()>& done, std::string_view what) {
+        using enum InputEvent::Kind;
+        Touch(PointerDown, 1, {160, 90});
+        Touch(PointerMove, 1, {240, 92});
+        WaitUntil(done, what, 60s);
+        Touch(PointerUp, 1, {240, 92});
+        Wait(500ms);
+    }
+
+    void TalkTo(std::string_view npcName) {
+        Tap(Text(std::string(npcName)));
+        WaitFor("PopupNpcChat1");
+    }
+
+    /// The interface steps of the first mission, in the order that the tracker lists them.
+    void ExpectStepsDone(int count) {
+        WaitUntil([&] { return Mission().IsStepDone(count - 1); }, "the mission's step", 10s);
+    }
+
+    /// The monster closest to the character, or null.
+    static Node* NearestMonster() {
+        Node* nearest = nullptr;
+        for (int index = 0; index < Game().EnemiesHolder().ChildCount(); ++index) {
+            Node& monster = Game().EnemiesHolder().Child(index);
+            if (monster.IsActiveInHierarchy() &&
+                (!nearest || std::abs(monster.Position().x - MyX()) < std::abs(nearest->Position().x - MyX()))) {
+                nearest = &monster;
+            }
+        }
+        return nearest;
+    }
+
+    /// Holds the joystick towards `x` until the character stands within reach of it.
+    void WalkTowards(float x) {
+        using enum InputEvent::Kind;
+        constexpr float Reach = 1.2f;
+        if (std::abs(x - MyX()) < Reach) {
+            return;
+        }
+        const float side = x > MyX() ? 1 : -1;
+        Touch(PointerDown, 1, {160, 90});
+        Touch(PointerMove, 1, {160 + 80 * side, 92});
+        WaitUntil([&] { return std::abs(x - MyX()) < Reach || (x - MyX()) * side < 0; }, "the walk", 30s);
+        Touch(PointerUp, 1, {160 + 80 * side, 92});
+        Wait(300ms);
+    }
+
+    std::int64_t myId = 0;
+};
+
+TEST_F(FirstMinutesJourney, ANewPlayerLearnsTakesAMissionFightsAndHandsItIn) {
+    myId = Game().Me().GetMyId();
+    TutorialController& tutorial = TutorialController::Instance();
+
+    // The tutorial greets, and waits for a step to the right.
+    WaitFor(Text("Chào mừng con tới Làng Tre Xanh!"));
+    EXPECT_EQ(Game().IsCantGetInput(), 0);
+    Tap("_btnContinue");
+    WaitFor(Text("Kéo cần điều khiển sang phải để đi, hoặc bấm phím D"));
+    EXPECT_EQ(tutorial.WaitingFor(), "MOVE_RIGHT");
+
+    // The joystick walks to Lão Hạc, past the first hint.
+    WalkRightUntil([] { return MyX() > 39; }, "the walk to the guide");
+    EXPECT_EQ(tutorial.WaitingFor(), "");
+    Wait(7s);
+    EXPECT_FALSE(tutorial.IsRunning());
+
+    // He gives the first mission.
+    TalkTo("Lão Hạc");
+    Tap(Text("Lời gọi lên đường"));
+    WaitFor(Text("Ta đã bay qua bốn làng"));
+    Tap("_btnChapNhanNhiemVu");
+    ExpectStepsDone(1);
+
+    // The tutorial lifts the mission's log above its mask; the press asks to travel, which is declined.
+    WaitFor(Text("Bấm vào nhiệm vụ để tới nơi làm nhiệm vụ"));
+    EXPECT_TRUE(tutorial.IsRunning());
+    Tap("openPopupTele");
+    Tap(Text("Từ chối"));
+    ExpectStepsDone(2);
+    EXPECT_FALSE(tutorial.IsRunning());
+
+    // The auto button, the character window and three of its tabs.
+    Tap("AutoAttackSwich");
+    ExpectStepsDone(3);
+    Ui().Popups().CloseAllPopup();
+    Wait(300ms);
+    Tap("BtnShowPopup");
+    ExpectStepsDone(4);
+    for (const char* tab : {"Nhiệm vụ", "Tin nhắn", "Tính năng"}) {
+        Tap(Text(tab));
+        Wait(300ms);
+    }
+    ExpectStepsDone(7);
+    Ui().Popups().CloseAllPopup();
+    Wait(500ms);
+    EXPECT_EQ(Game().IsCantGetInput(), 0);
+
+    // Cụ Tre takes the mission back and gives its reward; the next mission begins.
+    const std::int64_t silver = Game().Inventory().GetMyInventory().MoneySilver();
+    Server().Run([&](sandbox::Game& game) { sandbox::Place(*game.FindPlayer(myId), {1800, Floor}); });
+    Wait(1s);
+    TalkTo("Cụ Tre");
+    Tap(Text("Lời gọi lên đường"));
+    Tap("_btnChapNhanNhiemVu");
+    WaitUntil([] { return Mission().CurrentMissionId == 2; }, "the second mission", 10s);
+    WaitUntil([&] { return Game().Inventory().GetMyInventory().MoneySilver() > silver; }, "the reward");
+
+    Tap("btnClose1");
+
+    // The second mission: straw men in the fields to the east, and what they drop.
+    TalkTo("Cụ Tre");
+    Tap(Text("Đòn đầu tiên"));
+    Tap("_btnChapNhanNhiemVu");
+    ExpectStepsDone(1);
+    Tap("openPopupTele");
+    Tap(Text("Đồng ý"));
+    WaitUntil([] { return Game().Map().readyToPlay && Game().Map().idMapCurrent == 1; }, "the fields", 20s);
+    EXPECT_THAT(Texts(), Contains("Đồng Lúa Vàng"));
+
+    // The joystick and the jump button.
+    const float start = MyX();
+    Tap("btnjUmp");
+    Wait(100ms);
+    EXPECT_FALSE(Game().Players().GetMyPlayer().GetHandler()->IsGrounded());
+    Wait(1s);
+
+    // Each straw man is walked up to, tapped and struck with the skill buttons, until three have fallen and one has
+    // dropped something.
+    const auto dropped = [] { return Game().HolderItemDrop().ChildCount() > 0 || Mission().IsStepDone(2); };
+    for (int round = 0; round < 40 && !(Mission().IsStepDone(1) && dropped()); ++round) {
+        Node* nearest = NearestMonster();
+        ASSERT_TRUE(nearest) << "no straw man in the fields";
+        WalkTowards(nearest->Position().x);
+        TapWorld(nearest->Position() + Vec2{0, 1});
+        for (int blow = 0; blow < 12 && nearest->IsActiveInHierarchy(); ++blow) {
+            Tap(blow % 3 == 0 ? "Slot2/BtnActive" : "Slot1/BtnActive");
+            Wait(400ms);
+        }
+    }
+    EXPECT_NE(MyX(), start);
+    ExpectStepsDone(2);
+
+    // What they dropped is tapped and flies into the bag.
+    WaitUntil(dropped, "a drop", 10s);
+    if (!Mission().IsStepDone(2)) {
+        const Vec2 drop = Game().HolderItemDrop().Child(0).Position();
+        WalkTowards(drop.x);
+        TapWorld(drop);
+    }
+    ExpectStepsDone(3);
+
+    // Back to the village to report, by the tracker again.
+    Tap("openPopupTele");
+    Tap(Text("Đồng ý"));
+    WaitUntil([] { return Game().Map().readyToPlay && Game().Map().idMapCurrent == 0; }, "the village", 20s);
+    Wait(1s);
+    Server().Run([&](sandbox::Game& game) { sandbox::Place(*game.FindPlayer(myId), {1800, Floor}); });
+    Wait(1s);
+    TalkTo("Cụ Tre");
+    Tap(Text("Đòn đầu tiên"));
+    Tap("_btnChapNhanNhiemVu");
+    WaitUntil([] { return Mission().CurrentMissionId == 3; }, "the third mission", 10s);
+    Tap("btnClose1");
+}
+
+TEST_F(FirstMinutesJourney, SkippingTheTutorialEndsItThereAndItsWaitDoesNothingLater) {
+    TutorialController& tutorial = TutorialController::Instance();
+    WaitFor(Text("Chào mừng con tới Làng Tre Xanh!"));
+    Tap("_btnContinue");
+    PressKey(Key::D, 300ms);
+    WaitFor(Text("Đi tiếp sang phải"));
+
+    // The hint waits six seconds; skipped before, it neither comes back nor moves the tutorial on.
+    tutorial.Skip();
+    EXPECT_FALSE(tutorial.IsRunning());
+    WaitUntilGone("TextNote");
+    const std::int32_t step = tutorial.CurrentStep();
+    Wait(7s);
+    EXPECT_FALSE(tutorial.IsRunning());
+    EXPECT_EQ(tutorial.CurrentStep(), step);
+    EXPECT_EQ(Game().IsCantGetInput(), 0);
+}
+
+} // namespace
+} // namespace solvarin
