@@ -1,6 +1,9 @@
 #include "characters/PlayerManager.hpp"
 #include "characters/motion/PlayerHandler.hpp"
+#include "core/SettingManager.hpp"
+#include "core/items/ItemType.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/widgets/UiSystem.hpp"
 #include "items/model/MyInventory.hpp"
 #include "protocol/records/ChatRecords.hpp"
 #include "sandbox/Sandbox.hpp"
@@ -14,6 +17,7 @@
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "ui/tutorial/TutorialController.hpp"
+#include "ui/widgets/items/ItemSlotUI.hpp"
 #include "world/GameManager.hpp"
 #include "world/state/CurrentMap.hpp"
 #include "world/state/InventoryState.hpp"
@@ -30,6 +34,7 @@ namespace {
 using testing::Contains;
 
 constexpr std::int32_t Floor = 300;
+constexpr std::int32_t TrainingHat = 2001;
 
 /// A new player, from the first words of the tutorial to the end of the first mission and beyond, by taps alone.
 class FirstMinutesJourney : public Journey {
@@ -94,6 +99,26 @@ protected:
         WaitUntil([&] { return std::abs(x - MyX()) < Reach || (x - MyX()) * side < 0; }, "the walk", 30s);
         Touch(PointerUp, 1, {160 + 80 * side, 92});
         Wait(300ms);
+    }
+
+    static const MyInventory& Inventory() { return Game().Inventory().GetMyInventory(); }
+    static std::int64_t Count(ItemType item) { return Inventory().LaySoLuongVatPham(ItemId(item)); }
+
+    static ItemSlotUI* SlotOf(std::int32_t infoId) {
+        for (ItemSlotUI* slot : Ui().GetPopupLayer().GetComponentsInChildren<ItemSlotUI>(Search::ActiveOnly)) {
+            if (slot->idInfoItem == infoId && slot->GetState() == ItemState::TUI_DO) {
+                return slot;
+            }
+        }
+        return nullptr;
+    }
+
+    void TapItem(std::int32_t infoId) {
+        WaitUntil([=] { return SlotOf(infoId) != nullptr; }, "the item's slot");
+        Node& slot = SlotOf(infoId)->GetNode();
+        slot.SetName("wanted");
+        Tap("wanted/thisBtn");
+        slot.SetName("ItemSlot");
     }
 
     std::int64_t myId = 0;
@@ -213,6 +238,64 @@ TEST_F(FirstMinutesJourney, ANewPlayerLearnsTakesAMissionFightsAndHandsItIn) {
     Tap("_btnChapNhanNhiemVu");
     WaitUntil([] { return Mission().CurrentMissionId == 3; }, "the third mission", 10s);
     Tap("btnClose1");
+
+    // The bag: a hat is worn, and a bean eaten.
+    const auto mana = [] { return Game().Me().GetMyProperties().ManaPointMax; };
+    const std::int64_t bare = mana();
+    Tap("BtnShowPopup");
+    Wait(500ms);
+    TapItem(TrainingHat);
+    Tap("PopupShowInfoEquip/btnUse");
+    WaitUntil([&] { return mana() > bare; }, "the hat on");
+    const std::int64_t beans = Count(ItemType::DAU_THAN_1);
+    TapItem(ItemId(ItemType::DAU_THAN_1));
+    Tap(Text("Sử dụng"));
+    WaitUntil([&] { return Count(ItemType::DAU_THAN_1) < beans; }, "the bean eaten");
+    Ui().Popups().CloseAllPopup();
+    Wait(500ms);
+
+    // A word with another player who has come to the village.
+    SecondClient& guest = StartSecondClient();
+    guest.Play("enter-world Khach\ntap _btnSkip\nwait-for \"TanBinh\"");
+    WaitFor(Text("Khach"), 60s);
+    Tap("btnSize1");
+    Type("inputField", "Chào bạn");
+    Tap("btnSendChat");
+    guest.Play("wait-for \"(Gần) TanBinh : Chào bạn\"\ntap btnSize1\ntype inputField \"Chào!\"\ntap btnSendChat");
+    WaitFor(Text("(Gần) Khach : Chào!"), 30s);
+    guest.Finish();
+
+    // Another area of the village.
+    Tap("BtnChangeRooms");
+    WaitFor(Text("Khu vực: 1"));
+    WaitUntil([] { return Screen::Matches("TxtIndexs").size() >= 2; }, "the areas");
+    for (Node* number : Screen::Matches("TxtIndexs")) {
+        if (Screen::TextOf(*number) == "2") {
+            TapAt(Service<UiSystem>().VisibleRect(*number)->Center());
+            break;
+        }
+    }
+    WaitFor(Text("Khu: 2"), 20s);
+    AwaitMap(*this);
+
+    // Knocked out, and up again where it fell.
+    Server().Run([&](sandbox::Game& game) { sandbox::ChangeHp(game, game.FindPlayer(myId)->Me(), -1'000'000); });
+    WaitFor("DiePopup");
+    Tap("btnDie");
+    Tap("btnRev");
+    WaitUntilGone("DiePopup");
+    EXPECT_EQ(Game().IsCantGetInput(), 0);
+
+    // A setting is changed, and is still so when the game starts again.
+    Tap("BtnShowPopup");
+    Tap(Text("Tính năng"));
+    Tap(Text("Cài đặt"));
+    Tap("_hienThiPet");
+    Wait(100ms);
+    StopClient();
+    EnterWorld("TanBinh");
+    EXPECT_FALSE(Service<SettingManager>().ShowPet);
+    EXPECT_EQ(Game().Missions().Main().CurrentMissionId, 3);
 }
 
 TEST_F(FirstMinutesJourney, SkippingTheTutorialEndsItThereAndItsWaitDoesNothingLater) {
