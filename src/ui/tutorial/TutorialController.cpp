@@ -20,7 +20,7 @@ constexpr std::string_view CommandTemplate = "Ingame/Tutorial/TutorialCommand";
 constexpr std::string_view NeverEnds = "SEND_MSG_QUEST";
 
 /// Where the hint stands under a lifted control.
-constexpr Vec2 BelowLifted{0, -85};
+constexpr Vec2 BelowLifted{0, -8};
 
 } // namespace
 
@@ -117,6 +117,7 @@ void TutorialController::LoadMaskSkip() {
     if (!textNote) {
         if (Node* found = nodeTutorial->Find("TextNote")) {
             textNote = *found->GetComponent<Label>();
+            _notePlacement = textNote->GetWidget().GetPlacement();
             found->SetActive(false);
         }
     }
@@ -236,6 +237,7 @@ void TutorialController::ShowTextNote(std::string_view text) {
 void TutorialController::HideTextNode() {
     if (textNote && nodeTutorial) {
         textNote->GetNode().SetParent(nodeTutorial.Get());
+        textNote->GetWidget().SetPlacement(_notePlacement);
         textNote->SetVisible(false);
     }
 }
@@ -248,7 +250,8 @@ void TutorialController::SetPosTextNote(std::string_view position) {
     const std::optional<double> x = ReadNumber(position.substr(0, comma));
     const std::optional<double> y = ReadNumber(position.substr(comma + 1));
     if (x && y) {
-        textNote->GetWidget().SetAnchoredPosition({static_cast<float>(*x), static_cast<float>(*y)});
+        _notePlacement.offset = {static_cast<float>(*x), static_cast<float>(*y)};
+        textNote->GetWidget().SetAnchoredPosition(_notePlacement.offset);
     }
 }
 
@@ -256,13 +259,14 @@ void TutorialController::SetPosTextNote(Node& lifted) {
     if (!textNote) {
         return;
     }
+    // Under the control, from its left edge, so that a control at the screen's edge keeps its hint on the screen.
     Widget& note = textNote->GetWidget();
     note.GetNode().SetParent(&lifted);
     Widget::Placement below = note.GetPlacement();
     below.anchored = true;
-    below.anchor = {0.5f, 0};
-    below.pivot = {0.5f, 1};
-    below.offset = BelowLifted + Vec2{0, 85 - 8};
+    below.anchor = {0, 0};
+    below.pivot = {0, 1};
+    below.offset = BelowLifted;
     note.SetPlacement(below);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/assets/Json.hpp"
 #include "engine/scene/Bound.hpp"
 #include "engine/widgets/Label.hpp"
+#include "engine/widgets/Widget.hpp"
 #include "engine/widgets/controls/Button.hpp"
 
 #include <cstdint>
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace solvarin {
-
-class Widget;
 
 /// One row of "tutorial_info": an action and its argument.
 struct TutorialStep {
@@ -110,6 +109,7 @@ private:
     Ref<Node> mask;
     Ref<Button> btnSkip;
     Ref<Label> textNote;
+    Widget::Placement _notePlacement; ///< Where the hint stands when no control is lifted.
     std::vector<TutorialStep> StepData;
     std::int32_t _curentStepId = 0;
     Ref<TutorialCommand> _tutorialCommand;
