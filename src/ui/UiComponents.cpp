@@ -2,6 +2,7 @@
 
 #include "engine/templates/ComponentRegistry.hpp"
 #include "ui/chat/PanelMiniChat.hpp"
+#include "ui/chat/TabTinNhan.hpp"
 #include "ui/hud/HudComponents.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "ui/tutorial/TutorialController.hpp"
@@ -13,7 +14,10 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     RegisterSharedWidgets(registry);
     RegisterHudComponents(registry);
     registry.Add<ItemPanelMiniChat>("ItemPanelMiniChat");
+    registry.Add<ItemPopupTinNhan>("ItemPopupTinNhan");
+    registry.Add<ItemTabPopupTinNhan>("ItemTabPopupTinNhan");
     registry.Add<PanelMiniChat>("PanelMiniChat");
+    registry.Add<TabTinNhan>("TabTinNhan");
     registry.Add<TutorialCommand>("TutorialCommand");
     registry.Add<TutorialLayer>("TutorialLayer");
     registry.Add<UiManager>("UiManager");

@@ -5,6 +5,7 @@
 #include "engine/tweens/Tweens.hpp"
 #include "progression/character/TabNhanVat.hpp"
 #include "progression/character/TabTinhNang.hpp"
+#include "ui/chat/TabTinNhan.hpp"
 #include "ui/manager/HudLinks.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiHub.hpp"
@@ -108,14 +109,18 @@ void PopupCharacter::OnFolded() {
     PopupBase::Close();
 }
 
-void PopupCharacter::ShowChatRieng(const PlayerProperties& /*player*/) {
+void PopupCharacter::ShowChatRieng(const PlayerProperties& player) {
     ShowTabTinNhan();
-    // WIRE(quests): tabHolder->Get<TabTinNhan>(MessagesTab)->AddTabProperty(player)
+    if (TabTinNhan* messages = tabHolder->Get<TabTinNhan>(MessagesTab)) {
+        messages->AddTabProperty(player);
+    }
 }
 
-void PopupCharacter::ShowChatRiengRank(const RankPB& /*rank*/) {
+void PopupCharacter::ShowChatRiengRank(const RankPB& rank) {
     ShowTabTinNhan();
-    // WIRE(quests): tabHolder->Get<TabTinNhan>(MessagesTab)->ChatFromRank(rank)
+    if (TabTinNhan* messages = tabHolder->Get<TabTinNhan>(MessagesTab)) {
+        messages->ChatFromRank(rank);
+    }
 }
 
 TabNhanVat* PopupCharacter::GetTabNhanVat() {
