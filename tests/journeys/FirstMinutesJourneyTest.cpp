@@ -316,5 +316,34 @@ TEST_F(FirstMinutesJourney, SkippingTheTutorialEndsItThereAndItsWaitDoesNothingL
     EXPECT_EQ(Game().IsCantGetInput(), 0);
 }
 
+TEST_F(FirstMinutesJourney, ALiftedControlOnlyAPressMovesOnAndGoesBackToItsPlace) {
+    TutorialController& tutorial = TutorialController::Instance();
+    tutorial.Skip();
+    tutorial.StartTutorial(999);
+    EXPECT_FALSE(tutorial.IsRunning());
+
+    Node& log = *WaitFor("openPopupTele").Parent();
+    const int place = WaitFor("openPopupTele").SiblingIndex();
+    tutorial.StartTutorial(100);
+    EXPECT_EQ(tutorial.WaitingFor(), "SEND_MSG_QUEST");
+    EXPECT_NE(WaitFor("openPopupTele").Parent(), &log);
+    // Opening the character window reports this key, but only the press ends the wait.
+    tutorial.CheckAction("SEND_MSG_QUEST");
+    EXPECT_EQ(tutorial.WaitingFor(), "SEND_MSG_QUEST");
+
+    Tap("openPopupTele");
+    EXPECT_FALSE(tutorial.IsRunning());
+    EXPECT_EQ(WaitFor("openPopupTele").Parent(), &log);
+    EXPECT_EQ(WaitFor("openPopupTele").SiblingIndex(), place);
+    Tap(Text("Từ chối"));
+
+    // Once it is back, a press no longer moves any tutorial on.
+    tutorial.StartTutorial(1);
+    Tap("_btnContinue");
+    const std::int32_t step = tutorial.CurrentStep();
+    Tap("openPopupTele");
+    EXPECT_EQ(tutorial.CurrentStep(), step);
+}
+
 } // namespace
 } // namespace solvarin
