@@ -345,5 +345,27 @@ TEST_F(FirstMinutesJourney, ALiftedControlOnlyAPressMovesOnAndGoesBackToItsPlace
     EXPECT_EQ(tutorial.CurrentStep(), step);
 }
 
+TEST_F(FirstMinutesJourney, TheMissionsTabOpensOnTheStoryAndTravelsToItsMap) {
+    TutorialController::Instance().Skip();
+    Tap("BtnShowPopup");
+    Tap(Text("Nhiệm vụ"));
+    WaitFor(Text("Lời gọi lên đường"));
+    WaitFor("btnDiLamNv");
+
+    // The daily page has its own buttons; the side line keeps them.
+    Tap(Text("Hằng ngày"));
+    WaitFor(Text("Nhiệm vụ hàng ngày"));
+    WaitFor("btnNhanNvHN");
+    Tap(Text("Phụ"));
+    WaitFor("btnNhanNvHN");
+    EXPECT_THAT(Texts(), testing::Not(Contains("Lời gọi lên đường")));
+
+    Tap(Text("Chính"));
+    Tap("btnDiLamNv");
+    Tap(Text("Đồng ý"));
+    WaitUntil([this] { return !Server().Requests(Request::SendJoinRoom).empty(); }, "the journey");
+    EXPECT_EQ(Server().Requests(Request::SendJoinRoom).back().Value1, 0);
+}
+
 } // namespace
 } // namespace solvarin
