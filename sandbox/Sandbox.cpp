@@ -32,6 +32,7 @@ Sandbox::Sandbox(Options options) : _options(std::move(options)) {
     const auto saveFile = _options.dataDir.empty() ? _options.dataDir : _options.dataDir / SaveFile;
     _game = std::make_unique<Game>(saveFile, _options.bundleDir, now, /*seed=*/now);
     _game->State<Liveliness>().scriptedPlayers = _options.scriptedPlayers;
+    _game->State<Liveliness>().story = _options.story;
     if (_options.recordRequests) {
         _game->requestLog.emplace();
     }

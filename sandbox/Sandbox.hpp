@@ -39,6 +39,8 @@ public:
         bool recordRequests = true;
         /// Whether a few players whom the sandbox plays keep the real ones company.
         bool scriptedPlayers = false;
+        /// Whether a new character begins the story, with the tutorial.
+        bool story = false;
     };
 
     enum class Part { Accounts, Bundles, GameServer };

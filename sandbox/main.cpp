@@ -11,7 +11,7 @@
 int main(int argc, char** argv) try {
     using solvarin::sandbox::Sandbox;
 
-    Sandbox::Options options{.port = 8001, .recordRequests = false, .scriptedPlayers = true};
+    Sandbox::Options options{.port = 8001, .recordRequests = false, .scriptedPlayers = true, .story = true};
     CLI::App program("A local stand-in for Solvarin's account service, data server and game server.");
     program.add_option("--port", options.port, "The HTTP port; 0 lets the system choose")
         ->check(CLI::Range(0, 65535))

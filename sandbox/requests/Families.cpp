@@ -9,6 +9,7 @@
     X(Travel) \
     X(Hud) \
     X(Chat) \
+    X(Mission) \
     X(Movement) \
     X(ItemUse) \
     X(Combat) \

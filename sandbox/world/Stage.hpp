@@ -86,11 +86,13 @@ struct Liveliness {
     bool regeneration = true;
     /// On in the programs, off in a test.
     bool scriptedPlayers = false;
+    /// A new character begins the story's first mission, and the client its tutorial. On in the programs.
+    bool story = false;
 };
 
 /// Switches all of it off.
 inline void Quieten(Game& game) {
-    game.State<Liveliness>() = {false, false, false, false, false, false};
+    game.State<Liveliness>() = {false, false, false, false, false, false, false};
 }
 
 } // namespace solvarin::sandbox

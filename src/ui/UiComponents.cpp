@@ -2,8 +2,10 @@
 
 #include "engine/templates/ComponentRegistry.hpp"
 #include "ui/chat/PanelMiniChat.hpp"
+#include "ui/chat/TabTinNhan.hpp"
 #include "ui/hud/HudComponents.hpp"
 #include "ui/manager/UiManager.hpp"
+#include "ui/tutorial/TutorialController.hpp"
 #include "ui/widgets/SharedWidgets.hpp"
 
 namespace solvarin {
@@ -12,7 +14,12 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     RegisterSharedWidgets(registry);
     RegisterHudComponents(registry);
     registry.Add<ItemPanelMiniChat>("ItemPanelMiniChat");
+    registry.Add<ItemPopupTinNhan>("ItemPopupTinNhan");
+    registry.Add<ItemTabPopupTinNhan>("ItemTabPopupTinNhan");
     registry.Add<PanelMiniChat>("PanelMiniChat");
+    registry.Add<TabTinNhan>("TabTinNhan");
+    registry.Add<TutorialCommand>("TutorialCommand");
+    registry.Add<TutorialLayer>("TutorialLayer");
     registry.Add<UiManager>("UiManager");
 }
 

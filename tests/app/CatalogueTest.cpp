@@ -12,6 +12,7 @@
 #include "tests/engine/LogCapture.hpp"
 #include "ui/hud/popups/PopupKhuVucItem.hpp"
 #include "ui/manager/UiCatalogues.hpp"
+#include "ui/tutorial/TutorialController.hpp"
 #include "world/map/MapDescription.hpp"
 #include "world/map/MapInfo.hpp"
 
@@ -73,6 +74,7 @@ std::map<std::string, std::function<void(std::string_view)>, std::less<>> Reader
         {"skill_info", skills},
         {"tay_chi_so", Rows<PopupShowInfoEquip::Json_PriceResetSkin>()},
         {"tuyet_ki", skills},
+        {"tutorial_info", Rows<TutorialStep>()},
         {"unlock_bi_thuat_info", Rows<UnlockBiThuatJson>()},
     };
 }

@@ -1,9 +1,12 @@
+#include "characters/model/PlayerProperties.hpp"
 #include "engine/widgets/controls/InputField.hpp"
 #include "protocol/records/ChatRecords.hpp"
 #include "sandbox/Sandbox.hpp"
 #include "tests/support/Journey.hpp"
 #include "tests/support/SecondClient.hpp"
 #include "ui/chat/PanelMiniChat.hpp"
+#include "ui/manager/PopupCatalogue.hpp"
+#include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
 #include "world/state/LocalCharacter.hpp"
 
@@ -117,6 +120,35 @@ TEST_F(ChatJourney, AFilterShowsItsChannelAndWritesToIt) {
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].Type, 1);
     EXPECT_EQ(sent[1].Type, 2);
+}
+
+TEST_F(ChatJourney, APrivateChatOpenedAgainIsTheOneWrittenTo) {
+    // Players 1 and 4 have conversations of their own beside the world's and the guild's.
+    Hear({.playerId = 1, .nameChat = "Mot", .Type = 3, .Content = "chào", .targetId = Game().Me().GetMyId()});
+    Hear({.playerId = 4, .nameChat = "Bon", .Type = 3, .Content = "alo", .targetId = Game().Me().GetMyId()});
+    Hear({.playerId = 9, .nameChat = "Lan", .Type = 1, .Content = "cả làng ơi"});
+
+    PlayerProperties other;
+    other.PlayerID = 4;
+    other.PlayerName = "Bon";
+    Ui().Popups().SenChatRieng(other);
+    WaitFor(Text("Bon\nalo"));
+    Type("TabTinNhan/inputField", "riêng thôi");
+    Tap("TabTinNhan/btnSend");
+
+    Tap(Text("Kênh Thế giới"));
+    WaitFor(Text("Lan\ncả làng ơi"));
+    Type("TabTinNhan/inputField", "cho mọi người");
+    Tap("TabTinNhan/btnSend");
+    Wait(300ms);
+
+    const auto sent = Server().Requests(Request::SendChat);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].Type, 3);
+    EXPECT_EQ(sent[0].targetId, 4);
+    EXPECT_EQ(sent[1].Type, 1);
+    EXPECT_EQ(sent[1].targetId, 0);
+    EXPECT_EQ(std::ranges::count(Texts(), "Kênh Thế giới"), 1);
 }
 
 } // namespace

@@ -90,7 +90,7 @@ int Drive(Client::Settings settings, const std::string& scriptFile) {
     std::optional<sandbox::Sandbox> server;
     if (options.accountUrl.empty() || options.bundleUrl.empty()) {
         server.emplace(sandbox::Sandbox::Options{
-            .dataDir = options.dataDir / "sandbox", .recordRequests = false, .scriptedPlayers = true});
+            .dataDir = options.dataDir / "sandbox", .recordRequests = false, .scriptedPlayers = true, .story = true});
         options.accountUrl = options.accountUrl.empty() ? server->AccountUrl() : options.accountUrl;
         options.bundleUrl = options.bundleUrl.empty() ? server->BundleUrl() : options.bundleUrl;
     }

@@ -9,6 +9,7 @@
 #include "engine/platform/Preferences.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiManager.hpp"
+#include "ui/tutorial/TutorialController.hpp"
 #include "world/GameManager.hpp"
 #include "world/WorldHub.hpp"
 
@@ -155,7 +156,7 @@ bool PlayerInput::CheckInputMoveChange(const FrameInput& frame) {
     const Vec2 change = frame.Move - _lastFrameInput.Move;
     const bool turned = std::abs(change.x) > LeastMoveChange;
     if (turned) {
-        // WIRE(hud): TutorialController's CheckAction("MOVE_RIGHT")
+        TutorialController::Instance().CheckAction("MOVE_RIGHT");
     }
     const bool changed = turned || std::abs(change.y) > LeastMoveChange || frame.JumpHeld != _lastFrameInput.JumpHeld ||
                          frame.DashDown != _lastFrameInput.DashDown;

@@ -12,6 +12,7 @@
 #include "combat/targeting/TargetControl.hpp"
 #include "engine/base/Log.hpp"
 #include "protocol/records/CombatRecords.hpp"
+#include "ui/tutorial/TutorialController.hpp"
 #include "world/GameManager.hpp"
 #include "world/state/CurrentMap.hpp"
 #include "world/state/LocalCharacter.hpp"
@@ -72,7 +73,7 @@ void SkillCasting::CreateSkillLocal(std::int32_t idSkill) {
     if (!skill || !body) {
         return;
     }
-    // WIRE(hud): tell the tutorial that the action "ATTACK_1" has happened
+    TutorialController::Instance().CheckAction("ATTACK_1");
     _game.Effects().SetEffectExpired(me.GetPlayerID(), EffectType::TANG_HINH_TK);
 
     const OnClickManager& selection = _game.OnClick();

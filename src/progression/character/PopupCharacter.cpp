@@ -5,10 +5,12 @@
 #include "engine/tweens/Tweens.hpp"
 #include "progression/character/TabNhanVat.hpp"
 #include "progression/character/TabTinhNang.hpp"
+#include "ui/chat/TabTinNhan.hpp"
 #include "ui/manager/HudLinks.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiHub.hpp"
 #include "ui/manager/UiManager.hpp"
+#include "ui/tutorial/TutorialController.hpp"
 #include "world/GameManager.hpp"
 #include "world/state/DisplaySettings.hpp"
 #include "world/state/MissionState.hpp"
@@ -32,7 +34,7 @@ constexpr float FoldStepSeconds = 0.1f;
 
 /// The tutorial and the first mission wait for the player to look into some of the tabs.
 void ReportVisit(Enum_Step_Mission_1 step) {
-    // WIRE(quests): TutorialController's CheckAction("SEND_MSG_QUEST")
+    TutorialController::Instance().CheckAction("SEND_MSG_QUEST");
     Game().Missions().ButtonSendCompleteMission(step);
 }
 
@@ -107,14 +109,18 @@ void PopupCharacter::OnFolded() {
     PopupBase::Close();
 }
 
-void PopupCharacter::ShowChatRieng(const PlayerProperties& /*player*/) {
+void PopupCharacter::ShowChatRieng(const PlayerProperties& player) {
     ShowTabTinNhan();
-    // WIRE(quests): tabHolder->Get<TabTinNhan>(MessagesTab)->AddTabProperty(player)
+    if (TabTinNhan* messages = tabHolder->Get<TabTinNhan>(MessagesTab)) {
+        messages->AddTabProperty(player);
+    }
 }
 
-void PopupCharacter::ShowChatRiengRank(const RankPB& /*rank*/) {
+void PopupCharacter::ShowChatRiengRank(const RankPB& rank) {
     ShowTabTinNhan();
-    // WIRE(quests): tabHolder->Get<TabTinNhan>(MessagesTab)->ChatFromRank(rank)
+    if (TabTinNhan* messages = tabHolder->Get<TabTinNhan>(MessagesTab)) {
+        messages->ChatFromRank(rank);
+    }
 }
 
 TabNhanVat* PopupCharacter::GetTabNhanVat() {

@@ -226,17 +226,22 @@ void PanelMiniChat::SetCounted(bool counted) {
 }
 
 void PanelMiniChat::Onclick_BtnSize() {
-    if (tweenMoving.IsPlaying()) {
-        return;
+    if (!tweenMoving.IsPlaying()) {
+        SetExpanded(!_expanded);
     }
-    _expanded = !_expanded;
+}
+
+void PanelMiniChat::SetExpanded(bool expanded) {
+    _expanded = expanded;
     // While it is open the keys write here, so the world takes no input, as under a popup.
     SetCounted(_expanded);
+    tweenMoving.Kill();
     const Vec2 size{bgrect->Size().x, _expanded ? UnfoldedHeight : FoldedHeight};
     tweenMoving = Tweens::Property(this, *bgrect, &Widget::Size, &Widget::SetSize, size, SlideSeconds);
     btnSize->GetNode().SetLocalRotation(_expanded ? 180 : 0);
     btnSize1->SetVisible(!_expanded);
     btnSize2->SetVisible(_expanded);
+    bgrect->SetPointerMode(_expanded ? PointerMode::Auto : PointerMode::Ignore);
     chatInputTrans->GetNode().SetActive(_expanded);
     if (_expanded) {
         inputField->SetText("");
@@ -266,8 +271,9 @@ void PanelMiniChat::Onclick_SendChat() {
 
 void PanelMiniChat::Action_SendChat() {
     const std::string text = inputField->Text();
+    // Sending folds the composer away, even while it is still unfolding.
     if (_expanded) {
-        Onclick_BtnSize();
+        SetExpanded(false);
     }
     CloseAllBtnTypeChat();
     SendMsgUtils::SendChat(typeChatSend, text, 0);

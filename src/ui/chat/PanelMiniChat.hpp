@@ -64,6 +64,7 @@ private:
     void GetCellView(ItemPanelMiniChat& cell, int dataIndex);
     std::int64_t myId();
     void SetCounted(bool counted);
+    void SetExpanded(bool expanded);
 
     Bound<ListView> _scroller{this, "_scroller"};
     Bound<Button> btnSize{this, "btnSize"};

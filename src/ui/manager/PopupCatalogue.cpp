@@ -8,9 +8,11 @@
 #include "progression/character/TabTinhNang.hpp"
 #include "protocol/records/DiscipleRecords.hpp"
 #include "protocol/records/ItemRecords.hpp"
+#include "social/npc/PopupNpcChat1.hpp"
 #include "ui/PopupBase.hpp"
 #include "ui/hud/idle/BattleUiPopup.hpp"
 #include "ui/manager/UiManager.hpp"
+#include "ui/tutorial/TutorialController.hpp"
 #include "ui/widgets/items/PopupReward.hpp"
 #include "world/GameManager.hpp"
 #include "world/join/WorldEntry.hpp"
@@ -45,7 +47,7 @@ PopupCatalogue& UiManager::Popups() {
 
 void PopupCatalogue::ShowPopUpCharacter() {
     Game().Settings().SetToggleOpenMyStats(true);
-    // WIRE(hud): TutorialController's CheckAction("SEND_MSG_QUEST")
+    TutorialController::Instance().CheckAction("SEND_MSG_QUEST");
     Game().Missions().ButtonSendCompleteMission(Enum_Step_Mission_1::MENU_NHAN_VAT);
     Show(PopupCharacterRow);
 }
@@ -184,17 +186,18 @@ void PopupCatalogue::ShowPopupDie() {
     Show(DiePopupRow);
 }
 
-void PopupCatalogue::ShowNpcChat1(std::int32_t chatId, std::int32_t /*acceptedMission*/,
-                                  const MissionInfo* /*missionInfo*/) {
+void PopupCatalogue::ShowNpcChat1(std::int32_t chatId, std::int32_t acceptedMission, const MissionInfo* missionInfo) {
     if (chatId == BeanTreeChatId) {
         ShowPopupDauThan();
-    } else {
-        // WIRE(quests): GetPopupNpcChat1()->Show(chatId, acceptedMission, missionInfo)
+    } else if (PopupNpcChat1* dialogue = GetPopupNpcChat1()) {
+        dialogue->Show(chatId, acceptedMission, missionInfo);
     }
 }
 
-void PopupCatalogue::ShowChatNpcEvent(const QuestionNpcPb& /*pb*/) {
-    // WIRE(quests): GetPopupNpcChat1()->ShowEvent(pb)
+void PopupCatalogue::ShowChatNpcEvent(const QuestionNpcPb& pb) {
+    if (PopupNpcChat1* dialogue = GetPopupNpcChat1()) {
+        dialogue->ShowEvent(pb);
+    }
 }
 
 void PopupCatalogue::ShowPopupRegister() {

@@ -6,6 +6,7 @@
 #include "ui/hud/boards/PanelMiniMap.hpp"
 #include "ui/manager/HudLinks.hpp"
 #include "ui/manager/UiManager.hpp"
+#include "ui/tutorial/TutorialController.hpp"
 #include "world/GameManager.hpp"
 #include "world/WorldHub.hpp"
 #include "world/state/CurrentMap.hpp"
@@ -96,7 +97,7 @@ void MapHud::GuideNewPlayer() {
     if (isNew) {
         _game.AutoPlay().SetRunning(false);
         if (!std::exchange(_helloWorld, true)) {
-            // WIRE(hud): TutorialController's StartTutorial(1)
+            TutorialController::Instance().StartTutorial(1);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "combat/autoplay/AutoPlayControl.hpp"
 #include "protocol/records/LoginRecords.hpp"
 #include "ui/manager/UiManager.hpp"
+#include "ui/tutorial/TutorialController.hpp"
 #include "world/GameManager.hpp"
 #include "world/WorldHub.hpp"
 #include "world/map/MapManager.hpp"
@@ -51,7 +52,7 @@ void MissionState::UpdateMissionData(const MissionDataPB& pb) {
 void MissionState::UpdateChildMissionData(const PBIntInt& pb) {
     _missionMain.UpdateChildMissionData(pb);
     if (_missionMain.CurrentMissionId == MissionData::FirstMissionId && _missionMain.IsStepOpen(1)) {
-        // WIRE(hud): TutorialController's StartTutorial(100)
+        TutorialController::Instance().StartTutorial(100);
     }
     CallSub_UpdateDescMission();
     RefreshIfShown(NV_CHINH);

@@ -2,6 +2,8 @@
 #include "characters/target/HpBar.hpp"
 #include "characters/target/OnClickTarget.hpp"
 #include "tests/combat/FightJourney.hpp"
+#include "ui/manager/PopupCatalogue.hpp"
+#include "ui/manager/UiManager.hpp"
 #include "world/WorldHub.hpp"
 #include "world/map/NpcVisual.hpp"
 
@@ -126,6 +128,9 @@ TEST_F(TargetingJourney, AnNpcTalksHereUnlessTheServerLeadsTheTalk) {
     for (const std::int32_t id : {2000, 3000, ownId}) {
         npc.SetIdChatNpc(id);
         TapWorld(npc.GetNode().Position() + Vec2{0, 1});
+        // The server's question opens the dialogue, over the NPC.
+        Wait(300ms);
+        Ui().Popups().CloseAllPopup();
     }
     EXPECT_EQ(Server().Requests(Request::PlayerChatNpc).at(0).Value, 2000);
     EXPECT_EQ(Server().Requests(Request::PlayerChatNpcToDoi).at(0).Value, 3000);

@@ -10,6 +10,7 @@
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiHub.hpp"
 #include "ui/manager/UiManager.hpp"
+#include "ui/tutorial/TutorialController.hpp"
 #include "world/GameManager.hpp"
 #include "world/state/MissionState.hpp"
 
@@ -88,12 +89,10 @@ void PanelNhiemVuVaToDoi::Add_LogNhiemVu(const std::string& log, std::int32_t id
 }
 
 void PanelNhiemVuVaToDoi::Onclick_DichChuyenNhiemVu() {
-    // WIRE(quests): TutorialController's CheckAction("SEND_MSG_QUEST")
+    TutorialController::Instance().CheckAction("SEND_MSG_QUEST");
     Game().Missions().ButtonSendCompleteMission(Enum_Step_Mission_1::INFO_MISSION);
 
-    const auto answered = [] {
-        // WIRE(quests): TutorialController's CheckAction("MOVE_QUEST2")
-    };
+    const auto answered = [] { TutorialController::Instance().CheckAction("MOVE_QUEST2"); };
     const auto travel = [this, answered] {
         SendMsgUtils::SendJoinRoom(idMapNhiemVu, 0, TypeBattle::NORMAL);
         answered();
@@ -103,7 +102,7 @@ void PanelNhiemVuVaToDoi::Onclick_DichChuyenNhiemVu() {
 }
 
 void PanelNhiemVuVaToDoi::OnClick_ShowNhiemVuTutorial() {
-    // WIRE(quests): TutorialController's CheckAction("MOVE_QUEST")
+    TutorialController::Instance().CheckAction("MOVE_QUEST");
 }
 
 void PanelNhiemVuVaToDoi::UpdateInfoToDOi(const PartyInfo& partyInfo, bool /*isMaster*/) {

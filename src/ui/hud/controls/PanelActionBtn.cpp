@@ -14,6 +14,7 @@
 #include "ui/manager/HudLinks.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiManager.hpp"
+#include "ui/tutorial/TutorialController.hpp"
 #include "world/GameManager.hpp"
 #include "world/state/LocalCharacter.hpp"
 #include "world/state/MissionState.hpp"
@@ -118,7 +119,7 @@ void PanelActionBtn::ControlAuto(bool ison) {
     } else {
         Game().AutoPlay().SetAutoFarm(false);
     }
-    // WIRE(quests): TutorialController's CheckAction("SEND_MSG_QUEST")
+    TutorialController::Instance().CheckAction("SEND_MSG_QUEST");
     Game().Missions().ButtonSendCompleteMission(Enum_Step_Mission_1::TAB_AUTO);
 }
 

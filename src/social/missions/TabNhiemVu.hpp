@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/widgets/Label.hpp"
+#include "engine/widgets/controls/Button.hpp"
+#include "ui/PopupBase.hpp"
+#include "ui/widgets/items/ItemSlotUI.hpp"
+
+#include <cstdint>
+#include <string>
+
+namespace solvarin {
+
+struct Struct_MissionInfo;
+
+/// The missions page of the character window: the main, the side, the hidden and the daily mission, each with its
+/// texts, rewards and own buttons.
+class TabNhiemVu final : public PopupBase {
+public:
+    /// The main mission's title after the last one, while the next is awaited.
+    static constexpr std::string_view Awaited = "Chờ nhiệm vụ tiếp theo";
+
+    void Init(UiManager& ui) override;
+    void Show() override;
+    void Dispose() override;
+
+    void UpdateInfoMission(const Struct_MissionInfo& info);
+    void Add_LogNhiemVu(const std::string& text, std::int32_t idMap);
+
+private:
+    enum Page { Main, Side, Hidden, Daily };
+
+    void OpenPage(int page);
+
+    BoundList<Button> listBtnHeader{this, "listBtnHeader"};
+    Bound<Label> _txtProcessLvl{this, "_txtProcessLvl"};
+    Bound<Label> _txtProcessTitle{this, "_txtProcessTitle"};
+    Bound<Label> _txtNoiDung{this, "_txtNoiDung"};
+    Bound<Label> _txtYeuCau{this, "_txtYeuCau"};
+    Bound<Label> _txtTraNhiemVu{this, "_txtTraNhiemVu"};
+    BoundList<ItemSlotUI> _itemSlot{this, "_itemSlot"};
+    Bound<Button> _btnZoom{this, "_btnZoom"};
+    Bound<Widget> objBtnThaotac{this, "objBtnThaotac"};
+    Bound<Button> btnSkipNv{this, "btnSkipNv"};
+    Bound<Button> btnDiLamNv{this, "btnDiLamNv"};
+    Bound<Button> btnCompleteNv{this, "btnCompleteNv"};
+    Bound<Widget> objThaoTacHangNgay{this, "objThaoTacHangNgay"};
+    Bound<Button> btnNhanNvHN{this, "btnNhanNvHN"};
+    Bound<Button> btnHuyNvHN{this, "btnHuyNvHN"};
+    Bound<Button> btnCompleteNvHN{this, "btnCompleteNvHN"};
+    Bound<Widget> objThaotacAn{this, "objThaotacAn"};
+    Bound<Button> btnNhanNvAn{this, "btnNhanNvAn"};
+    Bound<Button> btnDoiNvAn{this, "btnDoiNvAn"};
+    Bound<Button> btnCompleteNvAn{this, "btnCompleteNvAn"};
+
+    std::int32_t idMapNhiemVu = 0;
+    bool endMission = false;
+};
+
+} // namespace solvarin

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/widgets/Image.hpp"
+#include "engine/widgets/Label.hpp"
+#include "engine/widgets/controls/Button.hpp"
+#include "ui/PopupBase.hpp"
+
+#include <cstdint>
+#include <string>
+
+namespace solvarin {
+
+struct MissionInfo;
+struct NpcChatDataJson;
+struct QuestionNpcPb;
+
+/// What an NPC says when tapped, the main mission that it gives or takes back, and one button per service it offers.
+/// It also asks the server's yes/no questions on an NPC's behalf.
+class PopupNpcChat1 final : public PopupBase {
+public:
+    /// The quest button's action ids: take the mission, hand it in.
+    static constexpr std::int32_t TakeMission = 998;
+    static constexpr std::int32_t HandInMission = 999;
+
+    void Init(UiManager& ui) override;
+    using PopupBase::Show;
+
+    /// `acceptedMission` is a `QuestButton` value; `missionInfo` the current main mission, or null.
+    void Show(std::int32_t idNpcChat, std::int32_t acceptedMission, const MissionInfo* missionInfo);
+    void ShowEvent(const QuestionNpcPb& pb);
+
+private:
+    void Open();
+    void ShowNpc(const NpcChatDataJson* chat);
+    void ShowNextLine();
+    void UpdateListAction(bool hasQuest, const std::string& missionName, std::int32_t state, std::int32_t npcId);
+    void SetupBtnAction(int index, std::int32_t id);
+    void ShowMissionPanel();
+    void ShowDailyPanel();
+    void HideButtons();
+    void SetButton(int index, std::string_view label, std::string_view icon);
+
+    Bound<Image> _imageNpc{this, "_imageNpc"};
+    Bound<Label> txtNpcName{this, "txtNpcName"};
+    Bound<Label> txtNpcChat{this, "txtNpcChat"};
+    Bound<Button> btnChangeChat{this, "btnChangeChat"};
+    BoundList<Button> BtnActions{this, "BtnActions"};
+    Bound<Widget> _chatNhiemVu{this, "_chatNhiemVu"};
+    Bound<Label> _txtNpcChatNhiemVu{this, "_txtNpcChatNhiemVu"};
+    Bound<Button> _btnChapNhanNhiemVu{this, "_btnChapNhanNhiemVu"};
+    Bound<Widget> _nhanNv{this, "_nhanNv"};
+    Bound<Widget> _traNv{this, "_traNv"};
+    Bound<Widget> _chatNhiemVuDaily{this, "_chatNhiemVuDaily"};
+    Bound<Button> _btnNhanNhiemVuDaily{this, "_btnNhanNhiemVuDaily"};
+    Bound<Button> _btnTraNhiemVuDaily{this, "_btnTraNhiemVuDaily"};
+    Bound<Button> _btnHuyNhiemVuDaily{this, "_btnHuyNhiemVuDaily"};
+    Bound<Button> _btnDongNhiemVuDaily{this, "_btnDongNhiemVuDaily"};
+
+    const NpcChatDataJson* currentChatDataJson = nullptr;
+    std::size_t currentChatCount = 0;
+    std::int32_t _npcId = 0;
+};
+
+} // namespace solvarin
