@@ -1,6 +1,10 @@
 #include "social/npc/PopupNpcChat1.hpp"
 
+#include "core/catalogues/LazyCatalogue.hpp"
 #include "core/items/Icons.hpp"
+#include "core/items/ItemInfo.hpp"
+#include "core/notices/CanvasNotice.hpp"
+#include "engine/Engine.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/text/Markup.hpp"
 #include "net/SendMsgUtils.hpp"
@@ -9,6 +13,7 @@
 #include "social/model/MissionData.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiManager.hpp"
+#include "ui/widgets/Dialogs.hpp"
 
 #include <fmt/format.h>
 
@@ -112,6 +117,35 @@ std::string LabelOf(std::int32_t action) {
             return std::to_string(action);
     }
 }
+
+struct ListItemRequire {
+    std::int32_t id = 0;
+    std::int32_t infoId = 0;
+    std::int64_t number = 0;
+
+    JSON_FIELDS(id, infoId, number)
+};
+
+/// One row of "data_trade_item_su_kien": an exchange of an event, and its price as the button tells it.
+struct DoiQuaSuKien {
+    std::int32_t id = 0;
+    std::int32_t targetItem = 0;
+    std::string tien;
+    std::vector<ListItemRequire> listItemRequire;
+
+    JSON_FIELDS(id, targetItem, tien, listItemRequire)
+};
+
+struct EventExchanges {
+    LazyCatalogue<DoiQuaSuKien> rows{"data_trade_item_su_kien"};
+};
+
+constexpr std::int32_t KakashiBox = 12;
+constexpr std::int32_t FirstExchange = 13;
+constexpr std::int32_t LastExchange = 16;
+constexpr std::int64_t MostExchanged = 999;
+constexpr std::string_view InvalidCount = " Giá trị nhập không hợp lệ";
+constexpr std::string_view TooMany = " Giá trị nhập cần nằm từ 1 đến 999";
 
 } // namespace
 
@@ -322,10 +356,61 @@ void PopupNpcChat1::SetupBtnAction(int index, std::int32_t id) {
         case HandInMission:
             button.Clicked.Add(this, &PopupNpcChat1::ShowMissionPanel);
             break;
+        case KakashiBox:
+            button.Icon().LoadSprite("Icons/Ui/star");
+            closing([this] { AskExchangeCount(5, 9999); });
+            break;
+        case FirstExchange:
+        case FirstExchange + 1:
+        case FirstExchange + 2:
+        case LastExchange: {
+            const std::vector<DoiQuaSuKien>& rows = Service<EventExchanges>().rows.Rows();
+            const auto row = static_cast<std::size_t>(id - FirstExchange);
+            if (row >= rows.size()) {
+                Log::Warning("The event has no exchange {} for NPC {}", row, _npcId);
+                break;
+            }
+            const DoiQuaSuKien& exchange = rows[row];
+            button.SetText(Markup::Format("Đổi bằng {}", Markup::Trusted{exchange.tien}));
+            button.Icon().SetSprite(UtilityCode::GetIconItem(exchange.targetItem));
+            _idQuaCurrent = exchange.id;
+            _idTargetCurrent = exchange.targetItem;
+            closing([this, chosen = exchange.id, target = exchange.targetItem] {
+                _idQuaCurrent = chosen;
+                _idTargetCurrent = target;
+                AskExchangeCount(3, MostExchanged);
+            });
+            break;
+        }
         default:
             // The exchanges of an event, and ids this client doesn't know, show their label and do nothing.
             break;
     }
+}
+
+void PopupNpcChat1::AskExchangeCount(int characterLimit, std::int64_t most) {
+    CanvasNotice::Instance()->ShowNoticeInputFieldYesNo({.Tile = "Nhập số lượng",
+                                                         .YesAction = {this, &PopupNpcChat1::SendMsgDoiQuaSuKien},
+                                                         .CharacterLimit = characterLimit,
+                                                         .TypeInput = InputKind::Integer,
+                                                         .NeedBtnTangGiam = false,
+                                                         .MaxValue = most});
+}
+
+void PopupNpcChat1::SendMsgDoiQuaSuKien(const std::string& text) {
+    const std::optional<std::int32_t> count = Dialogs::ReadCount(text, InvalidCount);
+    if (!count) {
+        return;
+    }
+    if (*count > MostExchanged) {
+        Dialogs::Toast(TooMany);
+        return;
+    }
+    const ItemInfo* target = UtilityCode::GetItemInfoJson(_idTargetCurrent);
+    const std::string question = Markup::Format("Bạn có muốn đổi {} {} không?", *count,
+                                                target ? target->name : std::to_string(_idTargetCurrent));
+    Dialogs::Confirm(question,
+                     [exchange = _idQuaCurrent, number = *count] { SendMsgUtils::DoiQuaSk(exchange, number); });
 }
 
 void PopupNpcChat1::ShowEvent(const QuestionNpcPb& pb) {

@@ -39,7 +39,13 @@ private:
     void ShowDailyPanel();
     void HideButtons();
     void SetButton(int index, std::string_view label, std::string_view icon);
+    void AskExchangeCount(int characterLimit, std::int64_t most);
 
+public:
+    /// The count typed for the current event exchange: checked, then confirmed, then sent.
+    void SendMsgDoiQuaSuKien(const std::string& text);
+
+private:
     Bound<Image> _imageNpc{this, "_imageNpc"};
     Bound<Label> txtNpcName{this, "txtNpcName"};
     Bound<Label> txtNpcChat{this, "txtNpcChat"};
@@ -59,6 +65,8 @@ private:
     const NpcChatDataJson* currentChatDataJson = nullptr;
     std::size_t currentChatCount = 0;
     std::int32_t _npcId = 0;
+    std::int32_t _idQuaCurrent = 0;    ///< The event exchange that an exchange button chose last.
+    std::int32_t _idTargetCurrent = 0; ///< The item it gives.
 };
 
 } // namespace solvarin

@@ -67,6 +67,10 @@ void ItemTabPopupTinNhan::Setup(std::int64_t myid, TypeMessage type, const ChatP
         case TypeMessage::BANG_HOI:
         case TypeMessage::HE_THONG:
         case TypeMessage::TO_DOI:
+            txtName->SetText(type == TypeMessage::BANG_HOI   ? "<color=#DE4118>Kênh Bang hội</color> "
+                             : type == TypeMessage::HE_THONG ? "<color=#DE4118>Kênh Hệ thống</color> "
+                                                             : "<color=#DE4118>Kênh Tổ đội</color> ");
+            icon->LoadSprite(IconPath(type));
             txtNote->SetText(Markup::Format("{}: {}", data.nameChat, Cut(data.Content)));
             break;
         default:
