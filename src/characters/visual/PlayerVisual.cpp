@@ -84,6 +84,7 @@ void PlayerVisual::Init(Player& owner, bool isMe, int order) {
     ChangeType(record.TypeCharacter, record.SkinID);
     _plate->SetName(record.PlayerName);
     _plate->ChangeColorDisplayName(isMe ? TypeDisplayName::LocalPlayer : TypeDisplayName::NormalPlayer);
+    _plate->SetMine(isMe);
     _plate->ShowNameGuild(record.GuildName);
     _plate->ShowDanhHieu(record.DanhHieu);
     _plate->ShowBangTen(record.idBangTen);

@@ -1,5 +1,8 @@
 #include "world/map/UnitRenderer.hpp"
 
+#include "characters/visual/overhead/NamePlate.hpp"
+#include "characters/visual/overhead/PlateSpacing.hpp"
+#include "engine/Engine.hpp"
 #include "engine/animation/RigView.hpp"
 #include "engine/scene/Node.hpp"
 #include "engine/text/WorldText.hpp"
@@ -23,6 +26,10 @@ void UnitRenderer::LoadVariable() {
     _spine = FindPart<RigView>(GetNode(), "spine");
     _spineParent = _spine->GetNode().Parent();
     _shadow = GetNode().FindByName("shadow");
+    // A name of its own stays put, and the plates of the players around it keep clear of it.
+    if (!_unitName->GetNode().GetComponentInParent<NamePlate>()) {
+        Service<PlateSpacing>().AddFixed(*_unitName);
+    }
 }
 
 void UnitRenderer::ChangeLayerMask(std::string_view layer, int orderLayer) {

@@ -169,6 +169,36 @@ TEST_F(PlayerVisualTest, OtherPlayersWordsAreLiteralAndABubbleLastsFiveSeconds) 
     }
 }
 
+TEST_F(PlayerVisualTest, PlatesOfPlayersTogetherRiseClearOfOneAnotherAndSettleWhenTheyPart) {
+    const auto nameOf = [](Player& player) -> const WorldText& {
+        return *player.GetTransform()->FindByName("unitName")->GetComponent<WorldText>();
+    };
+    const auto bubbleOf = [](Player& player) { return player.GetTransform()->FindByName("bgChat"); };
+    Player& first = AddOther(Record(MyId + 1, 14.2f));
+    Player& second = AddOther(Record(MyId + 2, 13.9f));
+    Me().HandleChatKhuVuc("xin chào");
+    Step(60);
+
+    const Rect mine = nameOf(Me()).WorldBounds();
+    const Rect mySaying = bubbleOf(Me())->GetComponent<SpriteRenderer>()->WorldBounds();
+    const Rect firsts = nameOf(first).WorldBounds();
+    const Rect seconds = nameOf(second).WorldBounds();
+    for (const Rect& other : {firsts, seconds}) {
+        EXPECT_FALSE(other.Overlaps(mine));
+        EXPECT_FALSE(other.Overlaps(mySaying));
+        EXPECT_GT(other.min.y, mySaying.max.y);
+    }
+    EXPECT_FALSE(firsts.Overlaps(seconds));
+    EXPECT_LT(firsts.min.y, seconds.min.y) << "the one who came first stays lower";
+
+    first.HandleTeleport({19, GroundY});
+    second.HandleTeleport({4, GroundY});
+    Step(60);
+    EXPECT_NEAR(nameOf(first).WorldBounds().min.y, mine.min.y, 0.02);
+    EXPECT_NEAR(nameOf(second).WorldBounds().min.y, mine.min.y, 0.02);
+    EXPECT_NEAR(nameOf(Me()).WorldBounds().min.y, mine.min.y, 0.001) << "the local plate never moves aside";
+}
+
 TEST_F(PlayerVisualTest, TheShadowStaysOnTheGroundAndShrinksWithHeight) {
     for (const auto& [height, scale] : {std::pair{1.5f, 0.75f}, {3.5f, 0.0f}}) {
         Motor().TakeAwayControl();

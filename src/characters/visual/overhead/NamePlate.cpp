@@ -1,6 +1,7 @@
 #include "characters/visual/overhead/NamePlate.hpp"
 
 #include "characters/model/PkFlag.hpp"
+#include "characters/visual/overhead/PlateSpacing.hpp"
 #include "core/Config.hpp"
 #include "core/SettingManager.hpp"
 #include "core/items/Icons.hpp"
@@ -25,6 +26,23 @@ constexpr float TitleHeight = 0.8f;
 /// Half of the frame as it is drawn, and of the room that it has for a name.
 constexpr Vec2 FrameHalfSize{1.2f, 0.25f};
 constexpr float FrameHalfRoom = 0.76f;
+/// World units a second: quick enough to keep up with a walk, slow enough to read as a move.
+constexpr float GlideSpeed = 6;
+
+/// What `node` and the shown nodes below it draw; it walks the tree by hand, since it runs every frame.
+void AddBounds(const Node& node, std::optional<Rect>& bounds) {
+    const Drawable* drawable = node.GetComponent<Drawable>();
+    const auto* text = dynamic_cast<const WorldText*>(drawable);
+    if (drawable && (!text || !text->Text().empty())) {
+        const Rect drawn = drawable->WorldBounds();
+        bounds = bounds ? bounds->Union(drawn) : drawn;
+    }
+    for (const std::unique_ptr<Node>& child : node.Children()) {
+        if (child->IsActiveSelf()) {
+            AddBounds(*child, bounds);
+        }
+    }
+}
 
 bool Lists(const std::vector<std::int64_t>& ids, std::int32_t id) {
     return std::ranges::find(ids, id) != ids.end();
@@ -45,6 +63,7 @@ Asset<Sprite> LoadFlag(std::int32_t number) {
 }
 
 void NamePlate::Clear() {
+    _isMine = false;
     ActiveFlag(PkFlag::Peace);
     ChangeColorDisplayName(TypeDisplayName::NormalPlayer);
     SetName({});
@@ -118,6 +137,35 @@ void NamePlate::ActiveFlag(std::int32_t flagId) {
     if (shown == PkFlag::DuelWon || shown == PkFlag::DuelLost) {
         _resultDisplay = CallAfter(DuelResultSeconds, {this, [this] { ActiveFlag(PkFlag::Peace); }});
     }
+}
+
+void NamePlate::OnEnable() {
+    Service<PlateSpacing>().Add(*this);
+}
+
+void NamePlate::OnDisable() {
+    Service<PlateSpacing>().Remove(*this);
+}
+
+std::optional<Rect> NamePlate::RestingBounds() const {
+    std::optional<Rect> bounds;
+    AddBounds(GetNode(), bounds);
+    if (bounds && GetNode().LocalPosition() == _placed) {
+        bounds->min.y -= _lift;
+        bounds->max.y -= _lift;
+    }
+    return bounds;
+}
+
+void NamePlate::GlideTo(float lift, float delta) {
+    Node& node = GetNode();
+    if (node.LocalPosition() != _placed) {
+        _resting = node.LocalPosition();
+        _lift = 0;
+    }
+    _lift = lift > _lift ? std::min(lift, _lift + GlideSpeed * delta) : std::max(lift, _lift - GlideSpeed * delta);
+    _placed = _resting + Vec2{0, _lift};
+    node.SetLocalPosition(_placed);
 }
 
 void NamePlate::Arrange() {

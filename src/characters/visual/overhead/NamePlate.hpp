@@ -6,6 +6,7 @@
 #include "engine/scene/Bound.hpp"
 #include "engine/text/WorldText.hpp"
 
+#include <optional>
 #include <string_view>
 
 namespace solvarin {
@@ -30,7 +31,18 @@ public:
     /// The result of a duel goes away by itself.
     void ActiveFlag(std::int32_t flagId);
 
+    // Spacing among the plates of units that stand together (see `PlateSpacing`).
+    /// The local character's plate makes room for no other.
+    void SetMine(bool isMine) { _isMine = isMine; }
+    bool IsMine() const { return _isMine; }
+    /// All that the plate shows, with its bubble, where it would be without being lifted; none when it shows nothing.
+    std::optional<Rect> RestingBounds() const;
+    /// Moves toward `lift` world units above its resting place.
+    void GlideTo(float lift, float delta);
+
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void Arrange();
 
     Bound<WorldText> _name{this, "unitName"};
@@ -49,6 +61,12 @@ private:
 
     bool _hasFrame = false;
     RoutineHandle _resultDisplay;
+
+    bool _isMine = false;
+    float _lift = 0;
+    /// Where the unit put the plate, and where it was last put with its lift; a difference means a new resting place.
+    Vec2 _resting;
+    Vec2 _placed;
 };
 
 /// The picture of a PK flag or a black star; null for a number that has none.

@@ -1,0 +1,78 @@
+#include "characters/visual/overhead/PlateSpacing.hpp"
+
+#include "characters/visual/overhead/NamePlate.hpp"
+#include "engine/Engine.hpp"
+#include "engine/base/Time.hpp"
+#include "engine/text/WorldText.hpp"
+
+#include <algorithm>
+#include <optional>
+
+namespace solvarin {
+
+namespace {
+
+/// Between a plate and what it clears, in world units.
+constexpr float Gap = 0.04f;
+
+} // namespace
+
+PlateSpacing::PlateSpacing() {
+    Engine::Current().On(Phase::Layout).Add(this, &PlateSpacing::Arrange);
+}
+
+void PlateSpacing::Add(NamePlate& plate) {
+    if (std::ranges::find(_plates, &plate, &LastingRef<NamePlate>::Get) == _plates.end()) {
+        _plates.emplace_back(&plate);
+    }
+}
+
+void PlateSpacing::Remove(const NamePlate& plate) {
+    std::erase_if(_plates, [&plate](const LastingRef<NamePlate>& listed) { return listed.Get() == &plate; });
+}
+
+void PlateSpacing::AddFixed(WorldText& name) {
+    _fixed.emplace_back(&name);
+}
+
+void PlateSpacing::Arrange() {
+    std::erase_if(_plates, [](const LastingRef<NamePlate>& plate) { return !plate; });
+    std::erase_if(_fixed, [](const LastingRef<WorldText>& name) { return !name; });
+
+    // The lists are kept between frames, so that a steady frame allocates nothing.
+    _taken.clear();
+    for (const LastingRef<WorldText>& name : _fixed) {
+        if (name->GetNode().IsActiveInHierarchy() && !name->Text().empty()) {
+            _taken.push_back(name->WorldBounds());
+        }
+    }
+    for (const bool mine : {true, false}) {
+        for (const LastingRef<NamePlate>& plate : _plates) {
+            if (plate->IsMine() == mine) {
+                Stack(*plate);
+            }
+        }
+    }
+}
+
+void PlateSpacing::Stack(NamePlate& plate) {
+    const std::optional<Rect> resting = plate.RestingBounds();
+    if (!resting) {
+        return;
+    }
+    Rect box = *resting;
+    // Each rise clears one rectangle for good, since the next ones are met only higher up.
+    for (std::size_t rise = 0; rise <= _taken.size(); ++rise) {
+        const auto covered = std::ranges::find_if(_taken, [&box](const Rect& other) { return box.Overlaps(other); });
+        if (covered == _taken.end()) {
+            break;
+        }
+        const float up = covered->max.y + Gap - box.min.y;
+        box.min.y += up;
+        box.max.y += up;
+    }
+    plate.GlideTo(box.min.y - resting->min.y, Time::Delta());
+    _taken.push_back(box);
+}
+
+} // namespace solvarin

@@ -1,0 +1,37 @@
+#pragma once
+#include "engine/base/Math.hpp"
+#include "engine/base/Object.hpp"
+
+#include <vector>
+
+namespace solvarin {
+
+class NamePlate;
+class WorldText;
+
+/// Keeps what stands over the heads of units close together readable. Once the units have moved in a frame, each name
+/// plate (with its chat bubble) that would cover a name or a plate before it glides up until it clears them. Names of
+/// NPCs and monsters stay where they are; the local character's plate comes next, and the others keep the order in
+/// which they appeared, so that two players walking past each other do not swap heights.
+class PlateSpacing final : public Object {
+public:
+    PlateSpacing();
+
+    void Add(NamePlate& plate);
+    void Remove(const NamePlate& plate);
+    /// A name that plates keep clear of, for as long as it lives; it is skipped while hidden.
+    void AddFixed(WorldText& name);
+
+    /// Once a frame, after the units' late frame.
+    void Arrange();
+
+private:
+    /// Lifts the plate clear of all that is taken, and takes its place.
+    void Stack(NamePlate& plate);
+
+    std::vector<LastingRef<NamePlate>> _plates;
+    std::vector<LastingRef<WorldText>> _fixed;
+    std::vector<Rect> _taken;
+};
+
+} // namespace solvarin
