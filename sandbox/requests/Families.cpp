@@ -10,6 +10,7 @@
     X(Hud) \
     X(Chat) \
     X(Mission) \
+    X(DailyMission) \
     X(Movement) \
     X(ItemUse) \
     X(Combat) \

@@ -1,11 +1,15 @@
 #include "social/missions/TabNhiemVu.hpp"
 
+#include "core/catalogues/Catalogues.hpp"
 #include "net/SendMsgUtils.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiHub.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "ui/widgets/Dialogs.hpp"
 #include "world/GameManager.hpp"
+#include "world/map/MapInfo.hpp"
+#include "world/map/worldmap/ItemSelectInWorldMap.hpp"
+#include "world/state/CurrentMap.hpp"
 #include "world/state/MissionState.hpp"
 
 namespace solvarin {
@@ -13,6 +17,17 @@ namespace {
 
 constexpr std::int32_t AnyArea = 0;
 constexpr std::int32_t OpenWorld = 1;
+
+/// Battle modes and the gate that is not yet open have no place on the chart.
+constexpr std::int32_t LastChartedMap = 999;
+
+/// The map ids of each region, in the order of the chart's groups.
+struct Region {
+    std::int32_t firstMap;
+    std::int32_t lastMap;
+};
+
+constexpr Region Regions[] = {{0, 99}, {100, 198}, {200, 298}, {300, 398}};
 
 } // namespace
 
@@ -40,18 +55,26 @@ void TabNhiemVu::Init(UiManager& ui) {
     btnDoiNvAn->Clicked.Add(this, [] {
         Dialogs::Confirm("Bạn muốn dùng 200KC để đổi nhiệm vụ này không?", [] { SendMsgUtils::DoiNvAn(); });
     });
+
+    itemSelectInWorldMaps = GetNode().GetComponentsInChildren<ItemSelectInWorldMap>();
+    for (ItemSelectInWorldMap* entry : itemSelectInWorldMaps) {
+        entry->Travelled.Add(&ui.Popups(), &PopupCatalogue::ClosePopUpCharacter);
+    }
 }
 
 void TabNhiemVu::Show() {
     if (!IsShown()) {
+        uiManager->Hub().AddHandleWorldMap({this, &TabNhiemVu::UpdateWorldMap});
         uiManager->Hub().AddHandleUpdateLogMission({this, &TabNhiemVu::Add_LogNhiemVu});
     }
     PopupBase::Show();
     OpenPage(Main);
+    Game().Map().CallSub_UpdateWorldMap();
     Game().Missions().CallSub_UpdateDescMission();
 }
 
 void TabNhiemVu::Dispose() {
+    uiManager->Hub().RemoveHandleWorldMap({this, &TabNhiemVu::UpdateWorldMap});
     uiManager->Hub().RemoveHandleUpdateLogMission({this, &TabNhiemVu::Add_LogNhiemVu});
 }
 
@@ -79,6 +102,7 @@ void TabNhiemVu::OpenPage(int page) {
 
 void TabNhiemVu::UpdateInfoMission(const Struct_MissionInfo& info) {
     _txtProcessLvl->SetText(info.ProcessLevel);
+    txtEmpty->GetNode().SetActive(info.ProcessTitle.empty() && info.ProcessContent.empty());
     _txtProcessTitle->SetText(info.ProcessTitle);
     _txtNoiDung->SetText(info.ProcessContent);
     _txtYeuCau->SetText(info.ProcessDescripts);
@@ -92,9 +116,34 @@ void TabNhiemVu::UpdateInfoMission(const Struct_MissionInfo& info) {
             _itemSlot[slot].SetVisible(false);
         }
     }
+    objRewards->SetActive(!info.Rewards.empty());
     endMission = info.ProcessTitle == Awaited;
     if (endMission) {
         objBtnThaotac->GetNode().SetActive(false);
+    }
+}
+
+void TabNhiemVu::UpdateWorldMap(const MapInfo& map, const PlayerProperties& player) {
+    auto entry = itemSelectInWorldMaps.begin();
+    for (const MapInfo& row : UtilityCode::GetListDataJson<MapInfo>("MapInfo_Client")) {
+        if (entry == itemSelectInWorldMaps.end()) {
+            break;
+        }
+        if (row.IdMap >= 0 && row.IdMap <= LastChartedMap) {
+            (*entry++)->Setup(row, &map, player);
+        }
+    }
+    // Elsewhere the chart keeps the region that it showed.
+    for (int region = 0; region < std::ssize(Regions) && region < objMapHanhTinh.Count(); ++region) {
+        if (map.IdMap >= Regions[region].firstMap && map.IdMap <= Regions[region].lastMap) {
+            ShowRegion(&objMapHanhTinh[region]);
+        }
+    }
+}
+
+void TabNhiemVu::ShowRegion(const Node* region) {
+    for (Node* each : objMapHanhTinh) {
+        each->SetActive(each == region);
     }
 }
 

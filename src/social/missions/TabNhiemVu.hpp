@@ -7,13 +7,17 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace solvarin {
 
+class ItemSelectInWorldMap;
+struct MapInfo;
+struct PlayerProperties;
 struct Struct_MissionInfo;
 
 /// The missions page of the character window: the main, the side, the hidden and the daily mission, each with its
-/// texts, rewards and own buttons.
+/// texts, rewards and own buttons, beside a chart of the region where the player stands.
 class TabNhiemVu final : public PopupBase {
 public:
     /// The main mission's title after the last one, while the next is awaited.
@@ -24,12 +28,14 @@ public:
     void Dispose() override;
 
     void UpdateInfoMission(const Struct_MissionInfo& info);
+    void UpdateWorldMap(const MapInfo& map, const PlayerProperties& player);
     void Add_LogNhiemVu(const std::string& text, std::int32_t idMap);
 
 private:
     enum Page { Main, Side, Hidden, Daily };
 
     void OpenPage(int page);
+    void ShowRegion(const Node* region);
 
     BoundList<Button> listBtnHeader{this, "listBtnHeader"};
     Bound<Label> _txtProcessLvl{this, "_txtProcessLvl"};
@@ -37,8 +43,13 @@ private:
     Bound<Label> _txtNoiDung{this, "_txtNoiDung"};
     Bound<Label> _txtYeuCau{this, "_txtYeuCau"};
     Bound<Label> _txtTraNhiemVu{this, "_txtTraNhiemVu"};
+    /// Said on a page that has no mission.
+    Bound<Label> txtEmpty{this, "txtEmpty"};
     BoundList<ItemSlotUI> _itemSlot{this, "_itemSlot"};
+    Bound<Node> objRewards{this, "objRewards"};
     Bound<Button> _btnZoom{this, "_btnZoom"};
+    /// One group of chart entries for each region, in the order of their map ids.
+    BoundList<Node> objMapHanhTinh{this, "objMapHanhTinh"};
     Bound<Widget> objBtnThaotac{this, "objBtnThaotac"};
     Bound<Button> btnSkipNv{this, "btnSkipNv"};
     Bound<Button> btnDiLamNv{this, "btnDiLamNv"};
@@ -52,6 +63,7 @@ private:
     Bound<Button> btnDoiNvAn{this, "btnDoiNvAn"};
     Bound<Button> btnCompleteNvAn{this, "btnCompleteNvAn"};
 
+    std::vector<ItemSelectInWorldMap*> itemSelectInWorldMaps;
     std::int32_t idMapNhiemVu = 0;
     bool endMission = false;
 };

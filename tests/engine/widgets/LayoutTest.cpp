@@ -43,6 +43,8 @@ TEST_F(LayoutTest, PlacesAWidgetAsItsAttributesSay) {
         {R"(<Grid gap="10" align="left"><Widget repeat="4" size="100 40"/><Widget name="x"/></Grid>)",
          {120, 60, 100, 40}},
         {R"(<Grid columns="2" gap="20"><Widget height="30"/><Widget name="x"/></Grid>)", {210, 10, 180, 30}},
+        // A line that is not full stands in the middle by what it holds.
+        {R"(<Grid gap="10"><Widget size="100 40"/><Widget name="x" size="100 40"/></Grid>)", {205, 10, 100, 40}},
         {R"(<Node><Widget name="x" anchor="left" size="10"/></Node>)", {10, 95, 10, 10}},
     };
     for (const auto& [xml, box] : cases) {

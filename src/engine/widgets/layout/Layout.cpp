@@ -219,7 +219,9 @@ void Grid::Arrange(const Rect& room) {
     const std::vector<Widget*>& flow = Flow();
     const Cells cells = Divide(flow, room.Width());
     const Vec2 pitch = cells.size + _gap;
-    const float left = (room.Width() - (pitch.x * static_cast<float>(cells.columns) - _gap.x)) * _align;
+    // A single short line is aligned by what it holds, so that one reward stands in the middle rather than on the left.
+    const auto used = static_cast<float>(std::min<std::size_t>(cells.columns, std::max<std::size_t>(flow.size(), 1)));
+    const float left = (room.Width() - (pitch.x * used - _gap.x)) * _align;
     for (std::size_t i = 0; i < flow.size(); ++i) {
         const Vec2 place{static_cast<float>(i % cells.columns), static_cast<float>(i / cells.columns)};
         flow[i]->Place(FromTopLeft(room, Vec2{left, 0} + place * pitch, cells.size));

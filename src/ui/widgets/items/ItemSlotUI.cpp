@@ -105,6 +105,8 @@ void ItemSlotUI::Dispose() {
     bgSpine->SetVisible(false);
     ActiveBgItemNew(false);
     IdItem = 0;
+    idInfoItem = 0;
+    valueCount = 0;
     itemState = ItemState::None;
     fakeCuongHoa = NoLevel;
     fakeDesScipt.clear();

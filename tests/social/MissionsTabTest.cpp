@@ -1,0 +1,116 @@
+#include "progression/character/PopupCharacter.hpp"
+#include "protocol/RequestIds.hpp"
+#include "protocol/records/ValueRecords.hpp"
+#include "social/missions/TabNhiemVu.hpp"
+#include "tests/support/Journey.hpp"
+#include "ui/manager/PopupCatalogue.hpp"
+#include "ui/manager/UiManager.hpp"
+#include "ui/tutorial/TutorialController.hpp"
+#include "world/state/MissionState.hpp"
+
+namespace solvarin {
+namespace {
+
+class MissionsTab : public Journey {
+protected:
+    void SetUp() override {
+        EnterWorld("MayTim", 1);
+        TutorialController::Instance().Skip();
+        Open();
+    }
+
+    void Open() {
+        Ui().Popups().ShowPopUpCharacter();
+        Ui().Popups().GetPopUpCharacter()->Onclick_BtnTab(PopupCharacter::Missions);
+        WaitFor("TabNhiemVu/objBtnThaotac");
+    }
+
+    static Struct_InfoItemSlot Reward(std::int32_t item, std::int64_t count) {
+        return UtilityCode::GetNew_Struct_InfoResouceSlot(item, count, ItemState::JUST_Watch);
+    }
+
+    static TabNhiemVu& Tab() { return dynamic_cast<TabNhiemVu&>(*Ui().Popups().GetPopUpCharacter()->GetTabNhiemVu()); }
+};
+
+TEST_F(MissionsTab, EachHeaderShowsItsPageWithItsOwnActions) {
+    Tap(Text("Hằng ngày"));
+    EXPECT_EQ(TextOf("TabNhiemVu/_txtProcessTitle"), "Nhiệm vụ hàng ngày");
+    EXPECT_EQ(Ui().GetStateUINhiemVu(), Enum_StateUINhiemVu::NV_NGAY);
+    EXPECT_TRUE(Shows("TabNhiemVu/objThaoTacHangNgay"));
+    EXPECT_FALSE(Shows("TabNhiemVu/objBtnThaotac"));
+    Tap("btnNhanNvHN");
+    WaitUntil([this] { return TextOf("TabNhiemVu/_txtYeuCau").find("Hạ quái vật bất kì (0/10)") != std::string::npos; },
+              "the daily mission that was taken");
+    EXPECT_EQ(TextOf("TabNhiemVu/_txtProcessLvl"), "1/10");
+    Tap("btnHuyNvHN");
+    WaitUntil([this] { return TextOf("TabNhiemVu/_txtYeuCau").empty(); }, "the daily mission given up");
+
+    // The side line has no actions and keeps those of the page before it.
+    Tap(Text("Phụ"));
+    EXPECT_TRUE(Shows("TabNhiemVu/objThaoTacHangNgay"));
+    EXPECT_TRUE(Shows("TabNhiemVu/txtEmpty"));
+
+    Tap(Text("Ẩn"));
+    EXPECT_TRUE(Shows("TabNhiemVu/objThaotacAn"));
+    EXPECT_FALSE(Shows("TabNhiemVu/objThaoTacHangNgay"));
+
+    // Whatever was open before, the tab opens on the main line.
+    Ui().Popups().ClosePopUpCharacter();
+    Wait(500ms);
+    Open();
+    EXPECT_EQ(Ui().GetStateUINhiemVu(), Enum_StateUINhiemVu::NV_CHINH);
+    EXPECT_TRUE(Shows("TabNhiemVu/objBtnThaotac"));
+    EXPECT_FALSE(Shows("TabNhiemVu/objThaotacAn"));
+}
+
+TEST_F(MissionsTab, SkippingAndTravellingAskFirst) {
+    Tap("btnSkipNv");
+    WaitFor(Text("Bạn muốn bỏ qua nhiệm vụ này không?"));
+    Tap("noBtn");
+    Tap("btnSkipNv");
+    Tap("yesBtn");
+    Wait(100ms);
+    EXPECT_EQ(Server().Requests(Request::SkipMission).size(), 1u);
+
+    Tab().Add_LogNhiemVu("", 2);
+    Server().ForgetRequests();
+    Tap("btnDiLamNv");
+    Tap("yesBtn");
+    Wait(100ms);
+    const auto joins = Server().Requests(Request::SendJoinRoom);
+    ASSERT_EQ(joins.size(), 1u);
+    EXPECT_EQ(joins[0].Value1, 2);
+    EXPECT_EQ(joins[0].Value2, 0);
+    EXPECT_EQ(joins[0].Value3, 1);
+}
+
+TEST_F(MissionsTab, TheLastMainMissionOffersNothingAndRewardsFillTheirSlots) {
+    Tab().UpdateInfoMission({.ProcessTitle = "Chờ nhiệm vụ tiếp theo"});
+    EXPECT_FALSE(Shows("TabNhiemVu/objBtnThaotac"));
+
+    Tab().UpdateInfoMission(
+        {.ProcessTitle = "Diệt bù nhìn", .Rewards = {Reward(1, 1), Reward(38, 2), Reward(72, 3), Reward(9, 4)}});
+    Tab().UpdateInfoMission({.ProcessTitle = "Diệt bù nhìn", .Rewards = {Reward(1, 1), Reward(38, 2), Reward(72, 3)}});
+    std::vector<std::int64_t> shown;
+    for (const ItemSlotUI* slot : Tab().GetNode().GetComponentsInChildren<ItemSlotUI>()) {
+        shown.push_back(slot->idInfoItem);
+    }
+    EXPECT_EQ(shown, (std::vector<std::int64_t>{1, 38, 72, 0, 0}));
+
+    // The buttons come back when the main page is opened again.
+    EXPECT_FALSE(Shows("TabNhiemVu/objBtnThaotac"));
+    Tap(Text("Hằng ngày"));
+    Tap(Text("Chính"));
+    EXPECT_TRUE(Shows("TabNhiemVu/objBtnThaotac"));
+}
+
+TEST_F(MissionsTab, TheChartShowsTheRegionWhereThePlayerStandsAndTravelsFromIt) {
+    EXPECT_TRUE(Shows("TabNhiemVu/objMapHanhTinh"));
+    EXPECT_EQ(TextOf("TabNhiemVu/objMapHanhTinh/txtNameMap").substr(0, 14), "Làng Tre Xanh");
+    Tap("TabNhiemVu/objMapHanhTinh/btnTeleMap");
+    Wait(500ms);
+    EXPECT_FALSE(Shows("TabNhiemVu"));
+}
+
+} // namespace
+} // namespace solvarin
