@@ -58,7 +58,9 @@ void FaultJourney::LeaveToMenu() {
 }
 
 void FaultJourney::EnterMap(std::int32_t mapId) {
-    EnterWorld(Name);
+    // What forgot the account left its character, and that name, on the server. An account that has a character
+    // enters with it, and the name goes unused.
+    EnterWorld(fmt::format("{}{}", Name, ++_entries));
     TravelTo(mapId);
 }
 

@@ -54,6 +54,9 @@ protected:
     Census TakeCensus(std::string_view moment);
 
     Trial trial;
+
+private:
+    int _entries = 0;
 };
 
 } // namespace solvarin
