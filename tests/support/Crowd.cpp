@@ -14,6 +14,8 @@
 #include "world/GameManager.hpp"
 #include "world/enemies/EnemyManager.hpp"
 
+#include <algorithm>
+
 namespace solvarin {
 namespace {
 
@@ -171,7 +173,9 @@ Crowd::Census Crowd::TakeCensus() {
     for (Runner& runner : _runners) {
         if (Node* body = Game().Players().GetTransformPlayer(runner.id); ShowsFigure(body)) {
             ++census.players;
-            census.movingPlayers += std::exchange(runner.lastCounted, body->Position()) != body->Position();
+            const Vec2 now = body->Position();
+            census.movingPlayers += std::ranges::any_of(runner.lastCounted, [now](Vec2 then) { return then != now; });
+            runner.lastCounted = {now, runner.lastCounted[0]};
         }
     }
     for (const auto& monster : Game().Enemies()) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Math.hpp"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -37,7 +38,8 @@ public:
     /// Sends the messages of one frame, and returns how many they were.
     int Feed();
 
-    /// Counts in the client's scene, not in what was sent. A player is moving if it has since the last census.
+    /// Counts in the client's scene, not in what was sent. A player is moving if it has been elsewhere at one of the
+    /// two censuses before: one that turned round halfway between two censuses is back where it was at the last.
     Census TakeCensus();
 
 private:
@@ -45,7 +47,8 @@ private:
         std::int64_t id = 0;
         std::int32_t skill = 0;
         bool runsLeft = false;
-        Vec2 lastCounted;
+        /// At the last census and the one before.
+        std::array<Vec2, 2> lastCounted;
     };
 
     /// Hands out the runners in turn, so many in a second.

@@ -6,14 +6,20 @@ namespace {
 
 class Endurance : public FaultJourney {
 protected:
-    /// The first half of the laps may fill caches and pools; the second half must add nothing.
+    /// The first half of the laps may fill caches and pools; the second half must add nothing. The counts are held
+    /// against the most of the first half, as some rise and fall with what the map happens to show at the census.
     void ExpectToLevelOff(int laps, const std::function<void()>& lap) {
         Census middle;
         Census last;
         for (int done = 1; done <= laps; ++done) {
             lap();
             last = TakeCensus(fmt::format("lap {}", done));
-            middle = done == laps / 2 ? last : middle;
+            if (done <= laps / 2) {
+                middle = Most(middle, last);
+            }
+            if (done == laps / 2) {
+                middle.heapBytes = last.heapBytes;
+            }
         }
         EXPECT_LT(last.heapBytes, middle.heapBytes + 512 * KiB);
         EXPECT_LE(last.objects, middle.objects);
@@ -24,6 +30,15 @@ protected:
         constexpr int Lingering = 2;
         EXPECT_LE(last.threads, middle.threads + Lingering);
         EXPECT_LE(last.descriptors, middle.descriptors + Lingering);
+    }
+
+    static Census Most(const Census& a, const Census& b) {
+        return {.heapBytes = std::max(a.heapBytes, b.heapBytes),
+                .objects = std::max(a.objects, b.objects),
+                .nodes = std::max(a.nodes, b.nodes),
+                .listeners = std::max(a.listeners, b.listeners),
+                .threads = std::max(a.threads, b.threads),
+                .descriptors = std::max(a.descriptors, b.descriptors)};
     }
 
     void SetUp() override {

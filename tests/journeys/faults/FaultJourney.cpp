@@ -58,7 +58,8 @@ void FaultJourney::LeaveToMenu() {
 }
 
 void FaultJourney::EnterMap(std::int32_t mapId) {
-    // The monkey may have left the client on an account of its own, whose new character needs a name still free.
+    // What forgot the account left its character, and that name, on the server. An account that has a character
+    // enters with it, and the name goes unused.
     EnterWorld(fmt::format("{}{}", Name, ++_entries));
     TravelTo(mapId);
 }
