@@ -21,13 +21,17 @@ const MapInfo* FindMapOrWarn(std::int32_t idMap) {
     return row;
 }
 
+/// World units of sky that the camera may show above the map's top, where the HUD's top rows lie, so that a flyer
+/// under the map's ceiling is still seen below them.
+constexpr float HudHeadroom = 3;
+
 } // namespace
 
 void MapManager::Init(GameManager& parent, std::int32_t idMap, CameraFollow& cam, const DauThanPB* dauThanPB) {
     _parent = &parent;
     _mapId = idMap;
     const MapEdges edges = GetEdge();
-    cam.SetBound(edges.left, _edgeColBtm->Position().y, edges.right, edges.top);
+    cam.SetBound(edges.left, _edgeColBtm->Position().y, edges.right, edges.top + HudHeadroom);
 
     for (NpcVisual* npc : GetNode().GetComponentsInChildren<NpcVisual>()) {
         _npcs.emplace_back(npc);

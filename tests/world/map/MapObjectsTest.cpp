@@ -204,6 +204,18 @@ TEST_F(MapObjectsTest, TheCameraLooksAheadAndKeepsInsideTheMap) {
     EXPECT_NEAR(rig.GetNode().Position().x, half.x, 0.01f);
 }
 
+TEST_F(MapObjectsTest, AFlyerUnderTheCeilingIsSeenBelowTheTopOfTheScreen) {
+    const MapManager& map = Enter(1);
+    CameraFollow& rig = Game().CameraMain();
+    const float ceiling = map.GetEdge().top;
+    Node& me = Character("LocalPlayer", {20, ceiling - 1.5f});
+    rig.SetPlayer(&me);
+    Pass(3s);
+    // The top rows of the HUD cover about a fifth of the screen.
+    const float screenTop = rig.GetNode().Position().y + Camera::Main()->HalfExtent().y;
+    EXPECT_GT(screenTop - ceiling, 0.2f * 2 * Camera::Main()->HalfExtent().y);
+}
+
 TEST_F(MapObjectsTest, AZoomIsLimitedAndExclusiveAndShakesComeToRest) {
     CameraFollow& rig = Game().CameraMain();
     const Camera& camera = *Camera::Main();

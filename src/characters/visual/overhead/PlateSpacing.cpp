@@ -12,8 +12,12 @@ namespace solvarin {
 
 namespace {
 
-/// Between a plate and what it clears, in world units.
+// In world units.
+/// Between a plate and what it clears.
 constexpr float Gap = 0.04f;
+/// A plate rises over what begins about as low as it does, not over the name of a unit higher up, such as one on a
+/// platform above: climbing past that would only make the plate seem to be that unit's.
+constexpr float Level = 0.3f;
 
 } // namespace
 
@@ -63,7 +67,8 @@ void PlateSpacing::Stack(NamePlate& plate) {
     Rect box = *resting;
     // Each rise clears one rectangle for good, since the next ones are met only higher up.
     for (std::size_t rise = 0; rise <= _taken.size(); ++rise) {
-        const auto covered = std::ranges::find_if(_taken, [&box](const Rect& other) { return box.Overlaps(other); });
+        const auto covered = std::ranges::find_if(
+            _taken, [&box](const Rect& other) { return box.Overlaps(other) && other.min.y <= box.min.y + Level; });
         if (covered == _taken.end()) {
             break;
         }
