@@ -171,6 +171,13 @@ TEST_F(ItemDetails, APreviewShowsTheNextLevelAndAnAbsurdPieceStillOpens) {
     EXPECT_EQ(TextOf(popup, "listNgocKhamNottice"), "Đã khảm");
 }
 
+TEST_F(ItemDetails, AStackThatTheCatalogueLacksOpensUnderItsIdAndCanBeThrownAway) {
+    const PopupShowInfoItem& popup = ShowStack(99'999, 3);
+    EXPECT_EQ(TextOf(popup, "nameItem"), "Vật phẩm 99999");
+    EXPECT_EQ(TextOf(popup, "itemCount"), "Số lượng: 3");
+    EXPECT_EQ(Captions(popup), (Lines{"Vứt bỏ", "Sử dụng"}));
+}
+
 TEST(EquipTexts, ReachedBonusesAreLit) {
     EquipInfo info{.buffLevel = "5-1-10;5-3-20;12-1-30"};
     info.InitData();
