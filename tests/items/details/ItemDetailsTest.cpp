@@ -189,6 +189,19 @@ TEST(EquipTexts, ReachedBonusesAreLit) {
     EXPECT_EQ(EquipTexts::SetBonuses(sets, 1, 3), "<color=#F7DBA5>a</color>\nb");
 }
 
+TEST(EquipTexts, TheClassLineNamesTheWearer) {
+    constexpr std::tuple<int, int, std::string_view> Cases[] = {
+        {1, 0, "Dùng cho GOKU"}, {5, 0, "Dùng cho GOHAN"}, {10, 0, "Dùng cho BABY"}, {6, 0, ""}, {0, 0, ""},
+        {1, 2, "Dùng cho Đệ tử"}};
+    for (const auto& [characterType, typeCharUse, expected] : Cases) {
+        const ItemInfo info{.characterType = characterType};
+        EquipData piece;
+        piece.ItemInfo = &info;
+        piece.typeCharUse = typeCharUse;
+        EXPECT_EQ(EquipTexts::Wearer(piece), expected) << characterType;
+    }
+}
+
 TEST(BagFilters, EachTypeShowsUnderItsFilters) {
     // One mark for each of the character's filters, then for each of the disciple's.
     constexpr std::tuple<int, int, std::string_view> Cases[] = {
