@@ -11,6 +11,7 @@
     X(Chat) \
     X(Mission) \
     X(DailyMission) \
+    X(HiddenMission) \
     X(Movement) \
     X(ItemUse) \
     X(Combat) \

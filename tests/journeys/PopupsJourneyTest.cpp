@@ -63,6 +63,7 @@ protected:
                 hub.NotifyInfoMission.Count(),
                 hub.NotifyChat.Count(),
                 hub.NotifyWorldMap.Count(),
+                hub.NotifyDescMission.Count(),
                 hub.NotifyFixUpdate.Count(),
                 Ui().Hub().CallUpDataArea.Count(),
                 Ui().Hub().NotifyReddotNotice.Count()};

@@ -53,6 +53,9 @@ TEST_F(MissionsTab, EachHeaderShowsItsPageWithItsOwnActions) {
     Tap(Text("Ẩn"));
     EXPECT_TRUE(Shows("TabNhiemVu/objThaotacAn"));
     EXPECT_FALSE(Shows("TabNhiemVu/objThaoTacHangNgay"));
+    Tap("btnNhanNvAn");
+    WaitFor(Text("Rơm rạ đầy đồng"));
+    EXPECT_EQ(TextOf("TabNhiemVu/_txtNoiDung"), "Hôm nay bạn đã làm 0/5 Nhiệm vụ");
 
     // Whatever was open before, the tab opens on the main line.
     Ui().Popups().ClosePopUpCharacter();

@@ -171,6 +171,13 @@ TEST_F(ItemDetails, APreviewShowsTheNextLevelAndAnAbsurdPieceStillOpens) {
     EXPECT_EQ(TextOf(popup, "listNgocKhamNottice"), "Đã khảm");
 }
 
+TEST_F(ItemDetails, AStackThatTheCatalogueLacksOpensUnderItsIdAndCanBeThrownAway) {
+    const PopupShowInfoItem& popup = ShowStack(99'999, 3);
+    EXPECT_EQ(TextOf(popup, "nameItem"), "Vật phẩm 99999");
+    EXPECT_EQ(TextOf(popup, "itemCount"), "Số lượng: 3");
+    EXPECT_EQ(Captions(popup), (Lines{"Vứt bỏ", "Sử dụng"}));
+}
+
 TEST(EquipTexts, ReachedBonusesAreLit) {
     EquipInfo info{.buffLevel = "5-1-10;5-3-20;12-1-30"};
     info.InitData();
@@ -180,6 +187,19 @@ TEST(EquipTexts, ReachedBonusesAreLit) {
 
     const TypeSpecialEquip sets[] = {{.typeBo = 1, .des = "a"}, {.typeBo = 2, .des = "x"}, {.typeBo = 1, .des = "b"}};
     EXPECT_EQ(EquipTexts::SetBonuses(sets, 1, 3), "<color=#F7DBA5>a</color>\nb");
+}
+
+TEST(EquipTexts, TheClassLineNamesTheWearer) {
+    constexpr std::tuple<int, int, std::string_view> Cases[] = {
+        {1, 0, "Dùng cho GOKU"}, {5, 0, "Dùng cho GOHAN"}, {10, 0, "Dùng cho BABY"}, {6, 0, ""}, {0, 0, ""},
+        {1, 2, "Dùng cho Đệ tử"}};
+    for (const auto& [characterType, typeCharUse, expected] : Cases) {
+        const ItemInfo info{.characterType = characterType};
+        EquipData piece;
+        piece.ItemInfo = &info;
+        piece.typeCharUse = typeCharUse;
+        EXPECT_EQ(EquipTexts::Wearer(piece), expected) << characterType;
+    }
 }
 
 TEST(BagFilters, EachTypeShowsUnderItsFilters) {

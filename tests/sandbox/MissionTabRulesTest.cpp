@@ -1,5 +1,7 @@
+#include "core/items/ItemType.hpp"
 #include "protocol/records/ChatRecords.hpp"
 #include "protocol/records/CombatRecords.hpp"
+#include "protocol/records/ItemRecords.hpp"
 #include "protocol/records/MissionRecords.hpp"
 #include "protocol/records/RewardRecords.hpp"
 #include "sandbox/Bot.hpp"
@@ -18,9 +20,9 @@ using testing::SizeIs;
 constexpr int32_t Punch = 101;
 constexpr Room Field{1};
 
-class DailyMissionRulesTest : public testing::Test {
+class MissionTabRulesTest : public testing::Test {
 protected:
-    DailyMissionRulesTest() {
+    MissionTabRulesTest() {
         me.Send(Request::SendJoinRoom, {Field.mapId, 0, 1});
         server.Run([](Game& game) {
             game.State<Liveliness>().blowsMiss = false;
@@ -28,7 +30,7 @@ protected:
         });
     }
 
-    ~DailyMissionRulesTest() override { EXPECT_THAT(log.lines, IsEmpty()); }
+    ~MissionTabRulesTest() override { EXPECT_THAT(log.lines, IsEmpty()); }
 
     void KillOne() {
         const int32_t monster = server.Run([](Game& game) { return SpawnMonster(game, Field, {.hp = 1}, {700, 300}); });
@@ -42,7 +44,7 @@ protected:
     Bot me{server, "HoaMai"};
 };
 
-TEST_F(DailyMissionRulesTest, AMissionIsTakenFilledByFightingAndHandedInForItsReward) {
+TEST_F(MissionTabRulesTest, AMissionIsTakenFilledByFightingAndHandedInForItsReward) {
     me.Send(Request::CompleteMissionDaily);
     EXPECT_THAT(me.Take(SERVER_NOTICE), SizeIs(1));
 
@@ -67,7 +69,7 @@ TEST_F(DailyMissionRulesTest, AMissionIsTakenFilledByFightingAndHandedInForItsRe
     EXPECT_THAT(me.Take(NEW_LIST_EQUIP), SizeIs(1));
 }
 
-TEST_F(DailyMissionRulesTest, GivingUpUsesOneOfTheDaysMissionsAndTheNextIsAnother) {
+TEST_F(MissionTabRulesTest, GivingUpUsesOneOfTheDaysMissionsAndTheNextIsAnother) {
     me.Send(Request::ReceiveMissionDaily);
     EXPECT_EQ(Daily().Id, 1);
     me.Send(Request::CancelMissionDaily);
@@ -76,6 +78,36 @@ TEST_F(DailyMissionRulesTest, GivingUpUsesOneOfTheDaysMissionsAndTheNextIsAnothe
     const MissionDailyDataPB next = Daily();
     EXPECT_EQ(next.Id, 2);
     EXPECT_EQ(next.currentNumber, 2);
+}
+
+TEST_F(MissionTabRulesTest, AHiddenMissionIsTakenChangedForDiamondsFilledAndReported) {
+    me.Send(Request::FirstCallInfoNvAn);
+    EXPECT_EQ(me.Take(MISSION_HIDDEN_DATA).at(0).currentMissionId, 0);
+    me.Send(Request::BaoCaoNvAn);
+    EXPECT_THAT(me.Take(SERVER_NOTICE), SizeIs(1));
+
+    me.Send(Request::NhanNvAn);
+    EXPECT_EQ(me.Take(MISSION_HIDDEN_DATA).at(0).currentMissionId, 1);
+    me.Send(Request::DoiNvAn);
+    const MissionDataPB changed = me.Take(MISSION_HIDDEN_DATA).at(0);
+    EXPECT_EQ(changed.currentMissionId, 2);
+    EXPECT_EQ(me.Take(UPDATE_RESOURCE).back().Resources.at(ItemId(ItemType::KIM_CUONG)), 300);
+
+    // The second row asks for ten kills of the second kind of monster.
+    const ChildMissionPB step = changed.listChildMissions.at(0);
+    for (int kill = 0; kill < step.numberRequire; ++kill) {
+        const int32_t monster =
+            server.Run([](Game& game) { return SpawnMonster(game, Field, {.kind = 2, .hp = 1}, {700, 300}); });
+        me.Send(Request::SendInfoAttackSuccess, {.idSkill = Punch, .listEnemies = {monster}});
+    }
+    EXPECT_EQ(me.Take(MISSION_HIDDEN_UPDATE_CHILD).back().Value, step.numberRequire);
+    EXPECT_TRUE(me.Take(MISSION_HIDDEN_DATA).at(0).Success);
+
+    me.Take(NEW_LIST_EQUIP);
+    me.Send(Request::BaoCaoNvAn);
+    EXPECT_EQ(me.Take(MISSION_HIDDEN_NUMBER_SUCCESS).back().Value, 1);
+    EXPECT_EQ(me.Take(MISSION_HIDDEN_DATA).back().currentMissionId, 0);
+    EXPECT_THAT(me.Take(NEW_LIST_EQUIP), SizeIs(1));
 }
 
 } // namespace
