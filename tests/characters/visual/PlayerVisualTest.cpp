@@ -191,7 +191,7 @@ TEST_F(PlayerVisualTest, PlatesOfPlayersTogetherRiseClearOfOneAnotherAndSettleWh
     EXPECT_FALSE(firsts.Overlaps(seconds));
     EXPECT_LT(firsts.min.y, seconds.min.y) << "the one who came first stays lower";
 
-    first.HandleTeleport({19, GroundY});
+    first.HandleTeleport({21.5f, GroundY});
     second.HandleTeleport({4, GroundY});
     Step(60);
     EXPECT_NEAR(nameOf(first).WorldBounds().min.y, mine.min.y, 0.02);
