@@ -26,9 +26,11 @@ void UnitRenderer::LoadVariable() {
     _spine = FindPart<RigView>(GetNode(), "spine");
     _spineParent = _spine->GetNode().Parent();
     _shadow = GetNode().FindByName("shadow");
-    // A name of its own stays put, and the plates of the players around it keep clear of it.
-    if (!_unitName->GetNode().GetComponentInParent<NamePlate>()) {
-        Service<PlateSpacing>().AddFixed(*_unitName);
+    // Its own name and titles stay put, and the plates of the players around it keep clear of them.
+    for (WorldText* text : GetNode().GetComponentsInChildren<WorldText>()) {
+        if (!text->GetNode().GetComponentInParent<NamePlate>()) {
+            Service<PlateSpacing>().AddFixed(*text);
+        }
     }
 }
 

@@ -1,7 +1,9 @@
+#include "characters/visual/overhead/PlateSpacing.hpp"
 #include "core/Units.hpp"
 #include "engine/animation/RigData.hpp"
 #include "engine/text/WorldText.hpp"
 #include "tests/characters/CharacterFixture.hpp"
+#include "world/map/NpcVisual.hpp"
 #include "world/state/DisplaySettings.hpp"
 
 namespace solvarin {
@@ -170,19 +172,18 @@ TEST_F(PlayerVisualTest, OtherPlayersWordsAreLiteralAndABubbleLastsFiveSeconds) 
 }
 
 TEST_F(PlayerVisualTest, PlatesOfPlayersTogetherRiseClearOfOneAnotherAndSettleWhenTheyPart) {
-    const auto nameOf = [](Player& player) -> const WorldText& {
-        return *player.GetTransform()->FindByName("unitName")->GetComponent<WorldText>();
+    const auto nameOf = [](Player& player) {
+        return PaintedBounds(*player.GetTransform()->FindByName("unitName")->GetComponent<WorldText>());
     };
-    const auto bubbleOf = [](Player& player) { return player.GetTransform()->FindByName("bgChat"); };
     Player& first = AddOther(Record(MyId + 1, 14.2f));
     Player& second = AddOther(Record(MyId + 2, 13.9f));
     Me().HandleChatKhuVuc("xin chào");
     Step(60);
 
-    const Rect mine = nameOf(Me()).WorldBounds();
-    const Rect mySaying = bubbleOf(Me())->GetComponent<SpriteRenderer>()->WorldBounds();
-    const Rect firsts = nameOf(first).WorldBounds();
-    const Rect seconds = nameOf(second).WorldBounds();
+    const Rect mine = nameOf(Me());
+    const Rect mySaying = Me().GetTransform()->FindByName("bgChat")->GetComponent<SpriteRenderer>()->WorldBounds();
+    const Rect firsts = nameOf(first);
+    const Rect seconds = nameOf(second);
     for (const Rect& other : {firsts, seconds}) {
         EXPECT_FALSE(other.Overlaps(mine));
         EXPECT_FALSE(other.Overlaps(mySaying));
@@ -194,9 +195,17 @@ TEST_F(PlayerVisualTest, PlatesOfPlayersTogetherRiseClearOfOneAnotherAndSettleWh
     first.HandleTeleport({21.5f, GroundY});
     second.HandleTeleport({4, GroundY});
     Step(60);
-    EXPECT_NEAR(nameOf(first).WorldBounds().min.y, mine.min.y, 0.02);
-    EXPECT_NEAR(nameOf(second).WorldBounds().min.y, mine.min.y, 0.02);
-    EXPECT_NEAR(nameOf(Me()).WorldBounds().min.y, mine.min.y, 0.001) << "the local plate never moves aside";
+    EXPECT_NEAR(nameOf(first).min.y, mine.min.y, 0.02);
+    EXPECT_NEAR(nameOf(second).min.y, mine.min.y, 0.02);
+    EXPECT_NEAR(nameOf(Me()).min.y, mine.min.y, 0.001) << "the local plate never moves aside";
+
+    // Beside an NPC, a plate clears both its name and its title.
+    const NpcVisual& npc = *Game().MapHolder().GetComponentInChildren<NpcVisual>();
+    first.HandleTeleport({npc.GetNode().Position().x + 0.2f, GroundY});
+    Step(60);
+    for (const WorldText* text : npc.GetNode().GetComponentsInChildren<WorldText>(Search::ActiveOnly)) {
+        EXPECT_FALSE(nameOf(first).Overlaps(PaintedBounds(*text))) << text->Text();
+    }
 }
 
 TEST_F(PlayerVisualTest, TheShadowStaysOnTheGroundAndShrinksWithHeight) {

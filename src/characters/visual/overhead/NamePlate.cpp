@@ -34,7 +34,7 @@ void AddBounds(const Node& node, std::optional<Rect>& bounds) {
     const Drawable* drawable = node.GetComponent<Drawable>();
     const auto* text = dynamic_cast<const WorldText*>(drawable);
     if (drawable && (!text || !text->Text().empty())) {
-        const Rect drawn = drawable->WorldBounds();
+        const Rect drawn = PaintedBounds(*drawable);
         bounds = bounds ? bounds->Union(drawn) : drawn;
     }
     for (const std::unique_ptr<Node>& child : node.Children()) {

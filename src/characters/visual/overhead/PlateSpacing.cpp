@@ -21,6 +21,13 @@ constexpr float Level = 0.3f;
 
 } // namespace
 
+Rect PaintedBounds(const Drawable& drawable) {
+    if (const auto* text = dynamic_cast<const WorldText*>(&drawable)) {
+        return text->GetNode().WorldTransform().Bounds(text->LocalBounds());
+    }
+    return drawable.WorldBounds();
+}
+
 PlateSpacing::PlateSpacing() {
     Engine::Current().On(Phase::Layout).Add(this, &PlateSpacing::Arrange);
 }
@@ -47,7 +54,7 @@ void PlateSpacing::Arrange() {
     _taken.clear();
     for (const LastingRef<WorldText>& name : _fixed) {
         if (name->GetNode().IsActiveInHierarchy() && !name->Text().empty()) {
-            _taken.push_back(name->WorldBounds());
+            _taken.push_back(PaintedBounds(*name));
         }
     }
     for (const bool mine : {true, false}) {

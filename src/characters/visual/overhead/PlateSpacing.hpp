@@ -6,8 +6,12 @@
 
 namespace solvarin {
 
+class Drawable;
 class NamePlate;
 class WorldText;
+
+/// What `drawable` paints, without the margin around a text that keeps it from being culled too soon.
+Rect PaintedBounds(const Drawable& drawable);
 
 /// Keeps what stands over the heads of units close together readable. Once the units have moved in a frame, each name
 /// plate (with its chat bubble) that would cover a name or a plate before it glides up until it clears them. Names of
