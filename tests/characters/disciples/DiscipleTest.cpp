@@ -210,7 +210,7 @@ TEST_F(Disciples, OrdersWaitWhileTheMasterIsDead) {
     EXPECT_EQ(Pupil().Mode(), Enum_DeTuLogic::BaoVe);
 }
 
-TEST_F(Disciples, ItCatchesUpAndWaitsBesideItsMasterOnItsOwnSide) {
+TEST_F(Disciples, ItWaitsBesideItsMasterOnItsOwnSideAndStepsAsideWhenStoodOn) {
     Meet();
     Wake();
     MyPlayer& master = Game().Players().GetMyPlayer();
@@ -224,6 +224,12 @@ TEST_F(Disciples, ItCatchesUpAndWaitsBesideItsMasterOnItsOwnSide) {
         EXPECT_NEAR(disciple.y, 3, 0.1) << masterX;
         EXPECT_EQ(Visual(Mine).GetState(), State::Idle) << masterX;
     }
+
+    // Its master comes to stand on it, and it steps aside.
+    const float idleX = Pupil().GetTransform()->Position().x;
+    master.HandleTeleport({idleX, 3});
+    engine.Advance(3s);
+    EXPECT_NEAR(Pupil().GetTransform()->Position().x - idleX, 3, 0.05);
 }
 
 TEST_F(Disciples, ARefreshKeepsItsPlaceNameAndAllegiance) {
