@@ -33,10 +33,14 @@ constexpr GLuint64 LongestWaitNs = 1'000'000'000;
 /// vertices and pictures: hundreds of megabytes within seconds of a busy scene.
 class RenderDevice::Pacer {
 public:
-    Pacer()
-        : _fence(reinterpret_cast<PFNGLFENCESYNCPROC>(SDL_GL_GetProcAddress("glFenceSync"))),
-          _wait(reinterpret_cast<PFNGLCLIENTWAITSYNCPROC>(SDL_GL_GetProcAddress("glClientWaitSync"))),
-          _delete(reinterpret_cast<PFNGLDELETESYNCPROC>(SDL_GL_GetProcAddress("glDeleteSync"))) {}
+    /// A context without fences, whose driver may still hand out their entry points, goes unpaced.
+    Pacer() {
+        if (SDL_GL_GetCurrentContext() && SDL_GL_ExtensionSupported("GL_ARB_sync")) {
+            _fence = reinterpret_cast<PFNGLFENCESYNCPROC>(SDL_GL_GetProcAddress("glFenceSync"));
+            _wait = reinterpret_cast<PFNGLCLIENTWAITSYNCPROC>(SDL_GL_GetProcAddress("glClientWaitSync"));
+            _delete = reinterpret_cast<PFNGLDELETESYNCPROC>(SDL_GL_GetProcAddress("glDeleteSync"));
+        }
+    }
 
     Pacer(const Pacer&) = delete;
     Pacer& operator=(const Pacer&) = delete;
@@ -61,9 +65,9 @@ public:
     }
 
 private:
-    PFNGLFENCESYNCPROC _fence;
-    PFNGLCLIENTWAITSYNCPROC _wait;
-    PFNGLDELETESYNCPROC _delete;
+    PFNGLFENCESYNCPROC _fence = nullptr;
+    PFNGLCLIENTWAITSYNCPROC _wait = nullptr;
+    PFNGLDELETESYNCPROC _delete = nullptr;
     GLsync _previous = nullptr;
 };
 
