@@ -4,6 +4,7 @@
 #include "engine/base/Log.hpp"
 #include "engine/base/Time.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace solvarin {
@@ -38,7 +39,9 @@ bool RunningRoutine::IsAlive() const {
 RoutineHandle RoutineScheduler::Start(Routine routine, const Object* owner, const std::uint32_t* epoch) {
     const std::coroutine_handle<> entry = routine._frame;
     const auto running = std::make_shared<RunningRoutine>(std::move(routine), owner, epoch, epoch ? *epoch : 0, entry);
+    running->startedBy = owner;
     _routines.push_back(running);
+    Index(*running);
     if (running->IsAlive()) {
         Execute(*running);
     }
@@ -75,8 +78,10 @@ void RoutineScheduler::Execute(RunningRoutine& running) {
 }
 
 void RoutineScheduler::StopOwnedBy(const Object* owner) {
-    for (const auto& running : _routines) {
-        running->stopped |= running->owner.Get() == owner;
+    // A routine whose owner has ended is stopped already, whatever now lives at that address.
+    const auto [first, last] = _byOwner.equal_range(owner);
+    for (auto entry = first; entry != last; ++entry) {
+        entry->second->stopped = true;
     }
 }
 
@@ -96,7 +101,36 @@ void RoutineScheduler::Sweep() {
             const Routine ended = std::move(running.routine);
         }
     }
-    std::erase_if(_routines, [](const auto& running) { return !running->routine._frame; });
+    std::erase_if(_routines, [this](const auto& running) {
+        if (running->routine._frame) {
+            return false;
+        }
+        Unindex(*running);
+        return true;
+    });
+}
+
+void RoutineScheduler::Index(RunningRoutine& running) {
+    if (!running.startedBy) {
+        return;
+    }
+    if (_spareEntries.empty()) {
+        _byOwner.emplace(running.startedBy, &running);
+        return;
+    }
+    ByOwner::node_type spare = std::move(_spareEntries.back());
+    _spareEntries.pop_back();
+    spare.key() = running.startedBy;
+    spare.mapped() = &running;
+    _byOwner.insert(std::move(spare));
+}
+
+void RoutineScheduler::Unindex(const RunningRoutine& running) {
+    const auto [first, last] = _byOwner.equal_range(running.startedBy);
+    const auto entry = std::find_if(first, last, [&](const auto& entry) { return entry.second == &running; });
+    if (entry != last) {
+        _spareEntries.push_back(_byOwner.extract(entry));
+    }
 }
 
 RunningRoutine& RoutineScheduler::Executing() const {

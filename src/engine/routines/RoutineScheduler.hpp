@@ -3,6 +3,7 @@
 #include "engine/routines/Routine.hpp"
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace solvarin {
@@ -24,6 +25,8 @@ struct RunningRoutine {
 
     bool stopped = false;
     bool executing = false;
+    /// The owner as it was at the start, under which the scheduler finds the routine even after the owner has ended.
+    const Object* startedBy = nullptr;
 };
 
 enum class ResumePoint { FixedStep, Frame, EndOfFrame };
@@ -46,8 +49,17 @@ public:
 
 private:
     void Execute(RunningRoutine& running);
+    void Index(RunningRoutine& running);
+    void Unindex(const RunningRoutine& running);
 
+    /// In the order in which they were started, which is the order in which they run.
     std::vector<std::shared_ptr<RunningRoutine>> _routines;
+    /// The same routines by the owner they were started with, so that stopping an owner's routines costs what that
+    /// owner has. An entry lives exactly as long as its routine is in `_routines`.
+    using ByOwner = std::unordered_multimap<const Object*, RunningRoutine*>;
+    ByOwner _byOwner;
+    /// Entries taken out of `_byOwner`, kept for the next routines so that starting one costs no more memory.
+    std::vector<ByOwner::node_type> _spareEntries;
     RunningRoutine* _executing = nullptr;
 };
 

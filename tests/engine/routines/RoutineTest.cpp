@@ -98,6 +98,30 @@ TEST_F(RoutineTest, CanStopItself) {
     EXPECT_THAT(moments, ElementsAre(1));
 }
 
+TEST_F(RoutineTest, StoppingAnOwnerLeavesOtherOwnersRunning) {
+    Component& other = Node::Create("other").AddComponent<Component>();
+    const auto ownerFrames = std::make_shared<int>();
+    const auto otherFrames = std::make_shared<int>();
+    owner.StartRoutine(NoteAfter(10));
+    const RoutineHandle counting = StartTask(&owner, CountFrames(ownerFrames));
+    StartTask(&other, CountFrames(otherFrames));
+    engine.Advance(50ms, 10ms);
+    ASSERT_THAT(moments, ElementsAre(10));
+
+    // The routine that ended and was swept takes none of its owner's others with it.
+    StopRoutinesOf(&owner);
+    EXPECT_FALSE(counting.IsRunning());
+    const int otherBefore = *otherFrames;
+    engine.Advance(50ms, 10ms);
+    EXPECT_GT(*otherFrames, otherBefore);
+
+    const RoutineHandle again = StartTask(&owner, CountFrames(ownerFrames));
+    engine.Advance(20ms, 10ms);
+    EXPECT_TRUE(again.IsRunning());
+    StopRoutinesOf(&owner);
+    EXPECT_FALSE(again.IsRunning());
+}
+
 TEST_F(RoutineTest, WhenAllWaitsForEveryBranchThenPassesOnTheFailure) {
     const LogCapture log;
     owner.StartRoutine(Gather());
