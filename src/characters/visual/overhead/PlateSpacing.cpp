@@ -72,11 +72,19 @@ void PlateSpacing::Stack(NamePlate& plate) {
         return;
     }
     Rect box = *resting;
+    // A plate only rises, so what it can meet shares its columns and does not end below it; in a crowd that is far
+    // fewer than all that is taken.
+    _beside.clear();
+    for (const Rect& other : _taken) {
+        if (box.min.x <= other.max.x && other.min.x <= box.max.x && box.min.y <= other.max.y) {
+            _beside.push_back(other);
+        }
+    }
     // Each rise clears one rectangle for good, since the next ones are met only higher up.
-    for (std::size_t rise = 0; rise <= _taken.size(); ++rise) {
+    for (std::size_t rise = 0; rise <= _beside.size(); ++rise) {
         const auto covered = std::ranges::find_if(
-            _taken, [&box](const Rect& other) { return box.Overlaps(other) && other.min.y <= box.min.y + Level; });
-        if (covered == _taken.end()) {
+            _beside, [&box](const Rect& other) { return box.Overlaps(other) && other.min.y <= box.min.y + Level; });
+        if (covered == _beside.end()) {
             break;
         }
         const float up = covered->max.y + Gap - box.min.y;

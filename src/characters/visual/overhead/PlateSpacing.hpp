@@ -36,6 +36,8 @@ private:
     std::vector<LastingRef<NamePlate>> _plates;
     std::vector<LastingRef<WorldText>> _fixed;
     std::vector<Rect> _taken;
+    /// The taken rectangles that a rising plate can meet, in the order in which they were taken.
+    std::vector<Rect> _beside;
 };
 
 } // namespace solvarin
