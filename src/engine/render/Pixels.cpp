@@ -30,17 +30,27 @@ void Pixels::SavePng(const std::filesystem::path& file) const {
 }
 
 Pixels Pixels::Halved() const {
+    static_assert(sizeof(Rgba) == 4);
     Pixels half((width + 1) / 2, (height + 1) / 2, {});
+    // Byte by byte along whole rows, which the compiler turns into vector code: this runs over every picture that is
+    // shown smaller than it is stored.
+    const int pairs = width / 2;
     for (int y = 0; y < half.height; ++y) {
         const int below = std::min(2 * y + 1, height - 1);
-        for (int x = 0; x < half.width; ++x) {
-            const int right = std::min(2 * x + 1, width - 1);
-            const Rgba block[] = {At(2 * x, 2 * y), At(right, 2 * y), At(2 * x, below), At(right, below)};
-            const auto mean = [&block](uint8_t Rgba::* channel) {
-                return static_cast<uint8_t>(
-                    (block[0].*channel + block[1].*channel + block[2].*channel + block[3].*channel + 2) / 4);
-            };
-            half.At(x, y) = {mean(&Rgba::r), mean(&Rgba::g), mean(&Rgba::b), mean(&Rgba::a)};
+        const auto* top = reinterpret_cast<const uint8_t*>(&data[static_cast<size_t>(2 * y * width)]);
+        const auto* bottom = reinterpret_cast<const uint8_t*>(&data[static_cast<size_t>(below * width)]);
+        auto* out = reinterpret_cast<uint8_t*>(&half.data[static_cast<size_t>(y * half.width)]);
+        for (int x = 0; x < 4 * pairs; ++x) {
+            const int left = 2 * x - x % 4;
+            out[x] = static_cast<uint8_t>((top[left] + top[left + 4] + bottom[left] + bottom[left + 4] + 2) / 4);
+        }
+        if (width % 2 != 0) {
+            // The last column has no right neighbour, and stands in for it.
+            const int left = 8 * pairs;
+            for (int channel = 0; channel < 4; ++channel) {
+                out[4 * pairs + channel] =
+                    static_cast<uint8_t>((2 * top[left + channel] + 2 * bottom[left + channel] + 2) / 4);
+            }
         }
     }
     return half;

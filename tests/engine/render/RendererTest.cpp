@@ -159,6 +159,37 @@ TEST_F(RendererTest, AShrunkPictureIsAveragedNotSampled) {
     }
 }
 
+TEST(PixelsTest, HalvingAveragesEachBlockAndRepeatsTheLastRowAndColumn) {
+    for (const auto [width, height] : {std::pair{1, 1}, {2, 2}, {3, 5}, {17, 4}, {64, 33}}) {
+        Pixels source(width, height, {});
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const auto value = [&](int salt) { return static_cast<uint8_t>((x * 37 + y * 91 + salt) * 53 % 256); };
+                source.At(x, y) = {value(0), value(1), value(2), value(3)};
+            }
+        }
+        const Pixels half = source.Halved();
+        ASSERT_EQ(half.width, (width + 1) / 2);
+        ASSERT_EQ(half.height, (height + 1) / 2);
+        for (int y = 0; y < half.height; ++y) {
+            for (int x = 0; x < half.width; ++x) {
+                const int right = std::min(2 * x + 1, width - 1);
+                const int below = std::min(2 * y + 1, height - 1);
+                const auto mean = [&](uint8_t Pixels::Rgba::* channel) {
+                    const int sum = source.At(2 * x, 2 * y).*channel + source.At(right, 2 * y).*channel +
+                                    source.At(2 * x, below).*channel + source.At(right, below).*channel;
+                    return (sum + 2) / 4;
+                };
+                const Pixels::Rgba got = half.At(x, y);
+                EXPECT_EQ(got.r, mean(&Pixels::Rgba::r)) << width << "x" << height << " at " << x << "," << y;
+                EXPECT_EQ(got.g, mean(&Pixels::Rgba::g));
+                EXPECT_EQ(got.b, mean(&Pixels::Rgba::b));
+                EXPECT_EQ(got.a, mean(&Pixels::Rgba::a));
+            }
+        }
+    }
+}
+
 TEST_F(RendererTest, AbsurdNumbersDrawNothingAndEnd) {
     const Asset<Sprite> sprite = RedOverGreen();
     const float nan = std::numeric_limits<float>::quiet_NaN();
