@@ -29,28 +29,42 @@ void Pixels::SavePng(const std::filesystem::path& file) const {
     }
 }
 
+namespace {
+
+uint32_t Packed(const Pixels::Rgba& pixel) {
+    uint32_t packed;
+    std::memcpy(&packed, &pixel, sizeof packed);
+    return packed;
+}
+
+/// The rounded mean of four pixels, channel by channel: the even and the odd bytes are summed apart, each in a lane of
+/// 16 bits, so that no sum spills into the next channel.
+Pixels::Rgba Mean(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+    constexpr uint32_t Lanes = 0x00FF00FF;
+    constexpr uint32_t Half = 0x00020002;
+    const uint32_t even = ((a & Lanes) + (b & Lanes) + (c & Lanes) + (d & Lanes) + Half) >> 2 & Lanes;
+    const uint32_t odd =
+        (((a >> 8) & Lanes) + ((b >> 8) & Lanes) + ((c >> 8) & Lanes) + ((d >> 8) & Lanes) + Half) >> 2 & Lanes;
+    const uint32_t packed = even | odd << 8;
+    Pixels::Rgba pixel;
+    std::memcpy(&pixel, &packed, sizeof pixel);
+    return pixel;
+}
+
+} // namespace
+
 Pixels Pixels::Halved() const {
-    static_assert(sizeof(Rgba) == 4);
+    static_assert(sizeof(Rgba) == sizeof(uint32_t));
     Pixels half((width + 1) / 2, (height + 1) / 2, {});
-    // Byte by byte along whole rows, which the compiler turns into vector code: this runs over every picture that is
-    // shown smaller than it is stored.
-    const int pairs = width / 2;
+    // This runs over every picture that is shown smaller than it is stored, several times for the smallest.
     for (int y = 0; y < half.height; ++y) {
-        const int below = std::min(2 * y + 1, height - 1);
-        const auto* top = reinterpret_cast<const uint8_t*>(&data[static_cast<size_t>(2 * y * width)]);
-        const auto* bottom = reinterpret_cast<const uint8_t*>(&data[static_cast<size_t>(below * width)]);
-        auto* out = reinterpret_cast<uint8_t*>(&half.data[static_cast<size_t>(y * half.width)]);
-        for (int x = 0; x < 4 * pairs; ++x) {
-            const int left = 2 * x - x % 4;
-            out[x] = static_cast<uint8_t>((top[left] + top[left + 4] + bottom[left] + bottom[left + 4] + 2) / 4);
-        }
-        if (width % 2 != 0) {
-            // The last column has no right neighbour, and stands in for it.
-            const int left = 8 * pairs;
-            for (int channel = 0; channel < 4; ++channel) {
-                out[4 * pairs + channel] =
-                    static_cast<uint8_t>((2 * top[left + channel] + 2 * bottom[left + channel] + 2) / 4);
-            }
+        const Rgba* top = &data[static_cast<size_t>(2 * y * width)];
+        const Rgba* bottom = &data[static_cast<size_t>(std::min(2 * y + 1, height - 1) * width)];
+        Rgba* out = &half.data[static_cast<size_t>(y * half.width)];
+        for (int x = 0; x < half.width; ++x) {
+            const int left = 2 * x;
+            const int right = std::min(left + 1, width - 1);
+            out[x] = Mean(Packed(top[left]), Packed(top[right]), Packed(bottom[left]), Packed(bottom[right]));
         }
     }
     return half;
