@@ -2,8 +2,8 @@
 
 #include "engine/assets/AssetData.hpp"
 
-#include <SDL_image.h>
 #include <fmt/core.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstring>
@@ -20,12 +20,15 @@ Pixels::Pixels(const Bitmap& bitmap) : Pixels(bitmap.width, bitmap.height, {}) {
 }
 
 void Pixels::SavePng(const std::filesystem::path& file) const {
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(data.data()), width, height, 32, width * 4,
-                                           SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-        throw std::runtime_error(fmt::format("Can't write {}: {}", file.string(), SDL_GetError()));
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_RGBA;
+    if (!png_image_write_to_file(&image, file.c_str(), 0, data.data(), width * 4, nullptr)) {
+        const std::string reason = image.message;
+        png_image_free(&image);
+        throw std::runtime_error(fmt::format("Can't write {}: {}", file.string(), reason));
     }
 }
 
