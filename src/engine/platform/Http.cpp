@@ -3,6 +3,7 @@
 #include "engine/Engine.hpp"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
 
 #include <atomic>
@@ -32,6 +33,72 @@ constexpr long MaxRedirects = 5;
 constexpr int BusyPollMs = 100;
 constexpr int IdlePollMs = 60'000;
 
+/// libcurl, loaded when the first request or the first escape needs it rather than before the first frame, which has
+/// no use for it and would wait for it and the dozen libraries behind it.
+struct Curl {
+    decltype(&curl_global_init) globalInit = nullptr;
+    decltype(&curl_easy_init) easyInit = nullptr;
+    decltype(&curl_easy_setopt) easySetopt = nullptr;
+    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
+    decltype(&curl_easy_strerror) easyStrerror = nullptr;
+    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+    decltype(&curl_easy_escape) easyEscape = nullptr;
+    decltype(&curl_free) free = nullptr;
+    decltype(&curl_slist_append) slistAppend = nullptr;
+    decltype(&curl_slist_free_all) slistFreeAll = nullptr;
+    decltype(&curl_multi_init) multiInit = nullptr;
+    decltype(&curl_multi_add_handle) multiAddHandle = nullptr;
+    decltype(&curl_multi_remove_handle) multiRemoveHandle = nullptr;
+    decltype(&curl_multi_perform) multiPerform = nullptr;
+    decltype(&curl_multi_info_read) multiInfoRead = nullptr;
+    decltype(&curl_multi_poll) multiPoll = nullptr;
+    decltype(&curl_multi_wakeup) multiWakeup = nullptr;
+    decltype(&curl_multi_cleanup) multiCleanup = nullptr;
+
+    /// Once for the process, and never unloaded: other libraries share what it sets up.
+    static const Curl& Library() {
+        static const Curl library = Load();
+        return library;
+    }
+
+private:
+    static Curl Load() {
+        void* handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            throw std::runtime_error(fmt::format("libcurl does not load: {}", dlerror()));
+        }
+        Curl curl;
+        const auto find = [handle](auto& entry, const char* name) {
+            entry = reinterpret_cast<std::remove_reference_t<decltype(entry)>>(dlsym(handle, name));
+            if (!entry) {
+                throw std::runtime_error(fmt::format("libcurl lacks {}", name));
+            }
+        };
+        find(curl.globalInit, "curl_global_init");
+        find(curl.easyInit, "curl_easy_init");
+        find(curl.easySetopt, "curl_easy_setopt");
+        find(curl.easyGetinfo, "curl_easy_getinfo");
+        find(curl.easyStrerror, "curl_easy_strerror");
+        find(curl.easyCleanup, "curl_easy_cleanup");
+        find(curl.easyEscape, "curl_easy_escape");
+        find(curl.free, "curl_free");
+        find(curl.slistAppend, "curl_slist_append");
+        find(curl.slistFreeAll, "curl_slist_free_all");
+        find(curl.multiInit, "curl_multi_init");
+        find(curl.multiAddHandle, "curl_multi_add_handle");
+        find(curl.multiRemoveHandle, "curl_multi_remove_handle");
+        find(curl.multiPerform, "curl_multi_perform");
+        find(curl.multiInfoRead, "curl_multi_info_read");
+        find(curl.multiPoll, "curl_multi_poll");
+        find(curl.multiWakeup, "curl_multi_wakeup");
+        find(curl.multiCleanup, "curl_multi_cleanup");
+        if (curl.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+            throw std::runtime_error("libcurl does not start");
+        }
+        return curl;
+    }
+};
+
 std::size_t AppendToBody(char* bytes, std::size_t, std::size_t count, void* target) {
     State& state = *static_cast<State*>(target);
     if (state.response.body.size() + count > state.request.maxReplyBytes) {
@@ -53,35 +120,37 @@ int NoteProgress(void* target, curl_off_t total, curl_off_t received, curl_off_t
 class Exchange {
 public:
     Exchange(CURLM* multi, std::shared_ptr<State> state, const std::string& unproxiedHosts)
-        : _multi(multi), _state(std::move(state)), _easy(curl_easy_init()) {
+        : _multi(multi), _state(std::move(state)), _easy(Curl::Library().easyInit()) {
         const HttpRequest& request = _state->request;
-        _headers = curl_slist_append(nullptr, "Expect:");
+        _headers = Curl::Library().slistAppend(nullptr, "Expect:");
         if (!request.contentType.empty()) {
-            _headers = curl_slist_append(_headers, ("Content-Type: " + request.contentType).c_str());
+            _headers = Curl::Library().slistAppend(_headers, ("Content-Type: " + request.contentType).c_str());
         }
         if (request.body) {
-            curl_easy_setopt(_easy, CURLOPT_POSTFIELDS, request.body->data());
-            curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
+            Curl::Library().easySetopt(_easy, CURLOPT_POSTFIELDS, request.body->data());
+            Curl::Library().easySetopt(_easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                                       static_cast<curl_off_t>(request.body->size()));
         }
-        curl_easy_setopt(_easy, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
-        curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https") ? "https" : "http,https");
-        curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, MaxRedirects);
-        curl_easy_setopt(_easy, CURLOPT_NOPROXY, unproxiedHosts.c_str());
-        curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(_easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
-        curl_easy_setopt(_easy, CURLOPT_CONNECTTIMEOUT, ConnectTimeoutSeconds);
-        curl_easy_setopt(_easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(_easy, CURLOPT_LOW_SPEED_TIME, StallTimeoutSeconds);
-        curl_easy_setopt(_easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxReplyBytes));
-        curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, AppendToBody);
-        curl_easy_setopt(_easy, CURLOPT_WRITEDATA, _state.get());
-        curl_easy_setopt(_easy, CURLOPT_XFERINFOFUNCTION, NoteProgress);
-        curl_easy_setopt(_easy, CURLOPT_XFERINFODATA, _state.get());
-        curl_easy_setopt(_easy, CURLOPT_NOPROGRESS, 0L);
-        curl_multi_add_handle(_multi, _easy);
+        Curl::Library().easySetopt(_easy, CURLOPT_URL, request.url.c_str());
+        Curl::Library().easySetopt(_easy, CURLOPT_HTTPHEADER, _headers);
+        Curl::Library().easySetopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        Curl::Library().easySetopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR,
+                                   request.url.starts_with("https") ? "https" : "http,https");
+        Curl::Library().easySetopt(_easy, CURLOPT_FOLLOWLOCATION, 1L);
+        Curl::Library().easySetopt(_easy, CURLOPT_MAXREDIRS, MaxRedirects);
+        Curl::Library().easySetopt(_easy, CURLOPT_NOPROXY, unproxiedHosts.c_str());
+        Curl::Library().easySetopt(_easy, CURLOPT_NOSIGNAL, 1L);
+        Curl::Library().easySetopt(_easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+        Curl::Library().easySetopt(_easy, CURLOPT_CONNECTTIMEOUT, ConnectTimeoutSeconds);
+        Curl::Library().easySetopt(_easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        Curl::Library().easySetopt(_easy, CURLOPT_LOW_SPEED_TIME, StallTimeoutSeconds);
+        Curl::Library().easySetopt(_easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxReplyBytes));
+        Curl::Library().easySetopt(_easy, CURLOPT_WRITEFUNCTION, AppendToBody);
+        Curl::Library().easySetopt(_easy, CURLOPT_WRITEDATA, _state.get());
+        Curl::Library().easySetopt(_easy, CURLOPT_XFERINFOFUNCTION, NoteProgress);
+        Curl::Library().easySetopt(_easy, CURLOPT_XFERINFODATA, _state.get());
+        Curl::Library().easySetopt(_easy, CURLOPT_NOPROGRESS, 0L);
+        Curl::Library().multiAddHandle(_multi, _easy);
     }
 
     Exchange(const Exchange&) = delete;
@@ -89,9 +158,9 @@ public:
 
     /// The result is published only here, once libcurl can no longer touch the state.
     ~Exchange() {
-        curl_multi_remove_handle(_multi, _easy);
-        curl_easy_cleanup(_easy);
-        curl_slist_free_all(_headers);
+        Curl::Library().multiRemoveHandle(_multi, _easy);
+        Curl::Library().easyCleanup(_easy);
+        Curl::Library().slistFreeAll(_headers);
         _state->progress = 1;
         _state->done = true;
     }
@@ -102,11 +171,11 @@ public:
     void Finish(CURLcode result) {
         HttpResponse& response = _state->response;
         long status = 0;
-        curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+        Curl::Library().easyGetinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);
         if (result != CURLE_OK) {
             response.connectionError =
-                curl_easy_strerror(result == CURLE_WRITE_ERROR ? CURLE_FILESIZE_EXCEEDED : result);
+                Curl::Library().easyStrerror(result == CURLE_WRITE_ERROR ? CURLE_FILESIZE_EXCEEDED : result);
             response.body.clear();
         }
         _finished = true;
@@ -124,9 +193,7 @@ private:
 class HttpWorker {
 public:
     HttpWorker() {
-        // Once for the process, and never undone: other libraries share what it sets up.
-        static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-        _multi = initialised == CURLE_OK ? curl_multi_init() : nullptr;
+        _multi = Curl::Library().multiInit();
         if (!_multi) {
             throw std::runtime_error("libcurl does not start");
         }
@@ -140,16 +207,16 @@ public:
 
     ~HttpWorker() {
         _thread.request_stop();
-        curl_multi_wakeup(_multi);
+        Curl::Library().multiWakeup(_multi);
         _thread.join();
-        curl_multi_cleanup(_multi);
+        Curl::Library().multiCleanup(_multi);
     }
 
     void Start(std::shared_ptr<State> state) {
         const std::lock_guard lock(_arrivalLock);
         _arrivals.push_back(std::move(state));
         ++_running;
-        curl_multi_wakeup(_multi);
+        Curl::Library().multiWakeup(_multi);
     }
 
     bool IsBusy() const { return _running > 0; }
@@ -167,8 +234,8 @@ private:
                 exchanges.push_back(std::make_unique<Exchange>(_multi, std::move(state), _unproxiedHosts));
             }
             int count = 0;
-            curl_multi_perform(_multi, &count);
-            while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {
+            Curl::Library().multiPerform(_multi, &count);
+            while (const CURLMsg* message = Curl::Library().multiInfoRead(_multi, &count)) {
                 for (const auto& exchange : exchanges) {
                     if (message->msg == CURLMSG_DONE && exchange->Handle() == message->easy_handle) {
                         exchange->Finish(message->data.result);
@@ -176,7 +243,7 @@ private:
                 }
             }
             _running -= std::erase_if(exchanges, [](const auto& exchange) { return exchange->IsOver(); });
-            curl_multi_poll(_multi, nullptr, 0, exchanges.empty() ? IdlePollMs : BusyPollMs, nullptr);
+            Curl::Library().multiPoll(_multi, nullptr, 0, exchanges.empty() ? IdlePollMs : BusyPollMs, nullptr);
         }
     }
 
@@ -231,7 +298,7 @@ const HttpResponse& HttpTransfer::Response() const {
 std::string EscapeQueryValue(std::string_view value) {
     const std::string text(value);
     const std::unique_ptr<char, void (*)(void*)> escaped(
-        curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size())), curl_free);
+        Curl::Library().easyEscape(nullptr, text.c_str(), static_cast<int>(text.size())), Curl::Library().free);
     return escaped ? escaped.get() : "";
 }
 
