@@ -6,6 +6,7 @@
 #include "engine/platform/Folders.hpp"
 #include "engine/platform/Preferences.hpp"
 
+#include <dlfcn.h>
 #include <libsecret/secret.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -13,6 +14,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace solvarin {
 namespace {
@@ -76,38 +78,87 @@ bool MayExist() {
            (runtime && std::filesystem::exists(std::filesystem::path(runtime) / "bus", ignored));
 }
 
-bool Succeeded(GError* error) {
+/// libsecret, and the glib behind it, loaded when the first secret is looked up rather than before the first frame.
+/// Without it the secrets go to the encrypted file, as they do without a keyring.
+struct Library {
+    decltype(&secret_password_lookup_sync) lookup = nullptr;
+    decltype(&secret_password_store_sync) store = nullptr;
+    decltype(&secret_password_clear_sync) clear = nullptr;
+    decltype(&secret_password_free) free = nullptr;
+    decltype(&g_error_free) freeError = nullptr;
+
+    /// Null when it cannot be loaded. Loaded once, and never unloaded: glib does not expect to be.
+    static const Library* Get() {
+        static const std::optional<Library> library = Load();
+        return library ? &*library : nullptr;
+    }
+
+private:
+    static std::optional<Library> Load() {
+        void* handle = dlopen("libsecret-1.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            Log::Warning("The keyring cannot be used, so secrets go to an encrypted file: {}", dlerror());
+            return std::nullopt;
+        }
+        Library library;
+        const auto find = [handle](auto& entry, const char* name) {
+            entry = reinterpret_cast<std::remove_reference_t<decltype(entry)>>(dlsym(handle, name));
+            return entry != nullptr;
+        };
+        if (!find(library.lookup, "secret_password_lookup_sync") ||
+            !find(library.store, "secret_password_store_sync") || !find(library.clear, "secret_password_clear_sync") ||
+            !find(library.free, "secret_password_free") || !find(library.freeError, "g_error_free")) {
+            Log::Warning("The keyring cannot be used, so secrets go to an encrypted file: libsecret is incomplete");
+            return std::nullopt;
+        }
+        return library;
+    }
+};
+
+bool Succeeded(const Library& library, GError* error) {
     if (!error) {
         return true;
     }
     Log::Warning("The keyring cannot be used, so secrets go to an encrypted file: {}", error->message);
-    g_error_free(error);
+    library.freeError(error);
     return false;
 }
 
 bool Lookup(const std::string& name, std::string& value) {
+    const Library* library = Library::Get();
+    if (!library) {
+        return false;
+    }
     GError* error = nullptr;
-    gchar* found = secret_password_lookup_sync(&Schema, nullptr, &error, "name", name.c_str(), nullptr);
+    gchar* found = library->lookup(&Schema, nullptr, &error, "name", name.c_str(), nullptr);
     value = found ? found : "";
-    secret_password_free(found);
-    return Succeeded(error);
+    library->free(found);
+    return Succeeded(*library, error);
 }
 
 bool Store(const std::string& name, const std::string& value) {
+    const Library* library = Library::Get();
+    if (!library) {
+        return false;
+    }
     GError* error = nullptr;
     if (value.empty()) {
-        secret_password_clear_sync(&Schema, nullptr, &error, "name", name.c_str(), nullptr);
+        library->clear(&Schema, nullptr, &error, "name", name.c_str(), nullptr);
     } else {
-        secret_password_store_sync(&Schema, SECRET_COLLECTION_DEFAULT, ("Solvarin: " + name).c_str(), value.c_str(),
-                                   nullptr, &error, "name", name.c_str(), nullptr);
+        library->store(&Schema, SECRET_COLLECTION_DEFAULT, ("Solvarin: " + name).c_str(), value.c_str(), nullptr,
+                       &error, "name", name.c_str(), nullptr);
     }
-    return Succeeded(error);
+    return Succeeded(*library, error);
 }
 
 bool Clear() {
+    const Library* library = Library::Get();
+    if (!library) {
+        return false;
+    }
     GError* error = nullptr;
-    secret_password_clear_sync(&Schema, nullptr, &error, nullptr);
-    return Succeeded(error);
+    library->clear(&Schema, nullptr, &error, nullptr);
+    return Succeeded(*library, error);
 }
 
 } // namespace Keyring
