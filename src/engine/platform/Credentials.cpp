@@ -5,8 +5,8 @@
 #include "engine/platform/Files.hpp"
 #include "engine/platform/Folders.hpp"
 #include "engine/platform/Preferences.hpp"
+#include "engine/platform/SharedLibrary.hpp"
 
-#include <dlfcn.h>
 #include <libsecret/secret.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -95,23 +95,19 @@ struct Library {
 
 private:
     static std::optional<Library> Load() {
-        void* handle = dlopen("libsecret-1.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            Log::Warning("The keyring cannot be used, so secrets go to an encrypted file: {}", dlerror());
+        try {
+            const SharedLibrary shared("libsecret-1.so.0");
+            Library library;
+            shared.Find(library.lookup, "secret_password_lookup_sync");
+            shared.Find(library.store, "secret_password_store_sync");
+            shared.Find(library.clear, "secret_password_clear_sync");
+            shared.Find(library.free, "secret_password_free");
+            shared.Find(library.freeError, "g_error_free");
+            return library;
+        } catch (const std::runtime_error& error) {
+            Log::Warning("The keyring cannot be used, so secrets go to an encrypted file: {}", error.what());
             return std::nullopt;
         }
-        Library library;
-        const auto find = [handle](auto& entry, const char* name) {
-            entry = reinterpret_cast<std::remove_reference_t<decltype(entry)>>(dlsym(handle, name));
-            return entry != nullptr;
-        };
-        if (!find(library.lookup, "secret_password_lookup_sync") ||
-            !find(library.store, "secret_password_store_sync") || !find(library.clear, "secret_password_clear_sync") ||
-            !find(library.free, "secret_password_free") || !find(library.freeError, "g_error_free")) {
-            Log::Warning("The keyring cannot be used, so secrets go to an encrypted file: libsecret is incomplete");
-            return std::nullopt;
-        }
-        return library;
     }
 };
 

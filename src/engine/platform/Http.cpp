@@ -1,9 +1,9 @@
 #include "engine/platform/Http.hpp"
 
 #include "engine/Engine.hpp"
+#include "engine/platform/SharedLibrary.hpp"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 #include <fmt/core.h>
 
 #include <atomic>
@@ -63,35 +63,26 @@ struct Curl {
 
 private:
     static Curl Load() {
-        void* handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            throw std::runtime_error(fmt::format("libcurl does not load: {}", dlerror()));
-        }
+        const SharedLibrary library("libcurl.so.4");
         Curl curl;
-        const auto find = [handle](auto& entry, const char* name) {
-            entry = reinterpret_cast<std::remove_reference_t<decltype(entry)>>(dlsym(handle, name));
-            if (!entry) {
-                throw std::runtime_error(fmt::format("libcurl lacks {}", name));
-            }
-        };
-        find(curl.globalInit, "curl_global_init");
-        find(curl.easyInit, "curl_easy_init");
-        find(curl.easySetopt, "curl_easy_setopt");
-        find(curl.easyGetinfo, "curl_easy_getinfo");
-        find(curl.easyStrerror, "curl_easy_strerror");
-        find(curl.easyCleanup, "curl_easy_cleanup");
-        find(curl.easyEscape, "curl_easy_escape");
-        find(curl.free, "curl_free");
-        find(curl.slistAppend, "curl_slist_append");
-        find(curl.slistFreeAll, "curl_slist_free_all");
-        find(curl.multiInit, "curl_multi_init");
-        find(curl.multiAddHandle, "curl_multi_add_handle");
-        find(curl.multiRemoveHandle, "curl_multi_remove_handle");
-        find(curl.multiPerform, "curl_multi_perform");
-        find(curl.multiInfoRead, "curl_multi_info_read");
-        find(curl.multiPoll, "curl_multi_poll");
-        find(curl.multiWakeup, "curl_multi_wakeup");
-        find(curl.multiCleanup, "curl_multi_cleanup");
+        library.Find(curl.globalInit, "curl_global_init");
+        library.Find(curl.easyInit, "curl_easy_init");
+        library.Find(curl.easySetopt, "curl_easy_setopt");
+        library.Find(curl.easyGetinfo, "curl_easy_getinfo");
+        library.Find(curl.easyStrerror, "curl_easy_strerror");
+        library.Find(curl.easyCleanup, "curl_easy_cleanup");
+        library.Find(curl.easyEscape, "curl_easy_escape");
+        library.Find(curl.free, "curl_free");
+        library.Find(curl.slistAppend, "curl_slist_append");
+        library.Find(curl.slistFreeAll, "curl_slist_free_all");
+        library.Find(curl.multiInit, "curl_multi_init");
+        library.Find(curl.multiAddHandle, "curl_multi_add_handle");
+        library.Find(curl.multiRemoveHandle, "curl_multi_remove_handle");
+        library.Find(curl.multiPerform, "curl_multi_perform");
+        library.Find(curl.multiInfoRead, "curl_multi_info_read");
+        library.Find(curl.multiPoll, "curl_multi_poll");
+        library.Find(curl.multiWakeup, "curl_multi_wakeup");
+        library.Find(curl.multiCleanup, "curl_multi_cleanup");
         if (curl.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
             throw std::runtime_error("libcurl does not start");
         }
