@@ -62,11 +62,11 @@ void GiveWonders(Game& game, Character& character) {
     GiveEquipment(game, character, CloudCat, ItemState::TUI_DO);
 }
 
-/// A sword to grow into: enhanced, refined and set with a gem.
+/// A sword that shows what enhancement, refining and a gem do, and that a newcomer already has the power to wear.
 void GiveHeirloom(Game& game, Character& character) {
     using enum ItemTypeBuff;
-    constexpr int32_t SunSword = 1006, Ruby = 14001;
-    auto sword = Bag::MakeEquipment(game, character, SunSword);
+    constexpr int32_t TrainingSword = 1001, Ruby = 14001;
+    auto sword = Bag::MakeEquipment(game, character, TrainingSword);
     const auto gem = Bag::MakeEquipment(game, character, Ruby, ItemState::NGOC_KHAM_DA_SU_DUNG);
     if (sword && gem) {
         sword->Level = 9;

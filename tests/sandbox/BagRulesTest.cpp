@@ -1,4 +1,5 @@
 #include "core/items/ItemInfo.hpp"
+#include "protocol/records/ChatRecords.hpp"
 #include "sandbox/Bot.hpp"
 #include "sandbox/Sandbox.hpp"
 #include "sandbox/world/Bag.hpp"
@@ -39,6 +40,26 @@ TEST_F(BagRules, WearingSwapsWithWhatIsWornAndNeedsThePower) {
     EXPECT_EQ(PlaceOf(first), ItemState::TUI_DO);
     EXPECT_EQ(PlaceOf(second), ItemState::TRANG_BI);
     EXPECT_EQ(PlaceOf(mighty), ItemState::TUI_DO);
+}
+
+TEST_F(BagRules, ANewcomerCanWearEveryPieceOfTheStarterBag) {
+    const auto pieces = WithMe([](Game&, Character& character) {
+        std::vector<int64_t> ids;
+        for (const EquipPB& piece : character.bag.Equips) {
+            if (ItemState{piece.State} == ItemState::TUI_DO && TypeEquip{piece.Type} != TypeEquip::NGOC_KHAM) {
+                ids.push_back(piece.Id);
+            }
+        }
+        return ids;
+    });
+    ASSERT_FALSE(pieces.empty());
+    me.Take(CMDClient::SERVER_NOTICE);
+    for (const int64_t id : pieces) {
+        me.Send(Request::PlayerSetStateItem, {static_cast<int32_t>(ItemState::TRANG_BI), id});
+        EXPECT_EQ(PlaceOf(id), ItemState::TRANG_BI) << id;
+        me.Send(Request::PlayerSetStateItem, {static_cast<int32_t>(ItemState::TUI_DO), id});
+    }
+    EXPECT_TRUE(me.Take(CMDClient::SERVER_NOTICE).empty());
 }
 
 TEST_F(BagRules, ACollectedCostumeIsWornUntilItIsDeleted) {
