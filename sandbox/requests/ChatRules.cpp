@@ -1,11 +1,13 @@
 #include "protocol/records/ChatRecords.hpp"
 #include "sandbox/game/Game.hpp"
+#include "sandbox/world/Bag.hpp"
 
 // Chat on every channel. Nobody here belongs to a guild, so guild and party lines reach only their writer.
 namespace solvarin::sandbox {
 namespace {
 
 constexpr std::size_t LongestText = 150;
+constexpr int64_t WorldLinePrice = 1; ///< in diamonds, as the client warns
 
 // The channels of a message, as the client numbers them.
 enum : int32_t { World = 1, Nearby = 2, Private = 3, Guild = 4, System = 5, Party = 6 };
@@ -23,6 +25,9 @@ void Relay(Session& session, const ChatPB& said) {
                       .characterId = me.main.Type};
     switch (said.Type) {
         case World:
+            if (!Bag::Take(session.game, session.Me(), Currency::Diamond, WorldLinePrice)) {
+                return;
+            }
             session.game.SendToAll(CMDClient::CHAT, line);
             break;
         case Nearby:

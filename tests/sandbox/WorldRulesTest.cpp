@@ -268,6 +268,26 @@ TEST_F(WorldRulesTest, TheDragonTakesSevenOrbsAndDoesNotWaitForEver) {
     EXPECT_THAT(me.Take(NEW_LIST_EQUIP), SizeIs(1));
 }
 
+TEST_F(WorldRulesTest, AWorldLineCostsADiamondAndIsNotHeardWithoutOne) {
+    Join(me, -1);
+    Bot other(server, "BinhMinh");
+    const auto diamonds = [this] {
+        return WithMe([](Game&, Session& session) { return session.Me().bag.Resources.ValueOr(Currency::Diamond); });
+    };
+    const int64_t before = diamonds();
+    me.Send(Request::SendChat, {.Type = 1, .Content = "Xin chào"});
+    EXPECT_EQ(diamonds(), before - 1);
+    EXPECT_THAT(other.Take(CHAT), SizeIs(1));
+
+    WithMe([](Game&, Session& session) { return session.Me().bag.Resources[Currency::Diamond] = 0; });
+    me.Send(Request::SendChat, {.Type = 1, .Content = "Còn ai không"});
+    EXPECT_THAT(other.Take(CHAT), IsEmpty());
+    EXPECT_THAT(me.Take(SERVER_NOTICE), SizeIs(1));
+    me.Take(CHAT);
+    me.Send(Request::SendChat, {.Type = 2, .Content = "Gần thì vẫn nói được"});
+    EXPECT_THAT(me.Take(CHAT), SizeIs(1));
+}
+
 TEST_F(WorldRulesTest, ScriptedPlayersMoveTalkDuelAndGo) {
     Join(me, -1);
     server.Run([](Game& game) { game.State<Liveliness>().scriptedPlayers = true; });
