@@ -40,7 +40,7 @@ struct Persona {
     int32_t mapsFromHome;
     int32_t haunt; ///< the x that it roams around
     bool flies;
-    bool hasDisciple;
+    int32_t disciple; ///< the kind of the disciple who follows it, or 0
     std::array<int32_t, 3> outfit;
     std::array<std::string_view, 3> lines;
 };
@@ -52,7 +52,7 @@ constexpr std::array<Persona, 3> Personas{{
      0,
      3000,
      false,
-     false,
+     0,
      {11001},
      {"Chào bạn mới!", "Ra cổng bên phải là có quái đánh đó", "Ai thách đấu với mình không?"}},
     {"LaoDaiBang",
@@ -61,7 +61,7 @@ constexpr std::array<Persona, 3> Personas{{
      0,
      4400,
      true,
-     false,
+     0,
      {12001, 13002, 40001},
      {"Bay trên mây mát thật", "Boss ở cuối bản đồ thứ hai, nhớ né vòng đỏ nhé", "Gom đủ bảy viên là gọi được rồng"}},
     {"TieuLinh",
@@ -70,7 +70,7 @@ constexpr std::array<Persona, 3> Personas{{
      1,
      4200,
      false,
-     true,
+     30003,
      {10201, 39001},
      {"Bật auto lên cho nhàn", "Quái tinh anh rơi nhiều đồ lắm", "Sắp hết máu thì ăn đậu thần nha"}},
 }};
@@ -103,7 +103,9 @@ Account* AccountOf(Game& game, const Persona& persona) {
     Account& account = game.accounts.Create();
     Character& character = game.CreateCharacter(account, std::string(persona.name), persona.type);
     character.isScripted = true;
-    character.activeDisciple = persona.hasDisciple ? character.activeDisciple : 0;
+    // Not the newcomer's own disciple, or the two would walk side by side alike in name and look.
+    character.disciples.clear();
+    character.activeDisciple = persona.disciple != 0 ? AddDisciple(game, character, persona.disciple).Id : 0;
     for (const int32_t item : persona.outfit) {
         if (const auto piece = Bag::MakeEquipment(game, character, item, ItemState::TRANG_BI)) {
             character.bag.Equips.push_back(*piece);
@@ -188,8 +190,9 @@ void Act(Session& session, const Persona& persona, Actor& actor) {
     }
 }
 
+/// Each line once in a visit: a voice that says the same three things over and over is no company.
 void Speak(Session& session, const Persona& persona, Actor& actor) {
-    if (session.game.Now() < actor.speaksAt) {
+    if (session.game.Now() < actor.speaksAt || actor.linesSpoken >= persona.lines.size()) {
         return;
     }
     actor.speaksAt = session.game.Now() + session.game.Random(25'000, 45'000);
@@ -197,7 +200,7 @@ void Speak(Session& session, const Persona& persona, Actor& actor) {
                  {.playerId = actor.id,
                   .nameChat = std::string(persona.name),
                   .Type = NearbyChannel,
-                  .Content = std::string(persona.lines[actor.linesSpoken++ % persona.lines.size()]),
+                  .Content = std::string(persona.lines[actor.linesSpoken++]),
                   .characterId = persona.type});
 }
 

@@ -308,5 +308,25 @@ TEST_F(WorldRulesTest, ScriptedPlayersMoveTalkDuelAndGo) {
     EXPECT_THAT(me.Take(PLAYER_QUIT_ROOM), SizeIs(2));
 }
 
+TEST_F(WorldRulesTest, ScriptedPlayersSayEachLineOnceAndHaveDisciplesOfTheirOwn) {
+    Join(me, -1);
+    server.Run([](Game& game) { game.State<Liveliness>().scriptedPlayers = true; });
+    server.Advance(10min);
+    std::map<std::pair<int64_t, std::string>, int> heard;
+    for (const ChatPB& line : me.Take(CHAT)) {
+        ++heard[{line.playerId, line.Content}];
+    }
+    EXPECT_THAT(heard, SizeIs(6));
+    for (const auto& [line, times] : heard) {
+        EXPECT_EQ(times, 1) << line.second;
+    }
+
+    const auto [mine, theirs] = server.Run([this](Game& game) {
+        const auto kindOf = [](const Character& character) { return character.disciples.at(0).infoId; };
+        return std::pair(kindOf(*game.FindCharacter(me.Id())), kindOf(*game.FindCharacter("TieuLinh")));
+    });
+    EXPECT_NE(mine, theirs);
+}
+
 } // namespace
 } // namespace solvarin::sandbox
