@@ -116,6 +116,17 @@ TEST_F(BagJourney, AChestShowsItsRewardsAndOffersTenMore) {
     WaitUntil([] { return Game().IsCantGetInput() == 0; });
 }
 
+TEST_F(BagJourney, EscapeClosesTheWindowInFrontFirst) {
+    TapItem(TrainingHat);
+    WaitFor("PopupShowInfoEquip/btnClose");
+    PressKey(Key::Escape);
+    WaitUntilGone("PopupShowInfoEquip/btnClose");
+    EXPECT_TRUE(Shows("PopupCharacter/btnClose"));
+    PressKey(Key::Escape);
+    WaitUntilGone("PopupCharacter/btnClose");
+    WaitUntil([] { return Game().IsCantGetInput() == 0; });
+}
+
 TEST_F(BagJourney, ACardAddsAPageAndWhatIsSoldBecomesSilver) {
     TapItem(ItemType::MO_RONG_HANH_TRANG);
     Tap(Text("Sử dụng"));

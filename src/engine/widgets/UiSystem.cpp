@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.hpp"
 #include "engine/widgets/Canvas.hpp"
 #include "engine/widgets/PointerRouter.hpp"
+#include "engine/widgets/controls/Button.hpp"
 #include "engine/widgets/controls/InputField.hpp"
 #include "engine/widgets/layout/ScrollView.hpp"
 
@@ -46,6 +47,21 @@ bool CollectHits(Widget& widget, Vec2 point, const Node* stopAt, std::vector<Nod
         hits.push_back(&node);
     }
     return true;
+}
+
+/// The front-most cancel button on show at or under the widget: the close button of the window in front.
+Button* FrontCancel(Widget& widget) {
+    Node& node = widget.GetNode();
+    if (!node.IsActiveSelf() || widget.GetPointerMode() == PointerMode::Ignore) {
+        return nullptr;
+    }
+    for (Widget* child : widget.Children() | std::views::reverse) {
+        if (Button* found = FrontCancel(*child)) {
+            return found;
+        }
+    }
+    Button* button = node.GetComponent<Button>();
+    return button && button->IsRunning() && button->IsCancel() && button->IsInteractable() ? button : nullptr;
 }
 
 std::vector<Node*> CollidersAt(Vec2 windowPoint) {
@@ -139,6 +155,12 @@ void UiSystem::HandleInput() {
             case InputEvent::Kind::KeyUp:
                 break;
             case InputEvent::Kind::KeyDown:
+                if (_focused) {
+                    _focused->HandleTyping(event);
+                } else if (event.key == Key::Escape && !event.repeat) {
+                    CloseFront();
+                }
+                break;
             case InputEvent::Kind::Text:
             case InputEvent::Kind::Composition:
                 if (_focused) {
@@ -147,6 +169,15 @@ void UiSystem::HandleInput() {
                 break;
             default:
                 _router->Handle(event);
+        }
+    }
+}
+
+void UiSystem::CloseFront() {
+    for (Canvas* canvas : _canvases | std::views::reverse) {
+        if (Button* cancel = FrontCancel(canvas->GetWidget())) {
+            cancel->Click();
+            return;
         }
     }
 }

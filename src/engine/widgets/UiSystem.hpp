@@ -72,6 +72,8 @@ private:
     void Add(Canvas& canvas);
     void Remove(Canvas& canvas);
     void HandleInput();
+    /// Escape: presses the front-most cancel button, which closes the window in front.
+    void CloseFront();
     void Draw(DrawList* list);
     std::vector<Node*> WidgetsAt(Vec2 windowPoint, const Node* stopAt = nullptr);
 

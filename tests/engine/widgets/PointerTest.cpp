@@ -34,6 +34,20 @@ protected:
     std::vector<std::string> clicks;
 };
 
+TEST_F(PointerTest, EscapePressesTheCancelButtonOfTheWindowInFront) {
+    Show(R"(<Widget name="back"><Button name="backClose" cancel="true" size="40"/></Widget>)", 1);
+    Show(R"(<Widget name="front"><Button name="frontClose" cancel="true" size="40"/><Button name="ok" size="40"/>
+            <Widget name="shut" active="false"><Button name="shutClose" cancel="true" size="40"/></Widget></Widget>)",
+         2);
+    for (const auto* name : {"backClose", "frontClose", "ok", "shutClose"}) {
+        Listen(name);
+    }
+    Press(Key::Escape);
+    Get<Button>("frontClose").SetInteractable(false);
+    Press(Key::Escape);
+    EXPECT_THAT(clicks, ElementsAre("frontClose", "backClose"));
+}
+
 TEST_F(PointerTest, TheFrontMostHittableWidgetTakesTheTap) {
     Show(R"(<Button name="top" size="50" position="200 0"/>)", 5);
     Show(R"(<Button name="back" size="600 100"/>

@@ -23,6 +23,7 @@ void Button::Configure(const Element& element) {
     Control::Configure(element);
     _selected = element.Bool("selected");
     _reacts = element.Bool("react", true);
+    _cancels = element.Bool("cancel");
     _normalSprite = SpriteAttribute(element);
     _selectedSprite = SpriteAttribute(element, "selectedSprite");
     _disabledSprite = SpriteAttribute(element, "disabledSprite");

@@ -29,6 +29,9 @@ public:
     /// The image made from `icon`. Throws when there is none.
     Image& Icon() const { return *_icon; }
 
+    /// Whether Escape presses it when it is the front-most such button on show (`cancel="true"`).
+    bool IsCancel() const { return _cancels; }
+
     /// Replaces the background of the normal look.
     void SetSprite(Asset<Sprite> sprite);
 
@@ -61,6 +64,7 @@ private:
     bool _pressed = false;
     bool _hovered = false;
     bool _reacts = true; ///< Whether pressing and hovering show.
+    bool _cancels = false;
 };
 
 } // namespace solvarin
