@@ -46,8 +46,12 @@ Client::Client(const Settings& settings) : _engine(settings.engine) {
 }
 
 void Client::Step(std::chrono::microseconds elapsed) {
-    if (!Service<Window>().Poll(Service<Input>())) {
+    Window& window = Service<Window>();
+    if (!window.Poll(Service<Input>())) {
         _engine.Quit();
+    }
+    if (window.TakeResizeByHand()) {
+        ScreenSizes::Remember();
     }
     _engine.Step(elapsed);
 }

@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -22,6 +23,10 @@ constexpr int MinimumWidth = 640;
 constexpr int MinimumHeight = 360;
 constexpr int MinimisedFrameRate = 20;
 constexpr int64_t NoFinger = -1;
+/// Taken off the display's height for the title bar when the desktop does not say how tall it is.
+constexpr int TitleBarAllowance = 40;
+/// What a headless window fits in when it is given no display.
+constexpr float Unlimited = 1 << 15;
 
 /// Frames fall due a little early, so that the display's own beat sets the pace wherever it matches the target.
 constexpr double PacingSlack = 0.98;
@@ -64,6 +69,8 @@ Window::~Window() {
 void Window::Open(const WindowSettings& settings) {
     _headless = settings.headless;
     _size = {static_cast<float>(settings.width), static_cast<float>(settings.height)};
+    _asked = _size;
+    _displayRoom = {static_cast<float>(settings.displayWidth), static_cast<float>(settings.displayHeight)};
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, _headless ? "1" : "0");
     if (_headless) {
         StartSubsystem(SDL_INIT_EVENTS);
@@ -83,8 +90,14 @@ void Window::Open(const WindowSettings& settings) {
         throw std::runtime_error("There is no display to open the window on");
     }
 
+    // It opens hidden, so that it is never seen larger than its display before it has been fitted.
     CreateNative(settings.title.c_str(), settings.width, settings.height,
-                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    const Vec2 room = DisplayRoom();
+    SDL_SetWindowSize(_native, static_cast<int>(std::min(_asked.x, room.x)),
+                      static_cast<int>(std::min(_asked.y, room.y)));
+    SDL_SetWindowPosition(_native, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    SDL_ShowWindow(_native);
     SDL_SetWindowMinimumSize(_native, MinimumWidth, MinimumHeight);
     SDL_StopTextInput();
     ReadSize();
@@ -117,13 +130,38 @@ bool Window::IsFullScreen() const {
 }
 
 void Window::SetResolution(int width, int height, bool fullScreen) {
+    _asked = {static_cast<float>(width), static_cast<float>(height)};
     if (_headless) {
-        _size = {static_cast<float>(width), static_cast<float>(height)};
+        _size = _asked;
         return;
     }
     SDL_SetWindowFullscreen(_native, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_SetWindowSize(_native, width, height);
+    if (!fullScreen) {
+        const int display = std::max(SDL_GetWindowDisplayIndex(_native), 0);
+        SDL_SetWindowPosition(_native, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                              SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    }
     ReadSize();
+}
+
+Vec2 Window::DisplayRoom() const {
+    if (_headless || !_native) {
+        return {_displayRoom.x > 0 ? _displayRoom.x : Unlimited, _displayRoom.y > 0 ? _displayRoom.y : Unlimited};
+    }
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(_native), 0), &usable) != 0) {
+        return {Unlimited, Unlimited};
+    }
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    if (SDL_GetWindowBordersSize(_native, &top, &left, &bottom, &right) != 0 || top == 0) {
+        top = TitleBarAllowance;
+    }
+    return {static_cast<float>(std::max(usable.w - left - right, MinimumWidth)),
+            static_cast<float>(std::max(usable.h - top - bottom, MinimumHeight))};
 }
 
 void Window::SetKeepAwake(bool awake) {
@@ -274,6 +312,10 @@ void Window::Translate(const SDL_Event& event, Input& input) {
         case SDL_WINDOWEVENT:
             if (!_headless && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 ReadSize();
+                // The code's own changes come back as events too; only another size is the player's.
+                const Vec2 points = SizeInPoints();
+                _resizedByHand |=
+                    !IsFullScreen() && (std::abs(points.x - _asked.x) > 1 || std::abs(points.y - _asked.y) > 1);
             } else if (!_headless && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 input.ReleaseAll();
             }

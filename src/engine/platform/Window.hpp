@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct SDL_Cursor;
@@ -22,6 +23,9 @@ struct WindowSettings {
     int width = 1280;
     int height = 720;
     bool headless = false; ///< Nothing appears on a display; frames are rasterised only for screenshots.
+    /// The display that a headless window pretends to be on, in points; with none, any size fits.
+    int displayWidth = 0;
+    int displayHeight = 0;
 };
 
 /// The game's window and what the desktop offers through it: `Service<Window>()`. Until it is opened it acts as a
@@ -49,7 +53,16 @@ public:
     bool IsShown() const;
 
     bool IsFullScreen() const;
+
+    /// Sizes in points, as the desktop counts them; centres the window on its display.
     void SetResolution(int width, int height, bool fullScreen);
+    Vec2 SizeInPoints() const { return _size / _pixelsPerPoint; }
+
+    /// The largest size in points that the window can take on its display, its frame and the desktop's bars aside.
+    Vec2 DisplayRoom() const;
+
+    /// Whether the player has dragged the window to another size since the last call.
+    bool TakeResizeByHand() { return std::exchange(_resizedByHand, false); }
 
     /// Keeps the screen saver away.
     void SetKeepAwake(bool awake);
@@ -82,6 +95,9 @@ private:
     Vec2 _size{1280, 720};
     float _pixelsPerPoint = 1;
     Vec2 _mousePosition;
+    Vec2 _displayRoom{}; ///< of a headless window; none when zero
+    Vec2 _asked{};       ///< the size in points that was last asked for by code
+    bool _resizedByHand = false;
     std::vector<int64_t> _fingers; ///< The system's id of each finger that is down, by pointer id.
     std::string _headlessClipboard;
     std::chrono::steady_clock::time_point _nextFrame;
