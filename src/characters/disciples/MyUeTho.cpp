@@ -31,8 +31,6 @@ constexpr float Anywhere = 10'000'000;
 constexpr float Leash = 5;
 constexpr float GuardRadius = 10;
 constexpr float StrollDistance = 3;
-/// Closer than this, an idle disciple would hide behind its master, so it steps aside.
-constexpr float PersonalSpace = 1;
 constexpr Vec2 AboveMaster{0, 0.5f};
 constexpr float RangeMargin = 0.2f;
 /// A flight ends above its goal, so a shorter range could never be reached.
@@ -282,14 +280,9 @@ void MyUeTho::CheckNewLogic() {
     const float distance = control.CheckDistanceWithPlayer(GetPlayerID(), Position());
     if (distance > (_deTuLogic == TanCong ? Anywhere : Leash)) {
         _infoTargetSave = {};
-        return SendMoveToTarget(BesideMaster());
+        return SendMoveToTarget(MasterPosition() + AboveMaster);
     }
-    // The master may have come to stand on it.
-    const std::optional<Vec2> aside = distance >= 0 && distance < PersonalSpace ? SpotBesideMaster() : std::nullopt;
     if (_deTuLogic == DiTheo) {
-        if (aside) {
-            return SendMoveToTarget(*aside);
-        }
         _visual->SwitchAnim(State::Idle);
         return _visual->WaitNextAction(FollowPause, {this, &MyUeTho::CheckNewLogic});
     }
@@ -300,8 +293,6 @@ void MyUeTho::CheckNewLogic() {
     if (_infoTargetSave) {
         Game().Targeting().idTargetDe = _infoTargetSave.idTarget;
         CheckUseSkill(_infoTargetSave);
-    } else if (aside) {
-        SendMoveToTarget(*aside);
     } else if (Random::Range(0, 4) != 0) {
         CallIdle();
     } else {
@@ -338,18 +329,6 @@ void MyUeTho::SendMoveToTarget(Vec2 pos) {
 void MyUeTho::SendUpdatePosition() const {
     const Vec2 encoded = UtilityCode::EncodeVector2Server(Position());
     SendMsgUtils::UpdatePositionDeTu(Truncate(encoded.x), Truncate(encoded.y));
-}
-
-std::optional<Vec2> MyUeTho::SpotBesideMaster() const {
-    // It stops on its own side, where a stroll would also take it, so that it neither hides behind its master nor
-    // crosses in front of it.
-    const Vec2 master = MasterPosition();
-    const float side = Position().x < master.x ? -1 : 1;
-    return UeThoVisual::AboveGround(master + Vec2{side * StrollDistance, 0});
-}
-
-Vec2 MyUeTho::BesideMaster() const {
-    return SpotBesideMaster().value_or(MasterPosition() + AboveMaster);
 }
 
 void MyUeTho::MoveAroundPlayer() {

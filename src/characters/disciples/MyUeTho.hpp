@@ -66,9 +66,6 @@ private:
 
     Vec2 Position() const;
     Vec2 MasterPosition() const;
-    /// Where it waits when it has caught up with its master: beside it, or above it where there is no ground beside.
-    Vec2 BesideMaster() const;
-    std::optional<Vec2> SpotBesideMaster() const;
     UeTho_Target_Model FindTarget() const;
     void SendMoveToTarget(Vec2 pos);
     void SendUpdatePosition() const;

@@ -210,26 +210,27 @@ TEST_F(Disciples, OrdersWaitWhileTheMasterIsDead) {
     EXPECT_EQ(Pupil().Mode(), Enum_DeTuLogic::BaoVe);
 }
 
-TEST_F(Disciples, ItWaitsBesideItsMasterOnItsOwnSideAndStepsAsideWhenStoodOn) {
+TEST_F(Disciples, BeyondItsLeashItFliesToItsMasterAndWaitsThere) {
     Meet();
     Wake();
     MyPlayer& master = Game().Players().GetMyPlayer();
-    // Left behind, it comes up on the left; overtaken the other way, it waits on the right.
+    // Left behind on either side, it comes to its master and stays there while it follows.
     for (const float masterX : {24.0f, 8.0f}) {
-        const float side = Pupil().GetTransform()->Position().x < masterX ? -1 : 1;
+        Take(Request::DeTuMoveToTarget);
         master.HandleTeleport({masterX, 3});
         engine.Advance(4s);
+        // The server hears of the point half a unit above the master, in hundredths.
+        const auto moves = Take(Request::DeTuMoveToTarget);
+        ASSERT_FALSE(moves.empty()) << masterX;
+        EXPECT_EQ(moves.front().Cx, static_cast<std::int32_t>(masterX * 100)) << masterX;
+        EXPECT_EQ(moves.front().Cy, 350) << masterX;
         const Vec2 disciple = Pupil().GetTransform()->Position();
-        EXPECT_NEAR(disciple.x - masterX, side * 3, 0.05) << masterX;
+        EXPECT_NEAR(disciple.x, masterX, 0.05) << masterX;
         EXPECT_NEAR(disciple.y, 3, 0.1) << masterX;
         EXPECT_EQ(Visual(Mine).GetState(), State::Idle) << masterX;
     }
-
-    // Its master comes to stand on it, and it steps aside.
-    const float idleX = Pupil().GetTransform()->Position().x;
-    master.HandleTeleport({idleX, 3});
     engine.Advance(3s);
-    EXPECT_NEAR(Pupil().GetTransform()->Position().x - idleX, 3, 0.05);
+    EXPECT_NEAR(Pupil().GetTransform()->Position().x, 8, 0.05);
 }
 
 TEST_F(Disciples, ARefreshKeepsItsPlaceNameAndAllegiance) {
