@@ -136,16 +136,37 @@ std::optional<EndPoint> Connection::Resolve(const std::string& host, int port) {
 }
 
 void Connection::ReceiveLoop() {
+    using Clock = std::chrono::steady_clock;
     DataBuffer frames;
     std::array<char, ReadSize> buffer;
-    while (_socket.Await(Socket::Ready::ToRead, _ended)) {
+    // Between frames the server may stay silent as long as it likes; within one it may not.
+    std::optional<Clock::time_point> frameDue;
+    while (true) {
+        const auto left = [&] {
+            const auto rest = std::chrono::ceil<std::chrono::milliseconds>(*frameDue - Clock::now());
+            return std::max(rest, std::chrono::milliseconds::zero());
+        };
+        const bool isReadable = frameDue ? _socket.Await(Socket::Ready::ToRead, _ended, left())
+                                         : _socket.Await(Socket::Ready::ToRead, _ended);
+        if (!isReadable) {
+            // Once the connection has ended for another reason, this changes nothing.
+            End(Status::Lost, "a frame stopped half way");
+            return;
+        }
         const auto bytes = _socket.Read(buffer);
         if (!bytes) {
             return;
         }
+        bool isNewFrame = !frames.HasPart();
         frames.AddBuffer(*bytes);
         while (const auto frame = frames.GetData()) {
             HandOver(*frame);
+            isNewFrame = true;
+        }
+        if (!frames.HasPart()) {
+            frameDue.reset();
+        } else if (isNewFrame) {
+            frameDue = Clock::now() + _pacing.frameStall;
         }
         const std::lock_guard lock(_mutex);
         _bytesReceived += bytes->size();

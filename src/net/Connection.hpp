@@ -32,6 +32,8 @@ public:
     struct Pacing {
         std::chrono::milliseconds sendSleepTime{50};
         std::chrono::milliseconds keepAlive{5000};
+        /// A frame begun and not finished within this time means the server has stopped.
+        std::chrono::milliseconds frameStall{30000};
         /// Frames leave only at `Flush`, so that a harness decides when the server hears them.
         bool lockstep = false;
     };

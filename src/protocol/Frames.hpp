@@ -50,6 +50,9 @@ public:
     /// The same for a frame from a client.
     std::optional<ClientFrame> GetRequest();
 
+    /// True while part of a frame is held, waiting for the rest.
+    bool HasPart() const { return _consumed < _buff.size(); }
+
 private:
     std::optional<std::string_view> Cut(int32_t minLength, std::size_t uncounted);
 

@@ -183,6 +183,10 @@ bool Socket::Await(Ready what, std::chrono::milliseconds limit) const {
     return Poll(Number(), what, -1, static_cast<int>(limit.count()));
 }
 
+bool Socket::Await(Ready what, const Wakeup& wakeup, std::chrono::milliseconds limit) const {
+    return Poll(Number(), what, wakeup.Number(), static_cast<int>(limit.count()));
+}
+
 void Socket::Shutdown() const {
     shutdown(Number(), SHUT_RDWR);
 }

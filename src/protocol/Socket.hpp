@@ -83,6 +83,8 @@ public:
     bool Await(Ready what, const Wakeup& wakeup) const;
     /// False when the time ran out.
     bool Await(Ready what, std::chrono::milliseconds limit) const;
+    /// False when `wakeup` ended the wait or the time ran out.
+    bool Await(Ready what, const Wakeup& wakeup, std::chrono::milliseconds limit) const;
 
     /// Ends the connection in both directions.
     void Shutdown() const;

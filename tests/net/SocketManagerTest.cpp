@@ -177,6 +177,32 @@ TEST_F(SocketManagerTest, ALargeRequestSurvivesShortWrites) {
     EXPECT_EQ(server.ReadRequest().value().request.type, 5);
 }
 
+TEST_F(SocketManagerTest, AFrameThatStopsHalfWayEndsTheConnectionAsLost) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto Stall = 200ms;
+    Connection connection("127.0.0.1", server.Port(), {.frameStall = Stall});
+    server.Accept();
+    server.Write(Numbered(1));
+    // Silence between frames is no stall.
+    std::this_thread::sleep_for(2 * Stall);
+    EXPECT_EQ(connection.GetStatus(), Connection::Status::Up);
+
+    // A length, then a trickle that never finishes the frame.
+    const std::string second = Numbered(2);
+    const auto begun = Clock::now();
+    server.Write(second.substr(0, 6));
+    std::this_thread::sleep_for(Stall / 2);
+    server.Write(second.substr(6, 1));
+    EXPECT_EQ(connection.GetStatus(), Connection::Status::Up);
+    while (connection.GetStatus() == Connection::Status::Up && Clock::now() - begun < Patience) {
+        std::this_thread::sleep_for(5ms);
+    }
+    EXPECT_EQ(connection.GetStatus(), Connection::Status::Lost);
+    EXPECT_GE(Clock::now() - begun, Stall);
+    ASSERT_TRUE(connection.Take());
+    EXPECT_FALSE(connection.Take());
+}
+
 TEST_F(SocketManagerTest, KeepAlivesGoOutWithoutAnyFrameRunning) {
     const Connection connection("127.0.0.1", server.Port(), {.keepAlive = 30ms});
     server.Accept();
