@@ -204,6 +204,33 @@ TEST_F(StartMenu, TheServerListIsAskedForUntilItHoldsAServerAndThenTheFirstIsCho
     EXPECT_EQ(asked(), answered);
 }
 
+TEST_F(StartMenu, EachTryAtAServerListThatCannotBeReadSaysWhyInTheLog) {
+    const std::string servers = fmt::format(
+        R"({{"listServer":[{{"id":7,"serverName":"Bảy","ip":"127.0.0.1","port":{}}}]}})", Server().GamePort());
+    const struct {
+        sandbox::WebReply reply;
+        std::string_view why;
+    } cases[] = {
+        {{"<html>Bad gateway</html>"}, "it is not JSON"},
+        {{"[1, 2]"}, "it is not a JSON object"},
+        {{R"({"listServer":[{"id":"bảy"}]})"}, "expected a whole number"},
+        {{R"({"listServer":{"id":7}})"}, "expected an array"},
+        {{R"({"code":0,"listServer":[]})"}, "it names no server"},
+        {{servers, 500}, "HTTP status 500"},
+    };
+    Server().OverrideReply("home/list-server", cases[0].reply);
+    StartClient();
+    for (const auto& [reply, why] : cases) {
+        Server().OverrideReply("home/list-server", reply);
+        const std::size_t asked = WebRequests("home/list-server").size();
+        WaitUntil([&] { return WebRequests("home/list-server").size() >= asked + 2; }, "two more tries");
+        EXPECT_TRUE(Logged(why)) << why;
+        EXPECT_FALSE(Logged("Bad gateway")) << why;
+        EXPECT_FALSE(Shows("btnJoinGame")) << why;
+        ReviewLog();
+    }
+}
+
 TEST_F(StartMenu, TheGreetingShowsTheUserNameLetterForLetter) {
     StartToMenu();
     UtilityCode::SetCacheUser("<color=red>an</color>");

@@ -14,17 +14,27 @@ constexpr const char* JsonType = "application/json";
 /// A reply may be a proxy's whole error page.
 constexpr std::size_t LongestShownReply = 300;
 
-Routine Send(HttpRequest request, Callback<std::string> onReply, Callback<> onFailure) {
+Routine Send(HttpRequest request, Callback<int, std::string> onReply, Callback<> onFailure) {
     const HttpTransfer transfer(std::move(request));
     co_await transfer.Finished();
 
     const HttpResponse& response = transfer.Response();
     if (response.Arrived()) {
-        onReply(response.body);
+        onReply(response.status, response.body);
     } else {
         Log::Error("{}", response.connectionError);
         onFailure();
     }
+}
+
+Routine Send(HttpRequest request, Callback<std::string> onReply, Callback<> onFailure) {
+    const auto bodyOnly = [onReply](int /*status*/, const std::string& body) { onReply(body); };
+    return Send(std::move(request), Callback<int, std::string>::Unowned(bodyOnly), std::move(onFailure));
+}
+
+void FailedGet(Callback<> onFailure) {
+    ShowUnreachable();
+    onFailure();
 }
 
 } // namespace
@@ -44,10 +54,12 @@ std::string WithQuery(std::string_view path,
 }
 
 Routine CallGetApi(std::string url, Callback<std::string> callBackFunction, Callback<> onFailure) {
-    const auto failed = [onFailure] {
-        ShowUnreachable();
-        onFailure();
-    };
+    const auto failed = [onFailure] { FailedGet(onFailure); };
+    return Send(HttpGet(server_adress() + url), std::move(callBackFunction), Callback<>::Unowned(failed));
+}
+
+Routine CallGetApiWithStatus(std::string url, Callback<int, std::string> callBackFunction, Callback<> onFailure) {
+    const auto failed = [onFailure] { FailedGet(onFailure); };
     return Send(HttpGet(server_adress() + url), std::move(callBackFunction), Callback<>::Unowned(failed));
 }
 

@@ -20,6 +20,9 @@ std::string WithQuery(std::string_view path,
 /// Tells the player when no reply comes.
 Routine CallGetApi(std::string url, Callback<std::string> callBackFunction, Callback<> onFailure = {});
 
+/// The same, for a caller that reads the reply's status too.
+Routine CallGetApiWithStatus(std::string url, Callback<int, std::string> callBackFunction, Callback<> onFailure = {});
+
 /// `request` is JSON text.
 Routine CallPostApi(std::string url, Callback<std::string> callBackFunction, Callback<> onFailure = {},
                     std::string request = "null");

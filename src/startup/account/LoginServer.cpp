@@ -18,6 +18,9 @@ constexpr std::string_view ServerKey = "ID_SERVER";
 constexpr std::string_view NoAccountToken = "_";
 constexpr float FirstListDelay = 1;
 constexpr float ListInterval = 3;
+constexpr int HttpOk = 200;
+constexpr int HttpOkEnd = 300;
+constexpr std::string_view UnreadList = "The server list cannot be read, and is asked for again:";
 
 } // namespace
 
@@ -44,23 +47,49 @@ void LoginServer::GetDataServer() {
         Log::Error("login fail");
         return;
     }
-    StartRoutine(ApiUtils::CallGetApi("home/list-server", {this, &LoginServer::DataServerResult}));
+    StartRoutine(ApiUtils::CallGetApiWithStatus("home/list-server", {this, &LoginServer::DataServerReply}));
+}
+
+void LoginServer::DataServerReply(int status, const std::string& response) {
+    // An error page may happen to be JSON, but it is no list of servers.
+    if (status < HttpOk || status >= HttpOkEnd) {
+        Log::Warning("{} HTTP status {}", UnreadList, status);
+        return;
+    }
+    DataServerResult(response);
 }
 
 void LoginServer::DataServerResult(const std::string& response) {
-    std::optional<ListServer> reply = TryParseJson<ListServer>(response);
-    if (!reply) {
+    std::optional<Json> json;
+    try {
+        json = Json::Parse(response);
+    } catch (const JsonError&) {
+        // The parser's message would quote the reply, which may be anything.
+        Log::Warning("{} it is not JSON", UnreadList);
         return;
     }
-    std::vector<ServerInfo>& servers = reply->listServer;
+    if (!json->IsObject()) {
+        Log::Warning("{} it is not a JSON object", UnreadList);
+        return;
+    }
+    ListServer reply;
+    try {
+        reply = json->As<ListServer>();
+    } catch (const JsonError& error) {
+        Log::Warning("{} {}", UnreadList, error.what());
+        return;
+    }
+    std::vector<ServerInfo>& servers = reply.listServer;
     if (!Config::Build().BuildRelese) {
         const auto developerServers = Json::Parse(Config::Build().DeveloperServers).As<std::vector<ServerInfo>>();
         servers.insert(servers.end(), developerServers.begin(), developerServers.end());
     }
     // The slow reply to an earlier poll must not empty the list that the menu stands on.
-    if (!servers.empty()) {
-        listInfo = std::move(*reply);
+    if (servers.empty()) {
+        Log::Warning("{} it names no server", UnreadList);
+        return;
     }
+    listInfo = std::move(reply);
 }
 
 const ServerInfo* LoginServer::GetLastServer() const {

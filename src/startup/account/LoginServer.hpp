@@ -45,6 +45,7 @@ private:
     };
 
     Routine AwaitServerList();
+    void DataServerReply(int status, const std::string& response);
     void DataServerResult(const std::string& response);
 
     void Post(std::string url, Callback<std::string> onReply);
