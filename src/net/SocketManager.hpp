@@ -48,7 +48,7 @@ public:
 
     /// The connection is up; raised before its first message.
     Event<> connected;
-    /// The attempt was refused, or the host has no address.
+    /// The attempt was refused, or the host has no address; then `NetState` is `CONNECTFAILED`.
     Event<> connectFailed;
     /// The attempt was given up after 5 s; the player has been told.
     Event<> timedOut;

@@ -231,6 +231,25 @@ TEST_F(StartMenu, EachTryAtAServerListThatCannotBeReadSaysWhyInTheLog) {
     }
 }
 
+TEST_F(StartMenu, AServerWhoseAddressCannotBeUsedIsNamedOnScreen) {
+    const std::string_view entries[] = {
+        R"("ip":"","port":5000)",
+        R"("ip":"127.0.0.1","port":0)",
+        R"("ip":"127.0.0.1","port":70000)",
+        R"("ip":"no-such-server.invalid","port":5000)",
+    };
+    for (const std::string_view entry : entries) {
+        Server().OverrideReply(
+            "home/list-server",
+            sandbox::WebReply{fmt::format(R"({{"listServer":[{{"id":7,"serverName":"Bảy",{}}}]}})", entry)});
+        StartToMenu();
+        QuickPlay();
+        WaitFor(Text("Địa chỉ của máy chủ Bảy không dùng được"));
+        EXPECT_FALSE(Shows(Text(Unreachable))) << entry;
+        EXPECT_TRUE(Logged("The server 7 has no usable address")) << entry;
+    }
+}
+
 TEST_F(StartMenu, TheGreetingShowsTheUserNameLetterForLetter) {
     StartToMenu();
     UtilityCode::SetCacheUser("<color=red>an</color>");

@@ -33,6 +33,11 @@ constexpr std::string_view LoginPrompt = "Vui lòng đăng nhập";
 constexpr float FirstAutoLoginDelay = 10;
 constexpr float AutoLoginInterval = 60;
 constexpr float QuitDelay = 3;
+constexpr int LastPort = 65535;
+
+bool HasUsableAddress(const ServerInfo& server) {
+    return !server.ip.empty() && server.port > 0 && server.port <= LastPort;
+}
 
 void DestroyIfAny(Component* instance) {
     if (instance) {
@@ -161,7 +166,11 @@ void StartMenuManager::JoinGame() {
     if (Service<SocketManager>().IsConnceted()) {
         ConnectServerSuccess();
     } else if (const ServerInfo* server = LoginServer::Instance()->GetLastServer()) {
-        Service<NetworkController>().Connect(server->ip, server->port);
+        if (HasUsableAddress(*server)) {
+            Service<NetworkController>().Connect(server->ip, server->port);
+        } else {
+            ReportUnusableAddress();
+        }
     }
 }
 
@@ -170,8 +179,27 @@ void StartMenuManager::ConnectServerSuccess() {
 }
 
 void StartMenuManager::ReportConnectionFailure() {
+    // The attempt found no address to connect to: the server list is at fault, not the network.
+    if (Service<SocketManager>().NetState() == NetConnectionState::CONNECTFAILED) {
+        return ReportUnusableAddress();
+    }
     CanvasNotice::Instance()->CloseLoad();
     ApiUtils::ShowUnreachable();
+    LeaveCreation();
+}
+
+void StartMenuManager::ReportUnusableAddress() {
+    const ServerInfo* server = LoginServer::Instance()->GetLastServer();
+    const std::string name = server ? server->serverName : "";
+    if (server) {
+        Log::Warning("The server {} has no usable address", server->id);
+    }
+    CanvasNotice::Instance()->CloseLoad();
+    CanvasNotice::Instance()->ShowTextNotice(Markup::Format("Địa chỉ của máy chủ {} không dùng được", name));
+    LeaveCreation();
+}
+
+void StartMenuManager::LeaveCreation() {
     // Its request would go nowhere.
     if (panelCreateCharacter && panelCreateCharacter->IsRunning()) {
         BackToMain();

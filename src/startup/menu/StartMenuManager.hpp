@@ -80,6 +80,9 @@ private:
     void StopAutoLogin();
     void ConnectServerSuccess();
     void ReportConnectionFailure();
+    /// Says which server of the list cannot be reached at the address it gives.
+    void ReportUnusableAddress();
+    void LeaveCreation();
 
     SelectLogin& GetPanelSelectLogin();
 
