@@ -1,5 +1,8 @@
 #include "core/Config.hpp"
+#include "engine/assets/Json.hpp"
 #include "engine/base/Time.hpp"
+#include "engine/platform/Files.hpp"
+#include "engine/platform/Folders.hpp"
 #include "startup/boot/CheckTime.hpp"
 #include "tests/startup/StartupJourney.hpp"
 
@@ -66,6 +69,48 @@ TEST_F(Boot, EachStageSaysWhatFailedAndGoesOnOnceItsServiceIsBack) {
     EXPECT_EQ(WebRequests("bundles/apk-aura").size(), 1u);
 
     Server().SetUp(Part::Accounts, true);
+    WaitFor("btnJoinGame");
+}
+
+TEST_F(Boot, ADataFolderThatCannotBeWrittenIsNamedAsSuch) {
+    // A file where the bundles' folder should be stops every download from being kept.
+    const std::filesystem::path blocker = Folder() / "client" / "cache" / "bundles";
+    std::filesystem::create_directories(blocker.parent_path());
+    ASSERT_TRUE(Files::Write(blocker, "x", Files::Durability::Cache));
+    AllowInLog("cannot write");
+    StartClient();
+    WaitFor(Text("Không thể lưu gói dữ liệu \"aura\" vào máy."));
+    EXPECT_TRUE(Shows(Text("thư mục dữ liệu")));
+    EXPECT_FALSE(Shows(Text("kết nối mạng")));
+
+    std::filesystem::remove(blocker);
+    Tap(Text("Thử lại"));
+    WaitFor("btnJoinGame");
+}
+
+TEST_F(Boot, ABundleWithAGoodHashThatLacksWhatTheClientNeedsFailsTheBoot) {
+    // The data server sends another bundle under the name of the catalogues, with that bundle's own hash.
+    const std::filesystem::path packed = Folders::PackedBundles();
+    const std::string versions = Files::Read(packed / "Android.json").value();
+    auto table = Json::Parse(versions).As<std::map<std::string, std::string>>();
+    table["apk-json"] = table.at("apk-aura");
+    std::string replaced = "{";
+    for (const auto& [key, value] : table) {
+        replaced += fmt::format("{}\"{}\":\"{}\"", replaced.size() > 1 ? "," : "", key, value);
+    }
+    replaced += "}";
+    Server().OverrideReply("bundles/Android.json", sandbox::WebReply{replaced});
+    Server().OverrideReply("bundles/apk-json", sandbox::WebReply{Files::Read(packed / "apk-aura").value()});
+    StartClient();
+    WaitFor(Text("Gói dữ liệu \"json\""));
+    EXPECT_TRUE(Shows(Text("Máy chủ dữ liệu cần sửa gói này")));
+    EXPECT_TRUE(Logged("The bundle json lacks the catalogue"));
+    EXPECT_FALSE(Shows("btnJoinGame"));
+
+    // Mended on the server, it is fetched again and the boot goes on.
+    Server().OverrideReply("bundles/Android.json", std::nullopt);
+    Server().OverrideReply("bundles/apk-json", std::nullopt);
+    Tap(Text("Thử lại"));
     WaitFor("btnJoinGame");
 }
 

@@ -107,11 +107,15 @@ Routine DownloadBundle::Serve(std::string name, Callback<float> progress, Loaded
     }
     const std::string key = fmt::format("{}{}", BundleFormat::BundlePrefix, AssetPath::Lower(name));
     std::shared_ptr<Bundle> bundle;
+    _lastFailure = BundleFailure::Download;
     if (const auto version = _assetVersionList.find(key); version == _assetVersionList.end()) {
         Log::Error("Asset version not found for key: {}", key);
     } else {
         try {
             co_await Fetch(name, version->second, progress, &bundle);
+        } catch (const StorageError& error) {
+            Log::Error("Cannot keep the Asset Bundle {}: {}", name, error.what());
+            _lastFailure = BundleFailure::Storage;
         } catch (const std::exception& error) {
             Log::Error("Failed to load Asset Bundle {}: {}", name, error.what());
         }

@@ -13,6 +13,9 @@ namespace solvarin {
 /// The values of a bundle's flag in the preferences, by which running clients avoid fetching it at the same time.
 enum class DownloadState { Failed = 0, Running = 1, Done = 2 };
 
+/// Why the latest bundle did not load.
+enum class BundleFailure { Download, Storage };
+
 /// Fetches the bundle version list, and bundles one at a time. It lasts as long as the engine.
 class DownloadBundle final : public Object {
 public:
@@ -33,6 +36,8 @@ public:
     void LoadAssetProcess(std::string assetName, Callback<float> actionProcess, LoadedHandler loadCompleteHandler,
                           Callback<> loadFail);
 
+    BundleFailure LastFailure() const { return _lastFailure; }
+
 private:
     Routine FetchVersions(Callback<> done, Callback<> failed);
     bool ReadVersions(std::string_view text);
@@ -41,6 +46,7 @@ private:
 
     std::map<std::string, VersionHash, std::less<>> _assetVersionList;
     bool _isDownloading = false;
+    BundleFailure _lastFailure = BundleFailure::Download;
 };
 
 } // namespace solvarin

@@ -5,13 +5,24 @@
 
 namespace solvarin::UtilityCode {
 
+namespace {
+
+std::string PathOf(std::string_view name) {
+    return fmt::format("Assets/AssetBundles/Resource/Json/{}.json", name);
+}
+
+} // namespace
+
 std::string GetTextJson(std::string_view name) {
-    std::optional<AssetData> data =
-        Assets::Read(fmt::format("Assets/AssetBundles/Resource/Json/{}.json", name), AssetKind::Json);
+    std::optional<AssetData> data = Assets::Read(PathOf(name), AssetKind::Json);
     if (!data) {
         throw JsonError(fmt::format("there is no catalogue {}", name));
     }
     return std::move(data->bytes);
+}
+
+bool HasCatalogue(std::string_view name) {
+    return Assets::Exists(PathOf(name), AssetKind::Json);
 }
 
 void FailCatalogue(std::string_view name, const JsonError& error) {

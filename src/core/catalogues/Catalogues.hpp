@@ -12,6 +12,9 @@ namespace solvarin::UtilityCode {
 
 std::string GetTextJson(std::string_view name);
 
+/// Whether a mounted bundle serves the catalogue; nothing is read or logged.
+bool HasCatalogue(std::string_view name);
+
 [[noreturn]] void FailCatalogue(std::string_view name, const JsonError& error);
 
 template <class T>

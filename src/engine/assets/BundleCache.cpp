@@ -79,7 +79,7 @@ std::shared_ptr<Bundle> BundleCache::Store(std::string_view name, const VersionH
         throw std::runtime_error("the download does not match its version hash");
     }
     if (!Files::Write(file, bytes, Files::Durability::Cache)) {
-        throw std::runtime_error(fmt::format("cannot write {}", file.string()));
+        throw StorageError(fmt::format("cannot write {}", file.string()));
     }
     std::shared_ptr<Bundle> bundle = OpenOrRemove(file);
     if (!bundle) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,12 @@ private:
     std::string _digits;
 };
 
+/// The disk would not keep a download: the data folder cannot be written, or is full.
+class StorageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// Downloaded bundles on disk, one version of each. A version is the digest of its file, which is checked both
 /// before a download is kept and whenever it is opened. Names must pass `AssetPath::IsBundleName`.
 namespace BundleCache {
@@ -34,7 +41,8 @@ inline constexpr std::size_t MaxBundleBytes = std::size_t{256} << 20;
 /// Null when this version is not there. A damaged entry is removed and counts as not there.
 std::shared_ptr<Bundle> Open(std::string_view name, const VersionHash& version);
 
-/// Keeps a download in place of any other version and opens it. Throws, keeping nothing, unless it is that version.
+/// Keeps a download in place of any other version and opens it. Throws, keeping nothing, unless it is that version;
+/// a `StorageError` when it cannot be written.
 std::shared_ptr<Bundle> Store(std::string_view name, const VersionHash& version, std::string_view bytes);
 
 /// Removes every bundle. One that is open stays readable.

@@ -28,8 +28,10 @@ private:
     void PlayRealGame();
     void LoadResourceDefineToByndle();
 
-    /// Says what has failed, and offers to run `stage` again.
-    void Fail(std::string_view problem, Callback<> stage);
+    void RetryCatalogues();
+
+    /// Says what has failed and what to do, and offers to run `stage` again.
+    void Fail(std::string_view problem, std::string_view hint, Callback<> stage);
     void FailVersionCheck();
     void Retry();
 
@@ -42,6 +44,7 @@ private:
     Bound<Node> _progress{this, "_progress"};
     Bound<Node> _failure{this, "_failure"};
     Bound<Label> _txtFailure{this, "_txtFailure"};
+    Bound<Label> _txtHint{this, "_txtHint"};
     Bound<Button> _btnRetry{this, "_btnRetry"};
     std::size_t numberComp = 0;
     Callback<> _failedStage;

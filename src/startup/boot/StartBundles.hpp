@@ -21,6 +21,24 @@ inline constexpr std::array<std::string_view, 98> listBundle{
     "Player",   "Popup_",  "Popup_Asset", "PopupBattle", "PopupSuKien", "Projectile", "RongThan",  "Sounds",
     "MountFly", "Pet"};
 
+/// The catalogues of the bundle "json" that the client reads. A bundle that lacks one fails the boot as a failed
+/// download does: the client could only stop later, on a blank screen.
+inline constexpr std::array<std::string_view, 30> neededCatalogues{"ConfigJson",         "dc_morvath_infobuff",
+                                                                   "doi_haoquang_info",  "doi_item_info",
+                                                                   "enemy_info",         "equip_info",
+                                                                   "equip_kich_bo",      "equip_kich_he",
+                                                                   "huongdan_info",      "item_info",
+                                                                   "levelup_info",       "MapInfo_Client",
+                                                                   "MapLayout",          "MapShape",
+                                                                   "MapTheme",           "message_info",
+                                                                   "mission_daily_info", "mission_hidden_info",
+                                                                   "mission_info",       "motakinang_json",
+                                                                   "motatuyetki_json",   "NpcChat",
+                                                                   "skill_de_tu_info",   "skill_DeTu_description_info",
+                                                                   "skill_info",         "SkillPropertiesEnemy",
+                                                                   "tay_chi_so",         "tutorial_info",
+                                                                   "tuyet_ki",           "unlock_bi_thuat_info"};
+
 /// The nominal megabytes that the progress text shows, by the number of bundles started.
 inline constexpr std::array<float, 80> listBundleMb{
     1.687f, 27.851f, 3.284f, 0.47f,  2.773f, 3.897f, 3.178f, 2.93f,  2.675f, 1.704f, 1.423f, 1.946f, 3.517f, 1.193f,
