@@ -1,14 +1,13 @@
 #include "items/ItemComponents.hpp"
 
-#include "engine/templates/ComponentRegistry.hpp"
 #include "items/details/PopupShowInfoEquip.hpp"
 #include "items/details/PopupShowInfoItem.hpp"
 
 namespace solvarin {
 
 void RegisterItemComponents(ComponentRegistry& registry) {
-    registry.Add<PopupShowInfoEquip>("PopupShowInfoEquip");
-    registry.Add<PopupShowInfoItem>("PopupShowInfoItem");
+    RegisterScreen<PopupShowInfoEquip>(registry);
+    RegisterScreen<PopupShowInfoItem>(registry);
 }
 
 } // namespace solvarin

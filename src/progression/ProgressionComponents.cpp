@@ -1,6 +1,5 @@
 #include "progression/ProgressionComponents.hpp"
 
-#include "engine/templates/ComponentRegistry.hpp"
 #include "progression/character/PopupCharacter.hpp"
 #include "progression/character/TabNhanVat.hpp"
 #include "progression/character/TabTinhNang.hpp"
@@ -10,11 +9,11 @@
 namespace solvarin {
 
 void RegisterProgressionComponents(ComponentRegistry& registry) {
-    registry.Add<PopupCharacter>("PopupCharacter");
-    registry.Add<TabNhanVat>("TabNhanVat");
-    registry.Add<TabTinhNang>("TabTinhNang");
-    registry.Add<UiCaiDat>("UiCaiDat");
-    registry.Add<UiHanhTrang>("UiHanhTrang");
+    RegisterScreen<PopupCharacter>(registry);
+    RegisterScreen<TabNhanVat>(registry);
+    RegisterScreen<TabTinhNang>(registry);
+    RegisterScreen<UiCaiDat>(registry);
+    RegisterScreen<UiHanhTrang>(registry);
 }
 
 } // namespace solvarin

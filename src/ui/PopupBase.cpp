@@ -1,7 +1,10 @@
 #include "ui/PopupBase.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/routines/Routine.hpp"
+#include "engine/widgets/controls/Button.hpp"
 #include "ui/manager/UiManager.hpp"
+#include "ui/widgets/Dialogs.hpp"
 #include "world/GameManager.hpp"
 
 namespace solvarin {
@@ -11,13 +14,55 @@ void PopupBase::Init(UiManager& ui) {
 }
 
 void PopupBase::Show() {
+    const bool opening = !IsShown();
     GetNode().SetActive(true);
+    if (opening) {
+        OnOpen();
+    }
 }
 
 void PopupBase::Close() {
     // Whatever goes wrong in there, a popup that stayed open would block the player for good.
     Guarded("closing a popup", [this] { Dispose(); });
+    EndSubscriptions();
+    StopAwaiting();
     GetNode().SetActive(false);
+}
+
+void PopupBase::EndSubscriptions() {
+    for (const std::weak_ptr<EventBase* const>& watch : std::exchange(_subscriptions, {})) {
+        if (const auto event = watch.lock()) {
+            (*event)->RemoveAll(this);
+        }
+    }
+}
+
+void PopupBase::StartSend(Button& button, std::string_view question, EventBase& answer, Subscriber subscribe,
+                          std::function<void()> send) {
+    const auto lockAndSend = [this, button = Ref<Button>(button), answer = answer.Watch(), subscribe,
+                              send = std::move(send)] {
+        const auto event = answer.lock();
+        if (!button || !event || !IsShown() || IsAwaitingAnswer()) {
+            return;
+        }
+        _awaiting = {.button = button, .waiter = std::make_unique<Object>()};
+        button->SetInteractable(false);
+        subscribe(**event, *_awaiting.waiter, *this);
+        CallAfter(AnswerWaitSeconds, {_awaiting.waiter.get(), [this] { StopAwaiting(); }});
+        send();
+    };
+    if (question.empty()) {
+        lockAndSend();
+    } else {
+        Dialogs::Confirm(question, Callback<>(this, lockAndSend));
+    }
+}
+
+void PopupBase::StopAwaiting() {
+    if (const Ref<Button> button = std::exchange(_awaiting.button, nullptr)) {
+        button->SetInteractable(true);
+    }
+    _awaiting.waiter.reset();
 }
 
 void PopupBase::OnEnable() {

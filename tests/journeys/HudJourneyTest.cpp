@@ -291,7 +291,11 @@ TEST_F(HudJourney, ThePlayerChangesToAVipArea) {
     Tap("BtnChangeRooms");
     WaitFor(Text("Khu vực: 1"));
     Tap("btnRoomVip");
+    // The tab waits for its list before it can be asked again.
+    const Button& vip = *WaitFor("btnRoomVip").GetComponent<Button>();
+    EXPECT_FALSE(vip.IsInteractable());
     WaitUntil([] { return Screen::Matches("Btns").size() == 5; }, "five areas");
+    EXPECT_TRUE(vip.IsInteractable());
     for (Node* number : Screen::Matches("TxtIndexs")) {
         if (Screen::TextOf(*number) == "4") {
             TapAt(Service<UiSystem>().VisibleRect(*number)->Center());

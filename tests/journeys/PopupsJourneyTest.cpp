@@ -5,9 +5,17 @@
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiHub.hpp"
 #include "ui/manager/UiManager.hpp"
+#include "ui/widgets/TabHost.hpp"
 #include "world/GameManager.hpp"
 
+#include "engine/base/ListenerCount.hpp"
+#include "engine/templates/Element.hpp"
+
+#include <gmock/gmock.h>
+
+#include <map>
 #include <random>
+#include <set>
 
 namespace solvarin {
 namespace {
@@ -31,13 +39,98 @@ protected:
                 openers.emplace_back([row] { Popups().Show(row); });
             }
         }
-        for (int tab = PopupCharacter::Character; tab <= PopupCharacter::Messages; ++tab) {
+        Popups().ShowPopUpCharacter();
+        const int tabs =
+            Popups().GetPopUpCharacter()->GetNode().FindByName("tabHolder")->GetComponent<TabHost>()->TabCount();
+        for (int tab = 0; tab < tabs; ++tab) {
             openers.emplace_back([tab] {
                 Popups().ShowPopUpCharacter();
-                Popups().GetPopUpCharacter()->Onclick_BtnTab(static_cast<PopupCharacter::Tab>(tab));
+                Popups().GetPopUpCharacter()->Onclick_BtnTab(tab);
             });
         }
         return openers;
+    }
+
+    /// The registered name of the screen, from its template; empty for none.
+    static std::string_view ScreenName(const PopupBase& screen) {
+        const Element* source = screen.GetNode().SourceElement();
+        if (!source) {
+            return {};
+        }
+        std::vector<std::string_view> names = source->Words("component");
+        names.push_back(source->tag);
+        for (const std::string_view name : names) {
+            if (const PopupRow* row = Service<ScreenList>().Find(name)) {
+                return row->component;
+            }
+        }
+        return {};
+    }
+
+    /// Opens every registered screen of the popup layers, and in each every tab of every tab host, however deep;
+    /// then closes them all. Gives the names of the screens and pages that were on show.
+    std::set<std::string_view> OpenEveryScreen(const std::vector<std::function<void()>>& dataOpeners) {
+        std::set<std::string_view> shown;
+        Node& layer = Ui().GetPopupLayer();
+        const auto note = [&] {
+            for (const PopupBase* screen : layer.GetComponentsInChildren<PopupBase>(Search::ActiveOnly)) {
+                shown.insert(ScreenName(*screen));
+            }
+        };
+        std::vector<std::function<void()>> openers = dataOpeners;
+        for (const PopupRow& row : Popups().Rows()) {
+            openers.emplace_back([row] { Popups().Show(row); });
+        }
+        for (const auto& open : openers) {
+            open();
+            Wait(300ms);
+            note();
+            for (TabHost* host : layer.GetComponentsInChildren<TabHost>(Search::ActiveOnly)) {
+                if (!OuterHost(*host)) {
+                    OpenEveryTab(*host, note);
+                }
+            }
+            CloseAll();
+        }
+        shown.erase(std::string_view{});
+        return shown;
+    }
+
+    static const TabHost* OuterHost(const TabHost& host) {
+        const Node* parent = host.GetNode().Parent();
+        return parent ? parent->GetComponentInParent<TabHost>() : nullptr;
+    }
+
+    /// Opens each tab and, inside it, each tab of the hosts that it brings.
+    void OpenEveryTab(TabHost& host, const std::function<void()>& note) {
+        for (int tab = 0; tab < host.TabCount(); ++tab) {
+            host.Open(tab);
+            Wait(100ms);
+            note();
+            for (TabHost* inner : host.GetNode().GetComponentsInChildren<TabHost>(Search::ActiveOnly)) {
+                if (OuterHost(*inner) == &host) {
+                    OpenEveryTab(*inner, note);
+                }
+            }
+        }
+    }
+
+    /// The listeners that each screen and whatever lies inside it own, by the screen's name.
+    static std::map<std::string_view, std::size_t> ListenersOfScreens() {
+        std::map<std::string_view, std::size_t> counts;
+        for (const PopupBase* screen : Ui().GetPopupLayer().GetComponentsInChildren<PopupBase>()) {
+            const Node* root = &screen->GetNode();
+            counts[ScreenName(*screen)] += CountListeners([root](const Object& owner) {
+                const auto* component = dynamic_cast<const Component*>(&owner);
+                for (const Node* node = component ? &component->GetNode() : nullptr; node; node = node->Parent()) {
+                    if (node == root) {
+                        return true;
+                    }
+                }
+                return false;
+            });
+        }
+        return counts;
     }
 
     void CloseAll() {
@@ -69,6 +162,27 @@ protected:
                 Ui().Hub().NotifyReddotNotice.Count()};
     }
 };
+
+TEST_F(PopupsJourney, EveryRegisteredScreenGivesBackWhatItListensToWhenItCloses) {
+    const std::vector<std::function<void()>> dataOpeners = {
+        [] { Popups().ShowPopupShowInfoItem(38, 5, ItemState::TUI_DO); },
+        [] { Popups().ShowPopupShowInfoEquip(EquipPB{.infoId = 1001, .Type = 1000}, ItemState::TUI_DO); },
+    };
+    // The first round makes every screen and page, and what they keep for good.
+    const std::set<std::string_view> shown = OpenEveryScreen(dataOpeners);
+    const std::map<std::string_view, std::size_t> listeners = ListenersOfScreens();
+    OpenEveryScreen(dataOpeners);
+    OpenEveryScreen(dataOpeners);
+    EXPECT_EQ(ListenersOfScreens(), listeners);
+
+    std::vector<std::string_view> missed;
+    for (const PopupRow& row : Service<ScreenList>().Rows()) {
+        if (!shown.contains(row.component)) {
+            missed.push_back(row.component);
+        }
+    }
+    EXPECT_THAT(missed, testing::IsEmpty()) << "screens that the walk did not reach";
+}
 
 TEST_F(PopupsJourney, AnyOrderOfOpeningAndClosingLeavesInputFreeAndNoListenerDoubled) {
     const auto openers = Openers();
@@ -103,7 +217,7 @@ TEST_F(PopupsJourney, OpenedOnAnotherTabTheCharacterButtonStillWorks) {
     Popups().ShowTabGiaToc();
     Wait(500ms);
     EXPECT_FALSE(Shows("characterPreview"));
-    Tap("PopupCharacter/ListTabBtn");
+    Tap(Text("Nhân vật"));
     WaitFor("characterPreview");
     WaitFor("HanhTrang/txtCount");
 }

@@ -21,7 +21,7 @@ protected:
 
     void Open() {
         Ui().Popups().ShowPopUpCharacter();
-        Ui().Popups().GetPopUpCharacter()->Onclick_BtnTab(PopupCharacter::Missions);
+        Ui().Popups().GetPopUpCharacter()->ShowTabNhiemVu();
         WaitFor("TabNhiemVu/objBtnThaotac");
     }
 

@@ -42,10 +42,32 @@ std::size_t CountListeners() {
     return count;
 }
 
+std::size_t CountListeners(const std::function<bool(const Object& owner)>& counts) {
+    std::size_t count = 0;
+    for (const ChainedList* list = ChainedList::newest; list; list = list->older) {
+        count += std::ranges::count_if(*list, [&](const CallbackBase& listener) {
+            return listener && listener.Owner() && counts(*listener.Owner());
+        });
+    }
+    return count;
+}
+
 EventBase::EventBase() = default;
-EventBase::EventBase(const EventBase&) = default;
-EventBase& EventBase::operator=(const EventBase&) = default;
+EventBase::EventBase(const EventBase& other) : _listeners(other._listeners) {}
+
+EventBase& EventBase::operator=(const EventBase& other) {
+    _listeners = other._listeners;
+    return *this;
+}
+
 EventBase::~EventBase() = default;
+
+std::weak_ptr<EventBase* const> EventBase::Watch() const {
+    if (!_self) {
+        _self = std::make_shared<EventBase* const>(const_cast<EventBase*>(this));
+    }
+    return _self;
+}
 
 void EventBase::RemoveAll(const Object* owner) {
     if (_listeners) {

@@ -24,6 +24,10 @@ public:
     std::size_t Count() const;
     bool Empty() const { return Count() == 0; }
 
+    /// Empties when this event is destroyed, so that a subscriber that may outlive it can still take its listeners
+    /// out safely. A copy of the event has a watch of its own.
+    std::weak_ptr<EventBase* const> Watch() const;
+
 protected:
     using Caller = void (*)(const void* arguments, const CallbackBase& listener);
 
@@ -37,6 +41,8 @@ private:
 
     /// Copied on write, so that a notification keeps its snapshot without allocating.
     std::shared_ptr<std::vector<CallbackBase>> _listeners;
+    /// Made by the first `Watch`.
+    mutable std::shared_ptr<EventBase* const> _self;
 };
 
 /// Listeners called in the order of adding, as the list stood when the notification began.

@@ -11,6 +11,8 @@ enum class TypeBST : std::int32_t;
 /// The details of one piece of equipment, with the actions that fit the place it is shown from.
 class PopupShowInfoEquip : public ItemDetailPopup {
 public:
+    static constexpr PopupRow Row{"PopupShowInfoEquip", "UI/Popup/Item/PopupShowInfoEquip"};
+
     /// A row of "tay_chi_so": the cards that it takes to roll a costume's stats anew.
     struct Json_PriceResetSkin {
         std::int32_t itemType = 0;

@@ -7,6 +7,8 @@ namespace solvarin {
 /// The details of a stack, with the actions that fit the place it is shown from.
 class PopupShowInfoItem : public ItemDetailPopup {
 public:
+    static constexpr PopupRow Row{"PopupShowInfoItem", "UI/Popup/Item/PopupShowInfoItem"};
+
     /// There is nothing to show without an item.
     void Show() override {}
 

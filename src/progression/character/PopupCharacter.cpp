@@ -18,13 +18,6 @@
 namespace solvarin {
 namespace {
 
-constexpr PopupRow CharacterTab{"TabNhanVat", "TabNhanVat"};
-constexpr PopupRow DiscipleTab{"TabUeTho", "UI/Popup/PopupCharacter/TabUeTho/TabUeTho"};
-constexpr PopupRow MissionsTab{"TabNhiemVu", "UI/Popup/PopupCharacter/TabTinhNang/NhiemVu/TabNhiemVu"};
-constexpr PopupRow GuildTab{"TabGiaToc", "UI/Popup/PopupCharacter/TabTinhNang/GiaToc/TabGiaToc"};
-constexpr PopupRow FeaturesTab{"TabTinhNang", "UI/Popup/PopupCharacter/TabTinhNang/TabTinhNang"};
-constexpr PopupRow MessagesTab{"TabTinNhan", "UI/Popup/PopupCharacter/TabTinhNang/Chat/TinNhan"};
-
 // The window grows from a point to a line to its full size, and shrinks back the same way.
 constexpr Vec2 Point{0, 0.01f};
 constexpr Vec2 Line{1, 0.01f};
@@ -46,21 +39,43 @@ void PopupCharacter::Init(UiManager& ui) {
     btnCloseBig->Clicked.Add(this, &PopupCharacter::OnCloseTapped);
     btnTaiKhoan->Clicked.Add(&ui.Popups(), &PopupCatalogue::ShowPopupTaiKhoan);
 
-    const auto opener = [this](const PopupRow& tab, std::optional<Enum_Step_Mission_1> step = {}) {
-        return Callback<>(this, [this, tab, step] {
-            tabHolder->Show(tab);
-            if (step) {
-                ReportVisit(*step);
-            }
-        });
-    };
-    tabHolder->SetTabs(
-        ListTabBtn, {opener(CharacterTab), opener(DiscipleTab), opener(MissionsTab, Enum_Step_Mission_1::TAB_NHIEM_VU),
-                     opener(GuildTab), opener(FeaturesTab, Enum_Step_Mission_1::TAB_TINH_NANG),
-                     opener(MessagesTab, Enum_Step_Mission_1::TAB_TIN_NHAN)});
+    const auto visit = [this](Enum_Step_Mission_1 step) { return Callback<>(this, [step] { ReportVisit(step); }); };
+    tabHolder->SetPages(*tabBar,
+                        {
+                            {.caption = "Nhân vật", .page = TabNhanVat::Row, .icon = "Icons/Ui/character"},
+                            {.caption = "Đệ tử", .page = DiscipleTab, .icon = "Icons/Ui/disciple"},
+                            {.caption = "Nhiệm vụ",
+                             .page = MissionsTab,
+                             .then = visit(Enum_Step_Mission_1::TAB_NHIEM_VU),
+                             .icon = "Icons/Ui/mission"},
+                            {.caption = "Bang hội", .page = GuildTab, .icon = "Icons/Ui/guild", .notices = {5}},
+                            {.caption = "Tính năng",
+                             .page = TabTinhNang::Row,
+                             .then = visit(Enum_Step_Mission_1::TAB_TINH_NANG),
+                             .icon = "Icons/Ui/settings",
+                             .notices = {6, 7}},
+                            {.caption = "Tin nhắn",
+                             .page = MessagesTab,
+                             .then = visit(Enum_Step_Mission_1::TAB_TIN_NHAN),
+                             .icon = "Icons/Ui/chat",
+                             .notices = {8, 9}},
+                        });
 
     ui.Hub().AddHandleLevelXpUI({this, &PopupCharacter::UpdateExp});
     GetTabNhanVat();
+}
+
+void PopupCharacter::OnOpen() {
+    Game().Settings().SetToggleOpenMyStats(true);
+    TutorialController::Instance().CheckAction("SEND_MSG_QUEST");
+    Game().Missions().ButtonSendCompleteMission(Enum_Step_Mission_1::MENU_NHAN_VAT);
+}
+
+void PopupCharacter::Show(const PopupRow& tab) {
+    Show();
+    if (IsShown()) {
+        tabHolder->Open(tab);
+    }
 }
 
 void PopupCharacter::Show() {
@@ -111,56 +126,16 @@ void PopupCharacter::OnFolded() {
 
 void PopupCharacter::ShowChatRieng(const PlayerProperties& player) {
     ShowTabTinNhan();
-    if (TabTinNhan* messages = tabHolder->Get<TabTinNhan>(MessagesTab)) {
+    if (auto* messages = dynamic_cast<TabTinNhan*>(GetTabTinNhan())) {
         messages->AddTabProperty(player);
     }
 }
 
 void PopupCharacter::ShowChatRiengRank(const RankPB& rank) {
     ShowTabTinNhan();
-    if (TabTinNhan* messages = tabHolder->Get<TabTinNhan>(MessagesTab)) {
+    if (auto* messages = dynamic_cast<TabTinNhan*>(GetTabTinNhan())) {
         messages->ChatFromRank(rank);
     }
-}
-
-TabNhanVat* PopupCharacter::GetTabNhanVat() {
-    return tabHolder->Get<TabNhanVat>(CharacterTab);
-}
-
-PopupBase* PopupCharacter::GetTabUeTho() {
-    return tabHolder->Get(DiscipleTab);
-}
-
-PopupBase* PopupCharacter::GetTabNhiemVu() {
-    return tabHolder->Get(MissionsTab);
-}
-
-PopupBase* PopupCharacter::GetTabGiaToc() {
-    return tabHolder->Get(GuildTab);
-}
-
-TabTinhNang* PopupCharacter::GetTabTinhNang() {
-    return tabHolder->Get<TabTinhNang>(FeaturesTab);
-}
-
-PopupBase* PopupCharacter::GetTabTinNhan() {
-    return tabHolder->Get(MessagesTab);
-}
-
-void PopupCharacter::CloseTabNhanVat() {
-    tabHolder->Close(CharacterTab);
-}
-
-void PopupCharacter::CloseTabNhiemVu() {
-    tabHolder->Close(MissionsTab);
-}
-
-void PopupCharacter::CloseTabGiaToc() {
-    tabHolder->Close(GuildTab);
-}
-
-void PopupCharacter::CloseTabTinhNang() {
-    tabHolder->Close(FeaturesTab);
 }
 
 void PopupCharacter::UpdateExp(const Struct_UpdateExp& exp) {

@@ -2,58 +2,70 @@
 
 #include "engine/tweens/Tween.hpp"
 #include "engine/widgets/Label.hpp"
+#include "progression/character/TabNhanVat.hpp"
+#include "progression/character/TabTinhNang.hpp"
 #include "protocol/RecordsFwd.hpp"
 #include "ui/widgets/TabHost.hpp"
 
 namespace solvarin {
 
-class TabNhanVat;
-class TabTinhNang;
 struct PlayerProperties;
 struct Struct_UpdateExp;
 
 /// The player's own window, with its six tabs. It unfolds and folds; the open tab stays open inside the closed window.
 class PopupCharacter : public PopupBase {
 public:
-    /// In the order of the buttons.
-    enum Tab { Character, Disciple, Missions, Guild, Features, Messages };
+    static constexpr PopupRow Row{"PopupCharacter", "UI/Popup/CharacterInfoPopup"};
 
     void Init(UiManager& ui) override;
 
     /// Always opens on the bag. Nothing while the window unfolds or folds.
     void Show() override;
+    /// Opens on that tab.
+    void Show(const PopupRow& tab);
     void Close() override;
 
-    /// What a tap on the tab's button does.
-    void Onclick_BtnTab(Tab id) { tabHolder->Choose(id); }
-    void BtnTabIcon(Tab id) { tabHolder->Mark(id); }
+    /// What a tap on the tab's button does; by its place among the buttons.
+    void Onclick_BtnTab(int id) { tabHolder->Choose(id); }
+    void BtnTabIcon(int id) { tabHolder->Mark(id); }
 
     // Each closes the open tab first, and marks its own button.
-    void ShowTabNhanVat() { tabHolder->Open(Character); }
-    void ShowTabUeTho() { tabHolder->Open(Disciple); }
-    void ShowTabNhiemVu() { tabHolder->Open(Missions); }
-    void ShowTabGiaToc() { tabHolder->Open(Guild); }
-    void ShowTabTinhNang() { tabHolder->Open(Features); }
-    void ShowTabTinNhan() { tabHolder->Open(Messages); }
+    void ShowTabNhanVat() { tabHolder->Open(TabNhanVat::Row); }
+    void ShowTabUeTho() { tabHolder->Open(DiscipleTab); }
+    void ShowTabNhiemVu() { tabHolder->Open(MissionsTab); }
+    void ShowTabGiaToc() { tabHolder->Open(GuildTab); }
+    void ShowTabTinhNang() { tabHolder->Open(TabTinhNang::Row); }
+    void ShowTabTinNhan() { tabHolder->Open(MessagesTab); }
 
     /// The messages tab, on a private chat with that player.
     void ShowChatRieng(const PlayerProperties& player);
     void ShowChatRiengRank(const RankPB& rank);
 
     // Made on first use; null for a tab that this client lacks.
-    TabNhanVat* GetTabNhanVat();
-    PopupBase* GetTabUeTho();
-    PopupBase* GetTabNhiemVu();
-    PopupBase* GetTabGiaToc();
-    TabTinhNang* GetTabTinhNang();
-    PopupBase* GetTabTinNhan();
+    TabNhanVat* GetTabNhanVat() { return tabHolder->Get<TabNhanVat>(); }
+    PopupBase* GetTabUeTho() { return tabHolder->Get(DiscipleTab); }
+    PopupBase* GetTabNhiemVu() { return tabHolder->Get(MissionsTab); }
+    PopupBase* GetTabGiaToc() { return tabHolder->Get(GuildTab); }
+    TabTinhNang* GetTabTinhNang() { return tabHolder->Get<TabTinhNang>(); }
+    PopupBase* GetTabTinNhan() { return tabHolder->Get(MessagesTab); }
 
-    void CloseTabNhanVat();
-    void CloseTabNhiemVu();
-    void CloseTabGiaToc();
-    void CloseTabTinhNang();
+    void CloseTabNhanVat() { tabHolder->Close(TabNhanVat::Row); }
+    void CloseTabNhiemVu() { tabHolder->Close(MissionsTab); }
+    void CloseTabGiaToc() { tabHolder->Close(GuildTab); }
+    void CloseTabTinhNang() { tabHolder->Close(TabTinhNang::Row); }
     void OffAllTab() { tabHolder->CloseAll(); }
     void DarkColorAllTabBtn() { tabHolder->Mark(TabHost::NoTab); }
+
+    static constexpr PopupRow DiscipleTab{"TabUeTho", "UI/Popup/PopupCharacter/TabUeTho/TabUeTho", PopupLayer::Page};
+    static constexpr PopupRow MissionsTab{"TabNhiemVu", "UI/Popup/PopupCharacter/TabTinhNang/NhiemVu/TabNhiemVu",
+                                          PopupLayer::Page};
+    static constexpr PopupRow GuildTab{"TabGiaToc", "UI/Popup/PopupCharacter/TabTinhNang/GiaToc/TabGiaToc",
+                                       PopupLayer::Page};
+    static constexpr PopupRow MessagesTab{"TabTinNhan", "UI/Popup/PopupCharacter/TabTinhNang/Chat/TinNhan",
+                                          PopupLayer::Page};
+
+protected:
+    void OnOpen() override;
 
 private:
     enum class Motion { None, Unfolding, Folding };
@@ -66,7 +78,7 @@ private:
     Bound<Button> btnClose{this, "btnClose"};
     Bound<Button> btnCloseBig{this, "btnCloseBig"};
     Bound<Button> btnTaiKhoan{this, "btnTaiKhoan"};
-    BoundList<Button> ListTabBtn{this, "ListTabBtn"};
+    Bound<Node> tabBar{this, "tabBar"};
     Bound<TabHost> tabHolder{this, "tabHolder"};
     Bound<Node> _popup{this, "Frame"};
     Bound<Label> _txtSucManh{this, "_txtSucManh"};

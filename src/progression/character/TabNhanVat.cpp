@@ -20,8 +20,6 @@
 namespace solvarin {
 namespace {
 
-constexpr int BagHeader = 0;
-
 /// What each of the template's slots holds.
 constexpr TypeEquip WornSlots[] = {TypeEquip::VU_KHI,   TypeEquip::GANG,   TypeEquip::NGOC, TypeEquip::NHAN,
                                    TypeEquip::AoChoang, TypeEquip::MU,     TypeEquip::AO,   TypeEquip::QUAN,
@@ -32,38 +30,31 @@ constexpr TypeEquip WornSlots[] = {TypeEquip::VU_KHI,   TypeEquip::GANG,   TypeE
 
 void TabNhanVat::Init(UiManager& ui) {
     PopupBase::Init(ui);
-    pages->SetTabs(listBtnHeader, {{this, &TabNhanVat::ShowUiHanhTrang},
-                                   {this, &TabNhanVat::ShowUiTiemNang},
-                                   {this, &TabNhanVat::ShowUiNhanThuat},
-                                   {this, &TabNhanVat::ShowCollectionWindow}});
+    pages->SetPages(*tabBar,
+                    {
+                        {.caption = "Hành trang", .page = UiHanhTrang::Row, .then = {this, &TabNhanVat::ShowBag}},
+                        {.caption = "Tiềm năng", .page = PotentialPage},
+                        {.caption = "Kĩ năng", .page = SkillsPage},
+                        {.caption = "Sưu tập", .then = {this, &TabNhanVat::ShowCollectionWindow}},
+                    });
     btnCopyFakeId->Clicked.Add(this, &TabNhanVat::CopyfakeId);
 }
 
-void TabNhanVat::Show() {
-    if (!IsShown()) {
-        uiManager->Hub().AddHandleLevelXpUI({this, &TabNhanVat::UpdateExp});
-        uiManager->Hub().AddHandleUpdateMyPlayerProperties({this, &TabNhanVat::UpdateInfoPlayerProperty});
-        uiManager->Hub().AddHandleUpdateBagInfo({this, &TabNhanVat::UpdateListrangBi});
-        Game().Hub().AddSub_UpdateSkinPlayer({this, &TabNhanVat::ChangeType});
-        Game().Hub().AddSub_UpdateDanhHieu({this, &TabNhanVat::ChangeDanhHieu});
-    }
-    PopupBase::Show();
+void TabNhanVat::OnOpen() {
+    WorldHub& world = Game().Hub();
+    Listen(world.NotifyMyExp, {this, &TabNhanVat::UpdateExp});
+    Listen(world.NotifyMyProperties, {this, &TabNhanVat::UpdateInfoPlayerProperty});
+    Listen(world.NotifyMyInv, {this, &TabNhanVat::UpdateListrangBi});
+    Listen(world.NotifySkinPlayer, {this, &TabNhanVat::ChangeType});
+    Listen(world.NotifyDanhHieu, {this, &TabNhanVat::ChangeDanhHieu});
     Game().Me().CallSubUpdateMyExp(true);
     Game().Me().CallUpdateMyProperties();
     // The bag has the inventory published, which fills the worn slots as well.
-    pages->Open(BagHeader);
-}
-
-void TabNhanVat::Dispose() {
-    uiManager->Hub().RemoveHandleLevelXpUI({this, &TabNhanVat::UpdateExp});
-    uiManager->Hub().RemoveHandleUpdateMyPlayerProperties({this, &TabNhanVat::UpdateInfoPlayerProperty});
-    uiManager->Hub().RemoveHandleUpdateBagInfo({this, &TabNhanVat::UpdateListrangBi});
-    Game().Hub().RemoveSub_UpdateSkinPlayer({this, &TabNhanVat::ChangeType});
-    Game().Hub().RemoveSub_UpdateDanhHieu({this, &TabNhanVat::ChangeDanhHieu});
+    ShowUiHanhTrang();
 }
 
 UiHanhTrang* TabNhanVat::GetUiHanhTrang() {
-    auto* bag = pages->Get<UiHanhTrang>(BagPage);
+    auto* bag = pages->Get<UiHanhTrang>();
     uiManager->Hud().uiHanhTrang = bag;
     if (bag && bag->GetNode().Parent() != &pages->GetNode()) {
         bag->GetNode().SetParent(&pages->GetNode());
@@ -71,7 +62,7 @@ UiHanhTrang* TabNhanVat::GetUiHanhTrang() {
     return bag;
 }
 
-void TabNhanVat::ShowUiHanhTrang() {
+void TabNhanVat::ShowBag() {
     if (UiHanhTrang* bag = GetUiHanhTrang()) {
         bag->ShowHanhTrang(Enum_TypeShowHanhTrang::TuiDoNhanVat_SortAll);
     }
@@ -82,7 +73,7 @@ void TabNhanVat::ShowCollectionWindow() {
     popups.ShowPopupBST();
     // It is a window of its own, so the bag is what the player comes back to.
     if (popups.Find(PopupCatalogue::PopupBSTRow)) {
-        pages->Open(BagHeader);
+        ShowUiHanhTrang();
     } else {
         pages->ShowNote();
     }

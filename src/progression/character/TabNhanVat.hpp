@@ -1,5 +1,6 @@
 #pragma once
 
+#include "progression/character/UiHanhTrang.hpp"
 #include "ui/widgets/TabHost.hpp"
 #include "ui/widgets/items/ItemSlotUI.hpp"
 
@@ -8,24 +9,25 @@ namespace solvarin {
 enum class TypeCharacter : std::int32_t;
 
 class ItemSlotTable;
-class UiHanhTrang;
 struct PlayerProperties;
 struct Struct_UpdateExp;
 
 /// The character with what it wears, beside one of its pages: the bag, potential points or skills.
 class TabNhanVat : public PopupBase {
 public:
-    void Init(UiManager& ui) override;
-    void Show() override;
-    void Dispose() override;
+    /// A child of the character window's host.
+    static constexpr PopupRow Row{"TabNhanVat", "TabNhanVat", PopupLayer::Page};
 
-    void ShowUiHanhTrang();
-    void ShowUiTiemNang() { pages->Show(PotentialPage); }
-    void ShowUiNhanThuat() { pages->Show(SkillsPage); }
+    void Init(UiManager& ui) override;
+
+    /// Each opens its page beside the character and marks its header.
+    void ShowUiHanhTrang() { pages->Open(UiHanhTrang::Row); }
+    void ShowUiTiemNang() { pages->Open(PotentialPage); }
+    void ShowUiNhanThuat() { pages->Open(SkillsPage); }
     void ShowUiBiThuat() { pages->Show(SecretArtsPage); }
     void ShowSoSuuTam() { pages->Show(CollectionBookPage); }
 
-    void CloseUiHanhTrang() { pages->Close(BagPage); }
+    void CloseUiHanhTrang() { pages->Close(UiHanhTrang::Row); }
     void CloseUiTiemNang() { pages->Close(PotentialPage); }
     void CloseUiNhanThuat() { pages->Close(SkillsPage); }
     void CloseUiBiThuat() { pages->Close(SecretArtsPage); }
@@ -41,13 +43,16 @@ public:
     PopupBase* GetUiBiThuat() { return pages->Get(SecretArtsPage); }
     PopupBase* GetSoSuuTam() { return pages->Get(CollectionBookPage); }
 
+protected:
+    void OnOpen() override;
+
 private:
-    static constexpr PopupRow BagPage{"UiHanhTrang", "HanhTrang"};
     static constexpr PopupRow PotentialPage{"UiTiemNang", "UI/Popup/PopupCharacter/TiemNang"};
     static constexpr PopupRow SkillsPage{"UiNhanThuat", "UI/Popup/PopupCharacter/NhanThuat"};
     static constexpr PopupRow SecretArtsPage{"UiBiThuat", "UI/Popup/PopupCharacter/BiThuat"};
     static constexpr PopupRow CollectionBookPage{"SoSuuTam", "UI/Popup/PopupCharacter/SoSuuTam"};
 
+    void ShowBag();
     void ShowCollectionWindow();
     void UpdateExp(const Struct_UpdateExp& exp);
     void UpdateInfoPlayerProperty(const PlayerProperties& me);
@@ -56,7 +61,7 @@ private:
     void ChangeDanhHieu(std::int32_t titleId);
     void CopyfakeId();
 
-    BoundList<Button> listBtnHeader{this, "listBtnHeader"};
+    Bound<Node> tabBar{this, "tabBar"};
     Bound<TabHost> pages{this, "pages"};
     BoundList<ItemSlotUI> ListEquipSlot{this, "ListEquipSlot"};
     Bound<RigWidget> characterPreview{this, "characterPreview"};

@@ -6,17 +6,17 @@ namespace solvarin {
 
 void TabTinhNang::Init(UiManager& ui) {
     PopupBase::Init(ui);
-    pages->SetTabs(listBtnHeader, {pages->Opener(FriendsPage), pages->Opener(FriendsPage), pages->Opener(PartyPage),
-                                   pages->Opener(SettingsPage)});
-}
-
-void TabTinhNang::Show() {
-    PopupBase::Show();
-    ShowUIBanBe();
+    pages->SetPages(*tabBar,
+                    {
+                        {.caption = FriendsTab, .page = FriendsPage, .icon = "Icons/Ui/friends", .notices = {6}},
+                        {.caption = EnemiesTab, .page = FriendsPage, .icon = "Icons/Ui/skull"},
+                        {.caption = "Tổ đội", .page = PartyPage, .icon = "Icons/Ui/party", .notices = {7}},
+                        {.caption = "Cài đặt", .page = UiCaiDat::Row, .icon = "Icons/Ui/settings"},
+                    });
 }
 
 UiCaiDat* TabTinhNang::GetUiCaiDat() {
-    return pages->Get<UiCaiDat>(SettingsPage);
+    return pages->Get<UiCaiDat>();
 }
 
 } // namespace solvarin

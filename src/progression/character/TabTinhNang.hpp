@@ -1,29 +1,27 @@
 #pragma once
 
+#include "progression/character/UiCaiDat.hpp"
 #include "ui/widgets/TabHost.hpp"
 
 namespace solvarin {
 
-class UiCaiDat;
-
 /// The character window's tab for friends, enemies, the party and the settings.
 class TabTinhNang : public PopupBase {
 public:
+    static constexpr PopupRow Row{"TabTinhNang", "UI/Popup/PopupCharacter/TabTinhNang/TabTinhNang", PopupLayer::Page};
+
     void Init(UiManager& ui) override;
 
-    /// Always opens on the friends.
-    void Show() override;
-
     // Each closes the open page first, and marks its own header.
-    void ShowUIBanBe() { pages->Open(Friends); }
-    void ShowUIKeThu() { pages->Open(Enemies); }
-    void ShowUiToDoi() { pages->Open(Party); }
-    void ShowUiCaiDat() { pages->Open(Settings); }
+    void ShowUIBanBe() { pages->Open(FriendsTab); }
+    void ShowUIKeThu() { pages->Open(EnemiesTab); }
+    void ShowUiToDoi() { pages->Open(PartyPage); }
+    void ShowUiCaiDat() { pages->Open(UiCaiDat::Row); }
 
     void CloseUiBanBe() { pages->Close(FriendsPage); }
     void CloseUiKeThu() { pages->Close(FriendsPage); }
     void CloseUiToDoi() { pages->Close(PartyPage); }
-    void CloseUiCaiDat() { pages->Close(SettingsPage); }
+    void CloseUiCaiDat() { pages->Close(UiCaiDat::Row); }
     void CloseAllTab() { pages->CloseAll(); }
 
     // Made on first use; null for a page that this client lacks.
@@ -31,16 +29,19 @@ public:
     PopupBase* GetUiToDoi() { return pages->Get(PartyPage); }
     UiCaiDat* GetUiCaiDat();
 
+protected:
+    /// Always opens on the friends.
+    void OnOpen() override { ShowUIBanBe(); }
+
 private:
-    /// In the order of the buttons.
-    enum Header { Friends, Enemies, Party, Settings };
+    static constexpr std::string_view FriendsTab = "Bạn bè";
+    static constexpr std::string_view EnemiesTab = "Kẻ thù";
 
     /// It lists the enemies too.
     static constexpr PopupRow FriendsPage{"UiBanBe", "UI/Popup/PopupCharacter/TabTinhNang/BanBe/BanBe"};
     static constexpr PopupRow PartyPage{"UiToDoi", "UI/Popup/PopupCharacter/TabTinhNang/ToDoi/ToDoi"};
-    static constexpr PopupRow SettingsPage{"UiCaiDat", "UI/Popup/PopupCharacter/TabTinhNang/CatDat/CaiDat"};
 
-    BoundList<Button> listBtnHeader{this, "listBtnHeader"};
+    Bound<Node> tabBar{this, "tabBar"};
     Bound<TabHost> pages{this, "pages"};
 };
 

@@ -10,6 +10,8 @@ namespace solvarin {
 /// The settings page. Every change takes effect at once and is saved.
 class UiCaiDat : public PopupBase {
 public:
+    static constexpr PopupRow Row{"UiCaiDat", "UI/Popup/PopupCharacter/TabTinhNang/CatDat/CaiDat", PopupLayer::Page};
+
     void Init(UiManager& ui) override;
     void Show() override;
 

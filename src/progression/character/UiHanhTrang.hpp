@@ -24,6 +24,9 @@ enum class Enum_TypeShowHanhTrang : std::int32_t {
 /// The bag with its five filters. The character tab and the disciple tab share the one page.
 class UiHanhTrang : public PopupBase {
 public:
+    /// A child of the character tab's host.
+    static constexpr PopupRow Row{"UiHanhTrang", "HanhTrang", PopupLayer::Page};
+
     /// In the order of the buttons.
     enum class Enum_TypeSortHanhTrang : std::int32_t { SortAll, SortEquip, SortItem, SortBook, SortEvent };
 

@@ -38,7 +38,7 @@ void RegisterHudComponents(ComponentRegistry& registry) {
     registry.Add<PanelPbBoss>("PanelPbBoss");
     registry.Add<PanelServerNote>("PanelServerNote");
     registry.Add<PhoBanTimeCountUI>("PhoBanTimeCountUI");
-    registry.Add<PopupKhuVuc>("PopupKhuVuc");
+    RegisterScreen<PopupKhuVuc>(registry);
     registry.Add<PopupKhuVucItem>("PopupKhuVucItem");
     registry.Add<PopupTeleSVNamek>("PopupTeleSVNamek");
 }

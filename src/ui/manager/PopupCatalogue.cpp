@@ -31,14 +31,6 @@ const ItemInfo& RowOf(std::int64_t itemId) {
     return UtilityCode::GetItemInfoOrPlaceholder(static_cast<std::int32_t>(itemId));
 }
 
-/// Hands a popup its data, unless it is damaged.
-template <class Popup, class... Data>
-void ShowWith(Popup* popup, const Data&... data) {
-    if (popup) {
-        popup->Show(data...);
-    }
-}
-
 } // namespace
 
 PopupCatalogue& UiManager::Popups() {
@@ -46,58 +38,42 @@ PopupCatalogue& UiManager::Popups() {
 }
 
 void PopupCatalogue::ShowPopUpCharacter() {
-    Game().Settings().SetToggleOpenMyStats(true);
-    TutorialController::Instance().CheckAction("SEND_MSG_QUEST");
-    Game().Missions().ButtonSendCompleteMission(Enum_Step_Mission_1::MENU_NHAN_VAT);
-    Show(PopupCharacterRow);
-}
-
-PopupCharacter* PopupCatalogue::OpenCharacterWindow() {
-    Show(PopupCharacterRow);
-    return GetPopUpCharacter();
+    Open<PopupCharacter>();
 }
 
 void PopupCatalogue::ShowPopUpDeTu() {
-    if (PopupCharacter* window = OpenCharacterWindow()) {
-        window->ShowTabUeTho();
-    }
+    Open<PopupCharacter>(PopupCharacter::DiscipleTab);
 }
 
 void PopupCatalogue::ShowTabGiaToc() {
-    if (PopupCharacter* window = OpenCharacterWindow()) {
-        window->ShowTabGiaToc();
-    }
+    Open<PopupCharacter>(PopupCharacter::GuildTab);
 }
 
 void PopupCatalogue::OpenPOpupToDoi() {
-    if (PopupCharacter* window = OpenCharacterWindow()) {
-        window->ShowTabTinhNang();
-        if (TabTinhNang* features = window->GetTabTinhNang()) {
-            features->ShowUiToDoi();
-        }
+    if (PopupCharacter* window = Open<PopupCharacter>(TabTinhNang::Row); window && window->GetTabTinhNang()) {
+        window->GetTabTinhNang()->ShowUiToDoi();
     }
 }
 
 void PopupCatalogue::SenChatRieng(const PlayerProperties& player) {
-    if (PopupCharacter* window = OpenCharacterWindow()) {
+    if (PopupCharacter* window = Open<PopupCharacter>()) {
         window->ShowChatRieng(player);
     }
 }
 
 void PopupCatalogue::SenChatRieng(const RankPB& rank) {
-    if (PopupCharacter* window = OpenCharacterWindow()) {
+    if (PopupCharacter* window = Open<PopupCharacter>()) {
         window->ShowChatRiengRank(rank);
     }
 }
 
 void PopupCatalogue::ClosePopUpCharacter() {
-    Game().Settings().SetToggleOpenMyStats(false);
-    Close(PopupCharacterRow);
+    Close<PopupCharacter>();
 }
 
 void PopupCatalogue::UpdateKickBoTrangBi() {
-    if (Find(PopupCharacterRow)) {
-        ReportAbsent({.component = "UiTiemNang"});
+    if (Find<PopupCharacter>()) {
+        ReportAbsent("UiTiemNang");
     }
 }
 
@@ -106,16 +82,16 @@ void PopupCatalogue::ShowPopupShowInfoEquip(const EquipPB& pb, ItemState state) 
 }
 
 void PopupCatalogue::ShowPopupShowInfoEquip(const EquipData& equipData, ItemState state) {
-    ShowWith(GetPopupShowInfoEquip(), equipData, state);
+    Open<PopupShowInfoEquip>(equipData, state);
 }
 
 void PopupCatalogue::ShowPopupShowInfoItem(std::int64_t id, std::int64_t count, ItemState state) {
-    ShowWith(GetPopupShowInfoItem(), id, count, RowOf(id), state);
+    Open<PopupShowInfoItem>(id, count, RowOf(id), state);
 }
 
 void PopupCatalogue::ShowPopupShowInfoItem(std::int64_t id, std::int64_t count, ItemState state, std::int32_t fakeLevel,
                                            const std::string& fakeDes) {
-    ShowWith(GetPopupShowInfoItem(), id, count, RowOf(id), state, fakeLevel, fakeDes);
+    Open<PopupShowInfoItem>(id, count, RowOf(id), state, fakeLevel, fakeDes);
 }
 
 void PopupCatalogue::ShowPopupShowInfoItem(const EquipData* equipData, ItemState state, std::int64_t id,
@@ -132,15 +108,15 @@ void PopupCatalogue::ShowPopupShowInfoItem(const EquipData* equipData, ItemState
 }
 
 void PopupCatalogue::ShowPopupReward(const ListGiftItemPB& gifts) {
-    ShowWith(GetPopupReward(), gifts);
+    Open<PopupReward>(gifts);
 }
 
 void PopupCatalogue::ShowPopupReward(std::int32_t id, std::int32_t value) {
-    ShowWith(GetPopupReward(), id, value);
+    Open<PopupReward>(id, value);
 }
 
 void PopupCatalogue::ShowPopupReward(const std::vector<GeneralItemPB>& gifts) {
-    ShowWith(GetPopupReward(), gifts);
+    Open<PopupReward>(gifts);
 }
 
 void PopupCatalogue::ShowPopupReward(Enum_AddNewItems source, const OrderedMap<std::int32_t, std::int64_t>& counts,
@@ -150,7 +126,7 @@ void PopupCatalogue::ShowPopupReward(Enum_AddNewItems source, const OrderedMap<s
 
 void PopupCatalogue::ShowPopupReward(Enum_AddNewItems source, const OrderedMap<std::int32_t, std::int64_t>& counts,
                                      const std::vector<EquipPB>& equips, const std::vector<DeTuPB>& disciples) {
-    ShowWith(GetPopupReward(), source, counts, equips, disciples);
+    Open<PopupReward>(source, counts, equips, disciples);
 }
 
 void PopupCatalogue::OpenHuongDanTab(Enum_HuongDanShowType link) {

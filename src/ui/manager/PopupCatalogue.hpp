@@ -43,7 +43,10 @@ public:
 
     // The character window.
 
-    POPUP(PopupCharacter, GetPopUpCharacter, "UI/Popup/CharacterInfoPopup")
+    template <class T = class PopupCharacter>
+    T* GetPopUpCharacter() {
+        return Get<T>();
+    }
     void ShowPopUpCharacter();
     void ShowPopUpDeTu();
     void ShowTabGiaToc();
@@ -62,22 +65,31 @@ public:
 
     // Items.
 
-    POPUP(PopupShowInfoEquip, GetPopupShowInfoEquip, "UI/Popup/Item/PopupShowInfoEquip")
+    template <class T = class PopupShowInfoEquip>
+    T* GetPopupShowInfoEquip() {
+        return Get<T>();
+    }
     void ShowPopupShowInfoEquip(const EquipPB& pb, ItemState state);
     void ShowPopupShowInfoEquip(const EquipData& equipData, ItemState state);
-    void ClosePopupShowInfoEquip() { Close(PopupShowInfoEquipRow); }
+    void ClosePopupShowInfoEquip() { Close("PopupShowInfoEquip"); }
     /// The gem bonuses of the player or disciple being inspected; null, as this client has neither of those views.
     const std::vector<ChiSoNgocPB>* GetListChiSoNgocCurrentOther() const { return nullptr; }
 
-    POPUP(PopupShowInfoItem, GetPopupShowInfoItem, "UI/Popup/Item/PopupShowInfoItem")
+    template <class T = class PopupShowInfoItem>
+    T* GetPopupShowInfoItem() {
+        return Get<T>();
+    }
     void ShowPopupShowInfoItem(std::int64_t id, std::int64_t count, ItemState state);
     void ShowPopupShowInfoItem(std::int64_t id, std::int64_t count, ItemState state, std::int32_t fakeLevel,
                                const std::string& fakeDes);
     /// Opens the equipment popup for a record, else the item popup.
     void ShowPopupShowInfoItem(const EquipData* equipData, ItemState state, std::int64_t id, std::int64_t count);
-    void ClosePopupShowInfoItem() { Close(PopupShowInfoItemRow); }
+    void ClosePopupShowInfoItem() { Close("PopupShowInfoItem"); }
 
-    POPUP(PopupReward, GetPopupReward, "UI/Popup/PopupReward")
+    template <class T = class PopupReward>
+    T* GetPopupReward() {
+        return Get<T>();
+    }
     void ShowPopupReward(const ListGiftItemPB& gifts);
     void ShowPopupReward(std::int32_t id, std::int32_t value);
     void ShowPopupReward(const std::vector<GeneralItemPB>& gifts);
@@ -116,9 +128,12 @@ public:
     /// Does nothing in a battle mode.
     void ShowPopupWorldMap();
 
-    POPUP(PopupKhuVuc, GetPopupKhuVuc, "UI/Popup/KhuVuc/PopupKhuVuc")
-    void ShowPopUpKhuVuc() { Show(PopupKhuVucRow); }
-    void ClosePopUpKhuVuc() { Close(PopupKhuVucRow); }
+    template <class T = class PopupKhuVuc>
+    T* GetPopupKhuVuc() {
+        return Get<T>();
+    }
+    void ShowPopUpKhuVuc() { Open("PopupKhuVuc"); }
+    void ClosePopUpKhuVuc() { Close("PopupKhuVuc"); }
 
     POPUP(PopupTeleSVNamek, GetPopupTeleSVNamek, "UI/Popup/KhuVuc/PopupMapSvNamek")
     void ShowPopupTeleRadarNamek() { Show(PopupTeleSVNamekRow); }
@@ -293,7 +308,6 @@ public:
     void ClosePopupTaoCode() { Close(PopupTaoCodeRow); }
 
 private:
-    PopupCharacter* OpenCharacterWindow();
     void GoToBeanTree();
 };
 

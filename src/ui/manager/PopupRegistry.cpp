@@ -64,10 +64,48 @@ void PopupRegistry::CloseAllPopup() {
     }
 }
 
-void PopupRegistry::ReportAbsent(const PopupRow& row) {
-    if (_reported.insert(row.component).second) {
-        Log::Warning("This client has no screen {}", row.component);
+void PopupRegistry::Open(std::string_view component) {
+    if (const PopupRow* row = Service<ScreenList>().Find(component)) {
+        Show(*row);
+    } else {
+        ReportAbsent(component);
     }
+}
+
+void PopupRegistry::Close(std::string_view component) {
+    if (const PopupRow* row = Service<ScreenList>().Find(component)) {
+        Close(*row);
+    }
+}
+
+void PopupRegistry::OpenWhenLoaded(std::string_view component) {
+    if (const PopupRow* row = Service<ScreenList>().Find(component)) {
+        ShowWhenLoaded(*row);
+    } else {
+        ReportAbsent(component);
+    }
+}
+
+void PopupRegistry::ReportAbsent(std::string_view component) {
+    if (_reported.insert(component).second) {
+        Log::Warning("This client has no screen {}", component);
+    }
+}
+
+std::vector<PopupRow> PopupRegistry::Rows() const {
+    std::vector<PopupRow> rows;
+    const ScreenList& screens = Service<ScreenList>();
+    for (const PopupRow& row : screens.Rows()) {
+        if (row.layer != PopupLayer::Page) {
+            rows.push_back(row);
+        }
+    }
+    for (const PopupRow& row : _declared) {
+        if (!screens.Find(row.component)) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
 }
 
 Node* PopupRegistry::FindNode(const PopupRow& row) const {
@@ -78,7 +116,7 @@ Node* PopupRegistry::FindNode(const PopupRow& row) const {
 bool PopupRegistry::IsAvailable(const PopupRow& row) {
     const bool isRegistered = Service<ComponentRegistry>().Find(row.component) != nullptr;
     if (!isRegistered) {
-        ReportAbsent(row);
+        ReportAbsent(row.component);
     }
     return isRegistered;
 }

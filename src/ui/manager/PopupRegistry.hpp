@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Object.hpp"
+#include "ui/ScreenRow.hpp"
 
 #include <map>
 #include <set>
@@ -12,17 +13,6 @@ namespace solvarin {
 class Node;
 class PopupBase;
 class UiManager;
-
-/// Where a popup is created. Closing all popups spares those on the fixed HUD canvas.
-enum class PopupLayer { Popups, FixedHud };
-
-/// What the registry knows of a popup.
-struct PopupRow {
-    /// The component on the template's root. While none is registered under this name, the client lacks the screen.
-    std::string_view component;
-    std::string_view templatePath;
-    PopupLayer layer = PopupLayer::Popups;
-};
 
 /// Creates each popup on first use and keeps it for the life of the scene. A template's root is `active="false"`.
 class PopupRegistry : public Object {
@@ -40,22 +30,57 @@ public:
     /// Does nothing unless the popup is open.
     void Close(const PopupRow& row);
 
+    /// The screen, made if need be: `Get<PopupKhuVuc>()`. The caller includes the screen's header.
+    template <class Screen>
+    Screen* Get() {
+        return dynamic_cast<Screen*>(Get(Screen::Row));
+    }
+
+    /// The screen if it has been made.
+    template <class Screen>
+    Screen* Find() const {
+        return dynamic_cast<Screen*>(Find(Screen::Row));
+    }
+
+    /// Shows the screen, handing it the arguments of its `Show`: `Open<PopupNpcChat1>(chatId, mission, info)`.
+    /// Null, and nothing shown, when the client lacks the screen or it is damaged.
+    template <class Screen, class... Args>
+    Screen* Open(const Args&... args) {
+        Screen* screen = Get<Screen>();
+        if (screen) {
+            screen->Show(args...);
+        }
+        return screen;
+    }
+
+    template <class Screen>
+    void Close() {
+        Close(Screen::Row);
+    }
+
+    /// By the component's name, for a screen that may be missing from this client: it warns once if it is.
+    void Open(std::string_view component);
+    void Close(std::string_view component);
+    void OpenWhenLoaded(std::string_view component);
+
     /// Fetches the template's bundle behind the loading overlay if need be, then creates and shows the popup.
     void ShowWhenLoaded(const PopupRow& row);
 
     /// Closes all that is on show in the popup layer, windows before their pages.
     void CloseAllPopup();
 
-    /// Warns, once for each screen, that the client lacks it. The row's name must be a literal.
-    void ReportAbsent(const PopupRow& row);
+    /// Warns, once for each screen, that the client lacks it. The name must be a literal.
+    void ReportAbsent(std::string_view component);
+    void ReportAbsent(const PopupRow& row) { ReportAbsent(row.component); }
 
-    /// Every popup that has been declared, whether or not this client has its screen.
-    const std::vector<PopupRow>& Rows() const { return _rows; }
+    /// Every screen of the popup layers that this client has.
+    std::vector<PopupRow> Rows() const;
 
 protected:
-    /// Returns true, so that a popup's declaration can call it as an initialiser.
+    /// A row that the catalogue declares for a screen without a row of its own. Returns true, so that a declaration
+    /// can call it as an initialiser.
     bool List(const PopupRow& row) {
-        _rows.push_back(row);
+        _declared.push_back(row);
         return true;
     }
 
@@ -69,7 +94,7 @@ private:
 
     std::map<std::string_view, Ref<Node>> _instances;
     std::set<std::string_view> _reported;
-    std::vector<PopupRow> _rows;
+    std::vector<PopupRow> _declared;
 };
 
 } // namespace solvarin

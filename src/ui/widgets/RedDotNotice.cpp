@@ -13,7 +13,7 @@ namespace solvarin {
 void RedDotNotice::Configure(const Element& element) {
     ListActionCheck = element.Ints("kinds");
     isFinal = element.Bool("final");
-    if (ListActionCheck.empty()) {
+    if (element.Has("kinds") && ListActionCheck.empty()) {
         element.Fail("a notice dot needs at least one of its kinds");
     }
 }

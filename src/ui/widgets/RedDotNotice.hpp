@@ -14,6 +14,8 @@ class UiManager;
 class RedDotNotice : public Component {
 public:
     void UpdateData(const std::vector<std::int32_t>& data) { redot->SetActive(ActionCheck(data)); }
+    /// For a dot made in code, before it is enabled.
+    void SetKinds(std::vector<std::int32_t> kinds) { ListActionCheck = std::move(kinds); }
     bool ActionCheck(const std::vector<std::int32_t>& data) const;
     void Onclick_CheckNotice();
 

@@ -28,7 +28,7 @@ void RegisterSharedWidgets(ComponentRegistry& registry) {
 
     registry.Add<ItemGrid>("ItemGrid");
     registry.Add<ItemSlotUI>("ItemSlotUI");
-    registry.Add<PopupReward>("PopupReward");
+    RegisterScreen<PopupReward>(registry);
     registry.Add<RewardStrip>("RewardStrip");
 
     registry.Add<ItemGiftCode>("ItemGiftCode");

@@ -1,36 +1,89 @@
 #include "ui/widgets/TabHost.hpp"
 
-#include "engine/Engine.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/templates/ComponentRegistry.hpp"
+#include "engine/templates/Element.hpp"
 #include "engine/templates/Templates.hpp"
+#include "engine/widgets/Image.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
+#include "ui/manager/RedDotList.hpp"
 #include "ui/manager/UiManager.hpp"
+#include "ui/widgets/RedDotNotice.hpp"
+
+#include <fmt/core.h>
 
 namespace solvarin {
 namespace {
 
 constexpr std::string_view NoteTemplate = "UI/Popup/ComingSoon";
+constexpr std::string_view NoticeDotTemplate = "Widgets/NoticeDot";
 
 } // namespace
 
-void TabHost::SetTabs(const BoundList<Button>& buttons, std::initializer_list<Callback<>> openers) {
-    _openers = openers;
-    for (int tab = 0; tab < std::ssize(_openers); ++tab) {
-        _buttons.emplace_back(buttons[tab]);
-        buttons[tab].Clicked.Add(this, [this, tab] { Choose(tab); });
+void TabHost::Configure(const Element& element) {
+    UiComponent::Configure(element);
+    for (const Element& child : element.children) {
+        if (child.tag == "tab" && !child.children.empty()) {
+            _tabTemplate = &child.children.front();
+        }
     }
 }
 
-Callback<> TabHost::Opener(const PopupRow& page) {
-    return {this, [this, page] { Show(page); }};
+void TabHost::SetPages(Node& bar, std::vector<TabPage> tabs, TabLook look) {
+    if (!_tabTemplate) {
+        throw TemplateError(fmt::format("{}: the tab host has no <tab> to make its buttons of", GetNode().Name()));
+    }
+    _tabs = std::move(tabs);
+    _look = look;
+    for (int tab = 0; tab < TabCount(); ++tab) {
+        MakeButton(bar, _tabs[tab], tab);
+    }
+}
+
+void TabHost::MakeButton(Node& bar, const TabPage& tab, int index) {
+    Button& button = Templates::Instantiate<Button>(*_tabTemplate, &bar);
+    button.SetText(tab.caption);
+    if (!tab.icon.empty()) {
+        const Node* picture = button.GetNode().FindByName("icon");
+        Image& icon = picture ? *picture->GetComponent<Image>() : button.Icon();
+        icon.LoadSprite(tab.icon);
+    }
+    if (!tab.notices.empty()) {
+        auto& dot = Templates::Instantiate<RedDotNotice>(NoticeDotTemplate, &button.GetNode());
+        dot.SetKinds(tab.notices);
+        dot.UpdateData(Ui().RedDots().listRedDoteNotice());
+    }
+    button.Clicked.Add(this, [this, index] { Choose(index); });
+    _buttons.emplace_back(button);
 }
 
 void TabHost::Open(int tab) {
     Mark(tab);
     CloseAll();
     _current = tab;
-    _openers.at(tab)();
+    const TabPage& opened = _tabs.at(tab);
+    if (!opened.page.component.empty()) {
+        Show(opened.page);
+    }
+    opened.then();
+}
+
+void TabHost::Open(const PopupRow& page) {
+    for (int tab = 0; tab < TabCount(); ++tab) {
+        if (_tabs[tab].page.component == page.component) {
+            Open(tab);
+            return;
+        }
+    }
+    Show(page);
+}
+
+void TabHost::Open(std::string_view caption) {
+    const auto tab = std::ranges::find(_tabs, caption, &TabPage::caption);
+    if (tab == _tabs.end()) {
+        throw std::out_of_range(fmt::format("{} has no tab \"{}\"", GetNode().Name(), caption));
+    }
+    Open(static_cast<int>(tab - _tabs.begin()));
 }
 
 void TabHost::Choose(int tab) {
@@ -43,7 +96,11 @@ void TabHost::Choose(int tab) {
 
 void TabHost::Mark(int tab) {
     for (int i = 0; i < std::ssize(_buttons); ++i) {
-        _buttons[i]->SetSelected(i == tab);
+        if (_look == TabLook::Selected) {
+            _buttons[i]->SetSelected(i == tab);
+        } else {
+            _buttons[i]->SetInteractable(i != tab);
+        }
     }
 }
 
@@ -63,7 +120,7 @@ PopupBase* TabHost::Get(const PopupRow& page) {
 
 Node* TabHost::Make(const PopupRow& page) {
     if (!Service<ComponentRegistry>().Find(page.component)) {
-        Ui().Popups().ReportAbsent(page);
+        Ui().Popups().ReportAbsent(page.component);
         return nullptr;
     }
     Node* child = GetNode().Find(page.templatePath);

@@ -3,48 +3,72 @@
 #include "engine/scene/Bound.hpp"
 #include "engine/widgets/controls/Button.hpp"
 #include "ui/PopupBase.hpp"
-#include "ui/manager/PopupRegistry.hpp"
 
-#include <initializer_list>
 #include <map>
+#include <string_view>
 #include <vector>
 
 namespace solvarin {
 
-/// The place where a window shows one of its pages, and the tab buttons that choose among them.
+/// One tab of a `TabHost`: its button's caption, the page that it shows, and what else it does.
+struct TabPage {
+    std::string_view caption;
+    /// The page, shown in the host. A tab without one only runs `then`.
+    PopupRow page = {};
+    /// Runs after the page is shown.
+    Callback<> then = {};
+    /// A sprite for the button's picture.
+    std::string_view icon = {};
+    /// The notices that light a red dot on the button, as `<NoticeDot kinds>`.
+    std::vector<std::int32_t> notices = {};
+};
+
+/// How the current tab's button looks: selected, or not interactable (the look of a filter).
+enum class TabLook { Selected, Locked };
+
+/// The place where a window shows one of its pages, and the tab buttons that choose among them. Given its table, it
+/// makes one button for each tab from its `<tab>` child, in the bar that the window names:
+///
+///     <Row name="tabBar" gap="3"/>
+///     <TabHost name="pages" grow="1"><tab><Tab grow="1" fontSize="18"/></tab></TabHost>
+///
 /// A page is a `PopupBase` that is made and given its `Init` on first use, and then kept.
 class TabHost : public UiComponent {
 public:
     static constexpr int NoTab = -1;
 
-    /// Gives each button its opener, which shows a page. Buttons beyond the openers are left alone.
-    void SetTabs(const BoundList<Button>& buttons, std::initializer_list<Callback<>> openers);
+    /// Makes the tab buttons. Call it once, from the window's `Init`.
+    void SetPages(Node& bar, std::vector<TabPage> tabs, TabLook look = TabLook::Selected);
 
-    /// The opener of a tab that only shows its page.
-    Callback<> Opener(const PopupRow& page);
-
-    /// Marks the tab, closes what is open and runs the tab's opener, even if it is the current one.
+    /// Marks the tab, closes what is open and opens the tab, even if it is the current one.
     void Open(int tab);
+
+    /// The tab that shows `page`; without one, only shows the page.
+    void Open(const PopupRow& page);
+
+    /// The tab by its caption, for two tabs that share a page.
+    void Open(std::string_view caption);
 
     /// The same unless the tab is open already: what a tap on its button does.
     void Choose(int tab);
 
-    /// Gives a button the selected look and opens nothing.
+    /// Gives a button the current look and opens nothing.
     void Mark(int tab);
 
     /// The tab that is open; `NoTab` after `CloseAll`.
     int Current() const { return _current; }
+    int TabCount() const { return static_cast<int>(_tabs.size()); }
+    Button& TabButton(int tab) const { return *_buttons.at(tab); }
 
     /// The page, made if need be; null when this client lacks it or it is damaged.
-    /// In place of a template, a row may name a child of the host.
     PopupBase* Get(const PopupRow& page);
 
     template <class Page>
-    Page* Get(const PopupRow& page) {
-        return dynamic_cast<Page*>(Get(page));
+    Page* Get() {
+        return dynamic_cast<Page*>(Get(Page::Row));
     }
 
-    /// Shows the page or, when there is none, a note that it is yet to come.
+    /// Shows the page, or, when there is none, a note that it is yet to come. Marks no button.
     void Show(const PopupRow& page);
     void ShowNote();
 
@@ -52,13 +76,19 @@ public:
     void Close(const PopupRow& page);
     void CloseAll();
 
+protected:
+    void Configure(const Element& element) override;
+
 private:
     Node* Make(const PopupRow& page);
+    void MakeButton(Node& bar, const TabPage& tab, int index);
 
+    const Element* _tabTemplate = nullptr;
+    std::vector<TabPage> _tabs;
     std::vector<LastingRef<Button>> _buttons;
-    std::vector<Callback<>> _openers;
     std::map<std::string_view, Ref<PopupBase>> _pages;
     Ref<Node> _note;
+    TabLook _look = TabLook::Selected;
     int _current = NoTab;
 };
 

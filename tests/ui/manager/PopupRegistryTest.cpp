@@ -1,4 +1,5 @@
 #include "engine/templates/Templates.hpp"
+#include "engine/widgets/controls/Button.hpp"
 #include "tests/world/WorldFixture.hpp"
 #include "ui/PopupBase.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
@@ -24,6 +25,34 @@ struct Probe : PopupBase {
     bool isFaulty = false;
 };
 
+/// A screen that takes data and listens while it is open.
+struct Form : PopupBase {
+    static constexpr PopupRow Row{"ProbeForm", "Test/Form"};
+
+    using PopupBase::ConfirmThenSend;
+    using PopupBase::IsAwaitingAnswer;
+    using PopupBase::Listen;
+    using PopupBase::Show;
+
+    void Show(int value) {
+        PopupBase::Show();
+        shown = value;
+    }
+
+    void OnOpen() override {
+        ++openings;
+        Listen(changed, {this, [this] { ++heard; }});
+    }
+
+    Button& Send() { return *GetNode().Find("send")->GetComponent<Button>(); }
+
+    Event<> changed;
+    Event<> answered;
+    int openings = 0;
+    int heard = 0;
+    int shown = 0;
+};
+
 constexpr PopupRow Window{"ProbeWindow", "Test/Window"};
 constexpr PopupRow Pinned{"ProbePinned", "Test/Pinned", PopupLayer::FixedHud};
 
@@ -34,6 +63,8 @@ protected:
         for (const char* name : {"ProbeWindow", "ProbePinned", "ProbePage"}) {
             Service<ComponentRegistry>().Add<Probe>(name);
         }
+        RegisterScreen<Form>(Service<ComponentRegistry>());
+        Templates::Define("Test/Form", R"(<ProbeForm active="false"><Button name="send"/></ProbeForm>)");
         Templates::Define("Test/Window", R"(<ProbeWindow active="false"><ProbePage name="page"/></ProbeWindow>)");
         Templates::Define("Test/Pinned", "<ProbePinned/>");
     }
@@ -97,6 +128,90 @@ TEST_F(PopupRegistryTest, APopupOfABundleOpensOnceItIsLoaded) {
     Popups().ShowWhenLoaded(Bundled);
     EXPECT_EQ(Ui().GetPopupLayer().ChildCount(), 1);
     EXPECT_TRUE(Get(Bundled).IsShown());
+}
+
+TEST_F(PopupRegistryTest, AScreenOpensByItsClassWithItsDataAndByTheNameOfItsRow) {
+    Form* form = Popups().Open<Form>(7);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->shown, 7);
+    EXPECT_EQ(Popups().Find<Form>(), form);
+    Popups().Close<Form>();
+    EXPECT_FALSE(form->IsShown());
+
+    Popups().Open("ProbeForm");
+    EXPECT_TRUE(form->IsShown());
+    Popups().Close("ProbeForm");
+    EXPECT_FALSE(form->IsShown());
+    EXPECT_EQ(Service<ScreenList>().Find("ProbeForm")->templatePath, "Test/Form");
+
+    LogCapture log;
+    Popups().Open("NoSuchScreen");
+    Popups().Open("NoSuchScreen");
+    EXPECT_EQ(log.lines, Lines{"This client has no screen NoSuchScreen"});
+}
+
+TEST_F(PopupRegistryTest, WhatAScreenListensToEndsWhenItClosesAndOpeningAgainListensOnce) {
+    Form& form = *Popups().Open<Form>(1);
+    form.Show(2);
+    form.changed();
+    EXPECT_EQ(form.openings, 1);
+    EXPECT_EQ(form.heard, 1);
+
+    form.Close();
+    form.changed();
+    EXPECT_EQ(form.heard, 1);
+    EXPECT_TRUE(form.changed.Empty());
+
+    form.Show(3);
+    form.changed();
+    EXPECT_EQ(form.heard, 2);
+    EXPECT_EQ(form.changed.Count(), 1u);
+    form.Close();
+}
+
+TEST_F(PopupRegistryTest, AScreenClosesSafelyAfterAnEventItListenedToIsGone) {
+    Form& form = *Popups().Open<Form>(1);
+    {
+        Event<> shortLived;
+        form.Listen(shortLived, {&form, [] {}});
+    }
+    form.Close();
+    EXPECT_FALSE(form.IsShown());
+}
+
+TEST_F(PopupRegistryTest, ASendKeepsItsButtonLockedUntilTheAnswerTheCloseOrTheTimeout) {
+    Form& form = *Popups().Open<Form>(1);
+    int sent = 0;
+    const auto send = [&] { ++sent; };
+
+    // On yes, it sends and waits for the answer; a second tap while it waits sends nothing.
+    form.ConfirmThenSend(form.Send(), "Gửi đi?", form.answered, send);
+    EXPECT_EQ(sent, 0);
+    Answer(true);
+    EXPECT_EQ(sent, 1);
+    EXPECT_FALSE(form.Send().IsInteractable());
+    form.ConfirmThenSend(form.Send(), {}, form.answered, send);
+    EXPECT_EQ(sent, 1);
+    form.answered();
+    EXPECT_TRUE(form.Send().IsInteractable());
+    EXPECT_TRUE(form.answered.Empty());
+
+    // No sends on no.
+    form.ConfirmThenSend(form.Send(), "Gửi đi?", form.answered, send);
+    Answer(false);
+    EXPECT_EQ(sent, 1);
+    EXPECT_TRUE(form.Send().IsInteractable());
+
+    // Without an answer, closing the screen or the wait's end opens the button again.
+    form.ConfirmThenSend(form.Send(), {}, form.answered, send);
+    form.Close();
+    EXPECT_TRUE(form.Send().IsInteractable());
+    form.Show(1);
+    form.ConfirmThenSend(form.Send(), {}, form.answered, send);
+    EXPECT_EQ(sent, 3);
+    engine.Advance(std::chrono::seconds(static_cast<int>(PopupBase::AnswerWaitSeconds) + 1));
+    EXPECT_TRUE(form.Send().IsInteractable());
+    EXPECT_FALSE(form.IsAwaitingAnswer());
 }
 
 } // namespace

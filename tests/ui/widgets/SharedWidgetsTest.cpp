@@ -1,5 +1,6 @@
 #include "combat/skills/SkillProperties.hpp"
 #include "engine/platform/Window.hpp"
+#include "items/details/PopupShowInfoItem.hpp"
 #include "items/model/ItemSources.hpp"
 #include "protocol/records/DiscipleRecords.hpp"
 #include "protocol/records/RewardRecords.hpp"
@@ -74,7 +75,7 @@ TEST_F(SharedWidgets, ASlotShowsTheCountOrTheLevelAndForgetsItsLastItem) {
 
     slot.InitShowSmallInfo(1001, 1, 5, "Quà tặng");
     Click(slot, "thisBtn");
-    EXPECT_THAT(Read(*Ui().Popups().Find(PopupCatalogue::PopupShowInfoItemRow)),
+    EXPECT_THAT(Read(*Ui().Popups().Find(PopupShowInfoItem::Row)),
                 testing::AllOf(HasSubstr("Kiếm Tập Sự +5"), HasSubstr("Quà tặng")));
 
     Ui().Popups().CloseAllPopup();

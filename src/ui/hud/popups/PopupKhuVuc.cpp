@@ -2,7 +2,6 @@
 
 #include "engine/base/Log.hpp"
 #include "net/SendMsgUtils.hpp"
-#include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiHub.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
@@ -28,23 +27,19 @@ std::string NameOfMap(std::int32_t mapId) {
 
 void PopupKhuVuc::Init(UiManager& ui) {
     PopupBase::Init(ui);
-    BtnClose->Clicked.Add(&ui.Popups(), &PopupCatalogue::ClosePopUpKhuVuc);
-    btnClose2->Clicked.Add(&ui.Popups(), &PopupCatalogue::ClosePopUpKhuVuc);
+    BtnClose->Clicked.Add(this, &PopupKhuVuc::Close);
+    btnClose2->Clicked.Add(this, &PopupKhuVuc::Close);
     btnRoomNormal->Clicked.Add(this, [this] { Onclick_ChangeTypeRoom(NormalAreas); });
     btnRoomVip->Clicked.Add(this, [this] { Onclick_ChangeTypeRoom(VipAreas); });
     _scroller->Bind<PopupKhuVucItem>(this, &PopupKhuVuc::GetCellView);
 }
 
-void PopupKhuVuc::Show() {
-    if (!IsShown()) {
-        uiManager->Hub().AddHandleArea({this, &PopupKhuVuc::InitData});
-    }
-    PopupBase::Show();
+void PopupKhuVuc::OnOpen() {
+    Listen(uiManager->Hub().CallUpDataArea, {this, &PopupKhuVuc::InitData});
     SendMsgUtils::SendGetInfoArea(CurrentAreas);
 }
 
 void PopupKhuVuc::Dispose() {
-    uiManager->Hub().RemoveHandleArea({this, &PopupKhuVuc::InitData});
     // Rows that stayed would lead back to this map when the list is opened on another.
     listAreaInfoPB = {};
     _scroller->Reload(0);
@@ -62,7 +57,8 @@ void PopupKhuVuc::InitData(const ListAreaInfoPB& areas) {
 
 void PopupKhuVuc::Onclick_ChangeTypeRoom(std::int32_t id) {
     SelectTab(id);
-    SendMsgUtils::SendGetInfoArea(id);
+    Button& tapped = id == VipAreas ? *btnRoomVip : *btnRoomNormal;
+    ConfirmThenSend(tapped, {}, uiManager->Hub().CallUpDataArea, [id] { SendMsgUtils::SendGetInfoArea(id); });
 }
 
 void PopupKhuVuc::SelectTab(std::int32_t typeMap) {

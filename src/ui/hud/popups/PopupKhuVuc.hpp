@@ -9,14 +9,18 @@ namespace solvarin {
 /// The areas of the current map, normal and VIP, with how crowded each is.
 class PopupKhuVuc final : public PopupBase {
 public:
+    static constexpr PopupRow Row{"PopupKhuVuc", "UI/Popup/KhuVuc/PopupKhuVuc"};
+
     void Init(UiManager& ui) override;
-    void Show() override;
     void Dispose() override;
 
     void InitData(const ListAreaInfoPB& areas);
 
     /// Asks for the areas of that map type.
     void Onclick_ChangeTypeRoom(std::int32_t id);
+
+protected:
+    void OnOpen() override;
 
 private:
     static constexpr std::size_t numberOfCellsPerRow = 2;

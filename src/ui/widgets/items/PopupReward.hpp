@@ -10,6 +10,8 @@ namespace solvarin {
 /// Lists what the player has just received. After a container it offers to open ten more.
 class PopupReward : public PopupBase {
 public:
+    static constexpr PopupRow Row{"PopupReward", "UI/Popup/PopupReward"};
+
     void Init(UiManager& ui) override;
 
     /// Opens with nothing listed.
