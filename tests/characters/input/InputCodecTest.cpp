@@ -6,8 +6,11 @@ namespace solvarin {
 namespace {
 
 TEST(InputCodec, AttacksCarryTheirIndexAndFacing) {
-    const std::tuple<int, bool, int> cases[] = {{1, false, 101},
+    const std::tuple<int, bool, int> cases[] = {{0, false, 100},
+                                                {0, true, 200},
+                                                {1, false, 101},
                                                 {1, true, 201},
+                                                {99, false, 199},
                                                 {100, true, 300},
                                                 {10'000'003, false, 10'000'003},
                                                 {10'000'003, true, 20'000'003}};
