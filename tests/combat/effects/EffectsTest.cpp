@@ -7,6 +7,7 @@
 #include "combat/skills/SkillLoadout.hpp"
 #include "combat/skills/SkillsManager.hpp"
 #include "engine/animation/RigView.hpp"
+#include "engine/base/Time.hpp"
 #include "sandbox/world/Skills.hpp"
 #include "tests/combat/FightJourney.hpp"
 
@@ -126,6 +127,37 @@ TEST_F(EffectsJourney, StunBindAndSealHoldMeUntilTheLastOfThemEnds) {
     EXPECT_FALSE(CanWalk());
     Wait(300ms);
     EXPECT_TRUE(CanWalk());
+}
+
+TEST_F(EffectsJourney, AnEffectLastsItsDurationToTheStep) {
+    StatusEffects& statuses = Game().Effects().Statuses();
+    statuses.ActiveEffectVisual({.Value = 1000,
+                                 .EfxType = KAIOKEN,
+                                 .IdTarget = myId,
+                                 .TransformTarget = Me().GetTransform(),
+                                 .TypeTarget = TypeTarget::Player,
+                                 .IsMe = true});
+    constexpr int Steps = 1000 / Time::FixedStepMs;
+    for (int step = 1; step < Steps; ++step) {
+        statuses.CheckExpired();
+        ASSERT_TRUE(On(myId, KAIOKEN)) << "step " << step;
+    }
+    statuses.CheckExpired();
+    EXPECT_FALSE(On(myId, KAIOKEN));
+}
+
+TEST_F(EffectsJourney, OnlyWhatLandsOnMeHoldsMe) {
+    const std::int32_t monster = Spawn(2300);
+    const sandbox::Bot& other = Invite("Bạn", 1700);
+    const std::int32_t shield = Teach(2);
+    for (const std::int64_t unit : {other.Id(), std::int64_t{monster}}) {
+        for (const EffectType type : {CHOANG_BY_TK, BI_TROI_TUYET_KI_4, MA_PHONG_BA, HON_LOAN, SILENT_BY_BT}) {
+            Tell(unit, type, 10'000);
+            ASSERT_TRUE(On(unit, type)) << NameOf(type);
+        }
+    }
+    EXPECT_TRUE(CanWalk());
+    EXPECT_TRUE(Game().Loadout().CallOnClickSkill(shield, false, false));
 }
 
 TEST_F(EffectsJourney, SilenceRefusesArtsWhileItLasts) {
