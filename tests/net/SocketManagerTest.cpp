@@ -77,6 +77,21 @@ TEST_F(SocketManagerTest, AFloodPausesTheReadAndLosesNothing) {
     }
 }
 
+TEST_F(SocketManagerTest, MoreThanMayWaitAtOnceFlowsThroughInTheWhole) {
+    // Each message carries a megabyte that its record does not know, and all of them are more than may wait at once.
+    constexpr std::size_t Megabyte = 1 << 20;
+    constexpr int Count = Connection::MaxWaitingBytes / Megabyte + 4;
+    std::string stream;
+    for (int i = 0; i < Count; ++i) {
+        stream += ServerFrame{CMDClient::ENEMY_DIE, Codec::Encode(PBIntString{i, std::string(Megabyte, 'x')})}.ToBytes();
+    }
+    Connect();
+    const std::jthread writer([&] { server.Write(stream); });
+    RunUntilSeen(Count);
+    EXPECT_EQ(seen.front(), "0");
+    EXPECT_EQ(seen.back(), std::to_string(Count - 1));
+}
+
 TEST_F(SocketManagerTest, HandlerFormsTreatNoRecordAsTheySay) {
     handlers.On(CMDClient::ENEMY_DIE, [this](const PBInt&) { seen.push_back("guarded"); });
     handlers.OnOptional(CMDClient::ENEMY_DIE, [this](const PBInt* n) { seen.push_back(n ? "some" : "none"); });
