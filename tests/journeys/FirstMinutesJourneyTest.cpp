@@ -316,6 +316,23 @@ TEST_F(FirstMinutesJourney, SkippingTheTutorialEndsItThereAndItsWaitDoesNothingL
     EXPECT_EQ(Game().IsCantGetInput(), 0);
 }
 
+TEST_F(FirstMinutesJourney, AWaitThatTheTutorialHasLeftDoesNotMoveTheNextStepOn) {
+    TutorialController& tutorial = TutorialController::Instance();
+    WaitFor(Text("Chào mừng con tới Làng Tre Xanh!"));
+    Tap("_btnContinue");
+    PressKey(Key::D, 300ms);
+    WaitFor(Text("Đi tiếp sang phải"));
+
+    // A mission taken quickly starts its own steps while the walking hint still waits its six seconds.
+    tutorial.StartTutorial(100);
+    EXPECT_EQ(tutorial.WaitingFor(), "SEND_MSG_QUEST");
+    Wait(7s);
+    EXPECT_TRUE(tutorial.IsRunning());
+    EXPECT_EQ(tutorial.WaitingFor(), "SEND_MSG_QUEST");
+    Tap("openPopupTele");
+    EXPECT_FALSE(tutorial.IsRunning());
+}
+
 TEST_F(FirstMinutesJourney, ALiftedControlOnlyAPressMovesOnAndGoesBackToItsPlace) {
     TutorialController& tutorial = TutorialController::Instance();
     tutorial.Skip();
