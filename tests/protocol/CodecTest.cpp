@@ -76,10 +76,14 @@ TEST(Codec, EveryRecordMatchesTheReferenceEncoder) {
     }
 }
 
-TEST(Codec, WritesNegativeNumbersAndZeroEntriesInFull) {
+TEST(Codec, WritesNegativeNumbersZeroEntriesAndEmptyRecordsInFull) {
     EXPECT_EQ(ToHex(Codec::Encode(PBInt{-1})), "08ffffffffffffffffff01");
     EXPECT_EQ(ToHex(Codec::Encode(PBListInt{{0, -1}})), "0a0b00ffffffffffffffffff01");
     EXPECT_EQ(ToHex(Codec::Encode(MapIntIntPB{{{0, 0}}})), "0a0408001000");
+    // A record that is there but empty still says that it is there.
+    EXPECT_EQ(ToHex(Codec::Encode(InfoOtherPlayerPB{.Character = MainCharacterPB{}})), "0a00");
+    EXPECT_EQ(ToHex(Codec::Encode(AttackInfoPB{.listTargetEnemies = {{7, {}}}})), "2a0408071200");
+    EXPECT_EQ(Decoded<InfoOtherPlayerPB>("0a00"), "{Character: {}}");
 }
 
 TEST(Codec, ReadsEveryFormThatAPeerMayWrite) {
@@ -90,6 +94,8 @@ TEST(Codec, ReadsEveryFormThatAPeerMayWrite) {
     EXPECT_EQ(Decoded<PBInt>("4807 520161 5d00000000 0803"), "{Value: 3}");
     EXPECT_EQ(Decoded<MapIntIntPB>("0a04 1001 0809  0a02 0802  0a02 1007"), "{Maps: [9: 1, 2: 0, 0: 7]}");
     EXPECT_EQ(Decoded<MapIntIntPB>("0a04 0801 1001  0a04 0801 1002"), "{Maps: [1: 2]}");
+    EXPECT_EQ(Decoded<MapIntIntPB>("0a06 0801 1005 0802"), "{Maps: [2: 5]}");
+    EXPECT_EQ(Decoded<MapIntIntPB>("0a06 0801 1002 1003"), "{Maps: [1: 3]}");
 }
 
 TEST(Codec, RefusesDamagedBodies) {
