@@ -136,9 +136,13 @@ void Merge(Session& session, int64_t fragmentId) {
     session.Notice("Không thể ghép vật phẩm này");
 }
 
-auto SplitInto(ItemType product) {
+/// Each of the items from `first` to `last` splits into five of `product`; nothing else splits.
+auto SplitInto(ItemType first, ItemType last, ItemType product) {
     constexpr int64_t YieldOfOne = 5;
-    return [product](Session& session, const PBIntInt& books) {
+    return [=](Session& session, const PBIntInt& books) {
+        if (!IsItemBetween(books.Key, first, last)) {
+            return session.Notice("Không thể tách vật phẩm này");
+        }
         Craft(session, {books.Key, books.Value}, {ItemId(product), YieldOfOne * books.Value});
     };
 }
@@ -155,8 +159,11 @@ void AddContainerRules(Rules& rules) {
     rules.On(Request::DoiManhPet, merge);
     rules.OnUse(ItemId(MANH_SACH_KI_NANG), ItemId(MANH_SACH_KI_NANG),
                 [](Session& session, int32_t fragment, int32_t) { Merge(session, fragment); });
-    rules.On(Request::SendTachSachMoBiThuat, SplitInto(SACH_NANG_TUYET_KI_BAC_C));
-    rules.On(Request::SendTachManhSachMoBiThuat, SplitInto(MANH_SACH_NANG_TUYET_KI_BAC_C));
+    constexpr ItemType LastBook{572}, LastPage{672};
+    rules.On(Request::SendTachSachMoBiThuat,
+             SplitInto(SACH_MO_TUYET_KI_SUPER_KAMEJOKO, LastBook, SACH_NANG_TUYET_KI_BAC_C));
+    rules.On(Request::SendTachManhSachMoBiThuat,
+             SplitInto(MANH_SACH_TUYET_KI_KHIEN_NANG_LUONG, LastPage, MANH_SACH_NANG_TUYET_KI_BAC_C));
 }
 
 } // namespace solvarin::sandbox

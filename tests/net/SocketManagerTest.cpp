@@ -83,7 +83,8 @@ TEST_F(SocketManagerTest, MoreThanMayWaitAtOnceFlowsThroughInTheWhole) {
     constexpr int Count = Connection::MaxWaitingBytes / Megabyte + 4;
     std::string stream;
     for (int i = 0; i < Count; ++i) {
-        stream += ServerFrame{CMDClient::ENEMY_DIE, Codec::Encode(PBIntString{i, std::string(Megabyte, 'x')})}.ToBytes();
+        stream +=
+            ServerFrame{CMDClient::ENEMY_DIE, Codec::Encode(PBIntString{i, std::string(Megabyte, 'x')})}.ToBytes();
     }
     Connect();
     const std::jthread writer([&] { server.Write(stream); });

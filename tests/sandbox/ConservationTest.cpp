@@ -1,0 +1,230 @@
+#include "core/items/ItemKinds.hpp"
+#include "core/items/ItemType.hpp"
+#include "sandbox/Bot.hpp"
+#include "sandbox/Sandbox.hpp"
+#include "sandbox/world/Bag.hpp"
+#include "sandbox/world/Stage.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+
+// Every rule that moves items, each row one request and all that it may change: nothing is doubled, made from nothing
+// or lost. A new family adds its rows to the table below.
+namespace solvarin::sandbox {
+namespace {
+
+/// What a character owns: the count of each stack, and the pieces of equipment of each item, worn or not.
+using Holdings = std::map<int32_t, int64_t>;
+
+constexpr int32_t Silver = Currency::Silver;
+constexpr int32_t Bean = ItemId(ItemType::DAU_THAN_1);
+constexpr int32_t Stone = ItemId(ItemType::DA_CUONG_HOA);
+constexpr int32_t SkillPage = ItemId(ItemType::MANH_SACH_KI_NANG);
+constexpr int32_t ArtBook = ItemId(ItemType::SACH_MO_TUYET_KI_SUPER_KAMEJOKO);
+constexpr int32_t ArtPage = ItemId(ItemType::MANH_SACH_TUYET_KI_KHIEN_NANG_LUONG);
+constexpr int32_t UpgradeBook = ItemId(ItemType::SACH_NANG_TUYET_KI_BAC_C);
+constexpr int32_t UpgradePage = ItemId(ItemType::MANH_SACH_NANG_TUYET_KI_BAC_C);
+/// Equipment of the lowest quality, which sells for 2000 silver.
+constexpr int32_t Sword = 1001;
+
+/// The player of a row, on the village's ground, with what the row needs of the server.
+class Trader {
+public:
+    Trader(Sandbox& server, Bot& bot) : _server(server), _bot(bot) {}
+
+    /// Runs `action(game, mySession)` in the sandbox.
+    template <class Action>
+    auto WithMe(Action action) {
+        return _server.Run([&](Game& game) { return action(game, *game.FindPlayer(_bot.Id())); });
+    }
+
+    template <class Record>
+    void Send(RequestId<Record> request, const std::type_identity_t<Record>& body = {}) {
+        _bot.Send(request, body);
+    }
+
+    /// The first piece of that item in the bag.
+    int64_t Piece(int32_t infoId) {
+        return WithMe([infoId](Game&, Session& me) {
+            const auto& pieces = me.Me().bag.Equips;
+            const auto piece = std::ranges::find(pieces, infoId, &EquipPB::infoId);
+            return piece == pieces.end() ? int64_t{0} : piece->Id;
+        });
+    }
+
+    void Wear(int32_t infoId) {
+        Send(Request::PlayerSetStateItem, {static_cast<int32_t>(ItemState::TRANG_BI), Piece(infoId)});
+    }
+
+    /// Lays a drop of the player's at its feet.
+    int64_t Drop(int32_t infoId, int32_t count) {
+        return WithMe(
+            [=](Game& game, Session& me) { return SpawnDrop(game, *me.room, infoId, count, {1000, 300}, me.Id()); });
+    }
+
+    void PickUp(int64_t drop) { Send(Request::PlayerGetItem, {drop}); }
+
+    Holdings Owned() {
+        return WithMe([](Game&, Session& me) {
+            Holdings owned;
+            for (const auto& [item, count] : me.Me().bag.Resources) {
+                if (count != 0) {
+                    owned[item] = count;
+                }
+            }
+            std::set<int64_t> ids;
+            for (const EquipPB& piece : me.Me().bag.Equips) {
+                ++owned[piece.infoId];
+                EXPECT_TRUE(ids.insert(piece.Id).second) << "two pieces with the id " << piece.Id;
+            }
+            return owned;
+        });
+    }
+
+    /// Empties the bag, gives it only those, and makes it that many places large.
+    void Fill(const Holdings& items, int32_t places) {
+        WithMe([&](Game& game, Session& me) {
+            BagPB& bag = me.Me().bag;
+            bag.Resources.clear();
+            bag.Equips.clear();
+            bag.maxSlotHanhTrang = places;
+            std::vector<GeneralItemPB> gifts;
+            for (const auto& [item, count] : items) {
+                gifts.push_back({item, count});
+            }
+            Bag::Give(game, me.Me(), gifts, Enum_AddNewItems::HE_THONG);
+            return 0;
+        });
+    }
+
+private:
+    Sandbox& _server;
+    Bot& _bot;
+};
+
+struct Row {
+    std::string_view name;
+    /// All that the bag holds before; an item of equipment counts its pieces.
+    Holdings bag;
+    std::function<void(Trader&)> act;
+    /// How much each item owned changes; what is not named stays as it was.
+    Holdings change;
+    int32_t places = 100;
+};
+
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.name;
+}
+
+// clang-format off
+const Row Rows[] = {
+    // Throwing away and selling stacks.
+    {"DiscardingTakesWhatIsThrown", {{Bean, 5}},
+     [](Trader& me) { me.Send(Request::PlayerDropItem, {Bean, 3}); }, {{Bean, -3}}},
+    {"DiscardingANegativeCountTakesNothing", {{Bean, 5}},
+     [](Trader& me) { me.Send(Request::PlayerDropItem, {Bean, -3}); }, {}},
+    {"DiscardingMoreThanIsHeldTakesNothing", {{Bean, 5}},
+     [](Trader& me) { me.Send(Request::PlayerDropItem, {Bean, 6}); }, {}},
+    {"SellingPaysAHundredSilverForEach", {{Bean, 5}},
+     [](Trader& me) { me.Send(Request::SellVatPhamToServer, {Bean, 2}); }, {{Bean, -2}, {Silver, 200}}},
+    {"SilverIsNotSoldForSilver", {{Silver, 500}},
+     [](Trader& me) { me.Send(Request::SellVatPhamToServer, {Silver, 5}); }, {}},
+    {"SellingNoneOrANegativeCountPaysNothing", {{Bean, 5}},
+     [](Trader& me) {
+         me.Send(Request::SellVatPhamToServer, {Bean, 0});
+         me.Send(Request::SellVatPhamToServer, {Bean, -2});
+     }, {}},
+    {"SellingMoreThanIsHeldPaysNothing", {{Bean, 5}},
+     [](Trader& me) { me.Send(Request::SellVatPhamToServer, {Bean, 6}); }, {}},
+
+    // Equipment.
+    {"APieceSoldTwiceIsPaidOnce", {{Sword, 1}},
+     [](Trader& me) {
+         const int64_t piece = me.Piece(Sword);
+         me.Send(Request::SellEquipToServer, {piece});
+         me.Send(Request::SellEquipToServer, {piece});
+     }, {{Sword, -1}, {Silver, 2000}}},
+    {"AWornPieceIsNotSold", {{Sword, 1}},
+     [](Trader& me) {
+         me.Wear(Sword);
+         me.Send(Request::SellEquipToServer, {me.Piece(Sword)});
+     }, {}},
+    {"ARecycledPieceGivesTwoStones", {{Sword, 1}},
+     [](Trader& me) {
+         const int64_t piece = me.Piece(Sword);
+         me.Send(Request::TaiCheEquip, {piece});
+         me.Send(Request::TaiCheEquip, {piece});
+     }, {{Sword, -1}, {Stone, 2}}},
+
+    // The bag's places.
+    {"AFullBagTakesNoNewStack", {{Bean, 1}, {Sword, 1}},
+     [](Trader& me) { me.PickUp(me.Drop(Stone, 3)); }, {}, 2},
+    {"TheBagsLastPlaceTakesAStack", {{Bean, 1}},
+     [](Trader& me) { me.PickUp(me.Drop(Stone, 3)); }, {{Stone, 3}}, 2},
+    {"AFullBagTakesMoreOfAStackThatItHolds", {{Bean, 1}, {Sword, 1}},
+     [](Trader& me) { me.PickUp(me.Drop(Bean, 2)); }, {{Bean, 2}}, 2},
+    {"ADropIsTakenOnce", {},
+     [](Trader& me) {
+         const int64_t drop = me.Drop(Bean, 2);
+         me.PickUp(drop);
+         me.PickUp(drop);
+     }, {{Bean, 2}}},
+
+    // Merging and splitting.
+    {"TenPagesMakeABook", {{SkillPage, 10}},
+     [](Trader& me) { me.Send(Request::DoiManhPet, {SkillPage}); }, {{SkillPage, -10}, {SkillPage + 1, 1}}},
+    {"NinePagesMakeNothing", {{SkillPage, 9}},
+     [](Trader& me) { me.Send(Request::DoiManhPet, {SkillPage}); }, {}},
+    {"ABookSplitsIntoFiveUpgradeBooks", {{ArtBook, 2}},
+     [](Trader& me) { me.Send(Request::SendTachSachMoBiThuat, {ArtBook, 2}); }, {{ArtBook, -2}, {UpgradeBook, 10}}},
+    {"APageSplitsIntoFiveUpgradePages", {{ArtPage, 1}},
+     [](Trader& me) { me.Send(Request::SendTachManhSachMoBiThuat, {ArtPage, 1}); }, {{ArtPage, -1}, {UpgradePage, 5}}},
+    {"WhatDoesNotSplitStaysWhole", {{UpgradeBook, 2}, {UpgradePage, 2}, {Silver, 100}},
+     [](Trader& me) {
+         me.Send(Request::SendTachSachMoBiThuat, {UpgradeBook, 2});
+         me.Send(Request::SendTachManhSachMoBiThuat, {UpgradePage, 2});
+         me.Send(Request::SendTachSachMoBiThuat, {Silver, 100});
+         me.Send(Request::SendTachSachMoBiThuat, {ArtPage, 1});
+     }, {}},
+    {"ANegativeSplitTakesNothing", {{ArtBook, 2}},
+     [](Trader& me) { me.Send(Request::SendTachSachMoBiThuat, {ArtBook, -2}); }, {}},
+
+    // The collection book.
+    {"ACollectedItemLeavesTheBag", {{Bean, 2}},
+     [](Trader& me) { me.Send(Request::ChangeItemToCollection, {Bean}); }, {{Bean, -1}}},
+    {"WhatIsNotHeldIsNotCollected", {},
+     [](Trader& me) { me.Send(Request::ChangeItemToCollection, {Bean}); }, {}},
+};
+// clang-format on
+
+class Conservation : public testing::TestWithParam<Row> {
+protected:
+    Sandbox server{{.manualClock = true}};
+    Bot bot{server, "ThuongNhan"};
+    Trader me{server, bot};
+};
+
+TEST_P(Conservation, NothingIsDoubledMadeFromNothingOrLost) {
+    const Row& row = GetParam();
+    server.Run([](Game& game) { Quieten(game); });
+    bot.Send(Request::SendJoinRoom, {0, 0, 1});
+    me.Fill(row.bag, row.places);
+    Holdings expected = me.Owned();
+    ASSERT_EQ(expected, row.bag) << "the row's bag";
+
+    row.act(me);
+    for (const auto& [item, change] : row.change) {
+        expected[item] += change;
+    }
+    std::erase_if(expected, [](const auto& stack) { return stack.second == 0; });
+    EXPECT_EQ(me.Owned(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, Conservation, testing::ValuesIn(Rows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace solvarin::sandbox
