@@ -34,9 +34,15 @@ function(solvarin_library name)
   solvarin_precompile(${name} ${arg_PRECOMPILE})
 endfunction()
 
-# A test program made of whole folders: solvarin_tests(name FOLDERS ... LIBRARIES ... [DEPENDS ...]).
+# A test program made of whole folders: solvarin_tests(name TIMEOUT seconds FOLDERS ... LIBRARIES ... [DEPENDS ...]).
+# Each of its tests fails once it has run for TIMEOUT seconds, four times as long under a sanitizer: a few times the
+# longest that one takes, so that a test that hangs fails in a moment rather than in ten minutes.
 function(solvarin_tests name)
-  cmake_parse_arguments(arg "" "" "FOLDERS;LIBRARIES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(arg "" "TIMEOUT" "FOLDERS;LIBRARIES;DEPENDS" ${ARGN})
+  set(timeout ${arg_TIMEOUT})
+  if(SOLVARIN_SANITIZE)
+    math(EXPR timeout "${timeout} * 4")
+  endif()
   solvarin_sources(sources ${arg_FOLDERS})
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
@@ -45,5 +51,5 @@ function(solvarin_tests name)
   target_compile_options(${name} PRIVATE -O0)
   solvarin_precompile(${name} <gtest/gtest.h> <gmock/gmock.h>)
   add_dependencies(${name} content ${arg_DEPENDS})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT ${timeout})
 endfunction()

@@ -13,6 +13,16 @@ namespace solvarin {
 
 inline constexpr std::chrono::seconds Patience{20};
 
+/// The end of one patience from its start.
+struct Deadline {
+    std::chrono::milliseconds Left() const {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        return std::max(left, std::chrono::milliseconds{0});
+    }
+
+    std::chrono::steady_clock::time_point end = std::chrono::steady_clock::now() + Patience;
+};
+
 /// The far end of one connection, worked by the test's own thread.
 struct LoopbackServer {
     int Port() const { return listener.Local().Port(); }
@@ -23,20 +33,25 @@ struct LoopbackServer {
         frames = {};
     }
 
+    /// Gives up after the patience in all, however slowly the client reads.
     void Write(std::string_view bytes) const {
-        while (!bytes.empty() && peer.Await(Socket::Ready::ToWrite, Patience)) {
+        const Deadline deadline;
+        while (!bytes.empty() && peer.Await(Socket::Ready::ToWrite, deadline.Left())) {
             bytes.remove_prefix(peer.Write(bytes));
         }
     }
 
-    /// None once the client has closed.
+    /// None once the client has closed, or when no whole request has come within the patience. The keep-alives alone
+    /// would otherwise keep the wait for a damaged request going for good.
     std::optional<ClientFrame> ReadRequest() {
+        const Deadline deadline;
         std::array<char, 65536> buffer;
         while (true) {
             if (auto frame = frames.GetRequest()) {
                 return frame;
             }
-            const auto bytes = peer.Await(Socket::Ready::ToRead, Patience) ? peer.Read(buffer) : std::nullopt;
+            const bool ready = peer.Await(Socket::Ready::ToRead, deadline.Left());
+            const auto bytes = ready ? peer.Read(buffer) : std::nullopt;
             if (!bytes) {
                 return std::nullopt;
             }

@@ -50,16 +50,25 @@ protected:
 
     void Receive(std::int32_t id) { Service<MessageCenter>().Handlers().Dispatch(id, nullptr); }
 
-    /// The requests made since the last call, each as "code,type".
-    std::vector<std::string> TakeRequests() {
+    /// The requests made since the last call, keep-alives left out.
+    std::vector<ClientFrame> TakeFrames() {
         constexpr std::int32_t EndMark = -1;
         socket.SendMsgBase(SocketManager::GeneratePackage(EndMark, EndMark));
         socket.CurrentConnection()->Flush();
-        std::vector<std::string> requests;
+        std::vector<ClientFrame> frames;
         for (auto frame = server.ReadRequest(); frame && frame->request.code != EndMark; frame = server.ReadRequest()) {
             if (frame->request != Request::Ping) {
-                requests.push_back(fmt::format("{},{}", frame->request.code, frame->request.type));
+                frames.push_back(std::move(*frame));
             }
+        }
+        return frames;
+    }
+
+    /// The requests made since the last call, each as "code,type".
+    std::vector<std::string> TakeRequests() {
+        std::vector<std::string> requests;
+        for (const ClientFrame& frame : TakeFrames()) {
+            requests.push_back(fmt::format("{},{}", frame.request.code, frame.request.type));
         }
         return requests;
     }

@@ -96,6 +96,24 @@ TEST_F(Projectiles, TheSearchNamesTheNearestThatMayBeHit) {
     EXPECT_THAT(report.listEnemies, ElementsAre(1));
 }
 
+TEST_F(Projectiles, ASelfBuffReportsItsTargetAloneAndThenWithThoseAround) {
+    // A self-buff reports its target alone, and then as any other skill does; a self-buff art reports only once.
+    SkillProperties buff = AreaSkill(3);
+    buff.TypeSkill = SkillType::SelfBuff;
+    SkillProperties art = buff;
+    art.TypeSkill = SkillType::SelfBuffArt;
+    Game().Hits().CheckTarget(1, TypeTarget::Enemy, buff);
+    Game().Hits().CheckTarget(1, TypeTarget::Enemy, art);
+
+    std::vector<std::string> reports;
+    for (const ClientFrame& frame : TakeFrames()) {
+        const ClienSendAttackPB report = Codec::Decode<ClienSendAttackPB>(frame.payload).value();
+        reports.push_back(
+            fmt::format("{},{}: {}", frame.request.code, frame.request.type, fmt::join(report.listEnemies, " ")));
+    }
+    EXPECT_THAT(reports, ElementsAre("2,22: 1", "2,22: 1 3 4", "2,24: 1"));
+}
+
 TEST_F(Projectiles, AFlightTakesItsTimeAndReportsOnlyIfItsTargetIsStillThere) {
     const Vec2 end = MonsterNode(1)->Position();
     Shots().CreateProjectile(end - Vec2{10.5f, 0}, MonsterNode(1), Gale, 1, TypeTarget::Enemy, true, 0);
