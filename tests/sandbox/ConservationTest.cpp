@@ -27,6 +27,9 @@ constexpr int32_t ArtBook = ItemId(ItemType::SACH_MO_TUYET_KI_SUPER_KAMEJOKO);
 constexpr int32_t ArtPage = ItemId(ItemType::MANH_SACH_TUYET_KI_KHIEN_NANG_LUONG);
 constexpr int32_t UpgradeBook = ItemId(ItemType::SACH_NANG_TUYET_KI_BAC_C);
 constexpr int32_t UpgradePage = ItemId(ItemType::MANH_SACH_NANG_TUYET_KI_BAC_C);
+constexpr int32_t Diamond = Currency::Diamond;
+constexpr int32_t ExpCard = ItemId(ItemType::THE_KINH_NGHIEM);
+constexpr int32_t FirstOrb = static_cast<int32_t>(TypeRong::Rong_Thuong);
 /// Equipment of the lowest quality, which sells for 2000 silver.
 constexpr int32_t Sword = 1001;
 
@@ -191,6 +194,20 @@ const Row Rows[] = {
      }, {}},
     {"ANegativeSplitTakesNothing", {{ArtBook, 2}},
      [](Trader& me) { me.Send(Request::SendTachSachMoBiThuat, {ArtBook, -2}); }, {}},
+
+    // Using items.
+    {"UsingMoreThanIsHeldUsesNothing", {{ExpCard, 2}},
+     [](Trader& me) { me.Send(Request::UseItemResources, {ExpCard, 3}); }, {}},
+    {"SevenOrbsGrantOneWish",
+     {{FirstOrb, 1}, {FirstOrb + 1, 1}, {FirstOrb + 2, 1}, {FirstOrb + 3, 1}, {FirstOrb + 4, 1}, {FirstOrb + 5, 1},
+      {FirstOrb + 6, 1}},
+     [](Trader& me) {
+         me.Send(Request::UseItemResources, {FirstOrb, 1});
+         me.Send(Request::ChonDieuUoc, {1, 0});
+         me.Send(Request::ChonDieuUoc, {1, 0});
+     },
+     {{FirstOrb, -1}, {FirstOrb + 1, -1}, {FirstOrb + 2, -1}, {FirstOrb + 3, -1}, {FirstOrb + 4, -1},
+      {FirstOrb + 5, -1}, {FirstOrb + 6, -1}, {Diamond, 100}}},
 
     // The collection book.
     {"ACollectedItemLeavesTheBag", {{Bean, 2}},
