@@ -333,6 +333,26 @@ TEST_F(FirstMinutesJourney, AWaitThatTheTutorialHasLeftDoesNotMoveTheNextStepOn)
     EXPECT_FALSE(tutorial.IsRunning());
 }
 
+TEST_F(FirstMinutesJourney, TheTutorialWaitsUntilTheSecondPasswordIsAnswered) {
+    // An account with a login of its own is asked for a second password as it enters.
+    const std::int64_t myId = Game().Me().GetMyId();
+    StopClient();
+    Server().Run([=](sandbox::Game& game) {
+        sandbox::Account& account = *game.accounts.FindByCharacter(myId);
+        game.accounts.SetLogin(account, "tanbinh", "matkhau1");
+    });
+    EnterWorld("TanBinh");
+    WaitFor("SetPassLv2/btnTuChoi");
+    Wait(2s);
+    TutorialController& tutorial = TutorialController::Instance();
+    EXPECT_FALSE(tutorial.IsRunning());
+    EXPECT_FALSE(Shows(Text("Chào mừng con tới Làng Tre Xanh!")));
+
+    Tap("SetPassLv2/btnTuChoi");
+    WaitFor(Text("Chào mừng con tới Làng Tre Xanh!"));
+    EXPECT_TRUE(tutorial.IsRunning());
+}
+
 TEST_F(FirstMinutesJourney, ALiftedControlOnlyAPressMovesOnAndGoesBackToItsPlace) {
     TutorialController& tutorial = TutorialController::Instance();
     tutorial.Skip();

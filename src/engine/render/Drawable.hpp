@@ -78,6 +78,10 @@ public:
     void SetBlend(Blend blend) { _paint.blend = blend; }
     const Paint& GetPaint() const { return _paint; }
 
+    /// A label of the world, which is not drawn where a panel of the interface lies over it (`Renderer::SetScreens`).
+    bool YieldsToPanels() const { return _yieldsToPanels; }
+    void SetYieldsToPanels(bool yields) { _yieldsToPanels = yields; }
+
     /// A rectangle of the world that holds all that `Draw` paints; usually `Transform().Bounds(local)`.
     virtual Rect WorldBounds() const = 0;
 
@@ -95,6 +99,7 @@ private:
 
     Paint _paint;
     size_t _listIndex = 0;
+    bool _yieldsToPanels = false;
 };
 
 /// The sprite that an attribute names; null when it is absent or empty. One that doesn't exist is a `TemplateError`.

@@ -81,8 +81,14 @@ void Renderer::BuildList() {
 
 void Renderer::CollectVisible(const Rect& view) {
     _visible.clear();
+    const Affine toWindow = ViewToWindow(view);
+    const auto isScreened = [&](const Drawable& drawable) {
+        const Rect bounds = toWindow.Bounds(drawable.WorldBounds());
+        return std::ranges::any_of(_screens, [&](const Rect& screen) { return screen.Overlaps(bounds); });
+    };
     for (Drawable* drawable : _drawables) {
-        if (drawable->IsRunning() && drawable->WorldBounds().Overlaps(view)) {
+        if (drawable->IsRunning() && drawable->WorldBounds().Overlaps(view) &&
+            !(drawable->YieldsToPanels() && isScreened(*drawable))) {
             const SortingGroup* group = GroupOf(*drawable);
             const uint64_t key = drawable->SortKey();
             _visible.push_back({group ? group->SortKey() : key, key, drawable});

@@ -35,6 +35,10 @@ public:
     /// Of the last frame.
     const DrawStatistics& Statistics() const { return _statistics; }
 
+    /// The window's rectangles of the panels over the world, which the overlay gives for the next frame. A label of the
+    /// world that reaches under one is not drawn: it would read through the glass as if it were the panel's.
+    void SetScreens(std::vector<Rect> windowRects) { _screens = std::move(windowRects); }
+
     /// Draws the scene as it is now and returns the picture.
     Pixels Capture();
 
@@ -72,6 +76,7 @@ private:
     std::vector<Drawable*> _drawables;
     std::unordered_map<const Node*, const SortingGroup*> _groups;
     std::vector<Entry> _visible;
+    std::vector<Rect> _screens;
     DrawStatistics _statistics;
     uint32_t _serial = 0;
 };

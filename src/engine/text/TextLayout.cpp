@@ -22,6 +22,9 @@ constexpr size_t MostLetters = 20000;
 constexpr float Tolerance = 0.01f;
 
 constexpr int ShrinkingSteps = 7;
+/// Longer texts are left as they wrap: a last word alone matters little under many lines, and the search costs.
+constexpr size_t MostLinesToBalance = 6;
+constexpr int BalancingSteps = 7;
 constexpr float SmallestPixels = 2;
 constexpr float WidestOutline = 0.3f;
 
@@ -97,6 +100,9 @@ void TextLayout::Set(std::string_view text, const TextStyle& style, Vec2 box) {
     if (style.minSize > 0 && style.minSize < style.size && Overflows()) {
         ShrinkToFit();
     }
+    if (style.wrap && style.keepsLastWordCompany) {
+        GiveLastWordCompany();
+    }
     if (style.ellipsis && Overflows()) {
         CutOverflow();
     }
@@ -148,7 +154,10 @@ void TextLayout::ReadLetters() {
 }
 
 void TextLayout::BreakLines() {
-    const float limit = _style.wrap ? _box.x / _fontSize + Tolerance : Unbounded;
+    BreakLines(_style.wrap ? _box.x / _fontSize + Tolerance : Unbounded);
+}
+
+void TextLayout::BreakLines(float limit) {
     _lines.clear();
     Line line{};
     float pen = 0;
@@ -185,6 +194,48 @@ void TextLayout::BreakLines() {
 
     _size = {std::ranges::max(_lines, {}, &Line::width).width,
              LineHeight() * (1 + static_cast<float>(_lines.size() - 1) * _style.lineSpacing)};
+}
+
+bool TextLayout::StrandsLastWord() const {
+    if (_lines.size() < 2) {
+        return false;
+    }
+    const Line& last = _lines.back();
+    const Line& above = _lines[_lines.size() - 2];
+    const auto beginsWord = [this](size_t index) {
+        return index > 0 && _letters[index - 1].code == U' ' && !IsBlank(_letters[index].code);
+    };
+    const auto hasWordBreak = [&](const Line& line) {
+        for (size_t index = line.begin + 1; index < line.end; ++index) {
+            if (beginsWord(index)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    // A line that ends a paragraph by itself is no stranded word, nor is a word that is the only one above too.
+    const bool wrappedHere = last.begin < _letters.size() && _letters[last.begin - 1].code != U'\n';
+    return wrappedHere && !hasWordBreak(last) && hasWordBreak(above);
+}
+
+void TextLayout::GiveLastWordCompany() {
+    if (!std::isfinite(_box.x) || _lines.size() > MostLinesToBalance || !StrandsLastWord()) {
+        return;
+    }
+    // The narrowest lines that are still as many: the words spread evenly, and the last line gets its share.
+    const float limit = _box.x / _fontSize + Tolerance;
+    const size_t count = _lines.size();
+    float fits = limit;
+    float tooNarrow = limit / 2;
+    for (int step = 0; step < BalancingSteps; ++step) {
+        const float middle = (fits + tooNarrow) / 2;
+        BreakLines(middle);
+        (_lines.size() == count ? fits : tooNarrow) = middle;
+    }
+    BreakLines(fits);
+    if (StrandsLastWord()) {
+        BreakLines(limit);
+    }
 }
 
 bool TextLayout::Overflows() const {

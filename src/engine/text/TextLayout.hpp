@@ -30,6 +30,8 @@ struct TextStyle {
     TextAlign align = TextAlign::Left;
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     bool wrap = true;
+    bool keepsLastWordCompany =
+        true;              ///< A wrapped text's last line never holds one word that the lines above could join.
     bool ellipsis = false; ///< What still overflows is cut off with "…".
     bool markup = true;    ///< Whether tags are read; see Markup.hpp.
     float lineSpacing = 1;
@@ -103,6 +105,9 @@ private:
 
     void ReadLetters();
     void BreakLines();
+    void BreakLines(float limit);
+    bool StrandsLastWord() const;
+    void GiveLastWordCompany();
     bool Overflows() const;
     void ShrinkToFit();
     void CutOverflow();

@@ -9,6 +9,7 @@ namespace solvarin {
 
 WorldText::WorldText() : _style{.size = 0.3f, .align = TextAlign::Center} {
     SetSortingLayer(SortingLayer::Text);
+    SetYieldsToPanels(true);
 }
 
 void WorldText::SetText(std::string_view text) {

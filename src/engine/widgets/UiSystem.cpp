@@ -143,6 +143,23 @@ void UiSystem::Draw(DrawList* list) {
     for (Canvas* canvas : _canvases) {
         canvas->GetWidget().Draw(*list);
     }
+    PassScreensToRenderer();
+}
+
+void UiSystem::AddScreen(Widget& panel) {
+    _screens.emplace_back(panel);
+}
+
+void UiSystem::PassScreensToRenderer() {
+    std::erase_if(_screens, [](const Ref<Widget>& panel) { return !panel; });
+    std::vector<Rect> rects;
+    const Affine toWindow = CanvasToWindow();
+    for (const Ref<Widget>& panel : _screens) {
+        if (panel->GetNode().IsActiveInHierarchy() && panel->Alpha() > 0) {
+            rects.push_back(toWindow.Bounds(panel->CanvasRect()));
+        }
+    }
+    Service<Renderer>().SetScreens(std::move(rects));
 }
 
 void UiSystem::HandleInput() {

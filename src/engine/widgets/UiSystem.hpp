@@ -15,6 +15,7 @@ class ComponentRegistry;
 class DrawList;
 class InputField;
 class PointerRouter;
+class Widget;
 
 /// Makes the widgets' tags known to templates.
 void RegisterWidgetComponents(ComponentRegistry& registry);
@@ -63,6 +64,9 @@ public:
     /// Lays out whatever has changed on all canvases.
     void LayoutNow();
 
+    /// A panel over the world: labels of the world that reach under it are not drawn, while it is on show.
+    void AddScreen(Widget& panel);
+
     /// The player has worked a button, toggle or drop-down: the cue for a click sound.
     Event<> Tapped;
 
@@ -75,11 +79,13 @@ private:
     /// Escape: presses the front-most cancel button, which closes the window in front.
     void CloseFront();
     void Draw(DrawList* list);
+    void PassScreensToRenderer();
     std::vector<Node*> WidgetsAt(Vec2 windowPoint, const Node* stopAt = nullptr);
 
     std::vector<Canvas*> _canvases; ///< Back to front.
     std::unique_ptr<PointerRouter> _router;
     LastingRef<InputField> _focused;
+    std::vector<Ref<Widget>> _screens;
 };
 
 } // namespace solvarin

@@ -126,6 +126,9 @@ void Widget::Configure(const Element& element) {
     if (element.Has("sprite")) {
         Image::BackgroundOf(GetNode());
     }
+    if (element.Bool("hidesLabels")) {
+        Service<UiSystem>().AddScreen(*this);
+    }
 }
 
 void Widget::ReadAnchor(const Element& element) {

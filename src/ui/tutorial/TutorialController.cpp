@@ -8,6 +8,7 @@
 #include "engine/text/Utf8.hpp"
 #include "engine/widgets/Widget.hpp"
 #include "engine/widgets/controls/Toggle.hpp"
+#include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
 
 #include <charconv>
@@ -19,8 +20,26 @@ constexpr std::string_view NodePath = "Setup/CameraInGame/Tutorial";
 constexpr std::string_view CommandTemplate = "Ingame/Tutorial/TutorialCommand";
 constexpr std::string_view NeverEnds = "SEND_MSG_QUEST";
 
-/// Where the hint stands under a lifted control.
-constexpr Vec2 BelowLifted{0, -8};
+/// Where the hint stands under a lifted control, with room for its arrow between them.
+constexpr Vec2 BelowLifted{0, -44};
+/// How far from the hint's left edge its arrow points up at most, and at least.
+constexpr float LongestReach = 60;
+constexpr float ShortestReach = 24;
+
+/// Shows the arrow of the hint that points up at a lifted control, or the one that points down at the joystick.
+void PointNote(Label& note, std::optional<float> upAt) {
+    Node& node = note.GetNode();
+    if (Node* down = node.Find("PointDown")) {
+        down->SetActive(!upAt);
+    }
+    if (Node* up = node.Find("PointUp")) {
+        up->SetActive(bool(upAt));
+        if (upAt) {
+            Widget& arrow = Widget::Of(*up);
+            arrow.SetAnchoredPosition({*upAt, arrow.AnchoredPosition().y});
+        }
+    }
+}
 
 } // namespace
 
@@ -49,6 +68,11 @@ void TutorialLayer::OnLiftedToggle(bool on) {
 Routine TutorialLayer::Delay(std::int64_t milliseconds, std::uint64_t run) {
     co_await WaitMs(milliseconds);
     TutorialController::Instance().EndDelay(run);
+}
+
+Routine TutorialLayer::StartWhenNoPopup(std::int32_t idStep, std::uint64_t run) {
+    co_await WaitUntil([] { return !TutorialController::IsPopupOpen(); });
+    TutorialController::Instance().EndWaitForPopups(idStep, run);
 }
 
 void TutorialCommand::Init() {
@@ -136,9 +160,30 @@ void TutorialController::StartTutorial(std::int32_t idStep) {
         return;
     }
     nodeTutorial->SetActive(true);
+    if (IsPopupOpen()) {
+        Dispose();
+        nodeTutorial->SetActive(true);
+        Layer()->StartRoutine(Layer()->StartWhenNoPopup(idStep, _run));
+        return;
+    }
     _running = true;
     _curentStepId = idStep;
     LoadStep();
+}
+
+bool TutorialController::IsPopupOpen() {
+    const GameManager* game = GameManager::Instance();
+    if (!game) {
+        return false;
+    }
+    const auto children = game->uiManager().GetPopupLayer().Children();
+    return std::ranges::any_of(children, [](const auto& child) { return child->IsActiveSelf(); });
+}
+
+void TutorialController::EndWaitForPopups(std::int32_t idStep, std::uint64_t run) {
+    if (run == _run) {
+        StartTutorial(idStep);
+    }
 }
 
 void TutorialController::LoadStep() {
@@ -238,6 +283,7 @@ void TutorialController::HideTextNode() {
     if (textNote && nodeTutorial) {
         textNote->GetNode().SetParent(nodeTutorial.Get());
         textNote->GetWidget().SetPlacement(_notePlacement);
+        PointNote(*textNote, std::nullopt);
         textNote->SetVisible(false);
     }
 }
@@ -268,6 +314,8 @@ void TutorialController::SetPosTextNote(Node& lifted) {
     below.pivot = {0, 1};
     below.offset = BelowLifted;
     note.SetPlacement(below);
+    const float middle = Widget::Of(lifted).CanvasRect().Width() / 2;
+    PointNote(*textNote, std::clamp(middle, ShortestReach, LongestReach));
 }
 
 void TutorialController::ShowMask(bool show) {

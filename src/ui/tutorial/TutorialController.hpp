@@ -38,6 +38,7 @@ public:
     void OnLiftedButton();
     void OnLiftedToggle(bool on);
     Routine Delay(std::int64_t milliseconds, std::uint64_t run);
+    Routine StartWhenNoPopup(std::int32_t idStep, std::uint64_t run);
 };
 
 /// The speech bubble of the tutorial, with its two buttons.
@@ -61,8 +62,11 @@ class TutorialController {
 public:
     static TutorialController& Instance();
 
-    /// Starts, or starts again, at that step.
+    /// Starts, or starts again, at that step; once no popup is open, so that its hints never lie over a question.
     void StartTutorial(std::int32_t idStep);
+
+    /// Whether a window of the world is open: the tutorial waits for it to be closed.
+    static bool IsPopupOpen();
 
     /// Something the player did, by its key; ends a wait for it, except "SEND_MSG_QUEST", which only a press ends.
     void CheckAction(std::string_view key);
@@ -74,6 +78,9 @@ public:
 
     /// The end of a "Delay" begun in the step `run`; once the tutorial has moved on, or ended, it does nothing.
     void EndDelay(std::uint64_t run);
+
+    /// The end of the wait for the popups to close, begun in the run `run`.
+    void EndWaitForPopups(std::int32_t idStep, std::uint64_t run);
 
     /// Ends the tutorial here: nothing of the steps that follow runs.
     void Skip();

@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/templates/ComponentRegistry.hpp"
 #include "engine/templates/Templates.hpp"
+#include "engine/widgets/UiSystem.hpp"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,27 @@ TEST_F(RendererTest, TheCameraPlacesAndCullsSprites) {
     EXPECT_EQ(At(55, 70), Black);
     EXPECT_EQ(renderer.Statistics().drawables, 1u);
     EXPECT_LT(Distance(Camera::Main()->WindowToWorld({80, 80}), {101, 1}), 0.001f);
+}
+
+TEST_F(RendererTest, AWorldLabelThatReachesUnderAPanelIsNotDrawn) {
+    RegisterWidgetComponents(Service<ComponentRegistry>());
+    Node& scene = Build(R"(<Node>
+        <Camera size="6"/>
+        <WorldText text="Dưới" position="-3 -3" fontSize="0.5"/>
+        <WorldText text="Ngoài" position="3 3" fontSize="0.5"/>
+        <SpriteRenderer position="-3 -3"/>
+        <Canvas><Widget name="panel" hidesLabels="true" anchor="bottom-left" pivot="0 0" size="400 400"/></Canvas>
+      </Node>)");
+    scene.GetComponentInChildren<SpriteRenderer>()->SetSprite(RedOverGreen());
+    // The interface hands its panels over as it draws, for the next frame.
+    renderer.Capture();
+    renderer.Capture();
+    EXPECT_EQ(renderer.Statistics().drawables, 2u) << "the label beside the panel and the sprite under it";
+
+    scene.FindByName("panel")->SetActive(false);
+    renderer.Capture();
+    renderer.Capture();
+    EXPECT_EQ(renderer.Statistics().drawables, 3u);
 }
 
 TEST_F(RendererTest, SpritesTextClipsAndBlendsShareOneDrawCall) {

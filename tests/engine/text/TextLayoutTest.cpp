@@ -43,6 +43,22 @@ TEST_F(TextLayoutTest, WrapsBetweenWordsAndInsideOnesThatAreTooLong) {
     EXPECT_EQ(layout.LineCount(), 4u);
 }
 
+TEST_F(TextLayoutTest, ALastWordIsNotLeftAloneWhereTheLinesAboveCanSpareOne) {
+    const std::string text = "aa bb cc dd ee ff gg hh";
+    const Vec2 box{WidthOf("aa bb cc dd ee ff gg h"), 100};
+    layout.Set(text, {}, box);
+    EXPECT_EQ(layout.LineCount(), 2u);
+    EXPECT_LT(layout.Size().x, WidthOf("aa bb cc dd ee"));
+    EXPECT_GE(layout.CaretAt(text.size()).min.x, WidthOf("gg hh") - 0.01f);
+
+    layout.Set(text, {.keepsLastWordCompany = false}, box);
+    EXPECT_FLOAT_EQ(layout.Size().x, WidthOf("aa bb cc dd ee ff gg"));
+
+    // A word alone after a line break is the writer's choice.
+    layout.Set("aa bb cc\ndd", {}, box);
+    EXPECT_FLOAT_EQ(layout.CaretAt(11).min.x, WidthOf("dd"));
+}
+
 TEST_F(TextLayoutTest, AlignsInItsBox) {
     layout.Set("abc", {.align = TextAlign::Right, .verticalAlign = VerticalAlign::Bottom}, {200, 100});
     EXPECT_NEAR(layout.CaretAt(3).min.x, 200, 0.01);

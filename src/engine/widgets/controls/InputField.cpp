@@ -29,6 +29,7 @@ constexpr float ClipSlack = 4;
 void InputField::Configure(const Element& element) {
     Control::Configure(element);
     ReadTextStyle(element, _style);
+    _style.keepsLastWordCompany = false; // Words would jump between lines as the player types.
     ReadTextPaint(element, _paint);
     _selectionColor = element.Colour("selectionColor");
     _placeholder = element.Text("placeholder");
