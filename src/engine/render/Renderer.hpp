@@ -5,6 +5,7 @@
 #include "engine/render/DrawList.hpp"
 
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -37,7 +38,7 @@ public:
 
     /// The window's rectangles of the panels over the world, which the overlay gives for the next frame. A label of the
     /// world that reaches under one is not drawn: it would read through the glass as if it were the panel's.
-    void SetScreens(std::vector<Rect> windowRects) { _screens = std::move(windowRects); }
+    void SetScreens(std::span<const Rect> windowRects) { _screens.assign(windowRects.begin(), windowRects.end()); }
 
     /// Draws the scene as it is now and returns the picture.
     Pixels Capture();

@@ -152,14 +152,15 @@ void UiSystem::AddScreen(Widget& panel) {
 
 void UiSystem::PassScreensToRenderer() {
     std::erase_if(_screens, [](const Ref<Widget>& panel) { return !panel; });
-    std::vector<Rect> rects;
+    // The list is kept between frames, so that a steady frame allocates nothing.
+    _screenRects.clear();
     const Affine toWindow = CanvasToWindow();
     for (const Ref<Widget>& panel : _screens) {
         if (panel->GetNode().IsActiveInHierarchy() && panel->Alpha() > 0) {
-            rects.push_back(toWindow.Bounds(panel->CanvasRect()));
+            _screenRects.push_back(toWindow.Bounds(panel->CanvasRect()));
         }
     }
-    Service<Renderer>().SetScreens(std::move(rects));
+    Service<Renderer>().SetScreens(_screenRects);
 }
 
 void UiSystem::HandleInput() {

@@ -86,6 +86,7 @@ private:
     std::unique_ptr<PointerRouter> _router;
     LastingRef<InputField> _focused;
     std::vector<Ref<Widget>> _screens;
+    std::vector<Rect> _screenRects;
 };
 
 } // namespace solvarin
