@@ -22,7 +22,7 @@ void RegisterCombatComponents(ComponentRegistry& registry) {
     registry.Add<OnClickPlayer>("OnClickPlayer");
     registry.Add<OnClickTargetNPC>("OnClickTargetNPC");
     registry.Add<TextUp>("TextUp");
-    registry.Add<TabAuto>("TabAuto");
+    RegisterScreen<TabAuto>(registry);
     RegisterCharacterEffects(registry);
 }
 

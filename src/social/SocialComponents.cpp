@@ -7,8 +7,8 @@
 namespace solvarin {
 
 void RegisterSocialComponents(ComponentRegistry& registry) {
-    registry.Add<PopupNpcChat1>("PopupNpcChat1");
-    registry.Add<TabNhiemVu>("TabNhiemVu");
+    RegisterScreen<PopupNpcChat1>(registry);
+    RegisterScreen<TabNhiemVu>(registry);
 }
 
 } // namespace solvarin

@@ -45,11 +45,11 @@ void RegisterStartupComponents(ComponentRegistry& registry) {
     registry.Add<CreateCharacterButtonEvent>("CreateCharacterButtonEvent");
     registry.Add<CreateCharacterSpinEvent>("CreateCharacterSpinEvent");
 
-    registry.Add<PopupTaiKhoan>("PopupTaiKhoan");
-    registry.Add<PopupDoiMk>("PopupDoiMk");
-    registry.Add<PopupDoiMKLv2>("PopupDoiMKLv2");
-    registry.Add<SetPassLv2>("SetPassLv2");
-    registry.Add<Register>("Register");
+    RegisterScreen<PopupTaiKhoan>(registry);
+    RegisterScreen<PopupDoiMk>(registry);
+    RegisterScreen<PopupDoiMKLv2>(registry);
+    RegisterScreen<SetPassLv2>(registry);
+    RegisterScreen<Register>(registry);
 
     registry.Add<GameManagerOffline>("GameManagerOffline");
     registry.Add<PlayerOffline>("PlayerOffline");

@@ -17,7 +17,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Add<ItemPopupTinNhan>("ItemPopupTinNhan");
     registry.Add<ItemTabPopupTinNhan>("ItemTabPopupTinNhan");
     registry.Add<PanelMiniChat>("PanelMiniChat");
-    registry.Add<TabTinNhan>("TabTinNhan");
+    RegisterScreen<TabTinNhan>(registry);
     registry.Add<TutorialCommand>("TutorialCommand");
     registry.Add<TutorialLayer>("TutorialLayer");
     registry.Add<UiManager>("UiManager");

@@ -3,7 +3,6 @@
 #include "protocol/records/ItemRecords.hpp"
 #include "tests/support/Journey.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
-#include "ui/manager/UiHub.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "ui/widgets/TabHost.hpp"
 #include "world/GameManager.hpp"
@@ -71,9 +70,8 @@ protected:
     /// then closes them all. Gives the names of the screens and pages that were on show.
     std::set<std::string_view> OpenEveryScreen(const std::vector<std::function<void()>>& dataOpeners) {
         std::set<std::string_view> shown;
-        Node& layer = Ui().GetPopupLayer();
         const auto note = [&] {
-            for (const PopupBase* screen : layer.GetComponentsInChildren<PopupBase>(Search::ActiveOnly)) {
+            for (const PopupBase* screen : Screens(Search::ActiveOnly)) {
                 shown.insert(ScreenName(*screen));
             }
         };
@@ -85,7 +83,7 @@ protected:
             open();
             Wait(300ms);
             note();
-            for (TabHost* host : layer.GetComponentsInChildren<TabHost>(Search::ActiveOnly)) {
+            for (TabHost* host : Ui().GetPopupLayer().GetComponentsInChildren<TabHost>(Search::ActiveOnly)) {
                 if (!OuterHost(*host)) {
                     OpenEveryTab(*host, note);
                 }
@@ -115,10 +113,19 @@ protected:
         }
     }
 
+    /// The screens of both popup layers: the popups' and the fixed HUD's.
+    static std::vector<PopupBase*> Screens(Search search = Search::IncludeInactive) {
+        std::vector<PopupBase*> screens = Ui().GetPopupLayer().GetComponentsInChildren<PopupBase>(search);
+        for (PopupBase* screen : Ui().GetCanvasInfoFreze().GetComponentsInChildren<PopupBase>(search)) {
+            screens.push_back(screen);
+        }
+        return screens;
+    }
+
     /// The listeners that each screen and whatever lies inside it own, by the screen's name.
     static std::map<std::string_view, std::size_t> ListenersOfScreens() {
         std::map<std::string_view, std::size_t> counts;
-        for (const PopupBase* screen : Ui().GetPopupLayer().GetComponentsInChildren<PopupBase>()) {
+        for (const PopupBase* screen : Screens()) {
             const Node* root = &screen->GetNode();
             counts[ScreenName(*screen)] += CountListeners([root](const Object& owner) {
                 const auto* component = dynamic_cast<const Component*>(&owner);
@@ -133,33 +140,28 @@ protected:
         return counts;
     }
 
+    /// Closing all popups spares those of the fixed HUD, so those are closed one by one.
     void CloseAll() {
         Popups().CloseAllPopup();
+        for (PopupBase* screen : Ui().GetCanvasInfoFreze().GetComponentsInChildren<PopupBase>(Search::ActiveOnly)) {
+            if (screen->IsShown()) {
+                screen->Close();
+            }
+        }
         Wait(500ms);
     }
 
-    /// How many listen to the news that windows follow, and the most that listen to any one button.
+    /// The most that listen to any one button, and what the screens own in all, however many events they follow.
     static std::vector<std::size_t> Listeners() {
         std::size_t most = 0;
         for (const Button* button : Ui().GetPopupLayer().GetComponentsInChildren<Button>()) {
             most = std::max(most, button->Clicked.Count());
         }
-        const WorldHub& hub = Game().Hub();
-        return {most,
-                hub.NotifyMyInv.Count(),
-                hub.NotifyNumberSlotBag.Count(),
-                hub.NotifyMoney.Count(),
-                hub.NotifyMyExp.Count(),
-                hub.NotifyMyProperties.Count(),
-                hub.NotifySkinPlayer.Count(),
-                hub.NotifyDanhHieu.Count(),
-                hub.NotifyInfoMission.Count(),
-                hub.NotifyChat.Count(),
-                hub.NotifyWorldMap.Count(),
-                hub.NotifyDescMission.Count(),
-                hub.NotifyFixUpdate.Count(),
-                Ui().Hub().CallUpDataArea.Count(),
-                Ui().Hub().NotifyReddotNotice.Count()};
+        std::size_t owned = 0;
+        for (const auto& [name, count] : ListenersOfScreens()) {
+            owned += count;
+        }
+        return {most, owned};
     }
 };
 
@@ -186,9 +188,11 @@ TEST_F(PopupsJourney, EveryRegisteredScreenGivesBackWhatItListensToWhenItCloses)
 
 TEST_F(PopupsJourney, AnyOrderOfOpeningAndClosingLeavesInputFreeAndNoListenerDoubled) {
     const auto openers = Openers();
+    // Each waits for its answers, so that the lists have made the rows that they keep.
     const auto openEachOnce = [&] {
         for (const auto& open : openers) {
             open();
+            Wait(300ms);
         }
         CloseAll();
     };

@@ -12,6 +12,8 @@ namespace solvarin {
 /// Sets auto-play up and starts it. Each change goes straight into the settings.
 class TabAuto final : public PopupBase {
 public:
+    static constexpr PopupRow Row{"TabAuto", "UI/Popup/PopupCharacter/TabTinhNang/Auto/AutoPopup"};
+
     void Init(UiManager& ui) override;
     void Show() override;
     void Dispose() override;

@@ -4,6 +4,7 @@
 #include "core/text/Labels.hpp"
 #include "core/text/NumberFormat.hpp"
 #include "items/details/EquipTexts.hpp"
+#include "items/details/PopupShowInfoItem.hpp"
 #include "protocol/records/CharacterRecords.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiCatalogues.hpp"
@@ -33,6 +34,19 @@ void ShowSection(Label& label, std::string_view text) {
 }
 
 } // namespace
+
+void PopupShowInfoEquip::ShowDetails(PopupRegistry& popups, const EquipData* equipData, ItemState state,
+                                     std::int64_t id, std::int64_t count) {
+    if (!equipData) {
+        popups.Open<PopupShowInfoItem>(id, count, state);
+        return;
+    }
+    EquipData shown = *equipData;
+    if (state == ItemState::TRADE_BAG || state == ItemState::TRADE_SLOT || state == ItemState::BAG_CUONGHOA) {
+        shown.state = state;
+    }
+    popups.Open<PopupShowInfoEquip>(shown, ItemState::None);
+}
 
 void PopupShowInfoEquip::Show(const EquipData& equipData, ItemState itemState) {
     equipData1 = equipData;

@@ -8,6 +8,8 @@ namespace solvarin {
 
 enum class TypeBST : std::int32_t;
 
+class PopupRegistry;
+
 /// The details of one piece of equipment, with the actions that fit the place it is shown from.
 class PopupShowInfoEquip : public ItemDetailPopup {
 public:
@@ -26,6 +28,11 @@ public:
 
     /// `ItemState::None` keeps the piece's own state.
     void Show(const EquipData& equipData, ItemState itemState);
+
+    /// The details of a piece of equipment when there is its record, else those of the stack. In a trade or in the
+    /// forge's bag, the piece takes the state it is shown from.
+    static void ShowDetails(PopupRegistry& popups, const EquipData* equipData, ItemState state, std::int64_t id,
+                            std::int64_t count);
 
     void OnClick_Drop();
     void OnClick_GiaHan();

@@ -1,6 +1,7 @@
 #include "items/details/PopupShowInfoItem.hpp"
 
 #include "core/items/Icons.hpp"
+#include "core/items/ItemInfo.hpp"
 #include "core/text/NumberFormat.hpp"
 #include "net/SendMsgUtils.hpp"
 #include "ui/manager/DiscipleList.hpp"
@@ -62,6 +63,16 @@ void PopupShowInfoItem::Show(std::int64_t itemId, std::int64_t count, const Item
     nameItem->SetText(fmt::format("{} +{}", itemInfo.name, fakeLevel));
     itemDescriptionTxt->SetText(fakeDiscript);
     SetBgFrame(fakeLevel);
+}
+
+void PopupShowInfoItem::Show(std::int64_t itemId, std::int64_t count, ItemState itemState) {
+    Show(itemId, count, UtilityCode::GetItemInfoOrPlaceholder(static_cast<std::int32_t>(itemId)), itemState);
+}
+
+void PopupShowInfoItem::Show(std::int64_t itemId, std::int64_t count, ItemState itemState, std::int32_t fakeLevel,
+                             std::string_view fakeDiscript) {
+    const ItemInfo& itemInfo = UtilityCode::GetItemInfoOrPlaceholder(static_cast<std::int32_t>(itemId));
+    Show(itemId, count, itemInfo, itemState, fakeLevel, fakeDiscript);
 }
 
 void PopupShowInfoItem::SetupBtn(ItemState state) {

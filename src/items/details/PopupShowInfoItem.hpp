@@ -14,10 +14,14 @@ public:
 
     /// A count of 0 is not shown.
     void Show(std::int64_t itemId, std::int64_t count, const ItemInfo& itemInfo, ItemState itemState);
+    /// The same with the catalogue's row of the item, or a stand-in for an item it lacks.
+    void Show(std::int64_t itemId, std::int64_t count, ItemState itemState);
 
     /// The same with an enhancement level, and a description in place of the catalogue's.
     void Show(std::int64_t itemId, std::int64_t count, const ItemInfo& itemInfo, ItemState itemState,
               std::int32_t fakeLevel, std::string_view fakeDiscript);
+    void Show(std::int64_t itemId, std::int64_t count, ItemState itemState, std::int32_t fakeLevel,
+              std::string_view fakeDiscript);
 
     // Each is given the count as it was typed.
     void UseItem(const std::string& text);

@@ -13,6 +13,7 @@
 #include "ui/tutorial/TutorialController.hpp"
 #include "world/GameManager.hpp"
 #include "world/state/DisplaySettings.hpp"
+#include "world/state/LocalCharacter.hpp"
 #include "world/state/MissionState.hpp"
 
 namespace solvarin {
@@ -61,11 +62,12 @@ void PopupCharacter::Init(UiManager& ui) {
                              .notices = {8, 9}},
                         });
 
-    ui.Hub().AddHandleLevelXpUI({this, &PopupCharacter::UpdateExp});
     GetTabNhanVat();
 }
 
 void PopupCharacter::OnOpen() {
+    Listen(Game().Hub().NotifyMyExp, {this, &PopupCharacter::UpdateExp});
+    Game().Me().CallSubUpdateMyExp(false);
     Game().Settings().SetToggleOpenMyStats(true);
     TutorialController::Instance().CheckAction("SEND_MSG_QUEST");
     Game().Missions().ButtonSendCompleteMission(Enum_Step_Mission_1::MENU_NHAN_VAT);
@@ -75,6 +77,14 @@ void PopupCharacter::Show(const PopupRow& tab) {
     Show();
     if (IsShown()) {
         tabHolder->Open(tab);
+    }
+}
+
+void PopupCharacter::Show(const PopupRow& tab, const PopupRow& page) {
+    Show(tab);
+    PopupBase* opened = tabHolder->Get(tab);
+    if (TabHost* pages = opened ? opened->GetNode().GetComponentInChildren<TabHost>() : nullptr) {
+        pages->Open(page);
     }
 }
 
@@ -125,6 +135,7 @@ void PopupCharacter::OnFolded() {
 }
 
 void PopupCharacter::ShowChatRieng(const PlayerProperties& player) {
+    Show();
     ShowTabTinNhan();
     if (auto* messages = dynamic_cast<TabTinNhan*>(GetTabTinNhan())) {
         messages->AddTabProperty(player);
@@ -132,6 +143,7 @@ void PopupCharacter::ShowChatRieng(const PlayerProperties& player) {
 }
 
 void PopupCharacter::ShowChatRiengRank(const RankPB& rank) {
+    Show();
     ShowTabTinNhan();
     if (auto* messages = dynamic_cast<TabTinNhan*>(GetTabTinNhan())) {
         messages->ChatFromRank(rank);

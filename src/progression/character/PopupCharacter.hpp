@@ -21,8 +21,12 @@ public:
 
     /// Always opens on the bag. Nothing while the window unfolds or folds.
     void Show() override;
-    /// Opens on that tab.
+    /// Opens on that tab, and on that page of the tab's own host.
     void Show(const PopupRow& tab);
+    void Show(const PopupRow& tab, const PopupRow& page);
+    /// Opens on a private chat with that player.
+    void Show(const PlayerProperties& chatWith) { ShowChatRieng(chatWith); }
+    void Show(const RankPB& chatWith) { ShowChatRiengRank(chatWith); }
     void Close() override;
 
     /// What a tap on the tab's button does; by its place among the buttons.

@@ -72,7 +72,7 @@ void TabNhanVat::ShowCollectionWindow() {
     PopupCatalogue& popups = uiManager->Popups();
     popups.ShowPopupBST();
     // It is a window of its own, so the bag is what the player comes back to.
-    if (popups.Find(PopupCatalogue::PopupBSTRow)) {
+    if (popups.Find("PopupBST")) {
         ShowUiHanhTrang();
     } else {
         pages->ShowNote();

@@ -9,6 +9,7 @@ namespace solvarin {
 class TabTinhNang : public PopupBase {
 public:
     static constexpr PopupRow Row{"TabTinhNang", "UI/Popup/PopupCharacter/TabTinhNang/TabTinhNang", PopupLayer::Page};
+    static constexpr PopupRow PartyPage{"UiToDoi", "UI/Popup/PopupCharacter/TabTinhNang/ToDoi/ToDoi"};
 
     void Init(UiManager& ui) override;
 
@@ -39,7 +40,6 @@ private:
 
     /// It lists the enemies too.
     static constexpr PopupRow FriendsPage{"UiBanBe", "UI/Popup/PopupCharacter/TabTinhNang/BanBe/BanBe"};
-    static constexpr PopupRow PartyPage{"UiToDoi", "UI/Popup/PopupCharacter/TabTinhNang/ToDoi/ToDoi"};
 
     Bound<Node> tabBar{this, "tabBar"};
     Bound<TabHost> pages{this, "pages"};

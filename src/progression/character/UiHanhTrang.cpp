@@ -85,11 +85,12 @@ void UiHanhTrang::Init(UiManager& ui) {
     }
 }
 
+void UiHanhTrang::OnOpen() {
+    Listen(Game().Hub().NotifyNumberSlotBag, {this, &UiHanhTrang::UpdateNumberSlotBag});
+    Listen(Game().Hub().NotifyMyInv, {this, &UiHanhTrang::UpdateListHanhTrang});
+}
+
 void UiHanhTrang::Show() {
-    if (!IsShown()) {
-        uiManager->Hub().AddUpdateBagSize({this, &UiHanhTrang::UpdateNumberSlotBag});
-        uiManager->Hub().AddHandleUpdateBagInfo({this, &UiHanhTrang::UpdateListHanhTrang});
-    }
     PopupBase::Show();
     Game().Inventory().CallSub_GetNumberSlogBag();
     Game().Inventory().CallSub_MyInv();
@@ -114,11 +115,6 @@ void UiHanhTrang::ShowHanhTrang(Enum_TypeShowHanhTrang type) {
     } else {
         Show();
     }
-}
-
-void UiHanhTrang::Dispose() {
-    uiManager->Hub().RemoveUpdateBagSize({this, &UiHanhTrang::UpdateNumberSlotBag});
-    uiManager->Hub().RemoveHandleUpdateBagInfo({this, &UiHanhTrang::UpdateListHanhTrang});
 }
 
 void UiHanhTrang::Onclick_SetSortHanhTrang(Enum_TypeSortHanhTrang typeSort) {

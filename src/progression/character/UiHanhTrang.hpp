@@ -42,14 +42,15 @@ public:
     /// Sets `typeShow` and opens for its owner. Throws for a value that is no filter.
     void ShowHanhTrang(Enum_TypeShowHanhTrang type);
 
-    void Dispose() override;
-
     /// The bag keeps its owner.
     void Onclick_SetSortHanhTrang(Enum_TypeSortHanhTrang typeSort);
 
     bool ShowsDiscipleBag() const { return typeShow >= Enum_TypeShowHanhTrang::TuiDoDeTu_SortAll; }
 
     Enum_TypeShowHanhTrang typeShow = Enum_TypeShowHanhTrang::TuiDoNhanVat_SortAll;
+
+protected:
+    void OnOpen() override;
 
 private:
     void InteractableButtonSort();

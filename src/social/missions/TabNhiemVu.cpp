@@ -62,20 +62,16 @@ void TabNhiemVu::Init(UiManager& ui) {
     }
 }
 
+void TabNhiemVu::OnOpen() {
+    Listen(Game().Hub().NotifyWorldMap, {this, &TabNhiemVu::UpdateWorldMap});
+    Listen(Game().Hub().NotifyDescMission, {this, &TabNhiemVu::Add_LogNhiemVu});
+}
+
 void TabNhiemVu::Show() {
-    if (!IsShown()) {
-        uiManager->Hub().AddHandleWorldMap({this, &TabNhiemVu::UpdateWorldMap});
-        uiManager->Hub().AddHandleUpdateLogMission({this, &TabNhiemVu::Add_LogNhiemVu});
-    }
     PopupBase::Show();
     OpenPage(Main);
     Game().Map().CallSub_UpdateWorldMap();
     Game().Missions().CallSub_UpdateDescMission();
-}
-
-void TabNhiemVu::Dispose() {
-    uiManager->Hub().RemoveHandleWorldMap({this, &TabNhiemVu::UpdateWorldMap});
-    uiManager->Hub().RemoveHandleUpdateLogMission({this, &TabNhiemVu::Add_LogNhiemVu});
 }
 
 void TabNhiemVu::Add_LogNhiemVu(const std::string& /*text*/, std::int32_t idMap) {

@@ -20,16 +20,21 @@ struct Struct_MissionInfo;
 /// texts, rewards and own buttons, beside a chart of the region where the player stands.
 class TabNhiemVu final : public PopupBase {
 public:
+    static constexpr PopupRow Row{"TabNhiemVu", "UI/Popup/PopupCharacter/TabTinhNang/NhiemVu/TabNhiemVu",
+                                  PopupLayer::Page};
+
     /// The main mission's title after the last one, while the next is awaited.
     static constexpr std::string_view Awaited = "Chờ nhiệm vụ tiếp theo";
 
     void Init(UiManager& ui) override;
     void Show() override;
-    void Dispose() override;
 
     void UpdateInfoMission(const Struct_MissionInfo& info);
     void UpdateWorldMap(const MapInfo& map, const PlayerProperties& player);
     void Add_LogNhiemVu(const std::string& text, std::int32_t idMap);
+
+protected:
+    void OnOpen() override;
 
 private:
     enum Page { Main, Side, Hidden, Daily };

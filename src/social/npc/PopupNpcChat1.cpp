@@ -20,6 +20,9 @@
 namespace solvarin {
 namespace {
 
+/// The chat id of the bean tree, which has a popup of its own.
+constexpr std::int32_t BeanTreeChatId = 1000;
+
 constexpr std::int32_t CloseAction = 0;
 constexpr std::int32_t QuizNpc = 2000;
 constexpr std::int32_t Yes = 1;
@@ -183,6 +186,10 @@ void PopupNpcChat1::ShowNpc(const NpcChatDataJson* chat) {
 }
 
 void PopupNpcChat1::Show(std::int32_t idNpcChat, std::int32_t acceptedMission, const MissionInfo* missionInfo) {
+    if (idNpcChat == BeanTreeChatId) {
+        uiManager->Popups().ShowPopupDauThan();
+        return;
+    }
     Open();
     const NpcChatDataJson* chat = GetNpcChat(idNpcChat);
     if (!chat) {

@@ -18,6 +18,8 @@ struct QuestionNpcPb;
 /// It also asks the server's yes/no questions on an NPC's behalf.
 class PopupNpcChat1 final : public PopupBase {
 public:
+    static constexpr PopupRow Row{"PopupNpcChat1", "UI/Popup/Npc/PanelNPC1"};
+
     /// The quest button's action ids: take the mission, hand it in.
     static constexpr std::int32_t TakeMission = 998;
     static constexpr std::int32_t HandInMission = 999;
@@ -25,8 +27,10 @@ public:
     void Init(UiManager& ui) override;
     using PopupBase::Show;
 
-    /// `acceptedMission` is a `QuestButton` value; `missionInfo` the current main mission, or null.
+    /// `acceptedMission` is a `QuestButton` value; `missionInfo` the current main mission, or null. The bean tree's
+    /// chat opens the bean tree's popup instead.
     void Show(std::int32_t idNpcChat, std::int32_t acceptedMission, const MissionInfo* missionInfo);
+    void Show(const QuestionNpcPb& pb) { ShowEvent(pb); }
     void ShowEvent(const QuestionNpcPb& pb);
 
 private:

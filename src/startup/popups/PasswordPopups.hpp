@@ -35,6 +35,8 @@ private:
 /// Changes the account's password, which takes the second-level password as well.
 class PopupDoiMk : public PasswordPopup {
 public:
+    static constexpr PopupRow Row{"PopupDoiMk", "UI/Popup/PopupCharacter/PopupTaiKhoan/DoiMk"};
+
     PopupDoiMk() : PasswordPopup("inputField_NewMk") {}
 
 private:
@@ -46,6 +48,8 @@ private:
 /// Changes the second-level password.
 class PopupDoiMKLv2 : public PasswordPopup {
 public:
+    static constexpr PopupRow Row{"PopupDoiMKLv2", "UI/Popup/PopupCharacter/PopupTaiKhoan/PassWordLv2"};
+
     PopupDoiMKLv2() : PasswordPopup("inputField_NewMk") {}
 
 private:
@@ -55,6 +59,8 @@ private:
 /// Sets the second-level password for the first time.
 class SetPassLv2 : public PasswordPopup {
 public:
+    static constexpr PopupRow Row{"SetPassLv2", "UI/Popup/PopupCharacter/PopupTaiKhoan/SetPassWordLv2"};
+
     SetPassLv2() : PasswordPopup("inputField_MK") {}
 
     void Init(UiManager& ui) override;

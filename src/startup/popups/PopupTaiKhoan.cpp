@@ -31,18 +31,15 @@ void PopupTaiKhoan::Init(UiManager& ui) {
     }
 }
 
+void PopupTaiKhoan::OnOpen() {
+    Listen(Game().Hub().NotifyMyProperties, {this, &PopupTaiKhoan::SetAvatar});
+}
+
 void PopupTaiKhoan::Show() {
-    if (!IsShown()) {
-        uiManager->Hub().AddHandleUpdateMyPlayerProperties({this, &PopupTaiKhoan::SetAvatar});
-    }
     PopupBase::Show();
     Game().Me().CallUpdateMyProperties();
     MayChu->SetPlainText("Máy chủ: " + Game().Me().GetNameServerCurrent());
     btnSetPassLv2->SetVisible(uiManager->GetCheckPassLv2());
-}
-
-void PopupTaiKhoan::Dispose() {
-    uiManager->Hub().RemoveHandleUpdateMyPlayerProperties({this, &PopupTaiKhoan::SetAvatar});
 }
 
 void PopupTaiKhoan::SetAvatar(const PlayerProperties& playerProperties) {

@@ -12,15 +12,19 @@ struct PlayerProperties;
 /// The account of the player in the world, with the ways to its passwords, to linking it and to logging out.
 class PopupTaiKhoan : public PopupBase {
 public:
+    static constexpr PopupRow Row{"PopupTaiKhoan", "UI/Popup/PopupCharacter/TabTinhNang/TaiKhoan/TaiKhoan"};
+
     void Init(UiManager& ui) override;
     void Show() override;
-    void Dispose() override;
 
     /// Sets the second-level password through the text dialog instead of its own popup.
     void SetPassLv2();
 
     /// Has the player confirm the second-level password, and then sends it.
     void ChangePass(const std::string& txt);
+
+protected:
+    void OnOpen() override;
 
 private:
     void SetAvatar(const PlayerProperties& playerProperties);

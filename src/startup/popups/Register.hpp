@@ -8,6 +8,8 @@ namespace solvarin {
 /// Links a quick-play account to an e-mail address.
 class Register : public PopupBase {
 public:
+    static constexpr PopupRow Row{"Register", "UI/Popup/Register"};
+
     void Init(UiManager& ui) override;
     void Show() override;
 

@@ -134,17 +134,14 @@ void TabTinNhan::Init(UiManager& ui) {
     LastBtn = *tabChatAll;
 }
 
+void TabTinNhan::OnOpen() {
+    Listen(Game().Hub().NotifyChat, {this, &TabTinNhan::UpdateDataChat});
+}
+
 void TabTinNhan::Show() {
-    if (!IsShown()) {
-        uiManager->Hub().AddHandleMiniChat({this, &TabTinNhan::UpdateDataChat});
-    }
     PopupBase::Show();
     Select(*tabChatAll, TypeMessage::CHAT_ALL, 0);
     UpdateDataChat(Game().ChatSys().Messages());
-}
-
-void TabTinNhan::Dispose() {
-    uiManager->Hub().RemoveHandleMiniChat({this, &TabTinNhan::UpdateDataChat});
 }
 
 std::int64_t TabTinNhan::myId() {

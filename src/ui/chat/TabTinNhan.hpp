@@ -60,11 +60,12 @@ private:
 /// messages and a composer that writes where the selected conversation is.
 class TabTinNhan final : public PopupBase {
 public:
+    static constexpr PopupRow Row{"TabTinNhan", "UI/Popup/PopupCharacter/TabTinhNang/Chat/TinNhan", PopupLayer::Page};
+
     static constexpr std::size_t LongestText = 150;
 
     void Init(UiManager& ui) override;
     void Show() override;
-    void Dispose() override;
 
     void UpdateDataChat(const std::vector<ChatPB>& chatPBs);
 
@@ -77,6 +78,9 @@ public:
 
     TypeMessage Channel() const { return typechat; }
     std::int64_t Partner() const { return targetId; }
+
+protected:
+    void OnOpen() override;
 
 private:
     void CheckTab();

@@ -21,9 +21,9 @@ namespace solvarin {
 
 void RegisterHudComponents(ComponentRegistry& registry) {
     registry.Add<BattleBoard>("BattleBoard");
-    registry.Add<BattleUiPopup>("BattleUiPopup");
+    registry.Add<BattleUiPopup>(BattleUiPopup::Row.component);
     registry.Add<CharacterBuffIcon>("CharacterBuffIcon");
-    registry.Add<DiePopup>("DiePopup");
+    RegisterScreen<DiePopup>(registry);
     registry.Add<FunctionButtonCheck>("FunctionButtonCheck");
     registry.Add<PanelActionBtn>("PanelActionBtn");
     registry.Add<PanelBtnFunction>("PanelBtnFunction");
@@ -40,7 +40,7 @@ void RegisterHudComponents(ComponentRegistry& registry) {
     registry.Add<PhoBanTimeCountUI>("PhoBanTimeCountUI");
     RegisterScreen<PopupKhuVuc>(registry);
     registry.Add<PopupKhuVucItem>("PopupKhuVucItem");
-    registry.Add<PopupTeleSVNamek>("PopupTeleSVNamek");
+    RegisterScreen<PopupTeleSVNamek>(registry);
 }
 
 } // namespace solvarin

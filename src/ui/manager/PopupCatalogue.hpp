@@ -23,20 +23,9 @@ struct MissionInfo;
 struct PartyInfoCharacter;
 struct PlayerProperties;
 
-/// Where a link in the item guide leads.
-enum class Enum_HuongDanShowType : std::int32_t { SHOP_VAT_PHAM_MOI, CAY_DAU_THAN, SHOP_DIEM_NANG_DONG, SHOP_BUA };
-
-/// Declares a popup: its row, `<Class>Row`, and the getter that creates it on first use. The getter gives null for a
-/// screen that this client lacks; whoever calls it includes the popup's header.
-#define POPUP(Class, getter, ...)                              \
-    static constexpr PopupRow Class##Row{#Class, __VA_ARGS__}; \
-    const bool Class##IsListed = List(Class##Row);             \
-    template <class T = class Class>                           \
-    T* getter() {                                              \
-        return dynamic_cast<T*>(Get(Class##Row));              \
-    }
-
-/// Every popup of the world scene with its openers and closers; reached as `Ui().Popups()`.
+/// The named getters, openers and closers of the world's popups, each over the generic opening; reached as
+/// `Ui().Popups()`. A getter gives null for a screen that this client lacks, and whoever calls it includes the
+/// screen's header; an opener by a screen's name warns once when the client lacks it.
 class PopupCatalogue : public PopupRegistry {
 public:
     using PopupRegistry::PopupRegistry;
@@ -47,21 +36,24 @@ public:
     T* GetPopUpCharacter() {
         return Get<T>();
     }
-    void ShowPopUpCharacter();
+    void ShowPopUpCharacter() { Open("PopupCharacter"); }
     void ShowPopUpDeTu();
     void ShowTabGiaToc();
     void OpenPOpupToDoi();
     void SenChatRieng(const PlayerProperties& player);
     void SenChatRieng(const RankPB& rank);
-    void ClosePopUpCharacter();
+    void ClosePopUpCharacter() { Close("PopupCharacter"); }
     /// Redraws the equipment set's page, if it exists.
     void UpdateKickBoTrangBi();
     /// The guild tab while it is on show, which in this client it never is.
     PopupBase* CheckGiaTocPopup() const { return nullptr; }
 
-    POPUP(TabAuto, GetTabAuto, "UI/Popup/PopupCharacter/TabTinhNang/Auto/AutoPopup")
-    void ShowTabAuto() { Show(TabAutoRow); }
-    void CloseTabAuto() { Close(TabAutoRow); }
+    template <class T = class TabAuto>
+    T* GetTabAuto() {
+        return Get<T>();
+    }
+    void ShowTabAuto() { Open("TabAuto"); }
+    void CloseTabAuto() { Close("TabAuto"); }
 
     // Items.
 
@@ -98,35 +90,58 @@ public:
     void ShowPopupReward(Enum_AddNewItems source, const OrderedMap<std::int32_t, std::int64_t>& counts,
                          const std::vector<EquipPB>& equips, const std::vector<DeTuPB>& disciples);
 
-    POPUP(PopupSearching, GetPopupSearching, "UI/Popup/PopupSearching")
-    void ShowPopupSearching(std::int32_t /*infoId*/) { ReportAbsent(PopupSearchingRow); }
+    template <class T = class PopupSearching>
+    T* GetPopupSearching() {
+        return Get<T>();
+    }
+    void ShowPopupSearching(std::int32_t /*infoId*/) { ReportAbsent("PopupSearching"); }
 
-    POPUP(PopupHuongDan, GetPopupHuongdan, "UI/Popup/HuongDan/PopupHuongDan")
-    void ShowPopupHuongDan() { Show(PopupHuongDanRow); }
-    void OpenHuongDanTab(Enum_HuongDanShowType link);
+    template <class T = class PopupHuongDan>
+    T* GetPopupHuongdan() {
+        return Get<T>();
+    }
+    void ShowPopupHuongDan() { Open("PopupHuongDan"); }
 
-    POPUP(PopupKyGui, GetPopupKyGui, "UI/Popup/KyGui/PopupKyGui")
-    void ShowPopupKyGui() { Show(PopupKyGuiRow); }
+    template <class T = class PopupKyGui>
+    T* GetPopupKyGui() {
+        return Get<T>();
+    }
+    void ShowPopupKyGui() { Open("PopupKyGui"); }
 
-    POPUP(PopupTrade, GetPopupTrade, "UI/Popup/PopupTrade")
+    template <class T = class PopupTrade>
+    T* GetPopupTrade() {
+        return Get<T>();
+    }
     void ShowPopupTrade(const PlayerProperties& /*me*/, const PlayerProperties& /*partner*/) {
-        ReportAbsent(PopupTradeRow);
+        ReportAbsent("PopupTrade");
     }
 
-    POPUP(popupSendKc, GetPopupSendKc, "UI/Popup/GifKc")
-    void ShowPopupSendKc(std::int32_t /*type*/) { ReportAbsent(popupSendKcRow); }
+    template <class T = class popupSendKc>
+    T* GetPopupSendKc() {
+        return Get<T>();
+    }
+    void ShowPopupSendKc(std::int32_t /*type*/) { ReportAbsent("popupSendKc"); }
 
-    POPUP(PopupDoiVp, GetPopupDoiVP, "UI/Popup/PopupDoiVp")
-    void ShowPopupDoiVp(std::int32_t /*itemSubId*/) { ReportAbsent(PopupDoiVpRow); }
+    template <class T = class PopupDoiVp>
+    T* GetPopupDoiVP() {
+        return Get<T>();
+    }
+    void ShowPopupDoiVp(std::int32_t /*itemSubId*/) { ReportAbsent("PopupDoiVp"); }
 
-    POPUP(PopupDoiHaoQuang, GetPopupDoiHQ, "UI/Popup/PopupDoiHaoQuang")
-    void ShowPopupDoiHQ(std::int32_t /*itemSubId*/) { ReportAbsent(PopupDoiHaoQuangRow); }
+    template <class T = class PopupDoiHaoQuang>
+    T* GetPopupDoiHQ() {
+        return Get<T>();
+    }
+    void ShowPopupDoiHQ(std::int32_t /*itemSubId*/) { ReportAbsent("PopupDoiHaoQuang"); }
 
     // The map.
 
-    POPUP(PopupWorldMap, GetPopupWorldMap, "UI/Popup/WorldMap/PopupWorldMap")
+    template <class T = class PopupWorldMap>
+    T* GetPopupWorldMap() {
+        return Get<T>();
+    }
     /// Does nothing in a battle mode.
-    void ShowPopupWorldMap();
+    void ShowPopupWorldMap() { Open("PopupWorldMap"); }
 
     template <class T = class PopupKhuVuc>
     T* GetPopupKhuVuc() {
@@ -135,182 +150,283 @@ public:
     void ShowPopUpKhuVuc() { Open("PopupKhuVuc"); }
     void ClosePopUpKhuVuc() { Close("PopupKhuVuc"); }
 
-    POPUP(PopupTeleSVNamek, GetPopupTeleSVNamek, "UI/Popup/KhuVuc/PopupMapSvNamek")
-    void ShowPopupTeleRadarNamek() { Show(PopupTeleSVNamekRow); }
+    template <class T = class PopupTeleSVNamek>
+    T* GetPopupTeleSVNamek() {
+        return Get<T>();
+    }
+    void ShowPopupTeleRadarNamek() { Open("PopupTeleSVNamek"); }
 
-    POPUP(DiePopup, GetPopupDie, "UI/Popup/DiePopup", PopupLayer::FixedHud)
-    void ShowPopupDie();
-    void ClosePopupDie() { Close(DiePopupRow); }
+    template <class T = class DiePopup>
+    T* GetPopupDie() {
+        return Get<T>();
+    }
+    /// Closes every other popup first.
+    void ShowPopupDie() { Open("DiePopup"); }
+    void ClosePopupDie() { Close("DiePopup"); }
 
     // NPCs.
 
-    POPUP(PopupNpcChat, GetPopupNpcChat, "UI/Popup/Npc/NpcChat")
-    void ShowNpcChat(std::int32_t /*chatId*/) { Show(PopupNpcChatRow); }
+    template <class T = class PopupNpcChat>
+    T* GetPopupNpcChat() {
+        return Get<T>();
+    }
+    void ShowNpcChat(std::int32_t /*chatId*/) { Open("PopupNpcChat"); }
 
-    POPUP(PopupNpcChat1, GetPopupNpcChat1, "UI/Popup/Npc/PanelNPC1")
+    template <class T = class PopupNpcChat1>
+    T* GetPopupNpcChat1() {
+        return Get<T>();
+    }
+    /// The bean tree's chat opens its own popup.
     void ShowNpcChat1(std::int32_t chatId, std::int32_t acceptedMission, const MissionInfo* missionInfo);
     void ShowChatNpcEvent(const QuestionNpcPb& pb);
 
-    POPUP(PopupDauThan, GetPopupDauThan, "UI/Popup/Npc/PopupDauThan")
-    void ShowPopupDauThan() { Show(PopupDauThanRow); }
+    template <class T = class PopupDauThan>
+    T* GetPopupDauThan() {
+        return Get<T>();
+    }
+    void ShowPopupDauThan() { Open("PopupDauThan"); }
 
-    POPUP(PopupNangCapDauThan, GetPopupNangCapDauThan, "UI/Popup/Npc/PopupNangCapDauThan")
-    void ShowPopupNangCapDauThan() { Show(PopupNangCapDauThanRow); }
+    template <class T = class PopupNangCapDauThan>
+    T* GetPopupNangCapDauThan() {
+        return Get<T>();
+    }
+    void ShowPopupNangCapDauThan() { Open("PopupNangCapDauThan"); }
 
-    POPUP(PopupUocRongThan, GetPopupUocRongThan, "UI/Popup/Npc/PopupUocRongThan")
-    void ShowPopupRongThan(std::int32_t /*type*/) { ReportAbsent(PopupUocRongThanRow); }
-    void ClosePopupRongThan() { Close(PopupUocRongThanRow); }
+    template <class T = class PopupUocRongThan>
+    T* GetPopupUocRongThan() {
+        return Get<T>();
+    }
+    void ShowPopupRongThan(std::int32_t /*type*/) { ReportAbsent("PopupUocRongThan"); }
+    void ClosePopupRongThan() { Close("PopupUocRongThan"); }
 
     // The account.
 
-    POPUP(Register, GetPopupRegister, "UI/Popup/Register")
-    void ShowPopupRegister();
-    void ClosePopupRegister() { Close(RegisterRow); }
+    template <class T = class Register>
+    T* GetPopupRegister() {
+        return Get<T>();
+    }
+    /// Closes every other popup first.
+    void ShowPopupRegister() { Open("Register"); }
+    void ClosePopupRegister() { Close("Register"); }
 
-    POPUP(PopupTaiKhoan, GetPopupTaiKhoan, "UI/Popup/PopupCharacter/TabTinhNang/TaiKhoan/TaiKhoan")
-    void ShowPopupTaiKhoan() { Show(PopupTaiKhoanRow); }
+    template <class T = class PopupTaiKhoan>
+    T* GetPopupTaiKhoan() {
+        return Get<T>();
+    }
+    void ShowPopupTaiKhoan() { Open("PopupTaiKhoan"); }
 
-    POPUP(PopupDoiMk, GetPopupDoiMk, "UI/Popup/PopupCharacter/PopupTaiKhoan/DoiMk")
-    void ShowPopupDoiMk() { Show(PopupDoiMkRow); }
+    template <class T = class PopupDoiMk>
+    T* GetPopupDoiMk() {
+        return Get<T>();
+    }
+    void ShowPopupDoiMk() { Open("PopupDoiMk"); }
 
-    POPUP(PopupDoiMKLv2, GetPopupDoiMkLv2, "UI/Popup/PopupCharacter/PopupTaiKhoan/PassWordLv2")
-    void ShowPopupDoiMkLv2() { Show(PopupDoiMKLv2Row); }
+    template <class T = class PopupDoiMKLv2>
+    T* GetPopupDoiMkLv2() {
+        return Get<T>();
+    }
+    void ShowPopupDoiMkLv2() { Open("PopupDoiMKLv2"); }
 
-    POPUP(SetPassLv2, GetPopupSetMkLv2, "UI/Popup/PopupCharacter/PopupTaiKhoan/SetPassWordLv2")
-    void ShowPopupSetMkLv2() { Show(SetPassLv2Row); }
+    template <class T = class SetPassLv2>
+    T* GetPopupSetMkLv2() {
+        return Get<T>();
+    }
+    void ShowPopupSetMkLv2() { Open("SetPassLv2"); }
 
     // Skills, potential points, disciples, the forge and the collection.
 
-    POPUP(PopupUpgradeTiemNang, GetPopUpUpgradeTiemNang, "UI/Popup/PopupCharacter/PopupUpgradeTiemNang")
-    void ShowPopUpUpgradeTiemNang(std::int32_t /*type*/, std::int32_t /*point*/) {
-        ReportAbsent(PopupUpgradeTiemNangRow);
+    template <class T = class PopupUpgradeTiemNang>
+    T* GetPopUpUpgradeTiemNang() {
+        return Get<T>();
     }
-    void ClosePopUpUpgradeTiemNang() { Close(PopupUpgradeTiemNangRow); }
+    void ShowPopUpUpgradeTiemNang(std::int32_t /*type*/, std::int32_t /*point*/) {
+        ReportAbsent("PopupUpgradeTiemNang");
+    }
+    void ClosePopUpUpgradeTiemNang() { Close("PopupUpgradeTiemNang"); }
 
-    POPUP(PopupUpgradeSkill, GetPopupUpgradeSkill, "UI/Popup/PopupCharacter/PopupUpgradeSkill")
-    void ShowPopUpUpgradeSkill(std::int32_t /*index*/) { ReportAbsent(PopupUpgradeSkillRow); }
-    void ShowPopUpUpgradeBiThuat(std::int32_t /*id*/, TypeCharacter) { ReportAbsent(PopupUpgradeSkillRow); }
+    template <class T = class PopupUpgradeSkill>
+    T* GetPopupUpgradeSkill() {
+        return Get<T>();
+    }
+    void ShowPopUpUpgradeSkill(std::int32_t /*index*/) { ReportAbsent("PopupUpgradeSkill"); }
+    void ShowPopUpUpgradeBiThuat(std::int32_t /*id*/, TypeCharacter) { ReportAbsent("PopupUpgradeSkill"); }
     void ShowPopUpUpgradeUeThoSkill(std::int64_t /*deTuId*/, std::int32_t /*index*/) {
-        ReportAbsent(PopupUpgradeSkillRow);
+        ReportAbsent("PopupUpgradeSkill");
     }
     void ShowPopUpUpgradeBiThuatDeTu(std::int64_t /*deTuId*/, std::int32_t /*id*/) {
-        ReportAbsent(PopupUpgradeSkillRow);
+        ReportAbsent("PopupUpgradeSkill");
     }
-    void ClosePopUpUpgradeSkill() { Close(PopupUpgradeSkillRow); }
+    void ClosePopUpUpgradeSkill() { Close("PopupUpgradeSkill"); }
 
-    POPUP(PopupGanNhanThuat, GetPopupGanNhanThuat, "UI/Popup/PopupCharacter/PopupGanNhanThuat")
-    void ShowPopUpGanNhanThuat(std::int32_t /*skill*/) { ReportAbsent(PopupGanNhanThuatRow); }
-    void ClosePopUpGanNhanThuat() { Close(PopupGanNhanThuatRow); }
+    template <class T = class PopupGanNhanThuat>
+    T* GetPopupGanNhanThuat() {
+        return Get<T>();
+    }
+    void ShowPopUpGanNhanThuat(std::int32_t /*skill*/) { ReportAbsent("PopupGanNhanThuat"); }
+    void ClosePopUpGanNhanThuat() { Close("PopupGanNhanThuat"); }
 
-    POPUP(PopupGanBiThuat, GetPopupGanBiThuat, "UI/Popup/PopupCharacter/PopupGanBiThuat")
-    void ShowPopUpGanBiThuat(std::int32_t /*skill*/) { ReportAbsent(PopupGanBiThuatRow); }
-    void ClosePopUpGanBiThuat() { Close(PopupGanBiThuatRow); }
+    template <class T = class PopupGanBiThuat>
+    T* GetPopupGanBiThuat() {
+        return Get<T>();
+    }
+    void ShowPopUpGanBiThuat(std::int32_t /*skill*/) { ReportAbsent("PopupGanBiThuat"); }
+    void ClosePopUpGanBiThuat() { Close("PopupGanBiThuat"); }
 
-    POPUP(PopupInfoDeTu, GetPopupInfoDeTu, "UI/Popup/PopupInfoDeTu")
+    template <class T = class PopupInfoDeTu>
+    T* GetPopupInfoDeTu() {
+        return Get<T>();
+    }
     void ShowPopupInfoDetu(const DeTuData& data);
 
-    POPUP(PopupCuongHoa, GetPopupCuongHoa, "UI/Popup/CuongHoa/PopupCuongHoa")
-    void ShowPopupCuongHoa() { Show(PopupCuongHoaRow); }
-    void ClosePopupCuongHoa() { Close(PopupCuongHoaRow); }
+    template <class T = class PopupCuongHoa>
+    T* GetPopupCuongHoa() {
+        return Get<T>();
+    }
+    void ShowPopupCuongHoa() { Open("PopupCuongHoa"); }
+    void ClosePopupCuongHoa() { Close("PopupCuongHoa"); }
 
-    POPUP(PopupBST, GetPopuspBST, "UI/Popup/BST/PopupBST")
-    void ShowPopupBST() { Show(PopupBSTRow); }
-    void ClosePopupBST() { Close(PopupBSTRow); }
+    template <class T = class PopupBST>
+    T* GetPopuspBST() {
+        return Get<T>();
+    }
+    void ShowPopupBST() { Open("PopupBST"); }
+    void ClosePopupBST() { Close("PopupBST"); }
 
     // Other players.
 
-    POPUP(PopupCommunicate, GetPopupCommunicate, "UI/Popup/PopupCommunicate")
-    void ShowPopupCommunicate() { Show(PopupCommunicateRow); }
-    void ShowPopupCommunicateRank(const RankPB&) { ReportAbsent(PopupCommunicateRow); }
-    void ShowPopupCommunicateFriend(const InfoCharacterPB&) { ReportAbsent(PopupCommunicateRow); }
-    void ShowPopupCommunicateParty(const PartyInfoCharacter&) { ReportAbsent(PopupCommunicateRow); }
-    void ShowPopupCommunicateParty_Master(const PartyInfoCharacter&) { ReportAbsent(PopupCommunicateRow); }
-    void ShowCommunicateGiaToc(const InfoCharacterPB&, ChucVuGiaToc /*mine*/, ChucVuGiaToc /*target*/) {
-        ReportAbsent(PopupCommunicateRow);
+    template <class T = class PopupCommunicate>
+    T* GetPopupCommunicate() {
+        return Get<T>();
     }
-    void ClosePopupCommunicate() { Close(PopupCommunicateRow); }
+    void ShowPopupCommunicate() { Open("PopupCommunicate"); }
+    void ShowPopupCommunicateRank(const RankPB&) { ReportAbsent("PopupCommunicate"); }
+    void ShowPopupCommunicateFriend(const InfoCharacterPB&) { ReportAbsent("PopupCommunicate"); }
+    void ShowPopupCommunicateParty(const PartyInfoCharacter&) { ReportAbsent("PopupCommunicate"); }
+    void ShowPopupCommunicateParty_Master(const PartyInfoCharacter&) { ReportAbsent("PopupCommunicate"); }
+    void ShowCommunicateGiaToc(const InfoCharacterPB&, ChucVuGiaToc /*mine*/, ChucVuGiaToc /*target*/) {
+        ReportAbsent("PopupCommunicate");
+    }
+    void ClosePopupCommunicate() { Close("PopupCommunicate"); }
 
-    POPUP(PopupOtherCharacter, GetPopupotherCharacter, "UI/Popup/PopupCharacter/PopupOtherPlayerInfo")
-    void ShowPopupOtherCharacter(const InfoOtherPlayerPB&) { ReportAbsent(PopupOtherCharacterRow); }
+    template <class T = class PopupOtherCharacter>
+    T* GetPopupotherCharacter() {
+        return Get<T>();
+    }
+    void ShowPopupOtherCharacter(const InfoOtherPlayerPB&) { ReportAbsent("PopupOtherCharacter"); }
 
-    POPUP(PopupOtherDeTu, GetPopupotherDeTu, "UI/Popup/PopupCharacter/PopupOtherDeTuInfo")
-    void ShowPopupOtherDeTu(const DeTuOtherInfoPB&) { ReportAbsent(PopupOtherDeTuRow); }
+    template <class T = class PopupOtherDeTu>
+    T* GetPopupotherDeTu() {
+        return Get<T>();
+    }
+    void ShowPopupOtherDeTu(const DeTuOtherInfoPB&) { ReportAbsent("PopupOtherDeTu"); }
 
-    POPUP(PopupBanbeReq, GetUiBanBeReq, "UI/Popup/PopupCharacter/PopupBanbeReq")
-    void ShowUiBanBeReq() { ReportAbsent(PopupBanbeReqRow); }
-    void ShowUiGiaTocReq() { ReportAbsent(PopupBanbeReqRow); }
-    void ShowUiPartyReq() { ReportAbsent(PopupBanbeReqRow); }
-    void CloseUiBanBeReq() { Close(PopupBanbeReqRow); }
-    void CloseUiGiaTocReq() { Close(PopupBanbeReqRow); }
+    template <class T = class PopupBanbeReq>
+    T* GetUiBanBeReq() {
+        return Get<T>();
+    }
+    void ShowUiBanBeReq() { ReportAbsent("PopupBanbeReq"); }
+    void ShowUiGiaTocReq() { ReportAbsent("PopupBanbeReq"); }
+    void ShowUiPartyReq() { ReportAbsent("PopupBanbeReq"); }
+    void CloseUiBanBeReq() { Close("PopupBanbeReq"); }
+    void CloseUiGiaTocReq() { Close("PopupBanbeReq"); }
 
-    POPUP(PopupPk, GetPopupPk, "UI/Popup/PopupPk")
-    void ShowPopupPk() { Show(PopupPkRow); }
+    template <class T = class PopupPk>
+    T* GetPopupPk() {
+        return Get<T>();
+    }
+    void ShowPopupPk() { Open("PopupPk"); }
 
-    POPUP(CreateGiaToc, GetPopupCreateGiaToc, "UI/Popup/PopupCharacter/TabTinhNang/GiaToc/PopupCreateGiaToc")
-    void ShowPopupCreateGiaToc() { Show(CreateGiaTocRow); }
-    void ClosePopupCreateGiaToc() { Close(CreateGiaTocRow); }
+    template <class T = class CreateGiaToc>
+    T* GetPopupCreateGiaToc() {
+        return Get<T>();
+    }
+    void ShowPopupCreateGiaToc() { Open("CreateGiaToc"); }
+    void ClosePopupCreateGiaToc() { Close("CreateGiaToc"); }
 
-    POPUP(DoiChucVuGiaToc, GetPopupDoiChucVu, "UI/Popup/PopupCharacter/TabTinhNang/GiaToc/SetChucVuGiaToc")
-    void ShowPopupDoiChuc(std::int64_t /*memberId*/) { ReportAbsent(DoiChucVuGiaTocRow); }
+    template <class T = class DoiChucVuGiaToc>
+    T* GetPopupDoiChucVu() {
+        return Get<T>();
+    }
+    void ShowPopupDoiChuc(std::int64_t /*memberId*/) { ReportAbsent("DoiChucVuGiaToc"); }
 
     // Battle modes and rankings.
 
-    POPUP(PopupPhoBan, GetPopupPhoban, "@Popup_/Popup_PhoBan/PopupPhoBan")
-    void showPopupPhoBan() { Show(PopupPhoBanRow); }
-    void closePopupPhoBan() { Close(PopupPhoBanRow); }
+    template <class T = class PopupPhoBan>
+    T* GetPopupPhoban() {
+        return Get<T>();
+    }
+    void showPopupPhoBan() { Open("PopupPhoBan"); }
+    void closePopupPhoBan() { Close("PopupPhoBan"); }
 
-    POPUP(PopupKhuVucDaiChien, GetPopupKhuVucDaiChien, "@Popup_/Popup_PhoBan/PopupKhuVucDaiChien")
-    void ShowPopUpKhuVucdaiChien() { Show(PopupKhuVucDaiChienRow); }
+    template <class T = class PopupKhuVucDaiChien>
+    T* GetPopupKhuVucDaiChien() {
+        return Get<T>();
+    }
+    void ShowPopUpKhuVucdaiChien() { Open("PopupKhuVucDaiChien"); }
 
-    POPUP(PopupPhuPhepSaoDen, GetPopupPhuPhepSaoDen, "@Popup_/Popup_PhoBan/PopupChonPhuPhepSaoDen")
-    void ShowPopupChonPhuPhep() { Show(PopupPhuPhepSaoDenRow); }
+    template <class T = class PopupPhuPhepSaoDen>
+    T* GetPopupPhuPhepSaoDen() {
+        return Get<T>();
+    }
+    void ShowPopupChonPhuPhep() { Open("PopupPhuPhepSaoDen"); }
 
-    POPUP(PopupRanking, GetPopupRanking, "@Popup_/Popup_Ranking/PopupRanking")
-    void ShowPopupRanking() { Show(PopupRankingRow); }
+    template <class T = class PopupRanking>
+    T* GetPopupRanking() {
+        return Get<T>();
+    }
+    void ShowPopupRanking() { Open("PopupRanking"); }
 
     /// A strip, not a popup: it shows as soon as it is loaded and blocks nothing.
-    static constexpr PopupRow BattleUiPopupRow{"BattleUiPopup", "@PopupSuKien/UIBattle"};
-    void OpenBattleUIPopup() { ShowWhenLoaded(BattleUiPopupRow); }
+    void OpenBattleUIPopup();
     void UpdateCountRegis(std::int32_t count);
 
     // Shops, events and payments.
 
-    POPUP(PopupShop, GetPopupShop, "@Popup_/Popup_Shop/PopupShop")
-    void ShowPopupShop() { Show(PopupShopRow); }
-    void ShowPopupShop(TypeShop) { ReportAbsent(PopupShopRow); }
-    void ShowShopVatPhamMoi() { ReportAbsent(PopupShopRow); }
-    void ShowShopDiemNangDong() { ReportAbsent(PopupShopRow); }
-    void ShowShopBua() { ReportAbsent(PopupShopRow); }
-    void ClosePopupShop() { Close(PopupShopRow); }
+    template <class T = class PopupShop>
+    T* GetPopupShop() {
+        return Get<T>();
+    }
+    void ShowPopupShop() { Open("PopupShop"); }
+    void ShowPopupShop(TypeShop) { ReportAbsent("PopupShop"); }
+    void ShowShopVatPhamMoi() { ReportAbsent("PopupShop"); }
+    void ShowShopDiemNangDong() { ReportAbsent("PopupShop"); }
+    void ShowShopBua() { ReportAbsent("PopupShop"); }
+    void ClosePopupShop() { Close("PopupShop"); }
 
     /// Its bundle is fetched on first use. Until then the getter gives null, and the popup opens when it has come.
-    static constexpr PopupRow PopupSuKienRow{"PopupSuKien", "@PopupSuKien/PopupSuKIen"};
     PopupBase* GetPopupSuKien();
-    void ShowPopupSuKien() { ShowWhenLoaded(PopupSuKienRow); }
-    void ShowPopupGioiThieu() { ReportAbsent(PopupSuKienRow); }
-    void ResultVongQuayQuaiVat(std::int32_t /*id*/, std::int32_t /*value*/) { ReportAbsent(PopupSuKienRow); }
-    void ClosePopupSuKien() { Close(PopupSuKienRow); }
+    void ShowPopupSuKien() { OpenWhenLoaded("PopupSuKien"); }
+    void ShowPopupGioiThieu() { ReportAbsent("PopupSuKien"); }
+    void ResultVongQuayQuaiVat(std::int32_t /*id*/, std::int32_t /*value*/) { ReportAbsent("PopupSuKien"); }
+    void ClosePopupSuKien() { Close("PopupSuKien"); }
 
-    POPUP(PopupQuaTanThu, GetPopupQuaTanThu, "UI/Popup/PopupQuaTanThu")
-    void ShowPopupQuaTanThu() { Show(PopupQuaTanThuRow); }
-    void ShowPopupQuaTanThu(const VipDataPB&) { ReportAbsent(PopupQuaTanThuRow); }
+    template <class T = class PopupQuaTanThu>
+    T* GetPopupQuaTanThu() {
+        return Get<T>();
+    }
+    void ShowPopupQuaTanThu() { Open("PopupQuaTanThu"); }
+    void ShowPopupQuaTanThu(const VipDataPB&) { ReportAbsent("PopupQuaTanThu"); }
 
-    POPUP(PopupMoney, GetPopupMoney, "UI/Popup/Money/PopupMoney")
-    void ShowPopupMoney() { Show(PopupMoneyRow); }
+    template <class T = class PopupMoney>
+    T* GetPopupMoney() {
+        return Get<T>();
+    }
+    void ShowPopupMoney() { Open("PopupMoney"); }
 
-    POPUP(popupChangeAtm, GetPopupChangeAtm, "UI/Popup/PopupChangeAtm")
+    template <class T = class popupChangeAtm>
+    T* GetPopupChangeAtm() {
+        return Get<T>();
+    }
     void ShowPopupChangeAtm(std::int64_t /*money*/, std::int64_t /*gems*/, PAY_MENT_TYPE, std::int32_t /*id*/) {
-        ReportAbsent(popupChangeAtmRow);
+        ReportAbsent("popupChangeAtm");
     }
 
-    POPUP(PopupTaoCode, GetPopupTaoCode, "UI/Popup/PopupTaoCode")
-    void ShowPopupTaoCode() { ReportAbsent(PopupTaoCodeRow); }
-    void ClosePopupTaoCode() { Close(PopupTaoCodeRow); }
-
-private:
-    void GoToBeanTree();
+    template <class T = class PopupTaoCode>
+    T* GetPopupTaoCode() {
+        return Get<T>();
+    }
+    void ShowPopupTaoCode() { ReportAbsent("PopupTaoCode"); }
+    void ClosePopupTaoCode() { Close("PopupTaoCode"); }
 };
-
-#undef POPUP
 
 } // namespace solvarin

@@ -86,6 +86,11 @@ void PopupRegistry::OpenWhenLoaded(std::string_view component) {
     }
 }
 
+PopupBase* PopupRegistry::Find(std::string_view component) const {
+    const PopupRow* row = Service<ScreenList>().Find(component);
+    return row ? Find(*row) : nullptr;
+}
+
 void PopupRegistry::ReportAbsent(std::string_view component) {
     if (_reported.insert(component).second) {
         Log::Warning("This client has no screen {}", component);

@@ -62,6 +62,8 @@ public:
     void Open(std::string_view component);
     void Close(std::string_view component);
     void OpenWhenLoaded(std::string_view component);
+    /// The screen of that name if it has been made, else null.
+    PopupBase* Find(std::string_view component) const;
 
     /// Fetches the template's bundle behind the loading overlay if need be, then creates and shows the popup.
     void ShowWhenLoaded(const PopupRow& row);

@@ -12,6 +12,7 @@ class DiscipleList;
 class HudLinks;
 class InvitationPrompts;
 class PopupCatalogue;
+class PopupRegistry;
 class RedDotList;
 class UiCatalogues;
 class UiHub;
@@ -30,6 +31,8 @@ public:
 
     UiHub& Hub();
     PopupCatalogue& Popups();
+    /// The same popups, for the generic opening: `Screens().Open<PopupKhuVuc>()`, `Screens().CloseAllPopup()`.
+    PopupRegistry& Screens();
     HudLinks& Hud();
     InvitationPrompts& Prompts();
     UiCatalogues& Catalogues();

@@ -34,7 +34,7 @@ void RegisterMapComponents(ComponentRegistry& registry) {
     registry.Add<ObjFaded>("ObjFaded");
     registry.Add<Ornament>("Ornament");
     registry.Add<ParrallaxEffect>("ParrallaxEffect");
-    registry.Add<PopupWorldMap>("PopupWorldMap");
+    RegisterScreen<PopupWorldMap>(registry);
     registry.Add<VeTinhObj>("VeTinhObj");
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Bound.hpp"
 #include "engine/widgets/Label.hpp"
+#include "ui/ScreenRow.hpp"
 #include "ui/hud/StepCountdown.hpp"
 
 #include <string_view>
@@ -11,6 +12,8 @@ namespace solvarin {
 /// A strip with an event battle's map, state, time left and number of players.
 class BattleUiPopup final : public UiComponent {
 public:
+    static constexpr PopupRow Row{"BattleUiPopup", "@PopupSuKien/UIBattle"};
+
     /// `Time` is in milliseconds. A state that has no caption hides the strip.
     void Show(std::int32_t State, std::int32_t Time, std::int32_t Type, std::string_view nameMap);
     void Hide();

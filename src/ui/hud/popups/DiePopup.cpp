@@ -2,6 +2,8 @@
 
 #include "core/notices/CanvasNotice.hpp"
 #include "net/SendMsgUtils.hpp"
+#include "ui/manager/PopupRegistry.hpp"
+#include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
 #include "world/state/CurrentMap.hpp"
 
@@ -26,6 +28,7 @@ void DiePopup::Init(UiManager& ui) {
 }
 
 void DiePopup::Show() {
+    uiManager->Screens().CloseAllPopup();
     PopupBase::Show();
     Hide();
     StopAllRoutines();

@@ -9,6 +9,8 @@ namespace solvarin {
 /// Offers the fallen player the way home, revival in place, or to wait. In most maps it goes home by itself.
 class DiePopup final : public PopupBase {
 public:
+    static constexpr PopupRow Row{"DiePopup", "UI/Popup/DiePopup", PopupLayer::FixedHud};
+
     void Init(UiManager& ui) override;
     void Show() override;
 

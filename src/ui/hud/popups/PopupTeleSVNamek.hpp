@@ -8,6 +8,8 @@ namespace solvarin {
 /// The radar: sends the player to one of the seven orbs.
 class PopupTeleSVNamek final : public PopupBase {
 public:
+    static constexpr PopupRow Row{"PopupTeleSVNamek", "UI/Popup/KhuVuc/PopupMapSvNamek"};
+
     void Init(UiManager& ui) override;
 
 private:

@@ -46,16 +46,17 @@ void PopupWorldMap::Init(UiManager& ui) {
     Setactive(indexMap);
 }
 
+void PopupWorldMap::OnOpen() {
+    Listen(Game().Hub().NotifyWorldMap, {this, &PopupWorldMap::UpdateWorldMap});
+}
+
 void PopupWorldMap::Show() {
-    if (!IsShown()) {
-        uiManager->Hub().AddHandleWorldMap({this, &PopupWorldMap::UpdateWorldMap});
+    // A battle mode has no world to travel.
+    if (!IsOpenWorld(Game().Map().TypeMapCurrent())) {
+        return;
     }
     PopupBase::Show();
     Game().Map().CallSub_UpdateWorldMap();
-}
-
-void PopupWorldMap::Dispose() {
-    uiManager->Hub().RemoveHandleWorldMap({this, &PopupWorldMap::UpdateWorldMap});
 }
 
 void PopupWorldMap::UpdateWorldMap(const MapInfo& myMap, const PlayerProperties& me) {

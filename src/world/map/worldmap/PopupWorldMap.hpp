@@ -16,11 +16,15 @@ struct PlayerProperties;
 /// The template numbers its panels "objHanhTinh0" to "objHanhTinh7", and the planets' buttons likewise.
 class PopupWorldMap final : public PopupBase {
 public:
+    static constexpr PopupRow Row{"PopupWorldMap", "UI/Popup/WorldMap/PopupWorldMap"};
+
     void Init(UiManager& ui) override;
     void Show() override;
-    void Dispose() override;
 
     void UpdateWorldMap(const MapInfo& myMap, const PlayerProperties& me);
+
+protected:
+    void OnOpen() override;
 
 private:
     static constexpr int UniversePanel = 7;
