@@ -1,4 +1,5 @@
 #include "core/items/ItemType.hpp"
+#include "core/items/ItemTypeBuff.hpp"
 #include "protocol/records/MovementRecords.hpp"
 #include "sandbox/world/Disciples.hpp"
 #include "sandbox/world/Fighter.hpp"
@@ -14,8 +15,19 @@ constexpr int32_t FusionStrength = 5000;
 /// How far behind its master a disciple enters a map.
 constexpr int32_t Heel = 150;
 
+/// One disciple follows; a second, of a higher grade and with nothing learnt of its innate abilities yet, waits.
 void GiveDisciple(Game& game, Character& character) {
-    character.activeDisciple = AddDisciple(game, character, FirstDisciple).Id;
+    constexpr int32_t SecondDisciple = 30003;
+    DeTuPB& first = AddDisciple(game, character, FirstDisciple);
+    first.listIdNoiTais = {0, 3};
+    first.listDesBuffs = {"Tăng 5% sát thương cho chủ nhân", "Tăng 3% tỉ lệ chí mạng cho chủ nhân"};
+    first.listBuffLevel50s = {{static_cast<int32_t>(ItemTypeBuff::ADD_HP), 500}};
+    first.pointDamage = 3;
+    first.pointHp = 2;
+    first.pointThanPhap = 1;
+    first.pointChakra = 2;
+    character.activeDisciple = first.Id;
+    AddDisciple(game, character, SecondDisciple);
 }
 
 void Summon(Session& session, const PBLong& id) {

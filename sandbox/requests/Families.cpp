@@ -19,7 +19,9 @@
     X(Drop) \
     X(Recovery) \
     X(Skill) \
+    X(Potential) \
     X(Disciple) \
+    X(Cultivation) \
     X(Pk) \
     X(BeanTree) \
     X(Satellite) \

@@ -17,7 +17,7 @@ constexpr int32_t LastBook = 593;
 
 constexpr int32_t QuickUpgrade = 2;
 constexpr int64_t LearningMs = 10'000;
-constexpr int64_t QuickUpgradeDiamonds = 5;
+constexpr int64_t QuickUpgradeDiamonds = 10;
 constexpr int64_t SilverPerArtLevel = 5000;
 
 /// When the skill that is being learnt will be.

@@ -1,7 +1,9 @@
 #include "sandbox/world/Disciples.hpp"
 
+#include "core/catalogues/DiscipleTables.hpp"
 #include "core/catalogues/GameTables.hpp"
 #include "core/items/ItemInfo.hpp"
+#include "core/items/ItemTypeBuff.hpp"
 #include "sandbox/world/Travel.hpp"
 #include "sandbox/world/Vitals.hpp"
 
@@ -18,18 +20,40 @@ constexpr int32_t FirstSkill = 11;
 constexpr int32_t LevelsPerSkill = 10;
 constexpr int32_t FirstInnate = 100;
 constexpr int32_t InnateStrength = 500;
+/// Innate-ability cards that the first reroll takes.
+constexpr int32_t RerollCards = 1;
 
-/// A disciple is a little weaker than a character of its level.
+/// What a disciple's stars add, in percent; none past the catalogue's end.
+ChiSoLenSao StarBonus(Game& game, int32_t star) {
+    const auto& rows = game.catalogues.Rows<ChiSoLenSao>("chi_so_len_sao");
+    return star >= 0 && static_cast<std::size_t>(star) < rows.size() ? rows[star] : ChiSoLenSao{};
+}
+
+int64_t AddPercent(int64_t value, int64_t percent) {
+    return value + value * percent / 100;
+}
+
+} // namespace
+
+/// A disciple is a little weaker than a character of its level; its stars and tiers make up for it.
 void WorkOutStats(Game& game, DeTuPB& disciple) {
     const PlayerLevelUpInfo& level = LevelRow(game, disciple.Level);
-    const int64_t hp = level.hp * 3 / 4;
-    disciple.listChiSoes = {{Stat::MaxHp, hp},           {Stat::Hp, hp},
-                            {Stat::MaxMana, level.mana}, {Stat::Mana, level.mana},
-                            {Stat::Exp, disciple.Exp},   {Stat::Damage, level.damage},
-                            {Stat::Defence, 1},          {Stat::Accuracy, 10},
-                            {Stat::Evasion, 5},          {Stat::CritRate, 500},
-                            {Stat::CritDamage, 15000},   {Stat::BasicAttackCooldown, AttackInterval}};
+    const ChiSoLenSao star = StarBonus(game, disciple.Star);
+    const auto tier = [&](ItemTypeBuff kind) {
+        return int64_t{disciple.listThucTinhs.ValueOr(static_cast<int32_t>(kind))};
+    };
+    const int64_t hp = AddPercent(level.hp * 3 / 4, star.hp) + tier(ItemTypeBuff::ADD_HP);
+    const int64_t mana = AddPercent(level.mana, star.ki) + tier(ItemTypeBuff::ADD_MANA);
+    const int64_t damage = AddPercent(level.damage, star.atk) + tier(ItemTypeBuff::ADD_DAMAGE);
+    disciple.listChiSoes = {{Stat::MaxHp, hp},         {Stat::Hp, hp},
+                            {Stat::MaxMana, mana},     {Stat::Mana, mana},
+                            {Stat::Exp, disciple.Exp}, {Stat::Damage, damage},
+                            {Stat::Defence, 1},        {Stat::Accuracy, 10},
+                            {Stat::Evasion, 5},        {Stat::CritRate, 500},
+                            {Stat::CritDamage, 15000}, {Stat::BasicAttackCooldown, AttackInterval}};
 }
+
+namespace {
 
 std::string OwnName(std::string_view itemName) {
     constexpr std::string_view Prefix = "Đệ tử ";
@@ -63,6 +87,7 @@ DeTuPB& AddDisciple(Game& game, Character& master, int32_t infoId) {
                     .listSkillActives = {BasicAttack, FirstSkill + kind * LevelsPerSkill, FirstInnate + kind},
                     .characterId = kind + 1,
                     .skinId = infoId,
+                    .numberTheTay = RerollCards,
                     .listSkillAndvalues = {{FirstInnate + kind, InnateStrength}}};
     WorkOutStats(game, disciple);
     return master.disciples.emplace_back(std::move(disciple));

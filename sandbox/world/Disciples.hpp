@@ -31,6 +31,9 @@ DeTuPB* DiscipleOut(Character& master);
 /// Adds a disciple of an item id from 30001 on, without telling the client.
 DeTuPB& AddDisciple(Game& game, Character& master, int32_t infoId);
 
+/// Works out the stats from the level, stars and tiers, with health and mana full.
+void WorkOutStats(Game& game, DeTuPB& disciple);
+
 DeTuDataSpawnPB DescribeDisciple(Game& game, Character& master);
 /// Shows the map the character's disciple afresh, beside its master, or that there is none.
 void ShowDisciple(Game& game, Character& master);

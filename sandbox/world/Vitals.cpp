@@ -1,5 +1,6 @@
 #include "sandbox/world/Vitals.hpp"
 
+#include "core/Config.hpp"
 #include "core/catalogues/GameTables.hpp"
 #include "core/items/ItemKinds.hpp"
 #include "core/items/ItemTypeBuff.hpp"
@@ -100,16 +101,20 @@ int64_t WornBonus(const Character& character, ItemTypeBuff bonus) {
 Stats WorkOutStats(Game& game, const Character& character) {
     const PlayerLevelUpInfo& level = LevelRow(game, character.main.Level);
     const DiemTiemNangDataPB& points = character.points;
-    Stats stats{{Stat::MaxHp, level.hp + int64_t{points.pointHp} * 10},
-                {Stat::MaxMana, level.mana + int64_t{points.pointChakra} * 10},
+    // Each potential point gives what the client's preview promises.
+    const int64_t strength = points.pointDamage, agility = points.pointThanPhap;
+    const int64_t vitality = points.pointHp, intelligence = points.pointChakra;
+    Stats stats{{Stat::MaxHp, level.hp + vitality * Config::RateTiemNangHp},
+                {Stat::MaxMana, level.mana + intelligence * Config::RateTiemNangMp},
                 {Stat::Exp, character.main.Exp},
                 {Stat::Power, character.main.Exp},
-                {Stat::Damage, level.damage + points.pointDamage},
+                {Stat::Damage, level.damage + strength * Config::RateTiemNangDame + intelligence},
                 {Stat::Defence, 2},
-                {Stat::Accuracy, 10 + points.pointThanPhap},
-                {Stat::Evasion, 5 + points.pointThanPhap},
-                {Stat::CritRate, 500},
-                {Stat::CritDamage, 15000},
+                {Stat::Accuracy, 10 + agility * Config::RateTiemNe},
+                {Stat::Evasion, 5 + agility * Config::RateTiemNe},
+                {Stat::CritRate, 500 + intelligence * Config::RateTiemNangTLChiMang},
+                {Stat::CritDamage, 15000 + intelligence * Config::RateTiemNangChiMang},
+                {Stat::DamageReduction, vitality * Config::RateTiemNangGiamSatThuong},
                 {Stat::BasicAttackCooldown, BaseAttackInterval},
                 {Stat::MoveSpeed, 1000}};
     for (const BonusRule& rule : BonusRules) {

@@ -1,6 +1,7 @@
 #include "combat/skills/SkillCatalogue.hpp"
 #include "core/Config.hpp"
 #include "core/catalogues/Catalogues.hpp"
+#include "core/catalogues/DiscipleTables.hpp"
 #include "core/catalogues/GameTables.hpp"
 #include "core/items/EquipInfo.hpp"
 #include "core/items/ItemInfo.hpp"
@@ -8,6 +9,7 @@
 #include "engine/Engine.hpp"
 #include "engine/assets/Assets.hpp"
 #include "items/details/PopupShowInfoEquip.hpp"
+#include "progression/skills/model/SkillTexts.hpp"
 #include "social/model/MissionCatalogues.hpp"
 #include "tests/engine/LogCapture.hpp"
 #include "ui/hud/popups/PopupKhuVucItem.hpp"
@@ -53,7 +55,10 @@ std::map<std::string, std::function<void(std::string_view)>, std::less<>> Reader
         {"MapTheme", Rows<MapTheme>()},
         {"NpcChat", Rows<NpcChatDataJson>()},
         {"SkillPropertiesEnemy", skills},
+        {"chi_so_len_sao", Rows<ChiSoLenSao>()},
         {"dc_morvath_infobuff", Rows<khuVucDaiChienBuff>()},
+        {"de_tu_chi_so_thuc_tinh", Rows<ThucTinhChiSo>()},
+        {"de_tu_thuc_tinh", Rows<ThucTinhReqData>()},
         {"doi_haoquang_info", Rows<jsonDoiHaoQuang>()},
         {"doi_item_info", Rows<jsonDoiVp>()},
         {"enemy_info", [](std::string_view) { EXPECT_FALSE(UtilityCode::EnemyInfos().empty()); }},
@@ -62,7 +67,9 @@ std::map<std::string, std::function<void(std::string_view)>, std::less<>> Reader
         {"equip_kich_he", equipment},
         {"huongdan_info", Rows<HuongDanJson>()},
         {"item_info", Rows<ItemInfo>()},
+        {"level_info_de_tu", Rows<PlayerLevelUpInfo>()},
         {"levelup_info", [](std::string_view) { EXPECT_FALSE(UtilityCode::LevelUpInfos().empty()); }},
+        {"list_tay_noi_tai_de_tu", Rows<TayNoiTai>()},
         {"message_info", Rows<Data_MessageInfo>()},
         {"mission_daily_info", Rows<MissionDailyInfo>()},
         {"mission_hidden_info", Rows<MissionHiddenInfo>()},
@@ -70,6 +77,7 @@ std::map<std::string, std::function<void(std::string_view)>, std::less<>> Reader
         {"motakinang_json", Rows<MotaSkillJson>()},
         {"motatuyetki_json", Rows<BiThuatInfoJson>()},
         {"skill_DeTu_description_info", Rows<MotaSkillJson>()},
+        {"skill_dac_Biet_info", Rows<SkillDacBiet_Json>()},
         {"skill_de_tu_info", skills},
         {"skill_info", skills},
         {"tay_chi_so", Rows<PopupShowInfoEquip::Json_PriceResetSkin>()},

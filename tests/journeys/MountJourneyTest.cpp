@@ -19,6 +19,8 @@ protected:
 
     void Wear(std::int32_t infoId) {
         Tap("BtnShowPopup");
+        // A new bag fills more than its first page; its equipment alone fits there.
+        Tap(Text("Trang bị"));
         WaitUntil([=] { return SlotOf(infoId) != nullptr; }, "the mount's slot");
         Node& slot = SlotOf(infoId)->GetNode();
         slot.SetName("wanted");
