@@ -5,6 +5,8 @@
 #include "progression/character/TabTinhNang.hpp"
 #include "progression/character/UiCaiDat.hpp"
 #include "progression/character/UiHanhTrang.hpp"
+#include "progression/potential/PopupUpgradeTiemNang.hpp"
+#include "progression/potential/UiTiemNang.hpp"
 
 namespace solvarin {
 
@@ -14,6 +16,8 @@ void RegisterProgressionComponents(ComponentRegistry& registry) {
     RegisterScreen<TabTinhNang>(registry);
     RegisterScreen<UiCaiDat>(registry);
     RegisterScreen<UiHanhTrang>(registry);
+    RegisterScreen<UiTiemNang>(registry);
+    RegisterScreen<PopupUpgradeTiemNang>(registry);
 }
 
 } // namespace solvarin

@@ -5,6 +5,7 @@
 #include "items/details/PopupShowInfoEquip.hpp"
 #include "items/details/PopupShowInfoItem.hpp"
 #include "progression/character/PopupCharacter.hpp"
+#include "progression/potential/PopupUpgradeTiemNang.hpp"
 #include "protocol/records/DiscipleRecords.hpp"
 #include "protocol/records/ItemRecords.hpp"
 #include "social/npc/PopupNpcChat1.hpp"
@@ -48,6 +49,10 @@ void PopupCatalogue::UpdateKickBoTrangBi() {
     if (Find<PopupCharacter>()) {
         ReportAbsent("UiTiemNang");
     }
+}
+
+void PopupCatalogue::ShowPopUpUpgradeTiemNang(std::int32_t type, std::int32_t point) {
+    Open<PopupUpgradeTiemNang>(type, std::int64_t{point});
 }
 
 void PopupCatalogue::ShowPopupShowInfoEquip(const EquipPB& pb, ItemState state) {

@@ -239,9 +239,7 @@ public:
     T* GetPopUpUpgradeTiemNang() {
         return Get<T>();
     }
-    void ShowPopUpUpgradeTiemNang(std::int32_t /*type*/, std::int32_t /*point*/) {
-        ReportAbsent("PopupUpgradeTiemNang");
-    }
+    void ShowPopUpUpgradeTiemNang(std::int32_t type, std::int32_t point);
     void ClosePopUpUpgradeTiemNang() { Close("PopupUpgradeTiemNang"); }
 
     template <class T = class PopupUpgradeSkill>

@@ -1,0 +1,93 @@
+#include "progression/potential/UiTiemNang.hpp"
+
+#include "characters/model/PlayerProperties.hpp"
+#include "items/model/MyInventory.hpp"
+#include "progression/character/model/PotentialPoints.hpp"
+#include "ui/manager/PopupCatalogue.hpp"
+#include "ui/manager/UiHub.hpp"
+#include "ui/manager/UiManager.hpp"
+#include "world/GameManager.hpp"
+#include "world/WorldHub.hpp"
+#include "world/state/InventoryState.hpp"
+#include "world/state/LocalCharacter.hpp"
+
+#include <charconv>
+
+namespace solvarin {
+namespace {
+
+constexpr Color SetOff{0.2196078f, 0.1058824f, 0.09411765f, 1};
+constexpr Color SetOn{1, 0, 1, 1};
+
+} // namespace
+
+void UiTiemNang::Init(UiManager& ui) {
+    PopupBase::Init(ui);
+    using enum PotentialPoints::Stat;
+    btnUpSucManh->Clicked.Add(this, [this] { onClick_UpgradeTIemNang(Strength); });
+    btnUpNhanhNhen->Clicked.Add(this, [this] { onClick_UpgradeTIemNang(Agility); });
+    btnUpTheLuc->Clicked.Add(this, [this] { onClick_UpgradeTIemNang(Vitality); });
+    btnUpCharka->Clicked.Add(this, [this] { onClick_UpgradeTIemNang(Intelligence); });
+}
+
+void UiTiemNang::OnOpen() {
+    Listen(Game().Hub().NotifyMyProperties, {this, &UiTiemNang::UpdateMyPlayerProperties});
+    Listen(Game().Hub().NotifyMyAttributes, {this, &UiTiemNang::UpdatePlayerPropertyPoint});
+    GetNode().SetLocalPosition({});
+    Game().Me().CallUpdateMyProperties();
+    Game().Me().CallSubUpdateMyAttributes();
+}
+
+void UiTiemNang::UpdatePlayerPropertyPoint(const PlayerAttributes& a) {
+    txtPoint->SetText(std::to_string(a.AttributesRemain));
+    txtPointSucManh->SetText(std::to_string(a.Strength));
+    txtPointNhanhNhen->SetText(std::to_string(a.Agility));
+    txtPointTheLuc->SetText(std::to_string(a.Vitality));
+    txtPointCharka->SetText(std::to_string(a.Intelligence));
+}
+
+void UiTiemNang::UpdateMyPlayerProperties(const MyPlayerProperties& p) {
+    const std::pair<Label*, std::int64_t> values[] = {{&*txtValueHp, p.HeathPointMax},
+                                                      {&*txtValueCharka, p.ManaPointMax},
+                                                      {&*txtValueSatThuong, p.DamageCurrent},
+                                                      {&*txtValueGiamSatThuong, p.DamageReduction},
+                                                      {&*txtValueNeTranh, p.EvasionCurrent},
+                                                      {&*txtValueTiLeChiMang, p.CritRate},
+                                                      {&*txtValueSatThuongChiMang, p.CritDamage},
+                                                      {&*txtValueXuyenGiap, p.XuyenGiap},
+                                                      {&*txtValuePhanDon, p.PhanDon},
+                                                      {&*txtValueNeHieuUng, p.NeHieuUng},
+                                                      {&*txtValueHutMau, p.HutMau},
+                                                      {&*txtValueBaoKich, p.BaoKich},
+                                                      {&*txtValueChinhXac, p.AccurateCurrent},
+                                                      {&*txtValueGiap, p.ArmorCurrent}};
+    for (const auto& [label, value] : values) {
+        label->SetText(std::to_string(value));
+    }
+    UpdateKichBoTrangBi();
+}
+
+void UiTiemNang::UpdateKichBoTrangBi() {
+    const std::pair<int, std::pair<Label*, Label*>> rows[] = {{8, {&*txtBo8, &*txtValueBo8}},
+                                                              {12, {&*txtBo12, &*txtValueBo12}},
+                                                              {14, {&*txtBo14, &*txtValueBo14}},
+                                                              {16, {&*txtBo16, &*txtValueBo16}}};
+    const std::int32_t level = Game().Inventory().GetMyInventory().kickBoType();
+    for (const auto& [pieces, labels] : rows) {
+        const Color color = level >= pieces ? SetOn : SetOff;
+        labels.first->SetColor(color);
+        labels.second->SetColor(color);
+    }
+}
+
+void UiTiemNang::onClick_UpgradeTIemNang(int type) {
+    if (PotentialPoints::Title(type).empty()) {
+        return;
+    }
+    const std::string& shown = txtPoint->Text();
+    std::int32_t points = 0;
+    std::from_chars(shown.data(), shown.data() + shown.size(), points);
+    uiManager->Popups().ShowPopUpUpgradeTiemNang(type, points);
+}
+
+} // namespace solvarin
