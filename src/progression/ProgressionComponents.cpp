@@ -7,6 +7,7 @@
 #include "progression/character/UiHanhTrang.hpp"
 #include "progression/potential/PopupUpgradeTiemNang.hpp"
 #include "progression/potential/UiTiemNang.hpp"
+#include "progression/skills/UiNhanThuat.hpp"
 
 namespace solvarin {
 
@@ -18,6 +19,7 @@ void RegisterProgressionComponents(ComponentRegistry& registry) {
     RegisterScreen<UiHanhTrang>(registry);
     RegisterScreen<UiTiemNang>(registry);
     RegisterScreen<PopupUpgradeTiemNang>(registry);
+    RegisterScreen<UiNhanThuat>(registry);
 }
 
 } // namespace solvarin

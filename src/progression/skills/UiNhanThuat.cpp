@@ -1,0 +1,130 @@
+#include "progression/skills/UiNhanThuat.hpp"
+
+#include "engine/templates/Templates.hpp"
+#include "engine/text/Markup.hpp"
+#include "ui/manager/UiCatalogues.hpp"
+#include "ui/manager/UiHub.hpp"
+#include "ui/manager/UiManager.hpp"
+#include "ui/widgets/CountdownLabel.hpp"
+#include "world/GameManager.hpp"
+#include "world/WorldHub.hpp"
+#include "world/state/LocalCharacter.hpp"
+
+#include <fmt/format.h>
+
+namespace solvarin {
+namespace {
+
+constexpr std::string_view ArtIcon = "UI/Popup/PopupCharacter/ItemIconBiThuatUi";
+constexpr std::int32_t ActiveRow = 1;
+
+Node& MarkOf(Button& button) {
+    return *button.GetNode().Find("mark");
+}
+
+} // namespace
+
+void UiNhanThuat::OnCreate() {
+    btnKiNang->Clicked.Add(this, [this] { SetAvtiveBtn(*btnKiNang); });
+    btnNoiTai->Clicked.Add(this, [this] { SetAvtiveBtn(*btnNoiTai); });
+    LastBtn = *btnKiNang;
+    SetAvtiveBtn(*btnKiNang);
+    countdown->Ended.Add(this, &UiNhanThuat::EndCountdown);
+}
+
+void UiNhanThuat::SetAvtiveBtn(Button& btn) {
+    if (LastBtn) {
+        MarkOf(*LastBtn).SetActive(false);
+        LastBtn->SetInteractable(true);
+    }
+    MarkOf(btn).SetActive(true);
+    btn.SetInteractable(false);
+    LastBtn = btn;
+    viewKiNang->SetActive(&btn == &*btnKiNang);
+    viewNoiTai->SetActive(&btn == &*btnNoiTai);
+}
+
+void UiNhanThuat::Init(UiManager& ui) {
+    PopupBase::Init(ui);
+    typeCharacter = Game().Me().GetMyCharacter();
+    ui.Hub().AddHandleItemBiThuat({this, &UiNhanThuat::reloadData});
+    LoadDataTuyetKi();
+    Game().Loadout().CallChangeEquipBiThuat();
+}
+
+void UiNhanThuat::LoadDataTuyetKi() {
+    for (const BiThuatInfoJson& art : uiManager->Catalogues().biThuatInfoJson()) {
+        const bool active = art.type == ActiveRow;
+        auto& icon = Templates::Instantiate<ItemIconBiThuatUi>(ArtIcon, active ? &*contentChuDong : &*contentBiDong);
+        icon.SetupUnActive(art.id, 0, art, typeCharacter);
+        (active ? itemChuDongs : itemBiDongs)[art.id] = icon;
+    }
+}
+
+void UiNhanThuat::reloadData(const SkillSlots& equipped) {
+    const auto& rows = uiManager->Catalogues().biThuatInfoJson();
+    for (const auto& [slot, art] : equipped) {
+        if (!art) {
+            continue;
+        }
+        auto& icons = art->IsCastArt() ? itemChuDongs : itemBiDongs;
+        const auto icon = icons.find(art->IndexSkill);
+        const auto row = std::ranges::find(rows, art->IndexSkill, &BiThuatInfoJson::id);
+        if (icon != icons.end() && icon->second && row != rows.end()) {
+            icon->second->Setup(art->IdSkill, art->LevelSkill, *row, typeCharacter);
+        }
+    }
+}
+
+void UiNhanThuat::OnOpen() {
+    Listen(Game().Hub().NotifyMyTreeSkill, {this, &UiNhanThuat::SetupData});
+    GetNode().SetLocalPosition({-4, -2});
+    Game().Loadout().CallUpdateMyTreeSkill();
+}
+
+void UiNhanThuat::Dispose() {
+    countdown->Stop();
+}
+
+void UiNhanThuat::SetupData(const TreeSkilData& tree, const SkillProperties* upgrading) {
+    DiemNangCap->SetText(std::to_string(tree.diemkn));
+    // A tree with nothing learnt still belongs to the character's class.
+    const std::int32_t idChar = tree.skillProperties.empty() || !tree.skillProperties.front()
+                                    ? static_cast<std::int32_t>(typeCharacter)
+                                    : tree.skillProperties.front()->IdCharacter;
+    for (int i = 0; i < itemSkill.Count(); ++i) {
+        itemSkill[i].SetupIcon(idChar, i + 1);
+    }
+    if (tree.timeNangCap <= 0) {
+        EndCountdown();
+    } else {
+        const auto learning = std::ranges::find_if(tree.skillProperties, [&](const SkillProperties* skill) {
+            return skill && skill->IdSkill == tree.idSkillnangcap;
+        });
+        const SkillProperties* shown = learning != tree.skillProperties.end() ? *learning : upgrading;
+        SetTextTime(idChar, shown ? shown->IndexSkill : 0, tree.timeNangCap);
+    }
+    for (const SkillProperties* skill : tree.skillProperties) {
+        // Node k - 1 stands for the skill of index k; one that the template lacks is not drawn.
+        const int node = skill ? skill->IndexSkill - 1 : -1;
+        if (node >= 0 && node < itemSkill.Count()) {
+            itemSkill[node].Setup(*skill);
+        }
+    }
+}
+
+void UiNhanThuat::SetTextTime(std::int32_t idChar, std::int32_t indexSkill, std::int64_t ms) {
+    const auto& rows = uiManager->Catalogues().LoadDataSkillFromJson();
+    const auto row = std::ranges::find_if(
+        rows, [&](const MotaSkillJson& each) { return each.idCharacter == idChar && each.index == indexSkill; });
+    const std::string name = row == rows.end() ? std::string() : row->name;
+    countdown->SetPattern(fmt::format("{}\nCòn {{}}", Markup::Escape(name)));
+    countdown->Start(ms / 1000 * 1000);
+}
+
+void UiNhanThuat::EndCountdown() {
+    countdown->Stop();
+    timeNangCap->SetText("");
+}
+
+} // namespace solvarin
