@@ -32,6 +32,10 @@
     X(Collection) \
     X(Container) \
     X(Goods) \
+    X(Gift) \
+    X(Exchange) \
+    X(Market) \
+    X(Trade) \
     /* end of the list */
 // clang-format on
 

@@ -62,12 +62,30 @@ void Give(Game& game, Character& character, const std::vector<GeneralItemPB>& it
     game.SendTo(character.Id(), CMDClient::NEW_LIST_EQUIP, gained);
 }
 
-bool HasRoomFor(const Character& character, int32_t itemId) {
+void GivePiece(Game& game, Character& character, EquipPB piece, Enum_AddNewItems source) {
+    piece.playerId = character.Id();
+    piece.State = static_cast<int32_t>(ItemState::TUI_DO);
+    character.bag.Equips.push_back(piece);
+    game.SendTo(character.Id(), CMDClient::NEW_LIST_EQUIP,
+                {.listEquips = {std::move(piece)}, .Type = static_cast<int32_t>(source)});
+}
+
+int64_t FreeSlots(const Character& character) {
     const BagPB& bag = character.bag;
     const auto stacks = std::ranges::count_if(
         bag.Resources, [](const auto& stack) { return stack.second > 0 && !IsCurrency(stack.first); });
     const auto pieces = std::ranges::count(bag.Equips, static_cast<int32_t>(ItemState::TUI_DO), &EquipPB::State);
-    return IsCurrency(itemId) || Count(character, itemId) > 0 || stacks + pieces < bag.maxSlotHanhTrang;
+    return bag.maxSlotHanhTrang - stacks - pieces;
+}
+
+int64_t SlotsNeeded(const Character& character, const std::vector<int32_t>& stacks, std::size_t pieces) {
+    const auto newStacks = std::ranges::count_if(
+        stacks, [&](int32_t itemId) { return !IsCurrency(itemId) && Count(character, itemId) <= 0; });
+    return newStacks + static_cast<int64_t>(pieces);
+}
+
+bool HasRoomFor(const Character& character, int32_t itemId) {
+    return SlotsNeeded(character, {itemId}, 0) <= FreeSlots(character);
 }
 
 std::optional<EquipPB> MakeEquipment(Game& game, const Character& owner, int32_t infoId, ItemState state) {

@@ -17,6 +17,14 @@ bool Take(Game& game, Character& character, int32_t itemId, int64_t count);
 /// The source decides whether the client opens its reward window.
 void Give(Game& game, Character& character, const std::vector<GeneralItemPB>& items, Enum_AddNewItems source);
 
+/// Puts a piece that existed elsewhere (a trade, the market) into the bag, even a full one.
+void GivePiece(Game& game, Character& character, EquipPB piece, Enum_AddNewItems source);
+
+/// How many slots the items would take that are not yet in the bag.
+int64_t SlotsNeeded(const Character& character, const std::vector<int32_t>& stacks, std::size_t pieces);
+/// Slots that nothing takes.
+int64_t FreeSlots(const Character& character);
+
 /// Whether the item has a free slot or a stack to go to.
 bool HasRoomFor(const Character& character, int32_t itemId);
 

@@ -267,8 +267,10 @@ void MyInventory::UpdateTrade(const std::vector<EquipPB>& added, const std::vect
     if (changes.money) {
         CallSub_UpdateMoney();
     }
+    // Beans may have changed hands, and the healing button offers what is left.
     if (changes.stacks) {
         CallSub_UpdateItem();
+        CallSub_BtnUseHp();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "protocol/records/ForgeRecords.hpp"
 #include "protocol/records/RewardRecords.hpp"
 #include "protocol/records/ShopRecords.hpp"
+#include "protocol/records/TradeRecords.hpp"
 #include "tests/world/WorldFixture.hpp"
 #include "world/state/ChatSystem.hpp"
 
@@ -66,6 +67,18 @@ TEST_F(InventoryStateTest, EachKindOfChangeHasItsOwnNews) {
     Receive(UPDATE_RESOURCE, {.Resources = {{290, 1}}});
     Receive(UPDATE_RESOURCE, {.Resources = {{290, 0}}});
     EXPECT_EQ(heard, (Lines{"1000g", "items", "{Key: 290, Value: 1}", "items", "{Key: 282, Value: 3}"}));
+}
+
+TEST_F(InventoryStateTest, ATradeMovesPiecesAndStacksAndTellsTheHealingButton) {
+    std::vector<std::string> beans;
+    Game().Hub().AddSub_BtnUseHp({&observer, [&](const auto& bean) { beans.push_back(Codec::ToText(bean)); }});
+    Receive(TRADE_SUCCESS, {.listEquipAdds = {Equip(90, TUI_DO)},
+                            .listEquipRemoves = {Sword},
+                            .mapVatPhamUpdates = {{Bean, 1}, {5, 2000}}});
+    EXPECT_EQ(IdsIn(TUI_DO), (Ids{Bean, 90, 15001}));
+    EXPECT_EQ(Held().LaySoLuongVatPham(Bean), 1);
+    EXPECT_EQ(Held().MoneyGold(), 2000);
+    EXPECT_EQ(beans, Lines{"{Key: 282, Value: 1}"});
 }
 
 TEST_F(InventoryStateTest, EquipmentAndAStackWithTheSameNumberLeaveEachOtherAlone) {
