@@ -2,6 +2,8 @@
 
 #include "engine/base/Color.hpp"
 
+#include <charconv>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +20,19 @@ std::string FormatLongstring(std::string_view txt, int characterLimit);
 
 /// The text of an input field without zero-width spaces at its ends.
 std::string FormatInputFieldText(std::string_view fieldText);
+
+/// A whole number typed into a field: without zero-width spaces and spaces at its ends, and nothing else. None for
+/// a text that is no number of that type.
+template <class Integer>
+std::optional<Integer> ReadWholeNumber(std::string_view typed) {
+    std::string text = FormatInputFieldText(typed);
+    const std::size_t first = std::min(text.find_first_not_of(' '), text.size());
+    text = text.substr(first, text.find_last_not_of(' ') + 1 - first);
+    const char* end = text.data() + text.size();
+    Integer number{};
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    return error == std::errc() && stop == end && !text.empty() ? std::optional(number) : std::nullopt;
+}
 
 /// "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" or a colour's name; clear black for anything else.
 Color HexToColor(std::string_view hex);

@@ -7,21 +7,10 @@
 #include "engine/text/Markup.hpp"
 #include "ui/manager/UiManager.hpp"
 
-#include <charconv>
-
 namespace solvarin::Dialogs {
 namespace {
 
 constexpr int LongestAnswer = 150;
-
-std::optional<std::int32_t> ParseInteger(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
-    text = text.substr(0, text.find_last_not_of(' ') + 1);
-    const char* end = text.data() + text.size();
-    std::int32_t number = 0;
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
-}
 
 } // namespace
 
@@ -42,7 +31,7 @@ void AskCount(std::int64_t most, Callback<std::string> answer, InputKind kind) {
 }
 
 std::optional<std::int32_t> ReadCount(std::string_view typed, std::string_view tooSmall) {
-    const std::optional<std::int32_t> count = ParseInteger(UtilityCode::FormatInputFieldText(typed));
+    const std::optional<std::int32_t> count = UtilityCode::ReadWholeNumber<std::int32_t>(typed);
     if (count && *count >= 1) {
         return count;
     }
