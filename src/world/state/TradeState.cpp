@@ -49,7 +49,10 @@ void TradeState::PlayerLockItemTrade(const TradeDataPB& pb) {
         std::swap(mine, _partnersOffer);
     }
     _game.Hub().NotifyLockItemTrade(mine, _partnersOffer);
-    UpdateActionTrade(TradeStep::OffersChanged);
+    // The same message reports the player's own lock, which is no news of the partner.
+    if (_partnersOffer.isLocked) {
+        UpdateActionTrade(TradeStep::OffersChanged);
+    }
 }
 
 void TradeState::UpdateActionTrade(TradeStep step) {

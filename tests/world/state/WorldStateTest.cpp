@@ -5,6 +5,7 @@
 #include "protocol/records/SocialRecords.hpp"
 #include "protocol/records/TradeRecords.hpp"
 #include "tests/world/WorldFixture.hpp"
+#include "ui/manager/UiHub.hpp"
 #include "world/state/ChatSystem.hpp"
 #include "world/state/GuildState.hpp"
 #include "world/state/PartyState.hpp"
@@ -119,10 +120,15 @@ TEST_F(WorldStateTest, ATradeIsSeenFromMySideWithItsGoldApart) {
         }
     };
     Game().Hub().AddSub_PlayerLockItemTrade({&observer, note});
+    Ui().Hub().AddHandleActionTrade(
+        {&observer, [this](TradeStep step) { heard.push_back(fmt::format("step {}", static_cast<int>(step))); }});
 
     Receive(TRADE_DATA,
             {.Player1 = FriendId, .Player2 = MyId, .mapVatPham1s = {{5, 1000}, {10, 2}}, .player2Lock = true});
-    EXPECT_EQ(heard, (Lines{"0 items, 0 gold, true", "1 items, 1000 gold, false"}));
+    EXPECT_EQ(heard, (Lines{"0 items, 0 gold, true", "1 items, 1000 gold, false"})) << "only my lock: no news";
+    heard.clear();
+    Receive(TRADE_DATA, {.Player1 = FriendId, .Player2 = MyId, .player1Lock = true, .player2Lock = true});
+    EXPECT_EQ(heard, (Lines{"0 items, 0 gold, true", "0 items, 0 gold, true", "step 1"}));
 
     Receive(CANCEL_TRADE);
     EXPECT_TRUE(Game().Trade().PartnersOffer().items.empty());
