@@ -31,6 +31,10 @@ Sandbox::Sandbox(Options options) : _options(std::move(options)) {
     const int64_t now = _options.manualClock ? TestEpochMs : WallClockMs();
     const auto saveFile = _options.dataDir.empty() ? _options.dataDir : _options.dataDir / SaveFile;
     _game = std::make_unique<Game>(saveFile, _options.bundleDir, now, /*seed=*/now);
+    // Better to stop now than to lose every account made in a folder that keeps nothing.
+    if (!_game->Save()) {
+        throw std::runtime_error(fmt::format("cannot keep anything in {}", _options.dataDir.string()));
+    }
     _game->State<Liveliness>().scriptedPlayers = _options.scriptedPlayers;
     _game->State<Liveliness>().story = _options.story;
     if (_options.recordRequests) {

@@ -16,7 +16,12 @@ int main(int argc, char** argv) try {
     program.add_option("--port", options.port, "The HTTP port; 0 lets the system choose")
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
-    program.add_option("--data-dir", options.dataDir, "Where accounts and characters are kept");
+    // Left out, it means the usual folder; given empty, it would mean that too, and so hide a mistake.
+    const auto namesAFolder = [](const std::string& value) {
+        return value.empty() ? std::string("an empty name is no folder") : std::string();
+    };
+    program.add_option("--data-dir", options.dataDir, "Where accounts and characters are kept")
+        ->check(CLI::Validator(namesAFolder, "FOLDER"));
     CLI11_PARSE(program, argc, argv);
     if (options.dataDir.empty()) {
         options.dataDir = solvarin::Folders(std::nullopt).Data() / "sandbox";

@@ -151,15 +151,17 @@ void Game::End(Session& session, Session::Ending ending) {
     Leave(session);
 }
 
-void Game::Save() {
+bool Game::Save() {
     _nextSave = _now + SaveIntervalMs;
     if (_saveFile.empty()) {
-        return;
+        return true;
     }
     const std::string text = Archive::Save([this](Archive& archive) { Persist(archive); });
     if (!Files::Write(_saveFile, text, Files::Durability::Personal)) {
         Log::Error("Sandbox: cannot write {}", _saveFile.string());
+        return false;
     }
+    return true;
 }
 
 void Game::Broadcast(const std::vector<Session*>& players, const ServerFrame& frame, const Session* except) {

@@ -96,8 +96,9 @@ public:
     /// Leaves and has the connection ended.
     void End(Session& session, Session::Ending ending = Session::Ending::Close);
 
-    /// Writes the save file now; otherwise that happens every few seconds while somebody plays.
-    void Save();
+    /// Writes the save file now; otherwise that happens every few seconds while somebody plays. False when it could
+    /// not be written.
+    bool Save();
 
     Accounts accounts;
     Catalogues catalogues;

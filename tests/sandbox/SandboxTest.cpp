@@ -239,5 +239,27 @@ TEST_F(SandboxTest, ADamagedSaveFileIsSetAside) {
     EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged"));
 }
 
+TEST(SandboxProgram, ItRefusesAnEmptyOrUnwritableDataFolderAtStart) {
+    const Folders scratch;
+    const std::filesystem::path file = scratch.Data() / "file";
+    ASSERT_TRUE(Files::Write(file, "x", Files::Durability::Cache));
+    const std::filesystem::path program = Folders::PackedContent().parent_path() / "bin" / "solvarin-sandbox";
+    const struct {
+        std::string folder;
+        std::string_view complaint;
+    } cases[] = {
+        {"", "no folder"},
+        {(file / "sandbox").string(), "cannot keep anything"},
+    };
+    for (const auto& [folder, complaint] : cases) {
+        const std::filesystem::path errors = scratch.Data() / "errors";
+        // Should it start all the same, it is stopped after a while.
+        const std::string command = fmt::format("timeout 10 '{}' --port 0 --data-dir '{}' >/dev/null 2>'{}'",
+                                                program.string(), folder, errors.string());
+        EXPECT_NE(std::system(command.c_str()), 0) << folder;
+        EXPECT_THAT(Files::Read(errors).value_or(""), HasSubstr(complaint)) << folder;
+    }
+}
+
 } // namespace
 } // namespace solvarin::sandbox
