@@ -38,7 +38,7 @@ void Show(RigView& figure, std::string_view clip, bool loop) {
 
 } // namespace
 
-void Effect_BienHinh::Init(const Struct_HandleAddEffect& event) {
+void Effect_BienHinh::Init(const Struct_HandleAddEffect& event, std::int64_t /*tick*/) {
     Dispose();
     if (!IsRunning()) {
         return;
@@ -67,7 +67,7 @@ void Effect_BienHinh::Dispose() {
     }
 }
 
-void Effect_Invisible::Init(const Struct_HandleAddEffect& event) {
+void Effect_Invisible::Init(const Struct_HandleAddEffect& event, std::int64_t /*tick*/) {
     const Node* unit = event.TransformTarget.Get();
     if (!unit || event.TypeTarget != TypeTarget::Player) {
         return;
@@ -90,7 +90,7 @@ void Effect_Invisible::Dispose() {
     _master = nullptr;
 }
 
-void Effect_Troi::Init(const Struct_HandleAddEffect& event) {
+void Effect_Troi::Init(const Struct_HandleAddEffect& event, std::int64_t /*tick*/) {
     StopAllRoutines();
     const bool isBound = event.EfxType == EffectType::BI_TROI_TUYET_KI_4;
     _visual->GetNode().SetActive(isBound);
@@ -105,7 +105,7 @@ Routine Effect_Troi::Tighten() {
     _visual->Play("skill_troi_impact_loop", {.loop = true});
 }
 
-void EffectPhanThanChiThuat::Init(const Struct_HandleAddEffect& event) {
+void EffectPhanThanChiThuat::Init(const Struct_HandleAddEffect& event, std::int64_t /*tick*/) {
     StopAllRoutines();
     if (IsRunning()) {
         StartRoutine(Haunt(fmt::format("Skill{}_1", event.IdSkill)));

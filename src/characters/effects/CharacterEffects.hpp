@@ -13,7 +13,7 @@ class IEffect_TangHinh;
 /// The flash that hides a change of shape.
 class Effect_BienHinh final : public EffectAbility {
 public:
-    void Init(const Struct_HandleAddEffect& event) override;
+    void Init(const Struct_HandleAddEffect& event, std::int64_t tick) override;
     void Dispose() override;
 
 private:
@@ -27,7 +27,7 @@ private:
 /// Hides a player from the others; the local one sees itself as an outline.
 class Effect_Invisible final : public EffectAbility {
 public:
-    void Init(const Struct_HandleAddEffect& event) override;
+    void Init(const Struct_HandleAddEffect& event, std::int64_t tick) override;
     void Dispose() override;
 
 private:
@@ -38,7 +38,7 @@ private:
 /// The coils around one who is bound. The binder shows none.
 class Effect_Troi final : public EffectAbility {
 public:
-    void Init(const Struct_HandleAddEffect& event) override;
+    void Init(const Struct_HandleAddEffect& event, std::int64_t tick) override;
 
 private:
     Routine Tighten();
@@ -49,7 +49,7 @@ private:
 /// A shadow clone that appears, strikes and vanishes, over and over.
 class EffectPhanThanChiThuat final : public EffectAbility {
 public:
-    void Init(const Struct_HandleAddEffect& event) override;
+    void Init(const Struct_HandleAddEffect& event, std::int64_t tick) override;
 
 private:
     Routine Haunt(std::string attack);

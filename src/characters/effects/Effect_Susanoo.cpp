@@ -58,7 +58,7 @@ void Effect_Susanoo::OnCreate() {
     _visual->Signalled.Add(this, &Effect_Susanoo::OnSignal);
 }
 
-void Effect_Susanoo::Init(const Struct_HandleAddEffect& event) {
+void Effect_Susanoo::Init(const Struct_HandleAddEffect& event, std::int64_t /*tick*/) {
     // A renewal need not name the skill again.
     if (const SkillProperties* skill = Game().Skills().GetSkillProperties(event.IdSkill); skill && skill->IsCastArt()) {
         _skillProperties = skill;

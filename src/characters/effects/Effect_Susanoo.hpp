@@ -15,7 +15,7 @@ struct SkillProperties;
 /// hits; the others are told when it strikes.
 class Effect_Susanoo final : public EffectAbility {
 public:
-    void Init(const Struct_HandleAddEffect& event) override;
+    void Init(const Struct_HandleAddEffect& event, std::int64_t tick) override;
     void Dispose() override;
     /// Plays the strike.
     void ChangeAnimAtk(Node* target);

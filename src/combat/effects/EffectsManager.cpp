@@ -228,7 +228,12 @@ void EffectsManager::Apply(const Struct_HandleAddEffect& event) {
         case TANG_HINH_TK:
         case KIEN_CUONG:
             ShowIcon(event);
-            _statuses->ActiveEffectVisual(event);
+            if (IsNear(event)) {
+                _statuses->ActiveEffectVisual(event);
+            } else {
+                // Out of sight, the visual gives way for a frame to what the player can see.
+                StartTask(this, ActivateNextFrame(event));
+            }
             break;
         case CHOANG_BY_TK:
         case MA_PHONG_BA:
@@ -260,6 +265,11 @@ void EffectsManager::Apply(const Struct_HandleAddEffect& event) {
         default:
             Log::Error("Chưa xử lý efx này {}", NameOf(event.EfxType));
     }
+}
+
+Routine EffectsManager::ActivateNextFrame(Struct_HandleAddEffect event) {
+    co_await NextFrame();
+    _statuses->ActiveEffectVisual(event);
 }
 
 bool EffectsManager::IsNear(const Struct_HandleAddEffect& event) const {
@@ -352,6 +362,7 @@ void EffectsManager::UpdateBoHieuUng(const ListHieuUngPB& pb) {
 void EffectsManager::SetEffectExpired(std::int64_t unitId, EffectType type) {
     if (const UnitEffectInfo* effect = _statuses->Find(unitId, type)) {
         _statuses->Expire(unitId, type);
+        // Whatever the unit, as when the effect runs out.
         if (auto* icons = UnitAs<IEffect_IconBuff>(effect->unit.Get())) {
             icons->IEffect_UnactiveIcon(static_cast<std::int64_t>(type));
         }

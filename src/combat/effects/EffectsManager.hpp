@@ -65,6 +65,7 @@ public:
 
 private:
     Routine ApplyLater(Struct_HandleAddEffect event, float delay);
+    Routine ActivateNextFrame(Struct_HandleAddEffect event);
     Routine RunSeries(Struct_HandleAddEffect result, HitSeries series);
     void Apply(const Struct_HandleAddEffect& event);
     void ShowHit(const Struct_HandleAddEffect& event);

@@ -42,13 +42,6 @@ Node& AnchorOf(Node& unit) {
     return unit;
 }
 
-/// Effects are drawn for a character's figure, and shrink or grow to a monster's.
-float ScaleFor(const Node& unit) {
-    constexpr float FigureHeight = 2.75f;
-    const auto* monster = unit.GetComponent<EnemyVisual>();
-    return monster ? std::clamp(monster->FigureBounds().Height() / FigureHeight, 0.55f, 2.0f) : 1;
-}
-
 /// Null when the unit has left, or is not a `T`.
 template <class T>
 T* UnitAs(const UnitEffectInfo& effect) {
@@ -80,12 +73,17 @@ void StatusEffects::ActiveEffectVisual(const Struct_HandleAddEffect& event) {
     if (!effect) {
         return;
     }
-    effect->DurationTime = IsEndless(event.EfxType) ? Endless : SaturatingAdd(Tick, event.Value);
+    // A timed effect's value becomes its end on the effect clock. That of an endless one names a skin or an aura.
+    Struct_HandleAddEffect timed = event;
+    if (!IsEndless(event.EfxType)) {
+        timed.Value = SaturatingAdd(Tick, event.Value);
+    }
+    effect->DurationTime = IsEndless(event.EfxType) ? Endless : timed.Value;
     if (auto* bound = event.EfxType == EffectType::BI_TROI_TUYET_KI_4 ? UnitAs<IEffect_Troi>(*effect) : nullptr) {
         bound->IEffect_Troi_ActiveEffect();
     }
     if (auto* ability = ObjectAs<EffectAbility>(*effect)) {
-        ability->Init(event);
+        ability->Init(timed, Tick);
     }
 }
 
@@ -101,7 +99,8 @@ UnitEffectInfo* StatusEffects::Attach(const Struct_HandleAddEffect& event) {
         return nullptr;
     }
     object->SetParent(&AnchorOf(*event.TransformTarget));
-    object->SetLocalScale(Vec2{1, 1} * ScaleFor(*event.TransformTarget));
+    object->SetLocalPosition({});
+    object->SetLocalScale({1, 1});
     object->SetActive(true);
     return &_effects.emplace_back(UnitEffectInfo{.IdUnit = event.IdTarget,
                                                  .FxType = event.EfxType,
@@ -166,6 +165,8 @@ void StatusEffects::Clear() {
 }
 
 void StatusEffects::Dispose(const UnitEffectInfo& effect) {
+    // Monsters and disciples show the icons of their effects too, so theirs are taken off as well: left to the next
+    // list of effects, an icon would stay for an effect that has ended.
     if (auto* icons = UnitAs<IEffect_IconBuff>(effect)) {
         icons->IEffect_UnactiveIcon(static_cast<std::int64_t>(effect.FxType));
     }

@@ -112,6 +112,8 @@ void SkillCasting::CastForPlayer(Player& caster, const ClienCreateBulletPB& pb) 
     const SkillProperties* skill = _game.Skills().GetSkillProperties(pb.idSkill);
     const TargetUnit target = GetInfoCreateProjectTile(pb, TypeTarget::Player);
     const Node* body = caster.GetTransform();
+    // A cast at a monster carries the caster's skin as well: with none, its flight and impacts would take the look of
+    // the first skin, and one player's skill would change its look with what it is aimed at.
     if (skill && target && body) {
         _game.Skills().Projectiles().CreateProjectile(StartsAtBody(*skill) ? body->Position() : caster.GetPosBullet(),
                                                       target.node, pb.idSkill, target.id, target.kind, false,

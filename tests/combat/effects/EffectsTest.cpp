@@ -1,3 +1,4 @@
+#include "characters/effects/EffectAbility.hpp"
 #include "characters/visual/PlayerVisual.hpp"
 #include "combat/effects/EffectsManager.hpp"
 #include "combat/effects/ScreenEffects.hpp"
@@ -107,6 +108,54 @@ TEST_F(EffectsJourney, EveryLastingEffectHasItsObjectEndsOnTimeAndIsReused) {
             EXPECT_FALSE(object->IsActiveInHierarchy());
         }
     }
+}
+
+/// Keeps what the last `Init` was given.
+class InitRecorder : public EffectAbility {
+public:
+    void Init(const Struct_HandleAddEffect& event, std::int64_t now) override {
+        value = event.Value;
+        tick = now;
+    }
+
+    std::int64_t value = 0;
+    std::int64_t tick = -1;
+};
+
+TEST_F(EffectsJourney, AnEffectHangsUnscaledWaitsAFrameOutOfSightAndIsToldItsEnd) {
+    const std::int32_t near = Spawn(MyPlace + 300);
+    const std::int32_t far = Spawn(MyPlace + 4000);
+    const auto poison = [](std::int32_t monster) {
+        return Struct_HandleAddEffect{.StartPos = Monster(monster).Position(),
+                                      .Value = 5000,
+                                      .EfxType = DOC,
+                                      .IdTarget = monster,
+                                      .TransformTarget = Monster(monster),
+                                      .TypeTarget = TypeTarget::Enemy};
+    };
+    Game().Effects().HandleAddEffect(poison(near), 0);
+    Game().Effects().HandleAddEffect(poison(far), 0);
+    for (int frame = 0; frame < 5 && !On(near, DOC); ++frame) {
+        Wait(FrameTime);
+    }
+    ASSERT_TRUE(On(near, DOC));
+    EXPECT_FALSE(On(far, DOC));
+    Wait(FrameTime);
+    ASSERT_TRUE(On(far, DOC));
+
+    // Whatever the size of its unit, as it was drawn, and at the anchor's origin.
+    for (const std::int32_t monster : {near, far}) {
+        const Node& object = *On(monster, DOC)->Obj;
+        EXPECT_EQ(object.LocalScale(), Vec2(1, 1));
+        EXPECT_EQ(object.LocalPosition(), Vec2(0, 0));
+    }
+
+    // A renewal gives the object the effect's end on the effect clock, and the clock.
+    auto& recorder = On(near, DOC)->Obj->AddComponent<InitRecorder>();
+    Game().Effects().HandleAddEffect(poison(near), 0);
+    Wait(3 * FrameTime);
+    EXPECT_GT(recorder.tick, 0);
+    EXPECT_EQ(recorder.value, recorder.tick + 5000);
 }
 
 TEST_F(EffectsJourney, StunBindAndSealHoldMeUntilTheLastOfThemEnds) {
