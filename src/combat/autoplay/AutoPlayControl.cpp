@@ -188,6 +188,15 @@ void AutoPlayControl::LoadSkillAuto(bool autoOn) {
         }
     }
     _checkVar.SkillBasicAuto = basic;
+
+    // The stored settings are read back, but two switches stay as they are in force: auto-play itself, whose stored
+    // value may be older than the last switch and would start it unasked, and fight-back, which is not stored and
+    // which the options screen goes on showing.
+    const bool fightsBack = _settings.FightBack;
+    const bool running = _settings.AutoFarm;
+    _settings.LoadSetting(_game.Me().GetMyId());
+    _settings.FightBack = fightsBack;
+    _settings.AutoFarm = running;
     if (autoOn) {
         SetRunning(true);
     }

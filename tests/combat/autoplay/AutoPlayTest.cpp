@@ -107,6 +107,21 @@ TEST_F(AutoPlayJourney, WhatIsSwitchedOffStaysOff) {
     EXPECT_FALSE(Auto().IsRunning());
 }
 
+TEST_F(AutoPlayJourney, ANewLoadoutReadsTheStoredSettingsBack) {
+    AutoScript::Store("ThreshUseHp", myId, 40);
+    Settings().AutoPickUpType.Money = false;
+    Settings().AutoUseHp = false;
+    Game().Loadout().CallChangeEquipSkill();
+    EXPECT_EQ(Settings().ThreshUseHp, 40);
+    EXPECT_TRUE(Settings().AutoPickUpType.Money);
+    EXPECT_TRUE(Settings().AutoUseHp);
+    EXPECT_FALSE(Auto().IsRunning());
+
+    Auto().SetAutoFarm(true);
+    Game().Loadout().CallChangeEquipSkill();
+    EXPECT_TRUE(Auto().IsRunning());
+}
+
 TEST_F(AutoPlayJourney, KeepsToTheLockedKindAndTurnsOnAnAttacker) {
     Spawn(2200);
     const std::int32_t boar = Spawn(2800, {.kind = 3, .patrols = false, .hp = 100'000});

@@ -86,6 +86,7 @@ TEST_F(WorldUnitsTest, AutoPlayRevivesForADiamondOrGivesUp) {
     engine.Advance(3s);
     EXPECT_EQ(TakeCount("2,25"), 0);
 
+    Service<AutoScript>().AutoHoiSinh = true;
     Game().AutoPlay().SetRunning(true);
     Game().Units().HandlePlayerDie(MyId);
     EXPECT_EQ(NoticeText("textNoticeTxt"), "Không đủ kim cương để hồi sinh tại chỗ");
