@@ -160,5 +160,20 @@ TEST_F(PlayerTest, AnIdHasOneCharacterAndMessagesNeverMoveTheLocalOne) {
     EXPECT_EQ(players.GetTransformPlayer(MyId)->Position().x, 14);
 }
 
+TEST_F(PlayerTest, ALeavingGiantIsParkedAtItsOwnSizeAndPace) {
+    OtherCharacterPB record = Record(100002, 16);
+    record.idSkin = 10600;
+    Player& giant = AddOther(record);
+    PlayerHandler& handler = *giant.GetHandler();
+    const LastingRef<PlayerVisual> visual = handler.GetNode().GetComponent<PlayerVisual>();
+    const float baseScale = Me().GetTransform()->GetComponent<PlayerVisual>()->Figure().GetNode().LocalScale().x;
+    ASSERT_GT(visual->Figure().GetNode().LocalScale().x, baseScale);
+    handler.ChangeMaxSpeed(2);
+
+    Game().Players().RemovePlayer(100002);
+    EXPECT_EQ(visual->Figure().GetNode().LocalScale().x, baseScale);
+    EXPECT_EQ(handler.Stats().MaxSpeed, MovementStats::BaseSpeed);
+}
+
 } // namespace
 } // namespace solvarin

@@ -57,9 +57,14 @@ void PlayerHandler::Init(Player& owner) {
 
 void PlayerHandler::Dispose() {
     TakeAwayControl();
+    if (_playerVisual) {
+        _playerVisual->ReturnSizeOrigin();
+    }
     _parent = nullptr;
+    _onAutoFarm = false;
     _autoMove = {};
     _onClickTarget->Dispose();
+    Stats().ResetStats();
 }
 
 void PlayerHandler::HandleJoinMap() {
