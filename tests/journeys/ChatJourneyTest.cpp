@@ -1,10 +1,15 @@
 #include "characters/model/PlayerProperties.hpp"
+#include "engine/assets/Assets.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/widgets/Image.hpp"
+#include "engine/widgets/Label.hpp"
 #include "engine/widgets/controls/InputField.hpp"
 #include "protocol/records/ChatRecords.hpp"
 #include "sandbox/Sandbox.hpp"
 #include "tests/support/Journey.hpp"
 #include "tests/support/SecondClient.hpp"
 #include "ui/chat/PanelMiniChat.hpp"
+#include "ui/chat/TabTinNhan.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
@@ -149,6 +154,27 @@ TEST_F(ChatJourney, APrivateChatOpenedAgainIsTheOneWrittenTo) {
     EXPECT_EQ(sent[1].Type, 1);
     EXPECT_EQ(sent[1].targetId, 0);
     EXPECT_EQ(std::ranges::count(Texts(), "Kênh Thế giới"), 1);
+}
+
+TEST_F(ChatJourney, TheMessagesTabPicturesItsChannelsAndNamesOthersInBlue) {
+    const std::int64_t me = Game().Me().GetMyId();
+    Hear({.playerId = 9, .nameChat = "Lan", .Type = 4, .Content = "bang ơi"});
+    Hear({.playerId = me, .nameChat = "Maymay", .Type = 4, .Content = "có"});
+    PlayerProperties other;
+    other.PlayerID = 9;
+    other.PlayerName = "Lan";
+    Ui().Popups().SenChatRieng(other);
+    EXPECT_EQ(WaitFor("tabGiaToc/icon").GetComponent<Image>()->GetSprite(), Assets::Load<Sprite>("UI/MessageIcon/4"));
+
+    Tap("tabGiaToc/btnClick");
+    WaitFor(Text("Lan\nbang ơi"));
+    std::vector<std::string> lines;
+    for (const ItemPopupTinNhan* cell :
+         Ui().GetPopupLayer().GetComponentsInChildren<ItemPopupTinNhan>(Search::ActiveOnly)) {
+        lines.push_back(cell->GetNode().FindByName("txtNote")->GetComponent<Label>()->Text());
+    }
+    EXPECT_THAT(lines, Contains("<color=blue>Lan</color>\nbang ơi"));
+    EXPECT_THAT(lines, Contains("<color=#DE4118>Maymay</color>\ncó"));
 }
 
 } // namespace

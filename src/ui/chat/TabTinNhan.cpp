@@ -14,6 +14,8 @@
 #include "world/GameManager.hpp"
 #include "world/state/LocalCharacter.hpp"
 
+#include <fmt/format.h>
+
 namespace solvarin {
 namespace {
 
@@ -28,16 +30,9 @@ std::string Cut(std::string_view text) {
     return UtilityCode::FormatLongstring(text, static_cast<int>(PreviewLength));
 }
 
-/// The pictures of the channels that have no speaker's face.
-std::string_view IconPath(TypeMessage type) {
-    switch (type) {
-        case TypeMessage::BANG_HOI:
-            return "Icons/Ui/guild";
-        case TypeMessage::HE_THONG:
-            return "Icons/Ui/mail";
-        default:
-            return "Icons/Ui/party";
-    }
+/// The picture of a channel that has no speaker's face.
+std::string IconPath(TypeMessage type) {
+    return fmt::format("UI/MessageIcon/{}", static_cast<std::int32_t>(type));
 }
 
 } // namespace
@@ -99,7 +94,7 @@ void ItemTabPopupTinNhan::ShowUnread() {
 }
 
 void ItemPopupTinNhan::LoadData(std::int64_t myId, const ChatPB& data, TypeMessage typeMessage) {
-    const std::string_view nameColor = data.playerId != myId || myId == -1 ? "#1F5FBF" : "#DE4118";
+    const std::string_view nameColor = data.playerId != myId || myId == -1 ? "blue" : "#DE4118";
     switch (typeMessage) {
         case TypeMessage::HE_THONG:
             Icon->LoadSprite(IconPath(TypeMessage::HE_THONG));
