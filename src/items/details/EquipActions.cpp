@@ -89,6 +89,8 @@ void PopupShowInfoEquip::SetupBtn(ItemState state) {
         case ItemState::JUST_Watch_Equip_Star:
             break;
         default:
+            // Both buttons would only close here, under the captions of whatever piece was shown before, which name
+            // actions they no longer take. One button says what it does.
             Offer(*btnCancel, "Đóng");
     }
 

@@ -144,7 +144,8 @@ TEST_F(ItemDetails, TheButtonsOfEquipmentFollowItsPlace) {
         {39001, TUI_DO, {"Phân tách", "Vứt bỏ", "Trang Bị"}, {"3,10"}},
         {10101, SUU_TAP_SU_PHU, {"Bật chỉ số", "Bật chỉ số ĐB", "Tẩy chỉ số", "Xóa bỏ", "Ghim Cải Trang"}, {"2,110"}},
         {10101, SLOT_SUU_TAP_DT, {"Bật chỉ số ĐB", "Tẩy chỉ số", "Đóng", "Tháo"}, {"15,32"}},
-        {1001, BAG_CUONGHOA, {"Đóng", "Đặt Vào"}, {}}};
+        {1001, BAG_CUONGHOA, {"Đóng", "Đặt Vào"}, {}},
+        {1001, KHO_DO, {"Đóng"}, {}}};
     for (const auto& [infoId, state, captions, sent] : cases) {
         const PopupBase& popup = ShowPiece({.Id = 5, .infoId = infoId, .Type = infoId / 1000 * 1000}, state);
         EXPECT_EQ(Captions(popup), captions) << infoId;
