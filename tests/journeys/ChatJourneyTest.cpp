@@ -158,6 +158,7 @@ TEST_F(ChatJourney, APrivateChatOpenedAgainIsTheOneWrittenTo) {
 
 TEST_F(ChatJourney, TheMessagesTabPicturesItsChannelsAndNamesOthersInBlue) {
     const std::int64_t me = Game().Me().GetMyId();
+    EXPECT_EQ(Ui().GetMyId(), me);
     Hear({.playerId = 9, .nameChat = "Lan", .Type = 4, .Content = "bang ơi"});
     Hear({.playerId = me, .nameChat = "Maymay", .Type = 4, .Content = "có"});
     PlayerProperties other;

@@ -130,7 +130,7 @@ void PanelMiniChat::Dispose() {
 
 std::int64_t PanelMiniChat::myId() {
     if (_myId <= 0) {
-        _myId = Game().Me().GetMyProperties().GetPlayerID();
+        _myId = uiManager->GetMyId();
     }
     return _myId;
 }

@@ -141,7 +141,7 @@ void TabTinNhan::Show() {
 
 std::int64_t TabTinNhan::myId() {
     if (_myId <= 0) {
-        _myId = Game().Me().GetMyProperties().GetPlayerID();
+        _myId = uiManager->GetMyId();
     }
     return _myId;
 }

@@ -52,6 +52,10 @@ public:
     Enum_StateUINhiemVu GetStateUINhiemVu() const { return _stateUINhiemVuNow; }
     void SetStateUINV(Enum_StateUINhiemVu state) { _stateUINhiemVuNow = state; }
 
+    /// The local character's id, as the chat tells its own lines by it; set at every map join.
+    std::int64_t GetMyId() const { return myplayerId; }
+    void SetMyID(std::int64_t id) { myplayerId = id; }
+
     /// For whom the bag page was last shown.
     TypeBST GetStateBST() const { return _stateBST; }
     void SetStateBST(TypeBST state) { _stateBST = state; }
@@ -70,6 +74,7 @@ private:
     Bound<Node> panelUiInGame{this, "panelUiInGame"};
     Enum_StateUINhiemVu _stateUINhiemVuNow = Enum_StateUINhiemVu::NV_CHINH;
     TypeBST _stateBST{};
+    std::int64_t myplayerId = 0;
     bool _checkPassLv2 = false;
     PartSet _parts;
 };

@@ -10,6 +10,7 @@
 #include "world/GameManager.hpp"
 #include "world/WorldHub.hpp"
 #include "world/state/CurrentMap.hpp"
+#include "world/state/LocalCharacter.hpp"
 #include "world/state/MissionState.hpp"
 #include "world/units/MapExtras.hpp"
 #include "world/units/WorldUnits.hpp"
@@ -64,6 +65,7 @@ void MapHud::LoadInfoToUIWhenInitMap(const InfoMapToPlayerJoinPB& pb, bool showB
     notice.SetTextLoadScene("Tải thông tin nhiệm vụ");
     HudLinks& hud = _game.uiManager().Hud();
     hud.ArrangeFor(_game.Map().typeMapCurrent);
+    _game.uiManager().SetMyID(_game.Me().GetMyId());
     PublishGauge(pb);
     hud.panelMiniMap->ShowThongBaoKhuVucCoVeTinh(_game.Extras().VeTinhCount());
     for (const VeTinhInfoPB& satellite : pb.veTinhs) {
