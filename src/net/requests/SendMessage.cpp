@@ -8,6 +8,10 @@ void SendMessage(RequestId<NoRecord> request) {
     NetworkManager::SendOut(request.code, request.type);
 }
 
+void SendMessage(RequestId<NoRecord> request, NoRecord /*none*/) {
+    SendMessage(request);
+}
+
 void SendBareInt(RequestPair request, int32_t value) {
     NetworkManager::SendOut(request.code, request.type, Codec::EncodeBareInt(value));
 }

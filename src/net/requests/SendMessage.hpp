@@ -14,6 +14,8 @@ void SendMessage(RequestId<Record> request, const std::type_identity_t<Record>& 
 }
 
 void SendMessage(RequestId<NoRecord> request);
+/// A request without a record has an empty payload.
+void SendMessage(RequestId<NoRecord> request, NoRecord none);
 
 /// Unlike a `PBInt`, writes the number even when it is 0.
 void SendBareInt(RequestPair request, int32_t value);
