@@ -7,6 +7,8 @@
 #include "progression/character/UiHanhTrang.hpp"
 #include "progression/potential/PopupUpgradeTiemNang.hpp"
 #include "progression/potential/UiTiemNang.hpp"
+#include "progression/skills/PopupGanSkill.hpp"
+#include "progression/skills/PopupUpgradeSkill.hpp"
 #include "progression/skills/UiNhanThuat.hpp"
 
 namespace solvarin {
@@ -20,6 +22,9 @@ void RegisterProgressionComponents(ComponentRegistry& registry) {
     RegisterScreen<UiTiemNang>(registry);
     RegisterScreen<PopupUpgradeTiemNang>(registry);
     RegisterScreen<UiNhanThuat>(registry);
+    RegisterScreen<PopupUpgradeSkill>(registry);
+    RegisterScreen<PopupGanNhanThuat>(registry);
+    RegisterScreen<PopupGanBiThuat>(registry);
 }
 
 } // namespace solvarin

@@ -1,5 +1,18 @@
+#include "combat/skills/SkillLoadout.hpp"
+#include "combat/skills/SkillsManager.hpp"
 #include "protocol/Records.hpp"
+#include "sandbox/world/Stage.hpp"
+#include "sandbox/world/Travel.hpp"
+#include "sandbox/world/Vitals.hpp"
 #include "tests/support/Journey.hpp"
+#include "ui/manager/UiManager.hpp"
+#include "ui/widgets/BtnAttackSkill.hpp"
+#include "ui/widgets/cells/SkillIcons.hpp"
+#include "world/GameManager.hpp"
+#include "world/enemies/Enemy.hpp"
+#include "world/enemies/EnemyManager.hpp"
+#include "world/state/CurrentMap.hpp"
+#include "world/state/LocalCharacter.hpp"
 
 #include <gmock/gmock.h>
 
@@ -8,13 +21,79 @@ namespace {
 
 using testing::SizeIs;
 
-/// The character's own progress, played by taps: potential points.
+/// The character's own progress, played by taps: potential points, skills and secret arts.
 class ProgressionJourney : public Journey {
 protected:
     void SetUp() override {
         EnterWorld("TienBo", 1);
         Tap("BtnShowPopup");
         Wait(500ms);
+    }
+
+    /// Runs on the server for the local character.
+    template <class Action>
+    void OnServer(Action action) {
+        const std::int64_t me = Game().Me().GetMyProperties().GetPlayerID();
+        Server().Run([&](sandbox::Game& game) { action(game, game.FindPlayer(me)->Me()); });
+        Wait(3 * FrameTime);
+    }
+
+    /// In the village before a monster that nothing kills, which is the target.
+    void FaceADummy() {
+        const std::int64_t me = Game().Me().GetMyProperties().GetPlayerID();
+        const std::int32_t dummy = Server().Run([&](sandbox::Game& game) {
+            sandbox::Session& session = *game.FindPlayer(me);
+            sandbox::Quieten(game);
+            sandbox::Restore(game, session.Me());
+            sandbox::JoinRoom(session, sandbox::Room{.mapId = 0}, sandbox::Spot{2600, 300});
+            sandbox::RemoveMonsters(game, *session.room);
+            return sandbox::SpawnMonster(game, *session.room, {.kind = 1, .patrols = false, .hp = 1'000'000},
+                                         {2900, 300});
+        });
+        WaitUntil([&] { return Game().Map().readyToPlay && Game().Enemies().CheckExists(dummy); }, "the dummy");
+        Wait(1500ms);
+        Game().Enemies().GetEnemyByIdInMap(dummy)->OnEnemySelected();
+    }
+
+    /// Taps the bar's button that holds the skill, and waits for its cooldown to show.
+    void CastFromHud(std::int32_t skillId) {
+        BtnAttackSkill* button = nullptr;
+        WaitUntil(
+            [&] {
+                for (BtnAttackSkill* each :
+                     Ui().GetNode().GetComponentsInChildren<BtnAttackSkill>(Search::ActiveOnly)) {
+                    if (each->idskill == skillId) {
+                        button = each;
+                    }
+                }
+                return button != nullptr;
+            },
+            "the skill on the bar");
+        const std::string name = button->GetNode().Name();
+        button->GetNode().SetName("wanted");
+        const std::string before = TextOf("wanted");
+        Tap("wanted/BtnActive");
+        WaitUntil([&] { return TextOf("wanted") != before; }, "the cooldown");
+        button->GetNode().SetName(name);
+    }
+
+    /// Taps the cell on show whose name reads `name`.
+    template <class Cell>
+    void TapCell(std::string_view name) {
+        Cell* wanted = nullptr;
+        WaitUntil(
+            [&] {
+                for (Cell* cell : Ui().GetPopupLayer().GetComponentsInChildren<Cell>(Search::ActiveOnly)) {
+                    if (cell->GetNode().Find("nameSkill")->template GetComponent<Label>()->Text() == name) {
+                        wanted = cell;
+                    }
+                }
+                return wanted != nullptr;
+            },
+            "the cell");
+        wanted->GetNode().SetName("wanted");
+        Tap("wanted/BtnClick");
+        wanted->GetNode().SetName("SkillIcon");
     }
 };
 
@@ -48,6 +127,53 @@ TEST_F(ProgressionJourney, SpendsPotentialPointsWithThePreview) {
     WaitFor(Text("Số lượng không hợp lệ!"));
     Tap("btnCloseThongBao");
     EXPECT_THAT(Server().Requests(Request::SetPointLevelUp), SizeIs(2));
+}
+
+TEST_F(ProgressionJourney, UpgradesAssignsAndCastsASkillAndASecretArt) {
+    // Its second level asks for more than a new character has.
+    OnServer([](sandbox::Game& game, sandbox::Character& me) { sandbox::RaiseToLevel(game, me, 6); });
+    Tap(Text("Kĩ năng"));
+    TapCell<ItemIconNhanThuatUI>("Cuồng Phong Chưởng");
+    EXPECT_EQ(TextOf("PopupUpgradeSkill/txtLevel"), "1/10");
+    Tap("btnUpgrade");
+    WaitUntil([] { return Game().Skills().idSkillLearning != 0; }, "the lesson");
+    WaitFor(Text("Còn"));
+    TapCell<ItemIconNhanThuatUI>("Cuồng Phong Chưởng");
+    Tap("btnUpgradeNhanh");
+    Tap(Text("Đồng ý"));
+    WaitUntil([] { return Game().Skills().idSkillLearning == 0; }, "the quick upgrade");
+    TapCell<ItemIconNhanThuatUI>("Cuồng Phong Chưởng");
+    EXPECT_EQ(TextOf("PopupUpgradeSkill/txtLevel"), "2/10");
+    Tap("btnGan");
+    Tap("lisButtonSkill");
+    WaitFor(Text("Gán Skill thành công"));
+
+    Tap("btnCloseThongBao");
+    Tap("btnNoiTai");
+    TapCell<ItemIconBiThuatUi>("Đại Quang Ba");
+    EXPECT_EQ(TextOf("PopupUpgradeSkill/txtLevel"), "1/10");
+    Tap("btnUpgrade");
+    Tap(Text("Đồng ý"));
+    WaitUntil([this] { return Server().Requests(Request::SendUpgradeBiThuat).size() == 1; }, "the art's upgrade");
+    TapCell<ItemIconBiThuatUi>("Đại Quang Ba");
+    EXPECT_EQ(TextOf("PopupUpgradeSkill/txtLevel"), "2/10");
+    Tap("btnGan");
+    Tap("lisButtonSkill");
+    WaitFor(Text("Gán Tuyệt Kĩ thành công"));
+    Tap("btnCloseThongBao");
+    Tap("PopupCharacter/btnClose");
+
+    // The bar follows the slots, and each button casts what it now holds.
+    const SkillProperties* skill = Game().Loadout().GetAllEquipSkill().ValueOr(0, nullptr);
+    const SkillProperties* art = Game().Loadout().GetAllEquipBiThuat().ValueOr(0, nullptr);
+    ASSERT_TRUE(skill && art);
+    EXPECT_EQ(skill->LevelSkill, 2);
+    EXPECT_EQ(art->LevelSkill, 2);
+    FaceADummy();
+    CastFromHud(skill->IdSkill);
+    // The first cast's pose holds the second back.
+    Wait(2s);
+    CastFromHud(art->IdSkill);
 }
 
 } // namespace

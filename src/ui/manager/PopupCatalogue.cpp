@@ -6,6 +6,8 @@
 #include "items/details/PopupShowInfoItem.hpp"
 #include "progression/character/PopupCharacter.hpp"
 #include "progression/potential/PopupUpgradeTiemNang.hpp"
+#include "progression/skills/PopupGanSkill.hpp"
+#include "progression/skills/PopupUpgradeSkill.hpp"
 #include "protocol/records/DiscipleRecords.hpp"
 #include "protocol/records/ItemRecords.hpp"
 #include "social/npc/PopupNpcChat1.hpp"
@@ -53,6 +55,37 @@ void PopupCatalogue::UpdateKickBoTrangBi() {
 
 void PopupCatalogue::ShowPopUpUpgradeTiemNang(std::int32_t type, std::int32_t point) {
     Open<PopupUpgradeTiemNang>(type, std::int64_t{point});
+}
+
+void PopupCatalogue::ShowPopUpUpgradeSkill(std::int32_t index) {
+    Open<PopupUpgradeSkill>(index);
+}
+
+void PopupCatalogue::ShowPopUpUpgradeBiThuat(std::int32_t id, TypeCharacter type) {
+    if (PopupUpgradeSkill* popup = GetPopupUpgradeSkill()) {
+        popup->ShowBiThuat(id, type);
+    }
+}
+
+void PopupCatalogue::ShowPopUpUpgradeUeThoSkill(std::int64_t /*deTuId*/, std::int32_t index) {
+    // The disciple is the selected one, which the popup reads.
+    if (PopupUpgradeSkill* popup = GetPopupUpgradeSkill()) {
+        popup->ShowNhanThuatDeTu(index);
+    }
+}
+
+void PopupCatalogue::ShowPopUpUpgradeBiThuatDeTu(std::int64_t deTuId, std::int32_t id) {
+    if (PopupUpgradeSkill* popup = GetPopupUpgradeSkill()) {
+        popup->ShowBiThuatDeTu(deTuId, id);
+    }
+}
+
+void PopupCatalogue::ShowPopUpGanNhanThuat(std::int32_t skill) {
+    Open<PopupGanNhanThuat>(skill);
+}
+
+void PopupCatalogue::ShowPopUpGanBiThuat(std::int32_t skill) {
+    Open<PopupGanBiThuat>(skill);
 }
 
 void PopupCatalogue::ShowPopupShowInfoEquip(const EquipPB& pb, ItemState state) {

@@ -246,28 +246,24 @@ public:
     T* GetPopupUpgradeSkill() {
         return Get<T>();
     }
-    void ShowPopUpUpgradeSkill(std::int32_t /*index*/) { ReportAbsent("PopupUpgradeSkill"); }
-    void ShowPopUpUpgradeBiThuat(std::int32_t /*id*/, TypeCharacter) { ReportAbsent("PopupUpgradeSkill"); }
-    void ShowPopUpUpgradeUeThoSkill(std::int64_t /*deTuId*/, std::int32_t /*index*/) {
-        ReportAbsent("PopupUpgradeSkill");
-    }
-    void ShowPopUpUpgradeBiThuatDeTu(std::int64_t /*deTuId*/, std::int32_t /*id*/) {
-        ReportAbsent("PopupUpgradeSkill");
-    }
+    void ShowPopUpUpgradeSkill(std::int32_t index);
+    void ShowPopUpUpgradeBiThuat(std::int32_t id, TypeCharacter type);
+    void ShowPopUpUpgradeUeThoSkill(std::int64_t deTuId, std::int32_t index);
+    void ShowPopUpUpgradeBiThuatDeTu(std::int64_t deTuId, std::int32_t id);
     void ClosePopUpUpgradeSkill() { Close("PopupUpgradeSkill"); }
 
     template <class T = class PopupGanNhanThuat>
     T* GetPopupGanNhanThuat() {
         return Get<T>();
     }
-    void ShowPopUpGanNhanThuat(std::int32_t /*skill*/) { ReportAbsent("PopupGanNhanThuat"); }
+    void ShowPopUpGanNhanThuat(std::int32_t skill);
     void ClosePopUpGanNhanThuat() { Close("PopupGanNhanThuat"); }
 
     template <class T = class PopupGanBiThuat>
     T* GetPopupGanBiThuat() {
         return Get<T>();
     }
-    void ShowPopUpGanBiThuat(std::int32_t /*skill*/) { ReportAbsent("PopupGanBiThuat"); }
+    void ShowPopUpGanBiThuat(std::int32_t skill);
     void ClosePopUpGanBiThuat() { Close("PopupGanBiThuat"); }
 
     template <class T = class PopupInfoDeTu>
