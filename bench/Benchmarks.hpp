@@ -34,4 +34,10 @@ const sigset_t& EndingSignals();
 /// Plays the crowd in a window, prints a line and returns at one of the ending signals.
 void PlayCrowdInWindow(Effort effort);
 
+/// With a file after it, this option plays four times the crowd for a fixed time, the same each run, then saves a
+/// picture of the screen there and prints its census: two builds that draw alike give the same picture.
+constexpr std::string_view ShootCrowdOption = "--shoot-crowd";
+
+void ShootCrowd(const std::string& file);
+
 } // namespace solvarin::bench

@@ -154,11 +154,29 @@ void PlayCrowdInWindow(Effort effort) {
     sigwait(&EndingSignals(), &signal);
 }
 
+void ShootCrowd(const std::string& file) {
+    constexpr int Size = 4;
+    Session session(Session::Display::Window);
+    // Rasterising the way there takes long without a graphics card.
+    SDL_HideWindow(Service<Window>().Native());
+    session.EnterWorld();
+    Crowd crowd(session.Server(), Size);
+    Play(session, crowd, 3s);
+    session.Shot(file);
+    const Crowd::Census census = crowd.TakeCensus();
+    for (const auto& [name, count] : Heads) {
+        fmt::print("{} {}\n", name, census.*count);
+    }
+}
+
 void AddFrameBenchmarks(Effort effort) {
     const int frames = effort.Pick(3000, 50);
     Add("Crowd/1x", frames, [effort](benchmark::State& state) { CrowdFrame(state, 1, effort); });
     if (!effort.isBrief) {
-        Add("Crowd/4x", frames, [effort](benchmark::State& state) { CrowdFrame(state, 4, effort); });
+        for (const int size : {2, 3, 4}) {
+            Add(fmt::format("Crowd/{}x", size), frames,
+                [effort, size](benchmark::State& state) { CrowdFrame(state, size, effort); });
+        }
     }
     Add("Village", frames, VillageFrame);
     Add("Idle/Menu", effort.Pick(300, 5), [](benchmark::State& state) { IdleMenu(state, false); });

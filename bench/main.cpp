@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace solvarin::bench {
 namespace {
@@ -36,6 +37,12 @@ int main(int argc, char** argv) {
 
     const Effort effort{.isBrief = TakeOption(argc, argv, "--brief")};
     const bool onlyPlaysCrowd = TakeOption(argc, argv, PlayCrowdOption);
+    std::string crowdPicture;
+    if (const auto option = std::find(argv + 1, argv + argc, ShootCrowdOption); option + 1 < argv + argc) {
+        crowdPicture = option[1];
+        std::rotate(option, option + 2, argv + argc);
+        argc -= 2;
+    }
     if (onlyPlaysCrowd) {
         // Before any thread starts, so that all of them inherit the mask.
         pthread_sigmask(SIG_BLOCK, &EndingSignals(), nullptr);
@@ -58,6 +65,10 @@ int main(int argc, char** argv) {
     });
 
     try {
+        if (!crowdPicture.empty()) {
+            ShootCrowd(crowdPicture);
+            return clientFailed ? EXIT_FAILURE : EXIT_SUCCESS;
+        }
         if (onlyPlaysCrowd) {
             PlayCrowdInWindow(effort);
             return clientFailed ? EXIT_FAILURE : EXIT_SUCCESS;
