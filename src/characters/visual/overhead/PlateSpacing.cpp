@@ -6,20 +6,10 @@
 #include "engine/text/WorldText.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace solvarin {
-
-namespace {
-
-// In world units.
-/// Between a plate and what it clears.
-constexpr float Gap = 0.04f;
-/// A plate rises over what begins about as low as it does, not over the name of a unit higher up, such as one on a
-/// platform above: climbing past that would only make the plate seem to be that unit's.
-constexpr float Level = 0.3f;
-
-} // namespace
 
 Rect PaintedBounds(const Drawable& drawable) {
     if (const auto* text = dynamic_cast<const WorldText*>(&drawable)) {
@@ -50,49 +40,41 @@ void PlateSpacing::Arrange() {
     std::erase_if(_plates, [](const LastingRef<NamePlate>& plate) { return !plate; });
     std::erase_if(_fixed, [](const LastingRef<WorldText>& name) { return !name; });
 
-    // The lists are kept between frames, so that a steady frame allocates nothing.
-    _taken.clear();
+    _fixedBounds.clear();
     for (const LastingRef<WorldText>& name : _fixed) {
         if (name->GetNode().IsActiveInHierarchy() && !name->Text().empty()) {
-            _taken.push_back(PaintedBounds(*name));
+            _fixedBounds.push_back(PaintedBounds(*name));
         }
     }
+    _resting.clear();
     for (const bool mine : {true, false}) {
         for (const LastingRef<NamePlate>& plate : _plates) {
-            if (plate->IsMine() == mine) {
-                Stack(*plate);
+            if (plate->IsMine() != mine) {
+                continue;
+            }
+            if (const std::optional<Rect> bounds = plate->RestingBounds()) {
+                _resting.push_back({plate.Get(), *bounds});
             }
         }
     }
-}
 
-void PlateSpacing::Stack(NamePlate& plate) {
-    const std::optional<Rect> resting = plate.RestingBounds();
-    if (!resting) {
-        return;
+    float left = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    const auto widen = [&](const Rect& rect) {
+        left = std::min(left, rect.min.x);
+        right = std::max(right, rect.max.x);
+    };
+    std::ranges::for_each(_fixedBounds, widen);
+    std::ranges::for_each(_resting, widen, &Resting::bounds);
+
+    _stack.Begin(left, right, _fixedBounds.size() + _resting.size());
+    for (const Rect& name : _fixedBounds) {
+        _stack.Take(name);
     }
-    Rect box = *resting;
-    // A plate only rises, so what it can meet shares its columns and does not end below it; in a crowd that is far
-    // fewer than all that is taken.
-    _beside.clear();
-    for (const Rect& other : _taken) {
-        if (box.min.x <= other.max.x && other.min.x <= box.max.x && box.min.y <= other.max.y) {
-            _beside.push_back(other);
-        }
+    for (const auto& [plate, resting] : _resting) {
+        const Rect risen = _stack.Rise(resting);
+        plate->GlideTo(risen.min.y - resting.min.y, Time::Delta());
     }
-    // Each rise clears one rectangle for good, since the next ones are met only higher up.
-    for (std::size_t rise = 0; rise <= _beside.size(); ++rise) {
-        const auto covered = std::ranges::find_if(
-            _beside, [&box](const Rect& other) { return box.Overlaps(other) && other.min.y <= box.min.y + Level; });
-        if (covered == _beside.end()) {
-            break;
-        }
-        const float up = covered->max.y + Gap - box.min.y;
-        box.min.y += up;
-        box.max.y += up;
-    }
-    plate.GlideTo(box.min.y - resting->min.y, Time::Delta());
-    _taken.push_back(box);
 }
 
 } // namespace solvarin

@@ -1,4 +1,5 @@
 #pragma once
+#include "characters/visual/overhead/PlateStack.hpp"
 #include "engine/base/Math.hpp"
 #include "engine/base/Object.hpp"
 
@@ -30,14 +31,18 @@ public:
     void Arrange();
 
 private:
-    /// Lifts the plate clear of all that is taken, and takes its place.
-    void Stack(NamePlate& plate);
+    struct Resting {
+        NamePlate* plate;
+        Rect bounds;
+    };
 
     std::vector<LastingRef<NamePlate>> _plates;
     std::vector<LastingRef<WorldText>> _fixed;
-    std::vector<Rect> _taken;
-    /// The taken rectangles that a rising plate can meet, in the order in which they were taken.
-    std::vector<Rect> _beside;
+    // Kept between frames, so that a steady frame allocates nothing.
+    std::vector<Rect> _fixedBounds;
+    /// The plates in the order in which they rise.
+    std::vector<Resting> _resting;
+    PlateStack _stack;
 };
 
 } // namespace solvarin

@@ -1,0 +1,103 @@
+#include "characters/visual/overhead/PlateStack.hpp"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace solvarin {
+namespace {
+
+/// The rule as it reads: each rise looks through everything taken, in the order of taking, for the first rectangle
+/// that the box covers and that begins low enough.
+std::vector<Rect> RiseOneByOne(const std::vector<Rect>& fixed, const std::vector<Rect>& plates) {
+    std::vector<Rect> taken = fixed;
+    std::vector<Rect> risen;
+    for (Rect box : plates) {
+        for (;;) {
+            const auto covered = std::ranges::find_if(taken, [&box](const Rect& other) {
+                return box.Overlaps(other) && other.min.y <= box.min.y + PlateStack::Level;
+            });
+            if (covered == taken.end()) {
+                break;
+            }
+            const float up = covered->max.y + PlateStack::Gap - box.min.y;
+            box.min.y += up;
+            box.max.y += up;
+        }
+        taken.push_back(box);
+        risen.push_back(box);
+    }
+    return risen;
+}
+
+Rect Plate(float x, float y, float width, float height) {
+    return {{x - width / 2, y}, {x + width / 2, y + height}};
+}
+
+struct Scene {
+    const char* name;
+    int plates;
+    float spread;    ///< The width over which the units stand.
+    float platforms; ///< How high the highest of them stands; 0 for level ground.
+    float chats;     ///< The share of plates with a chat bubble over them.
+};
+
+TEST(PlateStackTest, RisesAsTheRuleReadsWhateverTheCrowd) {
+    constexpr Scene Scenes[] = {{"a few apart", 12, 40, 0, 0},
+                                {"a crowd on level ground", 400, 15, 0, 0.1f},
+                                {"a crowd on platforms", 300, 20, 3, 0.2f},
+                                {"everybody in one spot", 150, 0.5f, 0, 0.3f},
+                                {"spread over a whole map", 500, 400, 8, 0.05f}};
+    std::mt19937 random(11);
+    for (const Scene& scene : Scenes) {
+        std::uniform_real_distribution<float> across(-scene.spread / 2, scene.spread / 2);
+        std::uniform_real_distribution<float> width(0.6f, 2.2f);
+        std::uniform_int_distribution<int> level(0, 3);
+        std::uniform_real_distribution<float> share(0, 1);
+        const auto ground = [&] { return scene.platforms * static_cast<float>(level(random)) / 3; };
+
+        std::vector<Rect> fixed;
+        for (int name = 0; name < 10; ++name) {
+            fixed.push_back(Plate(across(random), ground() + 1.2f, width(random), 0.25f));
+        }
+        std::vector<Rect> plates;
+        for (int plate = 0; plate < scene.plates; ++plate) {
+            const float height = share(random) < scene.chats ? 0.9f : 0.3f;
+            // Some stand exactly on another's spot, as players who walk together do.
+            const float x = plate % 7 == 3 && !plates.empty() ? plates.back().Center().x : across(random);
+            plates.push_back(Plate(x, ground() + 1.5f, width(random), height));
+        }
+
+        PlateStack stack;
+        // Twice, as in two frames, to see that nothing of one is left in the next.
+        for (int frame = 0; frame < 2; ++frame) {
+            stack.Begin(-scene.spread / 2 - 1, scene.spread / 2 + 1);
+            for (const Rect& name : fixed) {
+                stack.Take(name);
+            }
+            std::vector<Rect> risen;
+            for (const Rect& plate : plates) {
+                risen.push_back(stack.Rise(plate));
+            }
+            const std::vector<Rect> expected = RiseOneByOne(fixed, plates);
+            for (std::size_t i = 0; i < plates.size(); ++i) {
+                ASSERT_EQ(risen[i].min.y, expected[i].min.y) << scene.name << ", plate " << i;
+                ASSERT_EQ(risen[i].max.y, expected[i].max.y) << scene.name << ", plate " << i;
+            }
+        }
+    }
+}
+
+TEST(PlateStackTest, APlateOutsideTheColumnsOrWithNoPlaceStillRises) {
+    PlateStack stack;
+    stack.Begin(0, 2);
+    stack.Take(Plate(50, 1, 1, 0.3f));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_TRUE(std::isnan(stack.Rise({{nan, nan}, {nan, nan}}).min.y));
+    // Far to the right of what the columns span, it still meets the name there.
+    EXPECT_FLOAT_EQ(stack.Rise(Plate(50.2f, 1.1f, 1, 0.3f)).min.y, 1.3f + PlateStack::Gap);
+    EXPECT_FLOAT_EQ(stack.Rise(Plate(-80, 1, 1, 0.3f)).min.y, 1);
+}
+
+} // namespace
+} // namespace solvarin
