@@ -8,20 +8,43 @@
 #include "world/GameManager.hpp"
 #include "world/enemies/EnemyHandle.hpp"
 
+#include <limits>
+
 namespace solvarin {
 
-namespace {
-
+/// The units in the order in which they were listed. A unit that leaves only clears its place, so that leaving costs
+/// the same however many there are; the places are closed up once the list has doubled since it was last.
 struct ClickTargets {
+    static constexpr std::size_t NotListed = std::numeric_limits<std::size_t>::max();
+    static constexpr std::size_t FewestToCloseUp = 64;
+
+    void Add(OnClickTarget& unit, std::size_t& place) {
+        if (units.size() >= closeUpAt) {
+            CloseUp();
+        }
+        place = units.size();
+        units.emplace_back(&unit);
+    }
+
+    void Remove(const OnClickTarget& unit, std::size_t& place) {
+        if (place < units.size() && units[place].Get() == &unit) {
+            units[place] = nullptr;
+        }
+        place = NotListed;
+    }
+
     /// Also forgets the units that were destroyed or pooled without a farewell.
-    void Remove(const OnClickTarget* unit) {
-        std::erase_if(units, [unit](const Ref<OnClickTarget>& listed) { return !listed || listed.Get() == unit; });
+    void CloseUp() {
+        std::erase_if(units, [](const Ref<OnClickTarget>& listed) { return !listed; });
+        for (std::size_t place = 0; place < units.size(); ++place) {
+            units[place]->_listedAt = place;
+        }
+        closeUpAt = std::max(FewestToCloseUp, 2 * units.size());
     }
 
     std::vector<Ref<OnClickTarget>> units;
+    std::size_t closeUpAt = FewestToCloseUp;
 };
-
-} // namespace
 
 const std::vector<Ref<OnClickTarget>>& OnClickTarget::ListClickTarget() {
     return Service<ClickTargets>().units;
@@ -35,19 +58,19 @@ void OnClickTarget::Configure(const Element& element) {
 
 void OnClickTarget::Init(Callback<> callback, std::int64_t id) {
     Unselect();
-    Service<ClickTargets>().Remove(this);
+    Service<ClickTargets>().Remove(*this, _listedAt);
     _callback = std::move(callback);
     _isMe = !_callback;
     CanTarget = !_isMe;
     if (!_isMe) {
         TargetId = id;
-        Service<ClickTargets>().units.emplace_back(this);
+        Service<ClickTargets>().Add(*this, _listedAt);
     }
 }
 
 void OnClickTarget::Dispose() {
     Unselect();
-    Service<ClickTargets>().Remove(this);
+    Service<ClickTargets>().Remove(*this, _listedAt);
     _callback = nullptr;
     _isMe = false;
     IsMyUeTho = false;

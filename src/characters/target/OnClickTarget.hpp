@@ -5,6 +5,7 @@
 #include "engine/base/Callback.hpp"
 #include "engine/scene/Bound.hpp"
 
+#include <limits>
 #include <vector>
 
 namespace solvarin {
@@ -14,7 +15,7 @@ namespace solvarin {
 /// Attribute: `targetType="player|enemy|disciple"`.
 class OnClickTarget final : public Component, public IClickSelect {
 public:
-    /// Every unit between `Init` and `Dispose`, oldest first.
+    /// Every unit between `Init` and `Dispose`, oldest first; skip the null places of those that have gone.
     static const std::vector<Ref<OnClickTarget>>& ListClickTarget();
 
     /// `callback` selects the unit. Without one the unit is the local character, which is never listed or selected.
@@ -44,6 +45,8 @@ public:
     std::int64_t TargetId = 0;
 
 private:
+    friend struct ClickTargets;
+
     void Configure(const Element& element) override;
     void OnCreate() override { ActiveSelectVisual(false); }
 
@@ -51,6 +54,8 @@ private:
     Callback<> _callback;
     bool _isSelected = false;
     bool _isMe = false;
+    /// The place in `ListClickTarget`.
+    std::size_t _listedAt = std::numeric_limits<std::size_t>::max();
 };
 
 /// A click area that opens the menu of actions on a player.

@@ -79,7 +79,9 @@ void WorldUnits::OtherJoinMap(const OtherCharacterPB& pb) {
     if (FindPlayer(pb.Id)) {
         RemovePlayer(pb.Id);
     }
-    AddPlayer(pb);
+    if (!AddPlayer(pb)) {
+        return;
+    }
     ShowPlayer(pb.Id);
     _game.Pk().HandleSetFlagPlayer({.Key = pb.flagId, .Value = pb.Id});
     StartEffects(pb);
@@ -87,14 +89,24 @@ void WorldUnits::OtherJoinMap(const OtherCharacterPB& pb) {
     _game.Party().Call_UpdateHpPlayerParty(pb.Id, pb.currentHp, pb.maxHp);
 }
 
-void WorldUnits::AddPlayer(const OtherCharacterPB& pb) {
+bool WorldUnits::AddPlayer(const OtherCharacterPB& pb) {
+    // The local character is listed too.
+    if (const bool isNew = !_game.Me().IsMe(pb.Id) && !FindPlayer(pb.Id);
+        isNew && _game.Players().Count() > MostOtherPlayers) {
+        constexpr std::int64_t LoggedEvery = 1000;
+        if (_droppedJoins++ % LoggedEvery == 0) {
+            Log::Warning("The map holds {} other players already: player {} and {} more were not added",
+                         MostOtherPlayers, pb.Id, _droppedJoins - 1);
+        }
+        return false;
+    }
     const bool hasDisciple = pb.deTuActive && pb.deTuActive->infoId != 0;
     if (hasDisciple) {
         _game.UeThos().HandleInitUeTho(DeTuData(*pb.deTuActive));
     }
     if (!_game.Me().IsMe(pb.Id)) {
         _game.Players().AddPlayer(PlayerProperties(pb));
-        return;
+        return true;
     }
     _game.Players().UpdateMyPropertiesBasic(&pb);
     if (hasDisciple) {
@@ -104,6 +116,7 @@ void WorldUnits::AddPlayer(const OtherCharacterPB& pb) {
         frame.SetOnOffUIUeTho(0);
         frame.SetOnOffButtonTachHopThe(pb.hopTheType != 0);
     }
+    return true;
 }
 
 void WorldUnits::ShowPlayer(std::int64_t id) {

@@ -35,6 +35,9 @@ enum class Enum_TypeMsgError : std::int32_t {
 /// What concerns one manager alone is asked of it: `Players().GetMyPlayer()`, `Enemies().HandleEnemyHit(id)`.
 class WorldUnits : public WorldPart {
 public:
+    /// However many a server announces: each costs memory and time in every frame. News of more is logged and dropped.
+    static constexpr int MostOtherPlayers = 500;
+
     using WorldPart::WorldPart;
 
     // Characters come and go.
@@ -42,8 +45,9 @@ public:
     /// Another player enters the map that stands. One who is there already is replaced.
     void OtherJoinMap(const OtherCharacterPB& pb);
 
-    /// The character's model and its disciple; `ShowPlayer` then gives it its figure and its pet.
-    void AddPlayer(const OtherCharacterPB& pb);
+    /// The character's model and its disciple; `ShowPlayer` then gives it its figure and its pet. False when the map
+    /// holds as many other players as it may, and the news was dropped.
+    bool AddPlayer(const OtherCharacterPB& pb);
     void ShowPlayer(std::int64_t id);
 
     /// Starts the status effects that the record lists.
@@ -112,6 +116,8 @@ public:
     void HandleServerNotice(std::int32_t kind);
 
 private:
+    std::int64_t _droppedJoins = 0;
+
     Player* FindPlayer(std::int64_t id) const;
     Routine AutoHoiSinh();
     void AutoPickUpItem(const BattleDropItemPB& drop);
