@@ -1,8 +1,13 @@
 #include "bench/Benchmarks.hpp"
 #include "bench/Session.hpp"
+#include "characters/PlayerManager.hpp"
 #include "engine/render/Renderer.hpp"
+#include "net/Connection.hpp"
+#include "net/SocketManager.hpp"
 #include "tests/support/Crowd.hpp"
+#include "tests/support/Flood.hpp"
 #include "tools/drive/Routes.hpp"
+#include "world/GameManager.hpp"
 
 #include <SDL_video.h>
 #include <fmt/core.h>
@@ -16,6 +21,7 @@ namespace {
 using namespace std::chrono_literals;
 
 static_assert(1s / Session::FrameTime == Crowd::FeedsPerSecond);
+static_assert(1s / Session::FrameTime == Flood::FeedsPerSecond);
 
 /// A census looks at every unit, and would leave them all in the processor's cache for the next frame.
 constexpr int FramesBetweenCensuses = 10;
@@ -63,6 +69,7 @@ void MeasureFrames(benchmark::State& state, Session& session, Prepare prepare) {
     }
     state.counters["cpu_p50_ms"] = Percentile(frames, &Cost::cpuMs, Median);
     state.counters["cpu_p99_ms"] = Percentile(frames, &Cost::cpuMs, 99);
+    state.counters["cpu_max_ms"] = Percentile(frames, &Cost::cpuMs, Worst);
     state.counters["wall_p50_ms"] = Percentile(frames, &Cost::wallMs, Median);
     state.counters["wall_p99_ms"] = Percentile(frames, &Cost::wallMs, 99);
     state.counters["allocations_p50"] = Percentile(frames, &Cost::allocations, Median);
@@ -94,6 +101,25 @@ void CrowdFrame(benchmark::State& state, int size, Effort effort) {
     });
     ReportCensuses(state, censuses, size);
     state.counters["messages_per_s"] = messages * Crowd::FeedsPerSecond / static_cast<double>(state.iterations());
+}
+
+/// Each iteration is a frame of the flood. Then the flood stops, and the client is timed until it has handled all.
+void FloodFrame(benchmark::State& state, Flood::Kind kind, int perSecond) {
+    Session session;
+    session.EnterWorld();
+    Flood flood(session.Server(), kind, perSecond);
+    MeasureFrames(state, session, [&](std::ptrdiff_t) { flood.Feed(); });
+    state.counters["messages_per_s"] = perSecond;
+
+    int behind = 0;
+    for (const Connection* connection = Service<SocketManager>().CurrentConnection();
+         connection && connection->HasMessages(); ++behind) {
+        session.RunFrame();
+    }
+    state.counters["behind_ms"] = static_cast<double>(behind * Session::FrameTime.count());
+    state.counters["players"] = Game().Players().Count();
+    const std::vector<Cost> catchingUp = session.TakeFrames();
+    state.counters["catching_up_cpu_max_ms"] = catchingUp.empty() ? 0 : Percentile(catchingUp, &Cost::cpuMs, Worst);
 }
 
 void VillageFrame(benchmark::State& state) {
@@ -179,6 +205,11 @@ void AddFrameBenchmarks(Effort effort) {
         }
     }
     Add("Village", frames, VillageFrame);
+    const int floodFrames = effort.Pick(10 * Flood::FeedsPerSecond, 20);
+    Add("Flood/Joins", floodFrames, [](benchmark::State& state) { FloodFrame(state, Flood::Kind::Joins, 5000); });
+    Add("Flood/WorldChat", floodFrames,
+        [](benchmark::State& state) { FloodFrame(state, Flood::Kind::WorldChat, 50'000); });
+    Add("Flood/Notices", floodFrames, [](benchmark::State& state) { FloodFrame(state, Flood::Kind::Notices, 50'000); });
     Add("Idle/Menu", effort.Pick(300, 5), [](benchmark::State& state) { IdleMenu(state, false); });
     Add("Idle/Minimised", effort.Pick(100, 2), [](benchmark::State& state) { IdleMenu(state, true); });
 }

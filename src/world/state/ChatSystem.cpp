@@ -1,6 +1,7 @@
 #include "world/state/ChatSystem.hpp"
 
 #include "characters/PlayerManager.hpp"
+#include "engine/Engine.hpp"
 #include "engine/base/Time.hpp"
 #include "world/GameManager.hpp"
 #include "world/WorldHub.hpp"
@@ -26,6 +27,11 @@ ChatSystem& GameManager::ChatSys() {
     return Part<ChatSystem>();
 }
 
+ChatSystem::ChatSystem(GameManager& game) : WorldPart(game) {
+    // After the messages and the frame's own steps, before the layout.
+    Engine::Current().On(Phase::Animation).Add(this, &ChatSystem::NotifyNews);
+}
+
 std::string ChatSystem::SystemLog() const {
     std::string text;
     for (const std::string& line : _listChatSys) {
@@ -43,7 +49,13 @@ void ChatSystem::HandleNewChat(const ChatPB& pb) {
 
 void ChatSystem::AddNewChat(const ChatPB& pb) {
     AppendBounded(_listChat, pb);
-    _game.Hub().NotifyChat(_listChat);
+    _hasNews = true;
+}
+
+void ChatSystem::NotifyNews() {
+    if (std::exchange(_hasNews, false)) {
+        _game.Hub().NotifyChat(_listChat);
+    }
 }
 
 void ChatSystem::AddNewChatSys(std::string_view text) {

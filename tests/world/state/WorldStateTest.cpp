@@ -162,5 +162,22 @@ TEST_F(WorldStateTest, BothChatLogsKeepTheNewestHundredLines) {
     EXPECT_TRUE(chat.SystemLog().ends_with(":\n#101\n"));
 }
 
+TEST_F(WorldStateTest, AFloodOfChatReachesTheListsOnceAFrame) {
+    Object list;
+    std::vector<std::size_t> heard;
+    const Callback<std::vector<ChatPB>> hear(&list,
+                                             [&](const std::vector<ChatPB>& lines) { heard.push_back(lines.size()); });
+    Game().Hub().AddSub_ShowChat(hear);
+    for (int line = 0; line < 5000; ++line) {
+        Receive(CHAT, {.playerId = FriendId, .Type = 1, .Content = std::to_string(line)});
+    }
+    EXPECT_TRUE(heard.empty());
+    engine.Step(std::chrono::milliseconds(20));
+    EXPECT_EQ(heard, std::vector<std::size_t>{ChatSystem::MaxLines});
+    engine.Step(std::chrono::milliseconds(20));
+    EXPECT_EQ(heard.size(), 1u) << "a frame without news";
+    Game().Hub().RemoveSub_ShowChat(hear);
+}
+
 } // namespace
 } // namespace solvarin
