@@ -1,7 +1,7 @@
 #include "world/WorldBus.hpp"
 
 #include "combat/effects/ScreenEffects.hpp"
-#include "ui/manager/PopupCatalogue.hpp"
+#include "ui/manager/PopupRegistry.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
 #include "world/state/InventoryState.hpp"
@@ -36,7 +36,7 @@ void WorldBus::GetVeTinhInfo(const VeTinhInfo& info) {
 }
 
 void WorldBus::GetHopTheInfo(const HopTheInfo&) {
-    _game.uiManager().Popups().CloseAllPopup();
+    _game.uiManager().Screens().CloseAllPopup();
     _game.ScreenEfx().Run_Efx_DarkSky(1, 0.05f);
 }
 

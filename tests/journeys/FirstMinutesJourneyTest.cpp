@@ -14,7 +14,7 @@
 #include "tests/support/Journey.hpp"
 #include "tests/support/SecondClient.hpp"
 #include "tools/drive/Routes.hpp"
-#include "ui/manager/PopupCatalogue.hpp"
+#include "ui/manager/PopupRegistry.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "ui/tutorial/TutorialController.hpp"
 #include "ui/widgets/items/ItemSlotUI.hpp"
@@ -159,7 +159,7 @@ TEST_F(FirstMinutesJourney, ANewPlayerLearnsTakesAMissionFightsAndHandsItIn) {
     // The auto button, the character window and three of its tabs.
     Tap("AutoAttackSwich");
     ExpectStepsDone(3);
-    Ui().Popups().CloseAllPopup();
+    Ui().Screens().CloseAllPopup();
     Wait(300ms);
     Tap("BtnShowPopup");
     ExpectStepsDone(4);
@@ -168,7 +168,7 @@ TEST_F(FirstMinutesJourney, ANewPlayerLearnsTakesAMissionFightsAndHandsItIn) {
         Wait(300ms);
     }
     ExpectStepsDone(7);
-    Ui().Popups().CloseAllPopup();
+    Ui().Screens().CloseAllPopup();
     Wait(500ms);
     EXPECT_EQ(Game().IsCantGetInput(), 0);
 
@@ -251,7 +251,7 @@ TEST_F(FirstMinutesJourney, ANewPlayerLearnsTakesAMissionFightsAndHandsItIn) {
     TapItem(ItemId(ItemType::DAU_THAN_1));
     Tap(Text("Sử dụng"));
     WaitUntil([&] { return Count(ItemType::DAU_THAN_1) < beans; }, "the bean eaten");
-    Ui().Popups().CloseAllPopup();
+    Ui().Screens().CloseAllPopup();
     Wait(500ms);
 
     // A word with another player who has come to the village.

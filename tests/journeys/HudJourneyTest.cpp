@@ -316,7 +316,7 @@ TEST_F(HudJourney, TheRadarAsksForTheChosenOrb) {
 
 TEST_F(HudJourney, TheFallenRiseInPlaceOrAtHome) {
     Die();
-    Ui().Popups().CloseAllPopup();
+    Ui().Screens().CloseAllPopup();
     Tap("btnDie");
     Tap("btnWait");
     Tap("btnDie");

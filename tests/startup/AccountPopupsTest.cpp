@@ -11,7 +11,7 @@ namespace {
 class AccountPopups : public StartupJourney {
 protected:
     void OpenAccount() {
-        Ui().Popups().CloseAllPopup();
+        Ui().Screens().CloseAllPopup();
         Ui().Popups().ShowPopupTaiKhoan();
     }
 

@@ -1,7 +1,7 @@
 #include "startup/popups/Register.hpp"
 
 #include "startup/account/AccountLink.hpp"
-#include "ui/manager/PopupCatalogue.hpp"
+#include "ui/manager/PopupRegistry.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
 
@@ -14,7 +14,7 @@ void Register::Init(UiManager& ui) {
 }
 
 void Register::Show() {
-    uiManager->Popups().CloseAllPopup();
+    uiManager->Screens().CloseAllPopup();
     PopupBase::Show();
 }
 

@@ -6,7 +6,7 @@
 #include "engine/platform/Preferences.hpp"
 #include "engine/text/Markup.hpp"
 #include "net/SendMsgUtils.hpp"
-#include "ui/manager/PopupCatalogue.hpp"
+#include "ui/manager/PopupRegistry.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "world/TypeBattle.hpp"
 
@@ -70,12 +70,12 @@ void InvitationPrompts::ShowCampInvitation(std::int32_t campKind, std::string_vi
 }
 
 void InvitationPrompts::AcecpGiaoDich(std::int64_t id) {
-    Ui().Popups().CloseAllPopup();
+    Ui().Screens().CloseAllPopup();
     SendMsgUtils::AcceptTradeItem(id);
 }
 
 void InvitationPrompts::AcecpGiaoChien(std::int64_t id) {
-    Ui().Popups().CloseAllPopup();
+    Ui().Screens().CloseAllPopup();
     SendMsgUtils::SendAccecpPk(id);
 }
 

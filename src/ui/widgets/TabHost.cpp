@@ -5,7 +5,7 @@
 #include "engine/templates/Element.hpp"
 #include "engine/templates/Templates.hpp"
 #include "engine/widgets/Image.hpp"
-#include "ui/manager/PopupCatalogue.hpp"
+#include "ui/manager/PopupRegistry.hpp"
 #include "ui/manager/RedDotList.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "ui/widgets/RedDotNotice.hpp"
@@ -120,7 +120,7 @@ PopupBase* TabHost::Get(const PopupRow& page) {
 
 Node* TabHost::Make(const PopupRow& page) {
     if (!Service<ComponentRegistry>().Find(page.component)) {
-        Ui().Popups().ReportAbsent(page.component);
+        Ui().Screens().ReportAbsent(page.component);
         return nullptr;
     }
     Node* child = GetNode().Find(page.templatePath);

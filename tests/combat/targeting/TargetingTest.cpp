@@ -2,7 +2,7 @@
 #include "characters/target/HpBar.hpp"
 #include "characters/target/OnClickTarget.hpp"
 #include "tests/combat/FightJourney.hpp"
-#include "ui/manager/PopupCatalogue.hpp"
+#include "ui/manager/PopupRegistry.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "world/WorldHub.hpp"
 #include "world/map/NpcVisual.hpp"
@@ -130,7 +130,7 @@ TEST_F(TargetingJourney, AnNpcTalksHereUnlessTheServerLeadsTheTalk) {
         TapWorld(npc.GetNode().Position() + Vec2{0, 1});
         // The server's question opens the dialogue, over the NPC.
         Wait(300ms);
-        Ui().Popups().CloseAllPopup();
+        Ui().Screens().CloseAllPopup();
     }
     EXPECT_EQ(Server().Requests(Request::PlayerChatNpc).at(0).Value, 2000);
     EXPECT_EQ(Server().Requests(Request::PlayerChatNpcToDoi).at(0).Value, 3000);

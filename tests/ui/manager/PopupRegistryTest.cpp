@@ -2,7 +2,7 @@
 #include "engine/widgets/controls/Button.hpp"
 #include "tests/world/WorldFixture.hpp"
 #include "ui/PopupBase.hpp"
-#include "ui/manager/PopupCatalogue.hpp"
+#include "ui/manager/PopupRegistry.hpp"
 
 namespace solvarin {
 namespace {
@@ -69,7 +69,7 @@ protected:
         Templates::Define("Test/Pinned", "<ProbePinned/>");
     }
 
-    static PopupCatalogue& Popups() { return Ui().Popups(); }
+    static PopupRegistry& Popups() { return Ui().Screens(); }
     static Probe& Get(const PopupRow& row) { return dynamic_cast<Probe&>(*Popups().Get(row)); }
 };
 

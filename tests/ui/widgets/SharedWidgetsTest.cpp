@@ -75,10 +75,10 @@ TEST_F(SharedWidgets, ASlotShowsTheCountOrTheLevelAndForgetsItsLastItem) {
 
     slot.InitShowSmallInfo(1001, 1, 5, "Quà tặng");
     Click(slot, "thisBtn");
-    EXPECT_THAT(Read(*Ui().Popups().Find(PopupShowInfoItem::Row)),
+    EXPECT_THAT(Read(*Ui().Screens().Find(PopupShowInfoItem::Row)),
                 testing::AllOf(HasSubstr("Kiếm Tập Sự +5"), HasSubstr("Quà tặng")));
 
-    Ui().Popups().CloseAllPopup();
+    Ui().Screens().CloseAllPopup();
     slot.Dispose();
     slot.onBtnClick();
     EXPECT_EQ(Game().IsCantGetInput(), 0);

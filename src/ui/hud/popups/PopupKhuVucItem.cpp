@@ -6,7 +6,8 @@
 #include "engine/render/Drawable.hpp"
 #include "engine/templates/Element.hpp"
 #include "net/SendMsgUtils.hpp"
-#include "ui/manager/PopupCatalogue.hpp"
+#include "ui/hud/popups/PopupKhuVuc.hpp"
+#include "ui/manager/PopupRegistry.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
 #include "world/join/MapJoin.hpp"
@@ -105,10 +106,10 @@ Asset<Sprite> PopupKhuVucItem::GetStatusImage(std::int32_t value, std::int32_t m
 void PopupKhuVucItem::OnclickItem(std::int32_t area) {
     if (state == Purpose::JoinGreatWar) {
         SendMsgUtils::JoinDaiChienMorvath(area);
-        uiManager->Popups().CloseAllPopup();
+        uiManager->Screens().CloseAllPopup();
     } else {
         Game().Join().SendDoiKhuVuc(currentIdMap, area, currentTypeMap);
-        uiManager->Popups().ClosePopUpKhuVuc();
+        uiManager->Screens().Close<PopupKhuVuc>();
     }
 }
 

@@ -43,7 +43,7 @@ void PanelMoney::UpdateMoney(const Struct_UpdateMoney& data) {
 }
 
 void PanelMoney::Onclick_BtnPlus() {
-    _parent->Popups().CloseAllPopup();
+    _parent->Screens().CloseAllPopup();
     _parent->Popups().ShowPopupSuKien();
 }
 
