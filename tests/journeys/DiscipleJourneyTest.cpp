@@ -1,6 +1,8 @@
 #include "characters/disciples/UeThoManager.hpp"
 #include "characters/disciples/UeThoVisual.hpp"
+#include "characters/visual/overhead/BuffIcons.hpp"
 #include "combat/autoplay/AutoPlayControl.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "protocol/Records.hpp"
 #include "tests/combat/FightJourney.hpp"
 #include "tools/drive/Routes.hpp"
@@ -116,6 +118,19 @@ TEST_F(DiscipleJourney, AnotherPlayersDiscipleIsSeenAndSelected) {
 
     Dismiss();
     WaitUntil([] { return Game().UeThos().Count() == 1; }, "its leaving");
+}
+
+TEST_F(DiscipleJourney, TheIconOfItsEffectGoesWhenTheEffectEnds) {
+    const auto icons = [] {
+        const Node& row = Mine().GetVisual()->GetNode().GetComponentInChildren<BuffIcons>()->GetNode();
+        return row.GetComponentsInChildren<SpriteRenderer>(Search::ActiveOnly).size();
+    };
+    ASSERT_EQ(icons(), 0u);
+    // Only the client hears of it, so that its own clock ends it.
+    Server().Send(CMDClient::UPDATE_TIME_EFFECT, {static_cast<std::int32_t>(EffectType::DOC), 500, Mine().GetID()});
+    WaitUntil([&] { return icons() == 1; }, "the poison's icon");
+    Wait(1s);
+    EXPECT_EQ(icons(), 0u);
 }
 
 } // namespace

@@ -50,6 +50,8 @@ public:
     /// The flight is over: it reports or leaves its impact, and is released.
     void OnTweenComplete();
 
+    const Struct_InitProjectile& Data() const { return _dataProjectile; }
+
     /// Its progress, from 0 at the launch to 1.
     float Timer = 0;
 

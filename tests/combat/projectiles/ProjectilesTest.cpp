@@ -180,6 +180,15 @@ TEST_F(Projectiles, AnotherPlayersCastIsShownNearTheCameraAndNeverReported) {
     EXPECT_EQ(TakeCount("2,22"), 0);
 }
 
+TEST_F(Projectiles, AnotherPlayersCastAtAMonsterWearsTheCastersSkin) {
+    Game().Players().GetPlayerById(OtherId)->GetProperties().SkinID = 10600;
+    Receive(CMDClient::PLAYER_CREATE_BULLET, {.playerId = OtherId, .idSkill = Gale, .enemyId = 1});
+    const std::vector<BulletSkill*> shots = OnMap<BulletSkill>();
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0]->Data().IdSkinMaster, 10600);
+    EXPECT_EQ(shots[0]->Data().TypeTarget, TypeTarget::Enemy);
+}
+
 TEST_F(Projectiles, ResultsApplyWithoutTheAttackerTheSkillOrTheFirstTarget) {
     const auto hpLeft = [](std::int64_t hp) {
         return InfoTypePB{{{static_cast<std::int32_t>(EffectType::CURRENT_HP), hp}}};
