@@ -71,7 +71,11 @@ void InfoRoom(const InfoMapToPlayerJoinPB& pb) {
 }
 
 void PlayerJoinRoom(const OtherCharacterPB& pb) {
-    Game().Units().OtherJoinMap(pb);
+    // A newcomer waits for the map to stand, but its disciple comes at once.
+    if (Game().Join().IsJoining()) {
+        Game().Units().AddUeThoOf(pb);
+    }
+    AfterJoin([](const OtherCharacterPB& record) { Game().Units().OtherJoinMap(record); })(pb);
 }
 
 void OtherPlayerInfo(const InfoOtherPlayerPB& pb) {
@@ -100,7 +104,7 @@ void UpdateIdPlayer(const PBLongString& pb) {
 
 void AddMapHandlers(WorldHandlerTable& table) {
     table.On(INFOR_ROOM, InfoRoom);
-    table.On(PLAYER_JOIN_ROOM, AfterJoin(PlayerJoinRoom));
+    table.On(PLAYER_JOIN_ROOM, PlayerJoinRoom);
     table.On(OTHER_PLAYER_INFO, OtherPlayerInfo);
     table.On(PLAYER_QUIT_ROOM, AfterJoin(RemovePlayerInMap));
     table.On(CHECK_CAPTCHA, JoinMapNeedCaptcha);

@@ -80,6 +80,8 @@ void WorldUnits::OtherJoinMap(const OtherCharacterPB& pb) {
         RemovePlayer(pb.Id);
     }
     if (!AddPlayer(pb)) {
+        // Its disciple may have come ahead of it.
+        _game.UeThos().RemoveUeTho(pb.Id);
         return;
     }
     ShowPlayer(pb.Id);
@@ -117,6 +119,14 @@ bool WorldUnits::AddPlayer(const OtherCharacterPB& pb) {
         frame.SetOnOffButtonTachHopThe(pb.hopTheType != 0);
     }
     return true;
+}
+
+void WorldUnits::AddUeThoOf(const OtherCharacterPB& pb) {
+    // Disciples are bounded as their masters are; a master that is dropped later takes its disciple with it.
+    const bool hasRoom = _game.UeThos().Count() <= MostOtherPlayers;
+    if (hasRoom && !_game.Me().IsMe(pb.Id) && pb.deTuActive && pb.deTuActive->infoId != 0) {
+        _game.UeThos().HandleInitUeTho(DeTuData(*pb.deTuActive));
+    }
 }
 
 void WorldUnits::ShowPlayer(std::int64_t id) {

@@ -45,6 +45,8 @@ public:
     /// Another player enters the map that stands. One who is there already is replaced.
     void OtherJoinMap(const OtherCharacterPB& pb);
 
+    /// Places another player's active disciple, if it has one and the map has room for it.
+    void AddUeThoOf(const OtherCharacterPB& pb);
     /// The character's model and its disciple; `ShowPlayer` then gives it its figure and its pet. False when the map
     /// holds as many other players as it may, and the news was dropped.
     bool AddPlayer(const OtherCharacterPB& pb);

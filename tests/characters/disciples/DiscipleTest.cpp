@@ -102,6 +102,21 @@ TEST_F(Disciples, EachPlayerHasAtMostOne) {
     EXPECT_TRUE(OnMap<UeThoVisual>().empty());
 }
 
+TEST_F(Disciples, ANewcomersDiscipleComesAtOnceWhileItsMasterWaitsForTheMap) {
+    Join();
+    Receive(INFOR_ROOM, Village());
+    OtherCharacterPB newcomer = Character(OtherId, 3000);
+    newcomer.deTuActive = Spawn(Theirs);
+    Receive(PLAYER_JOIN_ROOM, newcomer);
+    ASSERT_FALSE(Game().Map().readyToPlay);
+    EXPECT_TRUE(Game().UeThos().GetUeThoById(Theirs));
+    EXPECT_FALSE(Game().Players().GetPlayerById(OtherId));
+
+    AwaitMap();
+    EXPECT_TRUE(Game().Players().GetPlayerById(OtherId));
+    EXPECT_EQ(OnMap<UeThoVisual>().size(), 1u);
+}
+
 TEST_F(Disciples, TheDeadStayDeadAndAreNoTarget) {
     Meet();
     Receive(SET_FLAG_ID, {1, MyId});
