@@ -5,6 +5,7 @@
 #include "progression/character/TabTinhNang.hpp"
 #include "progression/character/UiCaiDat.hpp"
 #include "progression/character/UiHanhTrang.hpp"
+#include "progression/disciples/PopupInfoDeTu.hpp"
 #include "progression/potential/PopupUpgradeTiemNang.hpp"
 #include "progression/potential/UiTiemNang.hpp"
 #include "progression/skills/PopupGanSkill.hpp"
@@ -25,6 +26,7 @@ void RegisterProgressionComponents(ComponentRegistry& registry) {
     RegisterScreen<PopupUpgradeSkill>(registry);
     RegisterScreen<PopupGanNhanThuat>(registry);
     RegisterScreen<PopupGanBiThuat>(registry);
+    RegisterScreen<PopupInfoDeTu>(registry);
 }
 
 } // namespace solvarin

@@ -4,6 +4,7 @@
 #include "combat/autoplay/AutoPlayControl.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "protocol/Records.hpp"
+#include "sandbox/world/Disciples.hpp"
 #include "tests/combat/FightJourney.hpp"
 #include "tools/drive/Routes.hpp"
 #include "ui/manager/DiscipleList.hpp"
@@ -97,6 +98,66 @@ TEST_F(DiscipleJourney, IsGivenOneBeanInTenSeconds) {
     }
     EXPECT_EQ(Server().Requests(Request::DeTuUseItem).size(), 1u);
     EXPECT_EQ(OnScreens().currentHp(), OnScreens().maxHp() - OnScreens().maxHp() / 2 - OnScreens().maxHp() / 4);
+}
+
+TEST_F(DiscipleJourney, ObeysEachCommandOfItsPopup) {
+    const auto mode = [this] {
+        sandbox::DiscipleMode now{};
+        OnServer([&](sandbox::Game&, sandbox::Session& me) { now = me.Me().State<sandbox::Companion>().mode; });
+        return now;
+    };
+    const auto command = [this](const char* button) {
+        Tap("btnShowInfo");
+        WaitFor("PopupInfoDeTu");
+        Tap(button);
+        WaitUntilGone("PopupInfoDeTu");
+    };
+    Tap("btnShowInfo");
+    EXPECT_EQ(TextOf("txtHP"), std::to_string(OnScreens().maxHp()));
+    EXPECT_EQ(TextOf("txtSucManh"), std::to_string(OnScreens().exp));
+    Tap("PopupInfoDeTu/btnClose");
+
+    command("btnTancong");
+    WaitFor(Text("Oánh nó thiệt hả?"));
+    EXPECT_EQ(mode(), sandbox::DiscipleMode::Attack);
+    EXPECT_TRUE(Shows("statusAtkUeTho"));
+    EXPECT_FALSE(Ui().Disciples().GetDTBaoVe());
+
+    // Guarding its master, it fights what comes near.
+    const std::int32_t monster = Spawn(MyPlace + 400);
+    command("btnBaove");
+    EXPECT_EQ(mode(), sandbox::DiscipleMode::Defend);
+    EXPECT_TRUE(Ui().Disciples().GetDTBaoVe());
+    EXPECT_TRUE(Shows("statusDefUeTho"));
+    WaitUntil([] { return Mine().GetVisual()->GetState() == State::Attack; }, "its attack");
+    OnServer([&](sandbox::Game& game, auto&) { sandbox::RemoveMonsters(game, room); });
+    WaitUntil([=] { return !Game().Enemies().CheckExists(monster); }, "the monster gone");
+
+    command("btnDitheo");
+    EXPECT_EQ(mode(), sandbox::DiscipleMode::Follow);
+    EXPECT_FALSE(Ui().Disciples().GetDTBaoVe());
+    EXPECT_TRUE(Shows("statusFollowUeTho"));
+    EXPECT_TRUE(Shows("statusDefUeTho"));
+    PressKey(Key::D, 2s);
+    Wait(3s);
+    EXPECT_LE(Gap(), 5);
+
+    command("btnVenha");
+    WaitUntil([] { return Game().UeThos().Count() == 0; }, "the disciple gone home");
+    std::int64_t out = -1;
+    OnServer([&](sandbox::Game&, sandbox::Session& me) { out = me.Me().activeDisciple; });
+    EXPECT_EQ(out, 0);
+
+    // Called out again, it merges with its master.
+    OnServer([](sandbox::Game& game, sandbox::Session& me) {
+        me.Me().activeDisciple = me.Me().disciples.front().Id;
+        sandbox::ShowDisciple(game, me.Me());
+    });
+    WaitUntil([] { return Game().UeThos().Count() == 1; }, "the disciple back");
+    command("btnHopthe");
+    WaitUntil([] { return Game().UeThos().Count() == 0; }, "the merge");
+    EXPECT_EQ(mode(), sandbox::DiscipleMode::Fused);
+    EXPECT_FALSE(Server().Requests(Request::HopThePlayerNormal).empty());
 }
 
 TEST_F(DiscipleJourney, AnotherPlayersDiscipleIsSeenAndSelected) {

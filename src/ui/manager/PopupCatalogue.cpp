@@ -5,6 +5,7 @@
 #include "items/details/PopupShowInfoEquip.hpp"
 #include "items/details/PopupShowInfoItem.hpp"
 #include "progression/character/PopupCharacter.hpp"
+#include "progression/disciples/PopupInfoDeTu.hpp"
 #include "progression/potential/PopupUpgradeTiemNang.hpp"
 #include "progression/skills/PopupGanSkill.hpp"
 #include "progression/skills/PopupUpgradeSkill.hpp"
@@ -140,11 +141,11 @@ void PopupCatalogue::ShowChatNpcEvent(const QuestionNpcPb& pb) {
     Open<PopupNpcChat1>(pb);
 }
 
-void PopupCatalogue::ShowPopupInfoDetu(const DeTuData& /*data*/) {
+void PopupCatalogue::ShowPopupInfoDetu(const DeTuData& data) {
     if (Game().Me().GetMyProperties().HeathPointCur <= 0) {
         CanvasNotice::Instance()->ShowTextNotice("Hiện tại không thể thực hiện thao tác này!");
     } else {
-        ReportAbsent("PopupInfoDeTu");
+        Open<PopupInfoDeTu>(data);
     }
 }
 
