@@ -1,4 +1,5 @@
 #include "core/items/ItemKinds.hpp"
+#include "engine/widgets/Label.hpp"
 #include "progression/character/PopupCharacter.hpp"
 #include "protocol/records/ItemRecords.hpp"
 #include "tests/support/Journey.hpp"
@@ -6,6 +7,7 @@
 #include "ui/manager/UiManager.hpp"
 #include "ui/widgets/TabHost.hpp"
 #include "world/GameManager.hpp"
+#include "world/state/InventoryState.hpp"
 
 #include "engine/base/ListenerCount.hpp"
 #include "engine/templates/Element.hpp"
@@ -237,6 +239,25 @@ TEST_F(PopupsJourney, APageThatTheClientLacksShowsANoteUntilAnotherIsChosen) {
     Tap(Text("Hành trang"));
     WaitFor("HanhTrang/txtCount");
     EXPECT_FALSE(Shows(Text("Sắp ra mắt")));
+}
+
+TEST_F(PopupsJourney, AnEquipmentSetThatChangesRedrawsThePotentialPageOnlyOnceItIsMade) {
+    Game().Inventory().UpdateKickBo(12);
+    Popups().ShowPopUpCharacter();
+    TabNhanVat& tab = *Popups().GetPopUpCharacter()->GetTabNhanVat();
+    tab.ShowUiTiemNang();
+    WaitFor(Text("Điểm tiềm năng chưa cộng"));
+    Node& page = tab.GetUiTiemNang()->GetNode();
+    const Label& eight = *page.FindByName("txtBo8")->GetComponent<Label>();
+    const Label& fourteen = *page.FindByName("txtBo14")->GetComponent<Label>();
+    const Color lit = eight.GetColor();
+    const Color unlit = fourteen.GetColor();
+    EXPECT_NE(lit, unlit);
+
+    Game().Inventory().UpdateKickBo(16);
+    EXPECT_EQ(fourteen.GetColor(), lit);
+    Game().Inventory().UpdateKickBo(0);
+    EXPECT_EQ(eight.GetColor(), unlit);
 }
 
 } // namespace

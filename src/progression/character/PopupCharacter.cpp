@@ -5,6 +5,7 @@
 #include "engine/tweens/Tweens.hpp"
 #include "progression/character/TabNhanVat.hpp"
 #include "progression/character/TabTinhNang.hpp"
+#include "social/missions/TabNhiemVu.hpp"
 #include "ui/chat/TabTinNhan.hpp"
 #include "ui/manager/HudLinks.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
@@ -46,7 +47,7 @@ void PopupCharacter::Init(UiManager& ui) {
                             {.caption = "Nhân vật", .page = TabNhanVat::Row, .icon = "Icons/Ui/character"},
                             {.caption = "Đệ tử", .page = DiscipleTab, .icon = "Icons/Ui/disciple"},
                             {.caption = "Nhiệm vụ",
-                             .page = MissionsTab,
+                             .page = TabNhiemVu::Row,
                              .then = visit(Enum_Step_Mission_1::TAB_NHIEM_VU),
                              .icon = "Icons/Ui/mission"},
                             {.caption = "Bang hội", .page = GuildTab, .icon = "Icons/Ui/guild", .notices = {5}},
@@ -56,7 +57,7 @@ void PopupCharacter::Init(UiManager& ui) {
                              .icon = "Icons/Ui/settings",
                              .notices = {6, 7}},
                             {.caption = "Tin nhắn",
-                             .page = MessagesTab,
+                             .page = TabTinNhan::Row,
                              .then = visit(Enum_Step_Mission_1::TAB_TIN_NHAN),
                              .icon = "Icons/Ui/chat",
                              .notices = {8, 9}},
@@ -132,6 +133,32 @@ void PopupCharacter::OnFolded() {
     SetMotion(Motion::None);
     Game().Settings().SetToggleOpenMyStats(false);
     PopupBase::Close();
+}
+
+void PopupCharacter::ShowTabNhiemVu() {
+    tabHolder->Open(TabNhiemVu::Row);
+}
+
+void PopupCharacter::ShowTabTinNhan() {
+    tabHolder->Open(TabTinNhan::Row);
+}
+
+PopupBase* PopupCharacter::GetTabNhiemVu() {
+    return tabHolder->Get(TabNhiemVu::Row);
+}
+
+PopupBase* PopupCharacter::GetTabTinNhan() {
+    return tabHolder->Get(TabTinNhan::Row);
+}
+
+void PopupCharacter::CloseTabNhiemVu() {
+    tabHolder->Close(TabNhiemVu::Row);
+}
+
+void PopupCharacter::UpdateKickBoTrangBi() {
+    if (TabNhanVat* tab = tabHolder->Find<TabNhanVat>()) {
+        tab->UpdateKickBoTrangBi();
+    }
 }
 
 void PopupCharacter::ShowChatRieng(const PlayerProperties& player) {

@@ -36,10 +36,10 @@ public:
     // Each closes the open tab first, and marks its own button.
     void ShowTabNhanVat() { tabHolder->Open(TabNhanVat::Row); }
     void ShowTabUeTho() { tabHolder->Open(DiscipleTab); }
-    void ShowTabNhiemVu() { tabHolder->Open(MissionsTab); }
+    void ShowTabNhiemVu();
     void ShowTabGiaToc() { tabHolder->Open(GuildTab); }
     void ShowTabTinhNang() { tabHolder->Open(TabTinhNang::Row); }
-    void ShowTabTinNhan() { tabHolder->Open(MessagesTab); }
+    void ShowTabTinNhan();
 
     /// The messages tab, on a private chat with that player.
     void ShowChatRieng(const PlayerProperties& player);
@@ -48,25 +48,23 @@ public:
     // Made on first use; null for a tab that this client lacks.
     TabNhanVat* GetTabNhanVat() { return tabHolder->Get<TabNhanVat>(); }
     PopupBase* GetTabUeTho() { return tabHolder->Get(DiscipleTab); }
-    PopupBase* GetTabNhiemVu() { return tabHolder->Get(MissionsTab); }
+    PopupBase* GetTabNhiemVu();
     PopupBase* GetTabGiaToc() { return tabHolder->Get(GuildTab); }
     TabTinhNang* GetTabTinhNang() { return tabHolder->Get<TabTinhNang>(); }
-    PopupBase* GetTabTinNhan() { return tabHolder->Get(MessagesTab); }
+    PopupBase* GetTabTinNhan();
 
     void CloseTabNhanVat() { tabHolder->Close(TabNhanVat::Row); }
-    void CloseTabNhiemVu() { tabHolder->Close(MissionsTab); }
+    /// Passes the equipment set's news to the character tab, if that tab has been made.
+    void UpdateKickBoTrangBi();
+    void CloseTabNhiemVu();
     void CloseTabGiaToc() { tabHolder->Close(GuildTab); }
     void CloseTabTinhNang() { tabHolder->Close(TabTinhNang::Row); }
     void OffAllTab() { tabHolder->CloseAll(); }
     void DarkColorAllTabBtn() { tabHolder->Mark(TabHost::NoTab); }
 
     static constexpr PopupRow DiscipleTab{"TabUeTho", "UI/Popup/PopupCharacter/TabUeTho/TabUeTho", PopupLayer::Page};
-    static constexpr PopupRow MissionsTab{"TabNhiemVu", "UI/Popup/PopupCharacter/TabTinhNang/NhiemVu/TabNhiemVu",
-                                          PopupLayer::Page};
     static constexpr PopupRow GuildTab{"TabGiaToc", "UI/Popup/PopupCharacter/TabTinhNang/GiaToc/TabGiaToc",
                                        PopupLayer::Page};
-    static constexpr PopupRow MessagesTab{"TabTinNhan", "UI/Popup/PopupCharacter/TabTinhNang/Chat/TinNhan",
-                                          PopupLayer::Page};
 
 protected:
     void OnOpen() override;

@@ -6,6 +6,7 @@
 #include "core/text/Labels.hpp"
 #include "core/text/NumberFormat.hpp"
 #include "progression/character/UiHanhTrang.hpp"
+#include "progression/potential/UiTiemNang.hpp"
 #include "ui/manager/HudLinks.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiHub.hpp"
@@ -33,7 +34,7 @@ void TabNhanVat::Init(UiManager& ui) {
     pages->SetPages(*tabBar,
                     {
                         {.caption = "Hành trang", .page = UiHanhTrang::Row, .then = {this, &TabNhanVat::ShowBag}},
-                        {.caption = "Tiềm năng", .page = PotentialPage},
+                        {.caption = "Tiềm năng", .page = UiTiemNang::Row},
                         {.caption = "Kĩ năng", .page = SkillsPage},
                         {.caption = "Sưu tập", .then = {this, &TabNhanVat::ShowCollectionWindow}},
                     });
@@ -51,6 +52,24 @@ void TabNhanVat::OnOpen() {
     Game().Me().CallUpdateMyProperties();
     // The bag has the inventory published, which fills the worn slots as well.
     ShowUiHanhTrang();
+}
+
+void TabNhanVat::ShowUiTiemNang() {
+    pages->Open(UiTiemNang::Row);
+}
+
+void TabNhanVat::CloseUiTiemNang() {
+    pages->Close(UiTiemNang::Row);
+}
+
+PopupBase* TabNhanVat::GetUiTiemNang() {
+    return pages->Get(UiTiemNang::Row);
+}
+
+void TabNhanVat::UpdateKickBoTrangBi() {
+    if (UiTiemNang* page = pages->Find<UiTiemNang>()) {
+        page->UpdateKichBoTrangBi();
+    }
 }
 
 UiHanhTrang* TabNhanVat::GetUiHanhTrang() {

@@ -22,23 +22,26 @@ public:
 
     /// Each opens its page beside the character and marks its header.
     void ShowUiHanhTrang() { pages->Open(UiHanhTrang::Row); }
-    void ShowUiTiemNang() { pages->Open(PotentialPage); }
+    void ShowUiTiemNang();
     void ShowUiNhanThuat() { pages->Open(SkillsPage); }
     void ShowUiBiThuat() { pages->Show(SecretArtsPage); }
     void ShowSoSuuTam() { pages->Show(CollectionBookPage); }
 
     void CloseUiHanhTrang() { pages->Close(UiHanhTrang::Row); }
-    void CloseUiTiemNang() { pages->Close(PotentialPage); }
+    void CloseUiTiemNang();
     void CloseUiNhanThuat() { pages->Close(SkillsPage); }
     void CloseUiBiThuat() { pages->Close(SecretArtsPage); }
     void CloseSoSuuTam() { pages->Close(CollectionBookPage); }
     void CloseAllTab() { pages->CloseAll(); }
 
+    /// Redraws the equipment set's bonus on the potential page, if that page has been made.
+    void UpdateKickBoTrangBi();
+
     /// Takes the bag back if the disciple tab has borrowed it.
     UiHanhTrang* GetUiHanhTrang();
 
     // Made on first use; null for a page that this client lacks.
-    PopupBase* GetUiTiemNang() { return pages->Get(PotentialPage); }
+    PopupBase* GetUiTiemNang();
     PopupBase* GetUiNhanThuat() { return pages->Get(SkillsPage); }
     PopupBase* GetUiBiThuat() { return pages->Get(SecretArtsPage); }
     PopupBase* GetSoSuuTam() { return pages->Get(CollectionBookPage); }
@@ -47,7 +50,6 @@ protected:
     void OnOpen() override;
 
 private:
-    static constexpr PopupRow PotentialPage{"UiTiemNang", "UI/Popup/PopupCharacter/TiemNang"};
     static constexpr PopupRow SkillsPage{"UiNhanThuat", "UI/Popup/PopupCharacter/NhanThuat"};
     static constexpr PopupRow SecretArtsPage{"UiBiThuat", "UI/Popup/PopupCharacter/BiThuat"};
     static constexpr PopupRow CollectionBookPage{"SoSuuTam", "UI/Popup/PopupCharacter/SoSuuTam"};

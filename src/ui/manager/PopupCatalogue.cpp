@@ -49,8 +49,8 @@ void PopupCatalogue::SenChatRieng(const RankPB& rank) {
 }
 
 void PopupCatalogue::UpdateKickBoTrangBi() {
-    if (Find<PopupCharacter>()) {
-        ReportAbsent("UiTiemNang");
+    if (PopupCharacter* window = Find<PopupCharacter>()) {
+        window->UpdateKickBoTrangBi();
     }
 }
 

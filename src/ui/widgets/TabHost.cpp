@@ -118,6 +118,11 @@ PopupBase* TabHost::Get(const PopupRow& page) {
     return made.Get();
 }
 
+PopupBase* TabHost::Find(const PopupRow& page) const {
+    const auto made = _pages.find(page.component);
+    return made == _pages.end() ? nullptr : made->second.Get();
+}
+
 Node* TabHost::Make(const PopupRow& page) {
     if (!Service<ComponentRegistry>().Find(page.component)) {
         Ui().Screens().ReportAbsent(page.component);

@@ -68,6 +68,14 @@ public:
         return dynamic_cast<Page*>(Get(Page::Row));
     }
 
+    /// The page if it has been made, else null.
+    PopupBase* Find(const PopupRow& page) const;
+
+    template <class Page>
+    Page* Find() const {
+        return dynamic_cast<Page*>(Find(Page::Row));
+    }
+
     /// Shows the page, or, when there is none, a note that it is yet to come. Marks no button.
     void Show(const PopupRow& page);
     void ShowNote();
