@@ -3,6 +3,7 @@
 #include "core/catalogues/Catalogues.hpp"
 #include "core/catalogues/DiscipleTables.hpp"
 #include "core/catalogues/GameTables.hpp"
+#include "core/catalogues/LazyCatalogue.hpp"
 #include "core/items/EquipInfo.hpp"
 #include "core/items/ItemInfo.hpp"
 #include "core/items/ItemManager.hpp"
@@ -108,6 +109,27 @@ TEST(Catalogues, EveryOneReadsIntoTheRecordsOfItsReader) {
         }
     }
     EXPECT_THAT(log.lines, IsEmpty());
+}
+
+TEST(Catalogues, AKeyedOneFindsItsRowsOnceReadAndStandsInForOneItLacks) {
+    Engine engine;
+    Assets::MountPacked();
+    LogCapture log;
+    LazyCatalogue<MapInfo> maps{"MapInfo_Client", &MapInfo::IdMap};
+    const MapInfo* fields = maps.Find(1);
+    ASSERT_NE(fields, nullptr);
+    EXPECT_EQ(fields->NameMap, "Đồng Lúa Vàng");
+    EXPECT_EQ(maps.Find(1), fields);
+    EXPECT_EQ(&maps.Get(1), fields);
+    EXPECT_EQ(maps.Find(-99), nullptr);
+    EXPECT_THAT(log.lines, IsEmpty());
+
+    // A stand-in has the key asked for, and is told of once.
+    for (int ask = 0; ask < 2; ++ask) {
+        EXPECT_EQ(maps.Get(-99).IdMap, -99);
+        EXPECT_EQ(maps.Get(-99).NameMap, "");
+    }
+    EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr("MapInfo_Client has no row -99")));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "ui/tutorial/TutorialController.hpp"
+#include "world/map/worldmap/ItemSelectInWorldMap.hpp"
 #include "world/state/MissionState.hpp"
 
 namespace solvarin {
@@ -87,6 +88,13 @@ TEST_F(MissionsTab, SkippingAndTravellingAskFirst) {
     EXPECT_EQ(joins[0].Value3, 1);
 }
 
+TEST_F(MissionsTab, AMainMissionThatAsksForNoPowerShowsNoLevel) {
+    Tab().UpdateInfoMission({.ProcessLevel = "", .ProcessTitle = "Lời gọi lên đường"});
+    EXPECT_FALSE(Shows("TabNhiemVu/_txtProcessLvl"));
+    Tab().UpdateInfoMission({.ProcessLevel = "Lv. 5", .ProcessTitle = "Đòn đầu tiên"});
+    EXPECT_EQ(TextOf("TabNhiemVu/_txtProcessLvl"), "Lv. 5");
+}
+
 TEST_F(MissionsTab, TheLastMainMissionOffersNothingAndRewardsFillTheirSlots) {
     Tab().UpdateInfoMission({.ProcessTitle = "Chờ nhiệm vụ tiếp theo"});
     EXPECT_FALSE(Shows("TabNhiemVu/objBtnThaotac"));
@@ -94,11 +102,14 @@ TEST_F(MissionsTab, TheLastMainMissionOffersNothingAndRewardsFillTheirSlots) {
     Tab().UpdateInfoMission(
         {.ProcessTitle = "Diệt bù nhìn", .Rewards = {Reward(1, 1), Reward(38, 2), Reward(72, 3), Reward(9, 4)}});
     Tab().UpdateInfoMission({.ProcessTitle = "Diệt bù nhìn", .Rewards = {Reward(1, 1), Reward(38, 2), Reward(72, 3)}});
+    // The slot that the fourth reward had is cleared and hidden.
     std::vector<std::int64_t> shown;
+    std::vector<std::int64_t> hidden;
     for (const ItemSlotUI* slot : Tab().GetNode().GetComponentsInChildren<ItemSlotUI>()) {
-        shown.push_back(slot->idInfoItem);
+        (slot->GetNode().IsActiveSelf() ? shown : hidden).push_back(slot->idInfoItem);
     }
-    EXPECT_EQ(shown, (std::vector<std::int64_t>{1, 38, 72, 0, 0}));
+    EXPECT_EQ(shown, (std::vector<std::int64_t>{1, 38, 72}));
+    EXPECT_EQ(hidden, (std::vector<std::int64_t>{0}));
 
     // The buttons come back when the main page is opened again.
     EXPECT_FALSE(Shows("TabNhiemVu/objBtnThaotac"));
@@ -110,6 +121,14 @@ TEST_F(MissionsTab, TheLastMainMissionOffersNothingAndRewardsFillTheirSlots) {
 TEST_F(MissionsTab, TheChartShowsTheRegionWhereThePlayerStandsAndTravelsFromIt) {
     EXPECT_TRUE(Shows("TabNhiemVu/objMapHanhTinh"));
     EXPECT_EQ(TextOf("TabNhiemVu/objMapHanhTinh/txtNameMap").substr(0, 14), "Làng Tre Xanh");
+    // The pin of the player's own map lies inside its card, beside the name and not over it or its neighbours.
+    Node& pinNode = WaitFor("TabNhiemVu/objMapHanhTinh/InMapObj");
+    const Rect pin = Widget::Of(pinNode).CanvasRect();
+    Node& entry = pinNode.GetComponentInParent<ItemSelectInWorldMap>()->GetNode();
+    const Rect card = Widget::Of(*entry.FindByName("btnTeleMap")).CanvasRect();
+    const Rect name = Widget::Of(*entry.FindByName("txtNameMap")).CanvasRect();
+    EXPECT_TRUE(card.Contains(pin.min) && card.Contains(pin.max));
+    EXPECT_LE(pin.max.x, name.min.x);
     Tap("TabNhiemVu/objMapHanhTinh/btnTeleMap");
     Wait(500ms);
     EXPECT_FALSE(Shows("TabNhiemVu"));

@@ -58,8 +58,8 @@ std::vector<std::string> AreaOptions() {
 
 std::vector<const MapInfo*> OpenWorldByLevel() {
     std::vector<const MapInfo*> maps;
-    for (const auto& [id, map] : Game().Map().GetMapInfo()) {
-        if (id >= 0 && id < FirstBattleMap) {
+    for (const MapInfo& map : Game().Map().GetMapInfo()) {
+        if (map.IdMap >= 0 && map.IdMap < FirstBattleMap) {
             maps.push_back(&map);
         }
     }

@@ -2,8 +2,9 @@
 
 #include "engine/widgets/Label.hpp"
 #include "engine/widgets/controls/Button.hpp"
+#include "engine/widgets/controls/Toggle.hpp"
 #include "ui/PopupBase.hpp"
-#include "ui/widgets/items/ItemSlotUI.hpp"
+#include "ui/widgets/items/RewardStrip.hpp"
 
 #include <cstdint>
 #include <string>
@@ -40,9 +41,9 @@ private:
     enum Page { Main, Side, Hidden, Daily };
 
     void OpenPage(int page);
-    void ShowRegion(const Node* region);
 
-    BoundList<Button> listBtnHeader{this, "listBtnHeader"};
+    /// The four headers, one a page.
+    Bound<ToggleGroup> listBtnHeader{this, "listBtnHeader"};
     Bound<Label> _txtProcessLvl{this, "_txtProcessLvl"};
     Bound<Label> _txtProcessTitle{this, "_txtProcessTitle"};
     Bound<Label> _txtNoiDung{this, "_txtNoiDung"};
@@ -50,7 +51,7 @@ private:
     Bound<Label> _txtTraNhiemVu{this, "_txtTraNhiemVu"};
     /// Said on a page that has no mission.
     Bound<Label> txtEmpty{this, "txtEmpty"};
-    BoundList<ItemSlotUI> _itemSlot{this, "_itemSlot"};
+    Bound<RewardStrip> _itemSlot{this, "_itemSlot"};
     Bound<Node> objRewards{this, "objRewards"};
     Bound<Button> _btnZoom{this, "_btnZoom"};
     /// One group of chart entries for each region, in the order of their map ids.

@@ -7,28 +7,28 @@ namespace solvarin {
 namespace {
 
 struct MissionCatalogues {
-    LazyCatalogue<MissionInfo> main{"mission_info"};
-    LazyCatalogue<MissionHiddenInfo> hidden{"mission_hidden_info"};
-    LazyCatalogue<MissionDailyInfo> daily{"mission_daily_info"};
-    LazyCatalogue<NpcChatDataJson> npcChats{"NpcChat"};
+    LazyCatalogue<MissionInfo> main{"mission_info", &MissionInfo::id};
+    LazyCatalogue<MissionHiddenInfo> hidden{"mission_hidden_info", &MissionHiddenInfo::id};
+    LazyCatalogue<MissionDailyInfo> daily{"mission_daily_info", &MissionDailyInfo::id};
+    LazyCatalogue<NpcChatDataJson> npcChats{"NpcChat", &NpcChatDataJson::chatId};
 };
 
 } // namespace
 
 const MissionInfo* FindMissionInfo(std::int32_t id) {
-    return Service<MissionCatalogues>().main.Find(&MissionInfo::id, id);
+    return Service<MissionCatalogues>().main.Find(id);
 }
 
 const MissionHiddenInfo* FindMissionHiddenInfo(std::int32_t id) {
-    return Service<MissionCatalogues>().hidden.Find(&MissionHiddenInfo::id, id);
+    return Service<MissionCatalogues>().hidden.Find(id);
 }
 
 const MissionDailyInfo* FindMissionDailyInfo(std::int32_t id) {
-    return Service<MissionCatalogues>().daily.Find(&MissionDailyInfo::id, id);
+    return Service<MissionCatalogues>().daily.Find(id);
 }
 
 const NpcChatDataJson* GetNpcChat(std::int32_t chatId) {
-    return Service<MissionCatalogues>().npcChats.Find(&NpcChatDataJson::chatId, chatId);
+    return Service<MissionCatalogues>().npcChats.Find(chatId);
 }
 
 const std::vector<NpcChatDataJson>& GetNpcChat() {

@@ -18,8 +18,12 @@ void Toast(std::string_view markup) {
     CanvasNotice::Instance()->ShowTextNotice(markup);
 }
 
-void Confirm(std::string_view question, std::function<void()> send) {
-    CanvasNotice::Instance()->ShowNoticeYesNo(question, {&Ui(), std::move(send)});
+void Confirm(std::string_view question, std::function<void()> send, std::function<void()> declined) {
+    Callback<> no;
+    if (declined) {
+        no = {&Ui(), std::move(declined)};
+    }
+    CanvasNotice::Instance()->ShowNoticeYesNo(question, {&Ui(), std::move(send)}, std::move(no));
 }
 
 void AskCount(std::int64_t most, Callback<std::string> answer, InputKind kind) {

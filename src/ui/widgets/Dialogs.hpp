@@ -18,7 +18,8 @@ void Toast(std::string_view markup);
 
 /// Asks, and runs `send` on Yes. The screen may show something else by then, so `send` captures values:
 /// `Dialogs::Confirm("Vứt bỏ?", [id = id] { SendMsgUtils::PlayerDropItem(id, 1); });`
-void Confirm(std::string_view question, std::function<void()> send);
+/// `declined`, if given, runs on No.
+void Confirm(std::string_view question, std::function<void()> send, std::function<void()> declined = {});
 
 /// Asks for a count of at most `most`. `answer` gets the text as typed, for `ReadCount`.
 void AskCount(std::int64_t most, Callback<std::string> answer, InputKind kind = InputKind::Integer);

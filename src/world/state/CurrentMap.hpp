@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/catalogues/LazyCatalogue.hpp"
 #include "world/TypeBattle.hpp"
 #include "world/WorldPart.hpp"
 #include "world/map/MapInfo.hpp"
 
 #include <cstdint>
-#include <map>
+#include <vector>
 
 namespace solvarin {
 
@@ -18,8 +19,8 @@ public:
 
     TypeBattle TypeMapCurrent() const { return typeMapCurrent; }
 
-    /// The map catalogue by id, read on first use.
-    const std::map<std::int32_t, MapInfo>& GetMapInfo();
+    /// The map catalogue in its own order, read on first use and kept.
+    const std::vector<MapInfo>& GetMapInfo();
     /// Null for a map that the catalogue lacks.
     const MapInfo* GetMapInfo(std::int32_t idMap);
 
@@ -34,7 +35,7 @@ public:
     Ref<MapManager> mapManager;
 
 private:
-    std::map<std::int32_t, MapInfo> _mapInfo;
+    LazyCatalogue<MapInfo> _mapInfo{"MapInfo_Client", &MapInfo::IdMap};
 };
 
 } // namespace solvarin

@@ -24,8 +24,9 @@ Struct_InfoItemSlot Reward(std::int32_t itemId, std::int64_t count) {
     return UtilityCode::GetNew_Struct_InfoResouceSlot(itemId, count, ItemState::JUST_Watch);
 }
 
+/// A mission that asks for no power has no level line, as the tracker has no requirement line for it.
 std::string LevelText(const MissionInfo& info) {
-    return fmt::format("Lv. {}", info.levelRequire);
+    return info.levelRequire >= 1 ? fmt::format("Lv. {}", info.levelRequire) : std::string();
 }
 
 } // namespace

@@ -136,6 +136,25 @@ TEST_F(PointerTest, AGroupKeepsOneToggleOn) {
     EXPECT_FALSE(Get<Toggle>("b").IsOn());
 }
 
+TEST_F(PointerTest, AToggleGroupTellsWhichOfItsMembersIsOn) {
+    Show(R"(<Row name="g" component="ToggleGroup"><Toggle name="a" text="A" on="true"/><Toggle name="b" text="B"/>
+              <Toggle name="c" text="C"/></Row>)");
+    ToggleGroup& group = *Named("g").GetComponent<ToggleGroup>();
+    std::vector<int> selected;
+    group.Selected.Add(this, [&](int index) { selected.push_back(index); });
+    EXPECT_EQ(group.Count(), 3);
+    EXPECT_EQ(group.CurrentIndex(), 0);
+
+    Tap("c");
+    group.Select(1);
+    group.Select(1); // told again, as a page is opened again
+    group.Select(7);
+    group.SelectSilently(2);
+    EXPECT_THAT(selected, ElementsAre(2, 1, 1));
+    EXPECT_EQ(group.CurrentIndex(), 2);
+    EXPECT_EQ(group.Member(3), nullptr);
+}
+
 TEST_F(PointerTest, ASliderFollowsTheDragInSteps) {
     Show(R"(<Slider name="s" width="236" min="10" max="30" step="5"/>)");
     std::vector<float> values;

@@ -99,7 +99,8 @@ TEST_F(MapContentTest, SlopesAreGentleAndEveryPlatformIsWithinAJump) {
 
 TEST_F(MapContentTest, GatesLeadSomewhereAndInTheOpenWorldAlsoBack) {
     CurrentMap& maps = Game().Map();
-    for (const auto& [id, map] : maps.GetMapInfo()) {
+    for (const MapInfo& map : maps.GetMapInfo()) {
+        const std::int32_t id = map.IdMap;
         for (std::size_t gate = 0; gate < map.IdMapTeleports.size(); ++gate) {
             const MapInfo* target = maps.GetMapInfo(map.IdMapTeleports[gate]);
             ASSERT_TRUE(target) << id;

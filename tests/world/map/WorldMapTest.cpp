@@ -39,7 +39,8 @@ protected:
 };
 
 TEST_F(WorldMapTest, EveryHomePlanetOpensOnTheChartThatHoldsThePlayer) {
-    for (const auto& [id, map] : Game().Map().GetMapInfo()) {
+    for (const MapInfo& map : Game().Map().GetMapInfo()) {
+        const std::int32_t id = map.IdMap;
         if (id >= 0 && id < 400) {
             const std::string caption = fmt::format("{}\n(Lv. {})", map.NameMap, map.LevelRequire);
             EXPECT_EQ(EntriesWith(OpenOn(id), "InMapObj"), Lines{caption});

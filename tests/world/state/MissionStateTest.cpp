@@ -79,6 +79,14 @@ TEST_F(MissionStateTest, TheTrackerAndTheOpenPageFollowTheServer) {
     EXPECT_TRUE(tracker.ends_with("<color=green>Đã hết nhiệm vụ ngày</color>"));
 }
 
+TEST_F(MissionStateTest, AMissionThatAsksForNoPowerHasNoLevelLine) {
+    Receive(MISSION_DATA, Mission(1, 0, 0, 0));
+    Ui().SetStateUINV(NV_CHINH);
+    Game().Missions().CallSub_UpdateInfoMission(NV_CHINH);
+    EXPECT_EQ(page.ProcessLevel, "");
+    EXPECT_EQ(tracker.find("Yêu cầu Sm"), std::string::npos);
+}
+
 TEST_F(MissionStateTest, TheHiddenPageIsEmptyUntilThereIsAMission) {
     Ui().SetStateUINV(NV_AN);
     Receive(MISSION_HIDDEN_UPDATE_CHILD, {1, 3});

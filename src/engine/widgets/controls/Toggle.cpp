@@ -42,6 +42,9 @@ void Toggle::Set(bool on, bool notify) {
     SetSelected(on);
     if (notify) {
         ValueChanged.Invoke(on);
+        if (on && _group) {
+            _group->Selected.Invoke(_group->CurrentIndex());
+        }
     }
 }
 
@@ -59,6 +62,36 @@ void ToggleGroup::Configure(const Element& element) {
 Toggle* ToggleGroup::Current() const {
     const auto on = std::ranges::find_if(_members, [](const auto& member) { return member && member->IsOn(); });
     return on != _members.end() ? on->Get() : nullptr;
+}
+
+int ToggleGroup::CurrentIndex() const {
+    const Toggle* current = Current();
+    for (int index = 0; index < Count(); ++index) {
+        if (current && _members[index].Get() == current) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+Toggle* ToggleGroup::Member(int index) const {
+    return index >= 0 && index < Count() ? _members[index].Get() : nullptr;
+}
+
+void ToggleGroup::Select(int index) {
+    if (Toggle* toggle = Member(index)) {
+        if (toggle->IsOn()) {
+            Selected.Invoke(index);
+        } else {
+            toggle->SetOn(true);
+        }
+    }
+}
+
+void ToggleGroup::SelectSilently(int index) {
+    if (Toggle* toggle = Member(index)) {
+        toggle->SetOnSilently(true);
+    }
 }
 
 } // namespace solvarin

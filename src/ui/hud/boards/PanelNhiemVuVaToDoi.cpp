@@ -5,6 +5,7 @@
 #include "core/notices/CanvasNotice.hpp"
 #include "net/SendMsgUtils.hpp"
 #include "protocol/records/BattleModeRecords.hpp"
+#include "social/missions/MissionTravel.hpp"
 #include "social/model/PartyInfo.hpp"
 #include "ui/manager/HudLinks.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
@@ -92,13 +93,7 @@ void PanelNhiemVuVaToDoi::Onclick_DichChuyenNhiemVu() {
     TutorialController::Instance().CheckAction("SEND_MSG_QUEST");
     Game().Missions().ButtonSendCompleteMission(Enum_Step_Mission_1::INFO_MISSION);
 
-    const auto answered = [] { TutorialController::Instance().CheckAction("MOVE_QUEST2"); };
-    const auto travel = [this, answered] {
-        SendMsgUtils::SendJoinRoom(idMapNhiemVu, 0, TypeBattle::NORMAL);
-        answered();
-    };
-    CanvasNotice::Instance()->ShowNoticeYesNo("Bạn muốn dịch chuyển đến khu vực làm nhiệm vụ không?", {this, travel},
-                                              {this, answered});
+    ConfirmMissionTravel(idMapNhiemVu, [] { TutorialController::Instance().CheckAction("MOVE_QUEST2"); });
 }
 
 void PanelNhiemVuVaToDoi::OnClick_ShowNhiemVuTutorial() {

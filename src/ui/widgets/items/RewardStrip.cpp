@@ -22,6 +22,7 @@ void RewardStrip::Show(std::span<const Struct_InfoItemSlot> items) {
 
 void RewardStrip::Clear() {
     for (ItemSlotUI* slot : Slots()) {
+        slot->Dispose();
         slot->SetVisible(false);
     }
     _used = 0;

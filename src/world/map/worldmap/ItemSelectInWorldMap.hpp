@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 namespace solvarin {
 
@@ -36,5 +37,13 @@ private:
     Bound<Node> _questMarkDone{this, "questMarkDone"};
     std::optional<std::int32_t> _idMap;
 };
+
+/// The region of the charts that holds a map, 0 to 3 in the order of their ids; none for the ids between regions
+/// and for the battle modes.
+std::optional<int> RegionOfMap(std::int32_t idMap);
+
+/// Fills the entries of a chart in turn with the maps of the open world, in the catalogue's order, marking where the
+/// player and the mission are. Entries beyond the maps are left as they are.
+void FillWorldChart(std::span<ItemSelectInWorldMap* const> entries, const MapInfo& here, const PlayerProperties& me);
 
 } // namespace solvarin

@@ -1,7 +1,6 @@
 #include "world/map/worldmap/PopupWorldMap.hpp"
 
 #include "characters/model/PlayerProperties.hpp"
-#include "core/catalogues/Catalogues.hpp"
 #include "ui/manager/UiHub.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
@@ -14,16 +13,8 @@
 namespace solvarin {
 namespace {
 
-/// From here on the ids are those of battle modes.
-constexpr std::int32_t FirstBattleMap = 1000;
-
-struct Planet {
-    std::int32_t firstMap;
-    std::int32_t lastMap;
-    int panel;
-};
-
-constexpr Planet Planets[] = {{0, 99, 0}, {100, 198, 2}, {200, 298, 3}, {300, 398, 1}};
+/// The panel of each region's chart.
+constexpr int PanelOfRegion[] = {0, 2, 3, 1};
 
 } // namespace
 
@@ -65,20 +56,12 @@ void PopupWorldMap::UpdateWorldMap(const MapInfo& myMap, const PlayerProperties&
 }
 
 void PopupWorldMap::SetupMap(const MapInfo& myMap, const PlayerProperties& me) {
-    // The catalogue's first row stands for closed gates and has no entry.
-    const auto rows = UtilityCode::GetListDataJson<MapInfo>("MapInfo_Client");
-    for (std::size_t row = 1; row < rows.size() && row <= itemSelectInWorldMaps.size(); ++row) {
-        if (rows[row].IdMap < FirstBattleMap) {
-            itemSelectInWorldMaps[row - 1]->Setup(rows[row], &myMap, me);
-        }
-    }
+    FillWorldChart(itemSelectInWorldMaps, myMap, me);
 }
 
 void PopupWorldMap::SetInfoFirst(const MapInfo& myMap) {
-    for (const Planet& planet : Planets) {
-        if (myMap.IdMap >= planet.firstMap && myMap.IdMap <= planet.lastMap) {
-            OnMapClick(planet.panel);
-        }
+    if (const std::optional<int> region = RegionOfMap(myMap.IdMap)) {
+        OnMapClick(PanelOfRegion[*region]);
     }
 }
 
