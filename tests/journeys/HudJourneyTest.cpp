@@ -390,6 +390,23 @@ TEST_P(HudLayoutJourney, NoPanelOverlapsAnotherOrLeavesTheScreen) {
     }
 }
 
+TEST_P(HudLayoutJourney, TheTrackerHoldsTheWholeFirstMissionAboveTheJoystick) {
+    // The story's first mission, none of its eight steps done yet.
+    MissionDataPB first{.currentMissionId = 1};
+    for (std::int32_t step = 0; step < 8; ++step) {
+        first.listChildMissions.push_back({step, 1, 0});
+    }
+    Hear(CMDClient::MISSION_DATA, first);
+    WaitUntil([this] { return TextOf("_textNvChinh").starts_with("Chính: Lời gọi lên đường"); }, "the mission");
+    EXPECT_THAT(TextOf("_textNvChinh"), HasSubstr("Chưa nhận"));
+
+    const auto rectOf = [this](const char* name) { return WaitFor(name).GetComponent<Widget>()->CanvasRect(); };
+    const Rect view = rectOf("scrollLog").Expanded(1);
+    const Rect text = rectOf("_textNvChinh");
+    EXPECT_TRUE(view.Contains(text.min) && view.Contains(text.max)) << "lines run out of the panel";
+    EXPECT_FALSE(view.Overlaps(rectOf("joystickBackground")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutJourney,
                          testing::Values(std::pair(1280, 720), std::pair(1920, 1080), std::pair(2340, 1080)));
 

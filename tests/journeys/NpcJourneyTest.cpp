@@ -1,6 +1,9 @@
+#include "engine/render/Sprite.hpp"
+#include "engine/widgets/controls/Button.hpp"
 #include "protocol/records/MissionRecords.hpp"
 #include "protocol/records/ValueRecords.hpp"
 #include "sandbox/Sandbox.hpp"
+#include "social/model/MissionData.hpp"
 #include "social/npc/PopupNpcChat1.hpp"
 #include "tests/support/Journey.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
@@ -33,6 +36,54 @@ TEST_F(NpcJourney, AnExchangeCountIsCheckedThenConfirmed) {
     Wait(300ms);
     ASSERT_EQ(Server().Requests(Request::DoiQuaSk).size(), 1u);
     EXPECT_EQ(Server().Requests(Request::DoiQuaSk)[0].Value, 999);
+}
+
+TEST_F(NpcJourney, TheNextLineIsOfferedOnlyWhileOneIsLeftToSay) {
+    // The guide has one line; the village head two.
+    Ui().Popups().ShowNpcChat1(14, QuestButton::Hidden, nullptr);
+    WaitFor(Text("Lên được tới đây"));
+    EXPECT_FALSE(Shows("btnChangeChat"));
+
+    Ui().Popups().ShowNpcChat1(1, QuestButton::Hidden, nullptr);
+    WaitFor(Text("Làng ta yên bình"));
+    Tap("btnChangeChat");
+    WaitFor(Text("Con hãy đi về phía đông"));
+    EXPECT_FALSE(Shows("btnChangeChat"));
+}
+
+TEST_F(NpcJourney, AChosenPanelTakesTheWholeWidthAndTheCloseButtonBearsNoLock) {
+    Ui().Popups().ShowNpcChat1(1, QuestButton::Hidden, nullptr);
+    WaitFor(Text("Làng ta yên bình"));
+    const Button& close = *WaitFor(Text("Đóng")).GetComponentInParent<Button>();
+    EXPECT_NE(close.Icon().GetSprite(), Assets::Load<Sprite>("Icons/Ui/lock"));
+
+    Tap(Text("Nhiệm vụ ngày"));
+    const Rect screen = Widget::Of(WaitFor("PopupNpcChat1")).CanvasRect();
+    const Rect panel = Widget::Of(WaitFor("_chatNhiemVuDaily")).CanvasRect();
+    EXPECT_FALSE(Shows("BtnActions"));
+    EXPECT_FALSE(Shows("btnChangeChat"));
+    // Beside the portrait, the panel has the room that the services had.
+    EXPECT_GT(panel.Width(), 0.45f * screen.Width());
+    // Its four buttons sit on one line inside it.
+    for (const char* button : {"_btnNhanNhiemVuDaily", "_btnDongNhiemVuDaily"}) {
+        const Rect rect = Widget::Of(WaitFor(button)).CanvasRect();
+        EXPECT_TRUE(panel.Contains(rect.min) && panel.Contains(rect.max)) << button;
+    }
+}
+
+TEST_F(NpcJourney, TheEventNewsIsSaidByTheNpcAndTheShopsOpenOnTheirTab) {
+    Ui().Popups().ShowNpcChat1(4, QuestButton::Hidden, nullptr);
+    Tap(Text("Thông tin sự kiện"));
+    WaitFor(Text("Hội Sao Băng đã bắt đầu!"));
+    EXPECT_TRUE(Dialogue().IsShown());
+
+    // The shop is not in this client yet: its opener says so, once, and the dialogue makes way for it.
+    for (const std::int32_t blacksmith : {5, 5}) {
+        Ui().Popups().ShowNpcChat1(blacksmith, QuestButton::Hidden, nullptr);
+        Tap(Text("Trang bị"));
+        WaitUntilGone("PopupNpcChat1");
+    }
+    EXPECT_TRUE(Logged("This client has no screen PopupShop"));
 }
 
 TEST_F(NpcJourney, TheQuizCatIsAnsweredApartFromEveryOtherNpc) {

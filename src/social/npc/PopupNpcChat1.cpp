@@ -1,8 +1,10 @@
 #include "social/npc/PopupNpcChat1.hpp"
 
+#include "core/Config.hpp"
 #include "core/catalogues/LazyCatalogue.hpp"
 #include "core/items/Icons.hpp"
 #include "core/items/ItemInfo.hpp"
+#include "core/items/TypeShop.hpp"
 #include "core/notices/CanvasNotice.hpp"
 #include "engine/Engine.hpp"
 #include "engine/base/Log.hpp"
@@ -15,6 +17,8 @@
 #include "ui/manager/UiManager.hpp"
 #include "ui/widgets/Dialogs.hpp"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 namespace solvarin {
@@ -24,102 +28,16 @@ namespace {
 constexpr std::int32_t BeanTreeChatId = 1000;
 
 constexpr std::int32_t CloseAction = 0;
+constexpr std::int32_t KakashiBox = 12;
+constexpr std::int32_t FirstExchange = 13;
+constexpr std::int32_t LastExchange = 16;
+/// The items that two exchanges take, and the cargo whose icon the delivery services show.
+constexpr std::int32_t ChestSource = 235;
+constexpr std::int32_t AuraSource = 17390;
+constexpr std::int32_t CargoItem = 213;
 constexpr std::int32_t QuizNpc = 2000;
 constexpr std::int32_t Yes = 1;
 constexpr std::int32_t No = 0;
-
-/// The pictures of the services, from the interface's own icons.
-std::string_view IconOf(std::int32_t action) {
-    switch (action) {
-        case CloseAction:
-            return "Icons/Ui/lock";
-        case 1:
-        case 27:
-            return "Icons/Ui/mission";
-        case 2:
-        case 3:
-        case 22:
-            return "Icons/Ui/shop";
-        case 4:
-            return "Icons/Ui/forge";
-        case 5:
-            return "Icons/Ui/ranking";
-        case 6:
-            return "Icons/Ui/battle";
-        case 7:
-        case 8:
-        case 23:
-            return "Icons/Ui/star";
-        case 17:
-        case 21:
-            return "Icons/Ui/event";
-        case 18:
-            return "Icons/Ui/flag";
-        case 19:
-            return "Icons/Ui/guide";
-        case 20:
-            return "Icons/Ui/map";
-        case 24:
-        case 25:
-        case 26:
-            return "Icons/Ui/trade";
-        case PopupNpcChat1::TakeMission:
-        case PopupNpcChat1::HandInMission:
-            return "Icons/Ui/mission";
-        default:
-            return "";
-    }
-}
-
-/// The words of a service that its icon does not tell by itself.
-std::string LabelOf(std::int32_t action) {
-    switch (action) {
-        case CloseAction:
-            return "Đóng";
-        case 1:
-            return "Nhiệm vụ ngày";
-        case 2:
-            return "Trang bị";
-        case 3:
-            return "Vật phẩm";
-        case 4:
-            return "Cường hóa";
-        case 5:
-            return "Xếp hạng";
-        case 6:
-            return "Phó bản";
-        case 7:
-            return "Rương tuyệt phẩm";
-        case 8:
-            return "Hào Quang";
-        case 12:
-            return "Đổi hộp quà Kakashi";
-        case 17:
-            return "Thông tin sự kiện ";
-        case 18:
-            return "Chọn Phù Phép";
-        case 19:
-            return "Chỉ dẫn";
-        case 20:
-            return "Di Chuyển";
-        case 21:
-            return "Sự kiện";
-        case 22:
-            return "Cửa hàng";
-        case 23:
-            return "Dâng lễ vật";
-        case 24:
-            return "Nhận hàng";
-        case 25:
-            return "Trả hàng";
-        case 26:
-            return "Đổi hàng";
-        case 27:
-            return "Sơn Thủy PK";
-        default:
-            return std::to_string(action);
-    }
-}
 
 struct ListItemRequire {
     std::int32_t id = 0;
@@ -143,9 +61,6 @@ struct EventExchanges {
     LazyCatalogue<DoiQuaSuKien> rows{"data_trade_item_su_kien"};
 };
 
-constexpr std::int32_t KakashiBox = 12;
-constexpr std::int32_t FirstExchange = 13;
-constexpr std::int32_t LastExchange = 16;
 constexpr std::int64_t MostExchanged = 999;
 constexpr std::string_view InvalidCount = " Giá trị nhập không hợp lệ";
 constexpr std::string_view TooMany = " Giá trị nhập cần nằm từ 1 đến 999";
@@ -232,18 +147,27 @@ void PopupNpcChat1::ShowNextLine() {
     if (currentChatDataJson && currentChatCount < currentChatDataJson->chats.size()) {
         txtNpcChat->SetText(currentChatDataJson->chats[currentChatCount++]);
     }
+    UpdateNextLineButton();
+}
+
+void PopupNpcChat1::UpdateNextLineButton() {
+    const bool isPanelShown = _chatNhiemVu->GetNode().IsActiveSelf() || _chatNhiemVuDaily->GetNode().IsActiveSelf();
+    const bool remains = currentChatDataJson && currentChatCount < currentChatDataJson->chats.size();
+    objChangeChat->SetActive(remains && !isPanelShown);
 }
 
 void PopupNpcChat1::HideButtons() {
     for (int index = 0; index < BtnActions.Count(); ++index) {
         BtnActions[index].SetVisible(false);
     }
+    objActions->SetActive(false);
 }
 
 void PopupNpcChat1::SetButton(int index, std::string_view label, std::string_view icon) {
     Button& button = BtnActions[index];
     button.Clicked.RemoveAll(this);
     button.SetVisible(true);
+    objActions->SetActive(true);
     button.SetText(label);
     if (!icon.empty()) {
         button.Icon().LoadSprite(icon);
@@ -284,6 +208,7 @@ void PopupNpcChat1::ShowMissionPanel() {
     _chatNhiemVu->GetNode().SetActive(true);
     HideButtons();
     txtNpcChat->SetText("");
+    UpdateNextLineButton();
     _chatNhiemVu->LayoutNow();
 }
 
@@ -292,107 +217,97 @@ void PopupNpcChat1::ShowDailyPanel() {
     _chatNhiemVu->GetNode().SetActive(false);
     HideButtons();
     txtNpcChat->SetText("");
+    UpdateNextLineButton();
+}
+
+const PopupNpcChat1::NpcService& PopupNpcChat1::ServiceOf(std::int32_t id) {
+    using enum Leaves;
+    // One row a service, in the order of their ids. The icons are the interface's own.
+    static constexpr NpcService Services[] = {
+        {CloseAction, "Đóng", "Theme/cross", Closes, nullptr},
+        {1, "Nhiệm vụ ngày", "Icons/Ui/mission", StaysOpen, [](PopupNpcChat1& npc) { npc.ShowDailyPanel(); }},
+        {2, "Trang bị", "Icons/Ui/shop", Closes,
+         [](PopupNpcChat1& npc) { npc.uiManager->Popups().ShowPopupShop(TypeShop::TRANGBI); }},
+        {3, "Vật phẩm", "Icons/Ui/shop", Closes,
+         [](PopupNpcChat1& npc) { npc.uiManager->Popups().ShowPopupShop(TypeShop::VATPHAMMOI); }},
+        {4, "Cường hóa", "Icons/Ui/forge", Closes,
+         [](PopupNpcChat1& npc) { npc.uiManager->Popups().ShowPopupCuongHoa(); }},
+        {5, "Xếp hạng", "Icons/Ui/ranking", Closes,
+         [](PopupNpcChat1& npc) { npc.uiManager->Popups().ShowPopupRanking(); }},
+        {6, "Phó bản", "Icons/Ui/battle", Closes,
+         [](PopupNpcChat1& npc) { npc.uiManager->Popups().showPopupPhoBan(); }},
+        {7, "Rương tuyệt phẩm", "Icons/Ui/star", Closes,
+         [](PopupNpcChat1& npc) { npc.uiManager->Popups().ShowPopupDoiVp(ChestSource); }},
+        {8, "Hào Quang", "Icons/Ui/star", Closes,
+         [](PopupNpcChat1& npc) { npc.uiManager->Popups().ShowPopupDoiHQ(AuraSource); }},
+        {KakashiBox, "Đổi hộp quà Kakashi", "Icons/Ui/star", Closes,
+         [](PopupNpcChat1& npc) { npc.AskExchangeCount(5, 9999); }},
+        {17, "Thông tin sự kiện ", "Icons/Ui/event", StaysOpen,
+         [](PopupNpcChat1& npc) { npc.txtNpcChat->SetText(Config::txtMoTaSk()); }},
+        {18, "Chọn Phù Phép", "Icons/Ui/flag", Closes,
+         [](PopupNpcChat1& npc) { npc.uiManager->Popups().ShowPopupChonPhuPhep(); }},
+        {19, "Chỉ dẫn", "Icons/Ui/guide", Closes,
+         [](PopupNpcChat1& npc) { npc.uiManager->Popups().ShowPopupHuongDan(); }},
+        {20, "Di Chuyển", "Icons/Ui/map", Closes,
+         [](PopupNpcChat1& npc) { npc.uiManager->Popups().ShowPopupWorldMap(); }},
+        {21, "Sự kiện", "Icons/Ui/event", Closes,
+         [](PopupNpcChat1& npc) { npc.uiManager->Popups().ShowPopupSuKien(); }},
+        {22, "Cửa hàng", "Icons/Ui/shop", Closes, [](PopupNpcChat1& npc) { npc.uiManager->Popups().ShowPopupShop(); }},
+        {23, "Dâng lễ vật", "Icons/Ui/star", Closes, [](PopupNpcChat1&) { SendMsgUtils::GiaoTrungRanThan(); }},
+        {24, "Nhận hàng", "", Closes, [](PopupNpcChat1&) { SendMsgUtils::NhanRuongVanChuyen(); }, CargoItem},
+        {25, "Trả hàng", "", Closes, [](PopupNpcChat1&) { SendMsgUtils::TraRuongVanChuyen(); }, CargoItem},
+        {26, "Đổi hàng", "", Closes, [](PopupNpcChat1&) { SendMsgUtils::DoiRuongVanChuyen(); }, CargoItem},
+        {27, "Sơn Thủy PK", "Icons/Ui/mission", Closes, [](PopupNpcChat1&) { SendMsgUtils::ChonPhuSTPK(); }},
+        {TakeMission, "", "Icons/Ui/mission", StaysOpen, [](PopupNpcChat1& npc) { npc.ShowMissionPanel(); }},
+        {HandInMission, "", "Icons/Ui/mission", StaysOpen, [](PopupNpcChat1& npc) { npc.ShowMissionPanel(); }},
+    };
+    // The event's exchanges are laid out from their catalogue rows, and ids this client doesn't know show their
+    // number and do nothing.
+    static constexpr NpcService Unlisted{-1, "", "", StaysOpen, nullptr};
+    const auto row = std::ranges::find(Services, id, &NpcService::id);
+    return row != std::end(Services) ? *row : Unlisted;
 }
 
 void PopupNpcChat1::SetupBtnAction(int index, std::int32_t id) {
-    SetButton(index, LabelOf(id), IconOf(id));
     Button& button = BtnActions[index];
-    PopupCatalogue& popups = uiManager->Popups();
-    // Most services close the dialogue first and then open their window.
-    const auto closing = [this, &button](auto then) {
-        button.Clicked.Add(this, [this, then] {
-            Close();
-            then();
-        });
-    };
-    switch (id) {
-        case CloseAction:
-            button.Clicked.Add(this, &PopupNpcChat1::Close);
-            break;
-        case 1:
-            button.Clicked.Add(this, &PopupNpcChat1::ShowDailyPanel);
-            break;
-        case 4:
-            closing([&popups] { popups.ShowPopupCuongHoa(); });
-            break;
-        case 5:
-            closing([&popups] { popups.ShowPopupRanking(); });
-            break;
-        case 6:
-            closing([&popups] { popups.showPopupPhoBan(); });
-            break;
-        case 7:
-            closing([&popups] { popups.ShowPopupDoiVp(235); });
-            break;
-        case 8:
-            closing([&popups] { popups.ShowPopupDoiHQ(17390); });
-            break;
-        case 18:
-            closing([&popups] { popups.ShowPopupChonPhuPhep(); });
-            break;
-        case 19:
-            closing([&popups] { popups.ShowPopupHuongDan(); });
-            break;
-        case 20:
-            closing([&popups] { popups.ShowPopupWorldMap(); });
-            break;
-        case 21:
-            closing([&popups] { popups.ShowPopupSuKien(); });
-            break;
-        case 2:
-        case 3:
-        case 22:
-            closing([&popups] { popups.ShowPopupShop(); });
-            break;
-        case 23:
-            closing([] { SendMsgUtils::GiaoTrungRanThan(); });
-            break;
-        case 24:
-            closing([] { SendMsgUtils::NhanRuongVanChuyen(); });
-            break;
-        case 25:
-            closing([] { SendMsgUtils::TraRuongVanChuyen(); });
-            break;
-        case 26:
-            closing([] { SendMsgUtils::DoiRuongVanChuyen(); });
-            break;
-        case 27:
-            closing([] { SendMsgUtils::ChonPhuSTPK(); });
-            break;
-        case TakeMission:
-        case HandInMission:
-            button.Clicked.Add(this, &PopupNpcChat1::ShowMissionPanel);
-            break;
-        case KakashiBox:
-            button.Icon().LoadSprite("Icons/Ui/star");
-            closing([this] { AskExchangeCount(5, 9999); });
-            break;
-        case FirstExchange:
-        case FirstExchange + 1:
-        case FirstExchange + 2:
-        case LastExchange: {
-            const std::vector<DoiQuaSuKien>& rows = Service<EventExchanges>().rows.Rows();
-            const auto row = static_cast<std::size_t>(id - FirstExchange);
-            if (row >= rows.size()) {
-                Log::Warning("The event has no exchange {} for NPC {}", row, _npcId);
-                break;
-            }
-            const DoiQuaSuKien& exchange = rows[row];
-            button.SetText(Markup::Format("Đổi bằng {}", Markup::Trusted{exchange.tien}));
-            button.Icon().SetSprite(UtilityCode::GetIconItem(exchange.targetItem));
-            _idQuaCurrent = exchange.id;
-            _idTargetCurrent = exchange.targetItem;
-            closing([this, chosen = exchange.id, target = exchange.targetItem] {
-                _idQuaCurrent = chosen;
-                _idTargetCurrent = target;
-                AskExchangeCount(3, MostExchanged);
-            });
-            break;
-        }
-        default:
-            // The exchanges of an event, and ids this client doesn't know, show their label and do nothing.
-            break;
+    if (id >= FirstExchange && id <= LastExchange) {
+        SetupExchange(button, id - FirstExchange);
+        return;
     }
+    const NpcService& service = ServiceOf(id);
+    SetButton(index, service.id == id ? service.label : std::to_string(id), service.icon);
+    if (service.iconItem) {
+        button.Icon().SetSprite(UtilityCode::GetIconItem(service.iconItem));
+    }
+    if (service.leaves == Leaves::Closes) {
+        button.Clicked.Add(this, &PopupNpcChat1::Close);
+    }
+    if (service.run) {
+        button.Clicked.Add(this, [this, run = service.run] { run(*this); });
+    }
+}
+
+void PopupNpcChat1::SetupExchange(Button& button, std::int32_t row) {
+    const std::vector<DoiQuaSuKien>& rows = Service<EventExchanges>().rows.Rows();
+    button.SetVisible(true);
+    objActions->SetActive(true);
+    button.Clicked.RemoveAll(this);
+    if (row >= std::ssize(rows)) {
+        Log::Warning("The event has no exchange {} for NPC {}", row, _npcId);
+        button.SetText(std::to_string(FirstExchange + row));
+        return;
+    }
+    const DoiQuaSuKien& exchange = rows[row];
+    button.SetText(Markup::Format("Đổi bằng {}", Markup::Trusted{exchange.tien}));
+    button.Icon().SetSprite(UtilityCode::GetIconItem(exchange.targetItem));
+    _idQuaCurrent = exchange.id;
+    _idTargetCurrent = exchange.targetItem;
+    button.Clicked.Add(this, [this, chosen = exchange.id, target = exchange.targetItem] {
+        Close();
+        _idQuaCurrent = chosen;
+        _idTargetCurrent = target;
+        AskExchangeCount(3, MostExchanged);
+    });
 }
 
 void PopupNpcChat1::AskExchangeCount(int characterLimit, std::int64_t most) {
@@ -425,6 +340,7 @@ void PopupNpcChat1::ShowEvent(const QuestionNpcPb& pb) {
     HideButtons();
     ShowNpc(GetNpcChat(pb.npcId));
     txtNpcChat->SetText(pb.Notice);
+    objChangeChat->SetActive(false);
     const bool isQuiz = pb.npcId == QuizNpc;
     const std::int32_t answers[] = {pb.actionTrue, pb.Actionfalse};
     for (int index = 0; index < 2 && index < BtnActions.Count(); ++index) {
@@ -433,7 +349,7 @@ void PopupNpcChat1::ShowEvent(const QuestionNpcPb& pb) {
                   answer == Yes  ? "Đồng ý"
                   : answer == No ? "Từ chối"
                                  : std::to_string(answer),
-                  answer == Yes ? IconOf(6) : IconOf(CloseAction));
+                  answer == Yes ? "Theme/check" : ServiceOf(CloseAction).icon);
         BtnActions[index].Clicked.Add(this, [this, answer, isQuiz] {
             Close();
             if (isQuiz) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace solvarin {
 
@@ -37,8 +38,28 @@ private:
     void Open();
     void ShowNpc(const NpcChatDataJson* chat);
     void ShowNextLine();
+    /// "Tiếp" is offered only while a line remains unsaid.
+    void UpdateNextLineButton();
     void UpdateListAction(bool hasQuest, const std::string& missionName, std::int32_t state, std::int32_t npcId);
+    /// Whether a service closes the dialogue before it does its work.
+    enum class Leaves : bool { StaysOpen, Closes };
+
+    /// What one service button says and does.
+    struct NpcService {
+        std::int32_t id;
+        std::string_view label;
+        std::string_view icon;
+        Leaves leaves;
+        void (*run)(PopupNpcChat1&);
+        /// An item whose icon the button shows in place of `icon`; 0 for none.
+        std::int32_t iconItem = 0;
+    };
+
+    /// The row of a service; a blank one that does nothing for an id that has none.
+    static const NpcService& ServiceOf(std::int32_t id);
+
     void SetupBtnAction(int index, std::int32_t id);
+    void SetupExchange(Button& button, std::int32_t row);
     void ShowMissionPanel();
     void ShowDailyPanel();
     void HideButtons();
@@ -53,7 +74,9 @@ private:
     Bound<Image> _imageNpc{this, "_imageNpc"};
     Bound<Label> txtNpcName{this, "txtNpcName"};
     Bound<Label> txtNpcChat{this, "txtNpcChat"};
+    Bound<Node> objChangeChat{this, "objChangeChat"};
     Bound<Button> btnChangeChat{this, "btnChangeChat"};
+    Bound<Node> objActions{this, "objActions"};
     BoundList<Button> BtnActions{this, "BtnActions"};
     Bound<Widget> _chatNhiemVu{this, "_chatNhiemVu"};
     Bound<Label> _txtNpcChatNhiemVu{this, "_txtNpcChatNhiemVu"};
