@@ -3,8 +3,12 @@
 #include "items/details/PopupShowInfoEquip.hpp"
 #include "items/details/PopupShowInfoItem.hpp"
 #include "items/exchange/ExchangeRows.hpp"
+#include "items/exchange/PopupDoiHaoQuang.hpp"
+#include "items/gift/PopupSendKc.hpp"
 #include "items/guide/HuongDanClickableText.hpp"
 #include "items/guide/HuongDanItem.hpp"
+#include "items/guide/PopupHuongDan.hpp"
+#include "items/guide/PopupSearching.hpp"
 #include "items/market/KyGuiRows.hpp"
 
 namespace solvarin {
@@ -12,6 +16,11 @@ namespace solvarin {
 void RegisterItemComponents(ComponentRegistry& registry) {
     RegisterScreen<PopupShowInfoEquip>(registry);
     RegisterScreen<PopupShowInfoItem>(registry);
+    RegisterScreen<PopupSearching>(registry);
+    RegisterScreen<PopupHuongDan>(registry);
+    RegisterScreen<PopupDoiHaoQuang>(registry);
+    RegisterScreen<PopupDoiVp>(registry);
+    RegisterScreen<popupSendKc>(registry);
     registry.Add<HuongDanClickableText>("HuongDanClickableText");
     registry.Add<HuongDanItem>("HuongDanItem");
     registry.Add<ItemPopupDoiHaoQuang>("ItemPopupDoiHaoQuang");

@@ -30,6 +30,9 @@ constexpr int32_t UpgradePage = ItemId(ItemType::MANH_SACH_NANG_TUYET_KI_BAC_C);
 constexpr int32_t Diamond = Currency::Diamond;
 constexpr int32_t ExpCard = ItemId(ItemType::THE_KINH_NGHIEM);
 constexpr int32_t FirstOrb = static_cast<int32_t>(TypeRong::Rong_Thuong);
+constexpr int32_t ChestFragment = ItemId(ItemType::MANH_RUONG_HOAN_MY);
+constexpr int32_t FourfoldChest = 804;
+constexpr int32_t DiamondTicket = ItemId(ItemType::VE_TANG_KIM_CUONG);
 /// Equipment of the lowest quality, which sells for 2000 silver.
 constexpr int32_t Sword = 1001;
 
@@ -208,6 +211,21 @@ const Row Rows[] = {
      },
      {{FirstOrb, -1}, {FirstOrb + 1, -1}, {FirstOrb + 2, -1}, {FirstOrb + 3, -1}, {FirstOrb + 4, -1},
       {FirstOrb + 5, -1}, {FirstOrb + 6, -1}, {Diamond, 100}}},
+
+    // Exchanges and gift tickets.
+    {"TwentyFragmentsMakeAChest", {{ChestFragment, 25}},
+     [](Trader& me) { me.Send(Request::ExchangeGift, {ChestFragment, FourfoldChest}); },
+     {{ChestFragment, -20}, {FourfoldChest, 1}}},
+    {"TooFewFragmentsMakeNothing", {{ChestFragment, 19}},
+     [](Trader& me) { me.Send(Request::ExchangeGift, {ChestFragment, FourfoldChest}); }, {}},
+    {"AnExchangeThatIsNoRowTakesNothing", {{ChestFragment, 25}},
+     [](Trader& me) { me.Send(Request::ExchangeGift, {ChestFragment, Sword}); }, {}},
+    {"TicketsAreNotGivenToOneself", {{DiamondTicket, 5}},
+     [](Trader& me) {
+         const int64_t mine = me.WithMe([](Game&, Session& session) { return session.Me().main.idShow; });
+         me.Send(Request::TangKimCuong, {3, mine});
+         me.Send(Request::TangKimCuong, {-3, mine});
+     }, {}},
 
     // The collection book.
     {"ACollectedItemLeavesTheBag", {{Bean, 2}},

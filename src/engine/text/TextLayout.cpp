@@ -367,6 +367,32 @@ void TextLayout::DrawPass(DrawList& list, const Affine& transform, Vec2 origin, 
             const Rect rect{pen + image.bounds.min * _fontSize, pen + image.bounds.max * _fontSize};
             list.DrawSlot(image.slot, toWindow, rect, top, bottom);
         }
+        if (outlineHalves == 0) {
+            UnderlineLinks(list, transform, line, {origin.x, baseline}, paint);
+        }
+    }
+}
+
+void TextLayout::UnderlineLinks(DrawList& list, const Affine& transform, const Line& line, Vec2 pen,
+                                const TextPaint& paint) const {
+    constexpr float Depth = 0.12f;     // below the baseline, in font sizes
+    constexpr float Thickness = 0.07f; // in font sizes
+    const Color fade{1, 1, 1, paint.color.a};
+    size_t first = line.begin;
+    while (first < line.end) {
+        const int link = _letters[first].link;
+        size_t last = first;
+        while (link >= 0 && last + 1 < line.end && _letters[last + 1].link == link) {
+            ++last;
+        }
+        if (link >= 0) {
+            const Letter& start = _letters[first];
+            const float right = _letters[last].x + _letters[last].advance * _fontSize;
+            const float bottom = pen.y - (Depth + Thickness) * _fontSize;
+            const Rect underline{{pen.x + start.x, bottom}, {pen.x + right, bottom + Thickness * _fontSize}};
+            list.FillRect(transform, underline, {.color = start.color ? *start.color * fade : paint.color});
+        }
+        first = last + 1;
     }
 }
 

@@ -80,7 +80,7 @@ public:
     /// Replaces `rects` with one rectangle for each line of the selection.
     void SelectionRects(size_t begin, size_t end, std::vector<Rect>& rects) const;
 
-    /// The id of the `<link=id>` under a point.
+    /// The id of the `<link=id>` under a point. Links are drawn underlined.
     std::optional<std::string_view> LinkAt(Vec2 point) const;
 
 private:
@@ -114,6 +114,9 @@ private:
     void Arrange();
     void DrawPass(DrawList& list, const Affine& transform, Vec2 origin, const TextPaint& paint, int rasterSize,
                   int outlineHalves) const;
+    /// Links are underlined in the colour of their first letter.
+    void UnderlineLinks(DrawList& list, const Affine& transform, const Line& line, Vec2 pen,
+                        const TextPaint& paint) const;
     size_t LetterAt(size_t index) const;
     float PenAt(const Line& line, size_t letter) const;
     const Line& LineAt(float y) const;

@@ -4,6 +4,9 @@
 #include "core/notices/CanvasNotice.hpp"
 #include "items/details/PopupShowInfoEquip.hpp"
 #include "items/details/PopupShowInfoItem.hpp"
+#include "items/exchange/PopupDoiHaoQuang.hpp"
+#include "items/gift/PopupSendKc.hpp"
+#include "items/guide/PopupSearching.hpp"
 #include "progression/character/PopupCharacter.hpp"
 #include "progression/disciples/PopupInfoDeTu.hpp"
 #include "progression/potential/PopupUpgradeTiemNang.hpp"
@@ -13,6 +16,7 @@
 #include "protocol/records/ItemRecords.hpp"
 #include "social/npc/PopupNpcChat1.hpp"
 #include "ui/hud/idle/BattleUiPopup.hpp"
+#include "ui/manager/UiCatalogues.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "ui/widgets/items/PopupReward.hpp"
 #include "world/GameManager.hpp"
@@ -131,6 +135,26 @@ void PopupCatalogue::ShowPopupReward(Enum_AddNewItems source, const OrderedMap<s
 void PopupCatalogue::ShowPopupReward(Enum_AddNewItems source, const OrderedMap<std::int32_t, std::int64_t>& counts,
                                      const std::vector<EquipPB>& equips, const std::vector<DeTuPB>& disciples) {
     Open<PopupReward>(source, counts, equips, disciples);
+}
+
+void PopupCatalogue::ShowPopupSearching(std::int32_t infoId) {
+    const auto& guide = _ui.Catalogues().LoadDataHuongDanJson();
+    const auto entry = std::ranges::find(guide, infoId, &HuongDanJson::itemInfo);
+    if (entry != guide.end()) {
+        Open<PopupSearching>(entry->description);
+    }
+}
+
+void PopupCatalogue::ShowPopupSendKc(std::int32_t type) {
+    Open<popupSendKc>(type);
+}
+
+void PopupCatalogue::ShowPopupDoiVp(std::int32_t itemSubId) {
+    Open<PopupDoiVp>(itemSubId);
+}
+
+void PopupCatalogue::ShowPopupDoiHQ(std::int32_t itemSubId) {
+    Open<PopupDoiHaoQuang>(itemSubId);
 }
 
 void PopupCatalogue::ShowNpcChat1(std::int32_t chatId, std::int32_t acceptedMission, const MissionInfo* missionInfo) {

@@ -94,7 +94,8 @@ public:
     T* GetPopupSearching() {
         return Get<T>();
     }
-    void ShowPopupSearching(std::int32_t /*infoId*/) { ReportAbsent("PopupSearching"); }
+    /// Shows nothing for an item that the guide lacks.
+    void ShowPopupSearching(std::int32_t infoId);
 
     template <class T = class PopupHuongDan>
     T* GetPopupHuongdan() {
@@ -120,19 +121,21 @@ public:
     T* GetPopupSendKc() {
         return Get<T>();
     }
-    void ShowPopupSendKc(std::int32_t /*type*/) { ReportAbsent("popupSendKc"); }
+    void ShowPopupSendKc(std::int32_t type);
 
     template <class T = class PopupDoiVp>
     T* GetPopupDoiVP() {
         return Get<T>();
     }
-    void ShowPopupDoiVp(std::int32_t /*itemSubId*/) { ReportAbsent("PopupDoiVp"); }
+    /// Opens for an item with exchanges only.
+    void ShowPopupDoiVp(std::int32_t itemSubId);
 
     template <class T = class PopupDoiHaoQuang>
     T* GetPopupDoiHQ() {
         return Get<T>();
     }
-    void ShowPopupDoiHQ(std::int32_t /*itemSubId*/) { ReportAbsent("PopupDoiHaoQuang"); }
+    /// Opens for an item with exchanges only.
+    void ShowPopupDoiHQ(std::int32_t itemSubId);
 
     // The map.
 
