@@ -13,6 +13,7 @@ void Panelbase::OnDestroy() {
     if (uiManager) {
         Dispose();
     }
+    EndListening();
 }
 
 } // namespace solvarin

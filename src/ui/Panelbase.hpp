@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Bound.hpp"
+#include "ui/Subscriptions.hpp"
 
 namespace solvarin {
 
@@ -12,16 +13,28 @@ public:
     /// Whoever builds the panel calls this once, so that it listens before the first map's news arrives.
     void Start(UiManager& ui);
 
-    /// Wires the buttons and subscribes.
+    /// Wires the buttons and subscribes with `Listen`.
     virtual void Init() {}
 
-    /// Runs when a started panel is destroyed.
+    /// Runs when a started panel is destroyed: releases what `Listen` does not give back by itself.
     virtual void Dispose() {}
 
 protected:
+    /// Subscribes until the panel is destroyed, or until `EndListening`: the listener's owner is this panel.
+    template <class... Args>
+    void Listen(Event<Args...>& event, const std::type_identity_t<Callback<Args...>>& listener) {
+        _subscriptions.Add(event, listener);
+    }
+
+    /// Ends every subscription of `Listen`, for a panel that listens only while it is on show.
+    void EndListening() { _subscriptions.EndFor(*this); }
+
     void OnDestroy() override;
 
     LastingRef<UiManager> uiManager;
+
+private:
+    Subscriptions _subscriptions;
 };
 
 } // namespace solvarin

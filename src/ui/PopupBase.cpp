@@ -24,17 +24,9 @@ void PopupBase::Show() {
 void PopupBase::Close() {
     // Whatever goes wrong in there, a popup that stayed open would block the player for good.
     Guarded("closing a popup", [this] { Dispose(); });
-    EndSubscriptions();
+    _subscriptions.EndFor(*this);
     StopAwaiting();
     GetNode().SetActive(false);
-}
-
-void PopupBase::EndSubscriptions() {
-    for (const std::weak_ptr<EventBase* const>& watch : std::exchange(_subscriptions, {})) {
-        if (const auto event = watch.lock()) {
-            (*event)->RemoveAll(this);
-        }
-    }
 }
 
 void PopupBase::StartSend(Button& button, std::string_view question, EventBase& answer, Subscriber subscribe,

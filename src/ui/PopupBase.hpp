@@ -3,6 +3,7 @@
 #include "engine/base/Event.hpp"
 #include "engine/scene/Bound.hpp"
 #include "ui/ScreenRow.hpp"
+#include "ui/Subscriptions.hpp"
 
 #include <functional>
 #include <memory>
@@ -50,8 +51,7 @@ protected:
     /// The listener's owner is this screen.
     template <class... Args>
     void Listen(Event<Args...>& event, const std::type_identity_t<Callback<Args...>>& listener) {
-        event.Add(listener);
-        _subscriptions.push_back(event.Watch());
+        _subscriptions.Add(event, listener);
     }
 
     /// A form's send: asks `question` (none when it is empty) and on yes locks `button` and runs `send`. The button
@@ -85,10 +85,9 @@ private:
 
     void StartSend(Button& button, std::string_view question, EventBase& answer, Subscriber subscribe,
                    std::function<void()> send);
-    void EndSubscriptions();
     void StopAwaiting();
 
-    std::vector<std::weak_ptr<EventBase* const>> _subscriptions;
+    Subscriptions _subscriptions;
     Awaiting _awaiting;
     LastingRef<GameManager> _countedBy;
 };

@@ -119,12 +119,11 @@ void PanelMiniChat::Init() {
     chatInputTrans->GetNode().SetActive(false);
     btnSize2->SetVisible(false);
     btnSize2->GetNode().SetAsFirstSibling();
-    uiManager->Hub().AddHandleMiniChat({this, &PanelMiniChat::UpdateDataChat});
+    Listen(Game().Hub().NotifyChat, {this, &PanelMiniChat::UpdateDataChat});
     UpdateDataChat(Game().ChatSys().Messages());
 }
 
 void PanelMiniChat::Dispose() {
-    uiManager->Hub().RemoveHandleMiniChat({this, &PanelMiniChat::UpdateDataChat});
     SetCounted(false);
 }
 

@@ -41,16 +41,10 @@ void PanelMiniMap::Init() {
     }
 
     uiManager->Hud().panelMiniMap = this;
-    UiHub& hub = uiManager->Hub();
-    hub.AddHandleLoadMiniMapInfo({this, &PanelMiniMap::LoadInfoMap});
-    hub.AddHandleUpdateMyPos({this, &PanelMiniMap::MyPOs});
-    hub.AddHandleReddotNotice({this, &PanelMiniMap::SetupButtonReotAction});
+    Listen(Game().Hub().CallSub_UpdateInfoMiniMap, {this, &PanelMiniMap::LoadInfoMap});
+    Listen(Game().Hub().NotifyMyPos, {this, &PanelMiniMap::MyPOs});
+    Listen(uiManager->Hub().NotifyReddotNotice, {this, &PanelMiniMap::SetupButtonReotAction});
     SetupButtonReotAction(uiManager->RedDots().listRedDoteNotice());
-}
-
-void PanelMiniMap::Dispose() {
-    uiManager->Hub().RemoveHandleLoadMiniMapInfo({this, &PanelMiniMap::LoadInfoMap});
-    uiManager->Hub().RemoveHandleUpdateMyPos({this, &PanelMiniMap::MyPOs});
 }
 
 void PanelMiniMap::LoadInfoMap(const std::string& MapName, std::int32_t khuv) {

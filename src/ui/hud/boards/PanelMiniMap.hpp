@@ -15,7 +15,6 @@ namespace solvarin {
 class PanelMiniMap final : public Panelbase {
 public:
     void Init() override;
-    void Dispose() override;
 
     void LoadInfoMap(const std::string& MapName, std::int32_t khuv);
 

@@ -16,11 +16,7 @@ void PanelPbBoss::Init() {
     exitPb->Clicked.Add(this, [] { Dialogs::Confirm("Bạn có muốn thoát khỏi Phó bản?", SendMsgUtils::OutPhoBan); });
     uiManager->Hud().panelPbBoss = this;
     // Every ranking shows the board, so there is no time at which it need not listen.
-    uiManager->Hub().AddHandleUpdatetopBossTg({this, &PanelPbBoss::SetupData});
-}
-
-void PanelPbBoss::Dispose() {
-    uiManager->Hub().RemoveHandleUpdatetopDameBossTg({this, &PanelPbBoss::SetupData});
+    Listen(uiManager->Hub().NotifyTopDameBoss, {this, &PanelPbBoss::SetupData});
 }
 
 void PanelPbBoss::SetupData(const ListPBLongString& list) {

@@ -10,7 +10,6 @@ namespace solvarin {
 class PanelPbBoss final : public SidePanel {
 public:
     void Init() override;
-    void Dispose() override;
 
     /// Names and damage in the order of rank; the last entry is the player's own, with its rank in place of a name.
     void SetupData(const ListPBLongString& list);

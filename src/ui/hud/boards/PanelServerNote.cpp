@@ -18,12 +18,8 @@ constexpr std::size_t MostWaiting = 50;
 } // namespace
 
 void PanelServerNote::Init() {
-    uiManager->Hub().AddHandleServerNotive({this, &PanelServerNote::AddTextFormServer});
+    Listen(uiManager->Hub().CallUpDataServerNotive, {this, &PanelServerNote::AddTextFormServer});
     GetNode().SetActive(false);
-}
-
-void PanelServerNote::Dispose() {
-    uiManager->Hub().RemoveHandleServerNotive({this, &PanelServerNote::AddTextFormServer});
 }
 
 void PanelServerNote::AddTextFormServer(const std::string& text) {

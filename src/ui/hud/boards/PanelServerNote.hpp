@@ -12,7 +12,6 @@ namespace solvarin {
 class PanelServerNote final : public Panelbase {
 public:
     void Init() override;
-    void Dispose() override;
 
     /// `text` is markup.
     void AddTextFormServer(const std::string& text);
