@@ -1,6 +1,7 @@
 #include "engine/templates/Templates.hpp"
 #include "engine/widgets/controls/Button.hpp"
 #include "tests/world/WorldFixture.hpp"
+#include "ui/Panelbase.hpp"
 #include "ui/PopupBase.hpp"
 #include "ui/manager/PopupRegistry.hpp"
 
@@ -51,6 +52,18 @@ struct Form : PopupBase {
     int openings = 0;
     int heard = 0;
     int shown = 0;
+};
+
+/// A HUD panel that listens for its life, or until it is told to stop.
+struct Panel : Panelbase {
+    using Panelbase::EndListening;
+
+    void Init() override {
+        Listen(*source, {this, [this] { ++heard; }});
+    }
+
+    Event<>* source = nullptr;
+    int heard = 0;
 };
 
 constexpr PopupRow Window{"ProbeWindow", "Test/Window"};
@@ -212,6 +225,27 @@ TEST_F(PopupRegistryTest, ASendKeepsItsButtonLockedUntilTheAnswerTheCloseOrTheTi
     engine.Advance(std::chrono::seconds(static_cast<int>(PopupBase::AnswerWaitSeconds) + 1));
     EXPECT_TRUE(form.Send().IsInteractable());
     EXPECT_FALSE(form.IsAwaitingAnswer());
+}
+
+TEST_F(PopupRegistryTest, APanelListensUntilItStopsOrIsDestroyed) {
+    Event<> changed;
+    Node& node = Node::Create("panel", &Ui().GetPopupLayer());
+    Panel& panel = node.AddComponent<Panel>();
+    panel.source = &changed;
+    panel.Start(Ui());
+    changed();
+    EXPECT_EQ(panel.heard, 1);
+
+    panel.EndListening();
+    changed();
+    EXPECT_EQ(panel.heard, 1);
+    EXPECT_TRUE(changed.Empty());
+
+    panel.Init();
+    EXPECT_EQ(changed.Count(), 1u);
+    node.Destroy();
+    engine.Step({});
+    EXPECT_TRUE(changed.Empty());
 }
 
 } // namespace
