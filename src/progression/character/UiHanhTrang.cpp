@@ -80,9 +80,7 @@ bool UiHanhTrang::Passes(Enum_TypeShowHanhTrang filter, const Struct_InfoItemSlo
 
 void UiHanhTrang::Init(UiManager& ui) {
     PopupBase::Init(ui);
-    for (int i = 0; i < btnSort.Count(); ++i) {
-        btnSort[i].Clicked.Add(this, [this, i] { Onclick_SetSortHanhTrang(Enum_TypeSortHanhTrang{i}); });
-    }
+    btnSort->Selected.Add(this, [this](int filter) { Onclick_SetSortHanhTrang(Enum_TypeSortHanhTrang{filter}); });
 }
 
 void UiHanhTrang::OnOpen() {
@@ -132,9 +130,7 @@ void UiHanhTrang::Onclick_SetSortHanhTrang(Enum_TypeSortHanhTrang typeSort) {
 
 void UiHanhTrang::InteractableButtonSort() {
     const int current = static_cast<std::int32_t>(typeShow) % DiscipleOffset;
-    for (int i = 0; i < btnSort.Count(); ++i) {
-        btnSort[i].SetInteractable(i != current);
-    }
+    btnSort->SelectSilently(current);
 }
 
 void UiHanhTrang::UpdateNumberSlotBag(std::int32_t sizeBag, std::int32_t /*sizeKhoDo*/) {

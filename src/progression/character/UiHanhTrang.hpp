@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widgets/controls/Toggle.hpp"
 #include "ui/PopupBase.hpp"
 #include "ui/widgets/items/ItemGrid.hpp"
 
@@ -59,7 +60,8 @@ private:
     void UpdateCount();
 
     Bound<ItemGrid> scollView{this, "scollView"};
-    BoundList<Button> btnSort{this, "btnSort"};
+    /// One filter a kind of item, in the order of `Enum_TypeSortHanhTrang`.
+    Bound<ToggleGroup> btnSort{this, "btnSort"};
     Bound<Label> txtCount{this, "txtCount"};
     std::int32_t bag = 0; ///< Its size.
 };

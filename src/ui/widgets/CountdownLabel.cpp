@@ -1,6 +1,7 @@
 #include "ui/widgets/CountdownLabel.hpp"
 
 #include "core/text/TimeFormat.hpp"
+#include "engine/base/Math.hpp"
 #include "engine/base/Time.hpp"
 #include "engine/templates/Element.hpp"
 #include "engine/text/Markup.hpp"
@@ -15,6 +16,11 @@ std::string PlainSeconds(std::int64_t seconds) {
     return std::to_string(seconds);
 }
 
+/// The time of the last fixed step, which is all that a countdown sees.
+std::int64_t StepClockMs() {
+    return Time::FixedStepCount() * Time::FixedStepMs;
+}
+
 } // namespace
 
 void CountdownLabel::Configure(const Element& element) {
@@ -26,21 +32,37 @@ void CountdownLabel::Configure(const Element& element) {
                                       {"short", UtilityCode::ConvertTimesimplify},
                                       {"seconds", PlainSeconds}},
                                      UtilityCode::ConvertTime_Dot);
+    _roundsDown = element.Choice("round", {{"up", false}, {"down", true}}, false);
 }
 
 void CountdownLabel::Start(std::int64_t milliseconds) {
-    _endMs = SaturatingAdd(Time::RealMs(), std::max<std::int64_t>(milliseconds, 0));
+    _endMs = SaturatingAdd(StepClockMs(), std::max<std::int64_t>(milliseconds, 0));
     _shownSeconds.reset();
     Redraw();
 }
 
 std::int64_t CountdownLabel::RemainingMs() const {
-    return _endMs ? std::max<std::int64_t>(*_endMs - Time::RealMs(), 0) : 0;
+    return _endMs ? std::max<std::int64_t>(*_endMs - StepClockMs(), 0) : 0;
+}
+
+std::int64_t CountdownLabel::ShownSeconds() const {
+    const std::int64_t remaining = RemainingMs();
+    return _roundsDown ? remaining / MsPerSecond : SaturatingAdd(remaining, MsPerSecond - 1) / MsPerSecond;
 }
 
 void CountdownLabel::SetPattern(std::string pattern) {
     _pattern = std::move(pattern);
     _shownSeconds.reset();
+    if (_endMs) {
+        Redraw();
+    }
+}
+
+void CountdownLabel::OnEnable() {
+    // A label shown again tells the time at once.
+    if (_endMs) {
+        Redraw();
+    }
 }
 
 void CountdownLabel::OnFrame() {
@@ -55,12 +77,13 @@ void CountdownLabel::OnFrame() {
 }
 
 void CountdownLabel::Redraw() {
-    // Rounded up, so that 0 shows only when the time is over.
-    const std::int64_t seconds = SaturatingAdd(RemainingMs(), MsPerSecond - 1) / MsPerSecond;
-    if (std::exchange(_shownSeconds, seconds) == seconds) {
+    const std::int64_t seconds = ShownSeconds();
+    const bool isOver = RemainingMs() == 0;
+    // Rounded down, the last second shows 0 before the time is over.
+    if (std::exchange(_shownSeconds, isOver ? -1 : seconds) == (isOver ? -1 : seconds)) {
         return;
     }
-    const bool saysEnded = seconds == 0 && !_endedText.empty();
+    const bool saysEnded = isOver && !_endedText.empty();
     GetNode().GetOrAddComponent<Label>().SetText(saysEnded ? _endedText : Markup::Format(_pattern, _format(seconds)));
 }
 

@@ -10,7 +10,10 @@
 namespace solvarin {
 
 /// Makes its label count down: `<Label component="CountdownLabel" pattern="Còn {}" format="words" ended="Đã hết"/>`.
-/// Formats: `clock` (01:02:05), `words` (1 Giờ 2 Phút 5 Giây), `short` (1h), `seconds`. Time passes while it is hidden.
+/// Formats: `clock` (01:02:05), `words` (1 Giờ 2 Phút 5 Giây), `short` (1h), `seconds`. The time passes by the
+/// engine's fixed steps, also while the label is hidden. A second is shown until it is over (`round="up"`, the
+/// default, so that 0 shows only at the end), or from its start (`round="down"`, as a clock counts the whole seconds
+/// left).
 class CountdownLabel : public Component {
 public:
     /// Replaces a countdown that is running. One of no length ends in the next frame.
@@ -21,8 +24,10 @@ public:
 
     bool IsCounting() const { return _endMs.has_value(); }
     std::int64_t RemainingMs() const;
+    /// The seconds that the label shows.
+    std::int64_t ShownSeconds() const;
 
-    /// Markup in which `{}` stands for the time.
+    /// Markup in which `{}` stands for the time; a running countdown shows it at once.
     void SetPattern(std::string pattern);
 
     /// The time is up. A hidden label says so when it is next shown.
@@ -34,12 +39,15 @@ protected:
 private:
     using Format = std::string (*)(std::int64_t seconds);
 
+    void OnEnable() override;
     void OnFrame() override;
     void Redraw();
 
     Format _format = nullptr;
+    bool _roundsDown = false;
     std::string _pattern;
     std::string _endedText;
+    /// On the clock of the fixed steps.
     std::optional<std::int64_t> _endMs;
     std::optional<std::int64_t> _shownSeconds;
 };

@@ -169,6 +169,19 @@ TEST_F(SharedWidgets, ACountdownRunsWhileHiddenAndEndsOnce) {
     EXPECT_GT(countdown.RemainingMs(), 0);
 }
 
+TEST_F(SharedWidgets, ACountdownRoundedDownShowsTheWholeSecondsLeftAndThenItsEnd) {
+    auto& clock = Make<CountdownLabel>(
+        R"(<Label component="CountdownLabel" format="seconds" round="down" pattern="{}s" ended="Hết"/>)");
+    clock.Start(2000);
+    const std::pair<std::chrono::milliseconds, std::string> steps[] = {
+        {0ms, "2s"}, {20ms, "1s"}, {980ms, "1s"}, {500ms, "0s"}, {500ms, "Hết"}};
+    for (const auto& [wait, shown] : steps) {
+        engine.Advance(wait);
+        EXPECT_EQ(Read(clock), shown) << wait.count();
+    }
+    EXPECT_FALSE(clock.IsCounting());
+}
+
 TEST_F(SharedWidgets, AFinalDotClearsItsFirstKindOnly) {
     auto& button = Make<Button>(R"(<Button><NoticeDot kinds="3 9" final="true"/></Button>)");
     const Node& dot = Part(button, "redot");

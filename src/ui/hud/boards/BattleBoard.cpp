@@ -15,6 +15,8 @@ namespace {
 
 using enum TypeBattle;
 
+constexpr std::int32_t MsPerSecond = 1000;
+
 // The states that have a line of their own.
 constexpr std::int32_t Waiting = 1;
 constexpr std::int32_t Ended = 3;
@@ -61,7 +63,7 @@ std::string ProgressLine(Progress progress, std::int32_t level) {
 }
 
 void StartBattleClock(std::int32_t milliseconds) {
-    Ui().Hud().UpdateTimePhoBan(static_cast<float>(milliseconds) / StepCountdown::MsPerSecond);
+    Ui().Hud().UpdateTimePhoBan(static_cast<float>(milliseconds) / MsPerSecond);
 }
 
 } // namespace
@@ -104,7 +106,7 @@ void BattleBoard::ShowState(std::int32_t state, std::int32_t milliseconds) {
             break;
         case Guarding:
             StartStateLine("<color=#1FEF20>- Thời gian Omega :</color> {0}s",
-                           milliseconds - milliseconds % StepCountdown::MsPerSecond);
+                           milliseconds - milliseconds % MsPerSecond);
             break;
         default:
             StartBattleClock(milliseconds);
@@ -112,19 +114,9 @@ void BattleBoard::ShowState(std::int32_t state, std::int32_t milliseconds) {
 }
 
 void BattleBoard::StartStateLine(std::string_view pattern, std::int64_t milliseconds) {
-    txt = pattern;
-    timePhoBan.Set(milliseconds);
-    WriteStateLine();
-}
-
-void BattleBoard::CountDown() {
-    if (timePhoBan.Step()) {
-        WriteStateLine();
-    }
-}
-
-void BattleBoard::WriteStateLine() {
-    Write(*_textStatusPhoBan, Markup::Format(txt, UtilityCode::ConvertTime_Dot(timePhoBan.Seconds())));
+    _textStatusPhoBan->SetPattern(std::string(pattern));
+    _textStatusPhoBan->Start(milliseconds);
+    _textStatusPhoBan->GetNode().GetComponent<Label>()->SetVisible(true);
 }
 
 void BattleBoard::SetDataPhoBan2(const PBListIntInt& sides) {
@@ -158,7 +150,7 @@ void BattleBoard::UpdateThanThuHp(float value) {
 }
 
 void BattleBoard::ClearLinePhoBan() {
-    timePhoBan.Set(0);
+    _textStatusPhoBan->Stop();
     for (Label* line : GetNode().GetComponentsInChildren<Label>()) {
         Write(*line, {});
     }

@@ -3,7 +3,7 @@
 #include "engine/scene/Bound.hpp"
 #include "engine/widgets/Label.hpp"
 #include "protocol/RecordsFwd.hpp"
-#include "ui/hud/StepCountdown.hpp"
+#include "ui/widgets/CountdownLabel.hpp"
 #include "world/TypeBattle.hpp"
 
 #include <string_view>
@@ -24,27 +24,20 @@ public:
 
     void ClearLinePhoBan();
 
-    /// One fixed step of the state line's countdown, which goes on while the page is hidden.
-    void CountDown();
-
 private:
     void ShowState(std::int32_t state, std::int32_t milliseconds);
+    /// The state line counts down by itself, also while the page is hidden.
     void StartStateLine(std::string_view pattern, std::int64_t milliseconds);
-    void WriteStateLine();
 
     Bound<Label> _textNamePhoBan{this, "_textNamePhoBan"};
     Bound<Label> _textLevelPhoBan{this, "_textLevelPhoBan"};
-    Bound<Label> _textStatusPhoBan{this, "_textStatusPhoBan"};
+    Bound<CountdownLabel> _textStatusPhoBan{this, "_textStatusPhoBan"};
     Bound<Label> _textGiaTocThanThuPhoBan{this, "_textGiaTocThanThuPhoBan"};
     Bound<Label> _textThanThuHp{this, "_textThanThuHp"};
     Bound<Label> _textThapPointDay{this, "_textThapPointDay"};
     Bound<Label> _textPheTa{this, "_textPheTa"};
     Bound<Label> _textPheDich{this, "_textPheDich"};
     TypeBattle CurentBattleState = TypeBattle::NORMAL;
-    StepCountdown timePhoBan;
-
-    /// The state line, in which `{0}` stands for the time left.
-    std::string_view txt;
 };
 
 } // namespace solvarin

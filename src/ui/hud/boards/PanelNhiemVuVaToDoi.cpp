@@ -51,9 +51,9 @@ void PanelNhiemVuVaToDoi::ShowPage(Page page) {
         btnNhiemvu->SetVisible(page == Page::Quest);
         btnPhoBan->SetVisible(page == Page::Battle);
     }
-    btnNhiemvu->SetSelected(page == Page::Quest);
-    btnTodoi->SetSelected(page == Page::Party);
-    btnPhoBan->SetSelected(page == Page::Battle);
+    btnNhiemvu->SetOnSilently(page == Page::Quest);
+    btnTodoi->SetOnSilently(page == Page::Party);
+    btnPhoBan->SetOnSilently(page == Page::Battle);
     scollNhiemVu->SetActive(page == Page::Quest);
     scrollToDoi->SetActive(page == Page::Party);
     scrollPhoBan->SetVisible(page == Page::Battle);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widgets/controls/Toggle.hpp"
 #include "ui/hud/boards/BattleBoard.hpp"
 #include "ui/hud/boards/SidePanel.hpp"
 #include "ui/widgets/cells/PartyCells.hpp"
@@ -39,13 +40,12 @@ public:
 private:
     enum class Page { Quest, Party, Battle };
 
-    void OnFixedStep() override { scrollPhoBan->CountDown(); }
     void ShowPage(Page page);
 
-    Bound<Button> btnNhiemvu{this, "btnNhiemvu"};
+    Bound<Toggle> btnNhiemvu{this, "btnNhiemvu"};
     Bound<Button> btnNhiemvu1{this, "btnNhiemvu1"};
-    Bound<Button> btnTodoi{this, "btnTodoi"};
-    Bound<Button> btnPhoBan{this, "btnPhoBan"};
+    Bound<Toggle> btnTodoi{this, "btnTodoi"};
+    Bound<Toggle> btnPhoBan{this, "btnPhoBan"};
 
     Bound<Node> scollNhiemVu{this, "scollNhiemVu"};
     Bound<Button> openPopupTele{this, "openPopupTele"};

@@ -1,7 +1,6 @@
 #include "ui/hud/idle/BattleUiPopup.hpp"
 
 #include "core/text/NumberFormat.hpp"
-#include "core/text/TimeFormat.hpp"
 #include "engine/text/Markup.hpp"
 
 namespace solvarin {
@@ -17,6 +16,9 @@ constexpr Caption Captions[] = {
     {6, "Bắt đầu:"},  {7, "Thời gian đăng ký:"}, {8, "Đã đăng ký:"},
 };
 
+/// The server's time is cut to whole seconds.
+constexpr std::int32_t MsPerSecond = 1000;
+
 } // namespace
 
 void BattleUiPopup::Show(std::int32_t State, std::int32_t Time, std::int32_t /*Type*/, std::string_view nameMap) {
@@ -28,13 +30,12 @@ void BattleUiPopup::Show(std::int32_t State, std::int32_t Time, std::int32_t /*T
     SetVisible(true);
     txtMapName->SetText(Markup::Format("Map: {}", nameMap));
     txtState->SetText(caption->text);
-    _timeCountDown.Set(Time - Time % StepCountdown::MsPerSecond);
-    txtTime->SetText(UtilityCode::ConvertTime(_timeCountDown.Seconds()));
+    _timeCountDown->Start(Time - Time % MsPerSecond);
 }
 
 void BattleUiPopup::Hide() {
     SetVisible(false);
-    _timeCountDown.Set(0);
+    _timeCountDown->Stop();
     for (Label* label : {txtMapName.Get(), txtState.Get(), txtTime.Get(), txtInfo.Get()}) {
         label->SetText("");
     }
@@ -42,12 +43,6 @@ void BattleUiPopup::Hide() {
 
 void BattleUiPopup::UpdateCountRegis(std::int32_t countPlayer) {
     txtInfo->SetText("Số người tham gia: " + UtilityCode::ParseNumberToString(countPlayer));
-}
-
-void BattleUiPopup::OnFixedStep() {
-    if (_timeCountDown.Step()) {
-        txtTime->SetText(UtilityCode::ConvertTime(_timeCountDown.Seconds()));
-    }
 }
 
 } // namespace solvarin

@@ -3,7 +3,7 @@
 #include "engine/scene/Bound.hpp"
 #include "engine/widgets/Label.hpp"
 #include "ui/ScreenRow.hpp"
-#include "ui/hud/StepCountdown.hpp"
+#include "ui/widgets/CountdownLabel.hpp"
 
 #include <string_view>
 
@@ -20,13 +20,11 @@ public:
     void UpdateCountRegis(std::int32_t countPlayer);
 
 private:
-    void OnFixedStep() override;
-
     Bound<Label> txtMapName{this, "txtMapName"};
     Bound<Label> txtState{this, "txtState"};
     Bound<Label> txtTime{this, "txtTime"};
+    Bound<CountdownLabel> _timeCountDown{this, "txtTime"};
     Bound<Label> txtInfo{this, "txtInfo"};
-    StepCountdown _timeCountDown;
 };
 
 } // namespace solvarin

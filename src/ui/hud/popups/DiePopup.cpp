@@ -7,12 +7,11 @@
 #include "world/GameManager.hpp"
 #include "world/state/CurrentMap.hpp"
 
-#include <fmt/format.h>
-
 namespace solvarin {
 namespace {
 
-constexpr int SecondsToHome = 30;
+constexpr std::int64_t SecondsToHome = 30;
+constexpr std::int64_t MsPerSecond = 1000;
 
 } // namespace
 
@@ -31,10 +30,11 @@ void DiePopup::Show() {
     uiManager->Screens().CloseAllPopup();
     PopupBase::Show();
     Hide();
-    StopAllRoutines();
+    timeToHome->Stop();
+    isHomeDue = false;
     txtTime->SetText("Về làng");
     if (Game().Map().TypeMapCurrent() != TypeBattle::DAI_CHIEN_GIA_TOC) {
-        StartRoutine(CountDown());
+        CountDown();
     }
 }
 
@@ -45,11 +45,21 @@ void DiePopup::ShowChoices(bool shown) {
     btnWait->SetVisible(shown);
 }
 
-Routine DiePopup::CountDown() {
-    for (int seconds = SecondsToHome; seconds >= 0; --seconds) {
-        txtTime->SetText(fmt::format("Về làng ({}s)", seconds));
-        co_await WaitSeconds(1);
+void DiePopup::CountDown() {
+    // Each second from 30 down to 0 is shown for a whole second.
+    timeToHome->SetPattern("Về làng ({}s)");
+    timeToHome->Start((SecondsToHome + 1) * MsPerSecond - 1);
+    isHomeDue = true;
+}
+
+void DiePopup::OnFixedStep() {
+    if (isHomeDue && timeToHome->RemainingMs() == 0) {
+        isHomeDue = false;
+        GoHome();
     }
+}
+
+void DiePopup::GoHome() {
     const TypeBattle type = Game().Map().TypeMapCurrent();
     if (type != TypeBattle::TIEU_DOI_CHIEN && type != TypeBattle::DOANH_TRAI_AC_MONG) {
         SendMsgUtils::PlayerFreeRev();

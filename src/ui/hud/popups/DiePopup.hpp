@@ -3,6 +3,7 @@
 #include "engine/widgets/Label.hpp"
 #include "engine/widgets/controls/Button.hpp"
 #include "ui/PopupBase.hpp"
+#include "ui/widgets/CountdownLabel.hpp"
 
 namespace solvarin {
 
@@ -20,13 +21,19 @@ public:
 
 private:
     void ShowChoices(bool shown);
-    Routine CountDown();
+    /// Counts the seconds to going home on the button, and then goes, in the maps where the fallen do.
+    void CountDown();
+    /// The button may be folded away, and its label with it, when the time is up.
+    void OnFixedStep() override;
+    void GoHome();
 
     Bound<Button> btnDie{this, "btnDie"};
     Bound<Button> btnWait{this, "btnWait"};
     Bound<Button> btnRev{this, "btnRev"};
     Bound<Button> btnFreeRev{this, "btnFreeRev"};
     Bound<Label> txtTime{this, "txtTime"};
+    Bound<CountdownLabel> timeToHome{this, "txtTime"};
+    bool isHomeDue = false;
 };
 
 } // namespace solvarin

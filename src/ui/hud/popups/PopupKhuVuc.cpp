@@ -62,17 +62,17 @@ void PopupKhuVuc::Onclick_ChangeTypeRoom(std::int32_t id) {
 }
 
 void PopupKhuVuc::SelectTab(std::int32_t typeMap) {
-    btnRoomNormal->SetSelected(typeMap == NormalAreas);
-    btnRoomVip->SetSelected(typeMap == VipAreas);
+    btnRoomNormal->SetOnSilently(typeMap == NormalAreas);
+    btnRoomVip->SetOnSilently(typeMap == VipAreas);
 }
 
 std::size_t PopupKhuVuc::GetNumberOfCells() const {
-    return (listAreaInfoPB.listInfoes.size() + numberOfCellsPerRow - 1) / numberOfCellsPerRow;
+    return listAreaInfoPB.listInfoes.size();
 }
 
 void PopupKhuVuc::GetCellView(PopupKhuVucItem& row, int index) {
     const ListAreaInfoPB& areas = listAreaInfoPB;
-    row.LoadData(areas.listInfoes, index * numberOfCellsPerRow, areas.mapId, areas.typeMap, *uiManager);
+    row.LoadData(areas.listInfoes, index, areas.mapId, areas.typeMap, *uiManager);
     const bool isHere = TypeBattle{areas.typeMap} == Game().Map().TypeMapCurrent();
     row.MarkCurrent(isHere ? areas.Are : 0);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widgets/controls/Toggle.hpp"
 #include "engine/widgets/layout/ListView.hpp"
 #include "ui/PopupBase.hpp"
 #include "ui/hud/popups/PopupKhuVucItem.hpp"
@@ -23,8 +24,6 @@ protected:
     void OnOpen() override;
 
 private:
-    static constexpr std::size_t numberOfCellsPerRow = 2;
-
     std::size_t GetNumberOfCells() const;
     void GetCellView(PopupKhuVucItem& row, int index);
     void SelectTab(std::int32_t typeMap);
@@ -33,8 +32,8 @@ private:
     Bound<Button> btnClose2{this, "btnClose2"};
     Bound<Label> txtMapName{this, "txtMapName"};
     Bound<Label> txtRoomIndex{this, "txtRoomIndex"};
-    Bound<Button> btnRoomNormal{this, "btnRoomNormal"};
-    Bound<Button> btnRoomVip{this, "btnRoomVip"};
+    Bound<Toggle> btnRoomNormal{this, "btnRoomNormal"};
+    Bound<Toggle> btnRoomVip{this, "btnRoomVip"};
     Bound<ListView> _scroller{this, "_scroller"};
     ListAreaInfoPB listAreaInfoPB;
 };

@@ -24,7 +24,7 @@ struct khuVucDaiChienBuff {
     JSON_FIELDS(id, typeBuff, valueBuff)
 };
 
-/// A row of two areas, in the area list or in the great war's.
+/// The cell of an area, in the area list or in the great war's. A cell may hold several, as its template says.
 /// Attributes: the crowding sprites `clearSprite`, `halfSprite` and `fullSprite`.
 class PopupKhuVucItem final : public UiComponent {
 public:

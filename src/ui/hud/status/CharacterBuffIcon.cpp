@@ -1,32 +1,26 @@
 #include "ui/hud/status/CharacterBuffIcon.hpp"
 
 #include "core/items/Icons.hpp"
-#include "core/text/TimeFormat.hpp"
-#include "engine/base/Time.hpp"
+#include "engine/base/Math.hpp"
 
 namespace solvarin {
 namespace {
 
-constexpr int StepsPerSecond = 1000 / Time::FixedStepMs;
+constexpr std::int64_t MsPerSecond = 1000;
 
 } // namespace
 
 void CharacterBuffIcon::Init(std::int32_t itemId, std::int64_t seconds) {
-    time = seconds;
     Icon->SetSprite(UtilityCode::GetIconItem(itemId));
-    textTime->SetText(UtilityCode::ConvertTimesimplify(time));
+    time->Start(SaturatingMultiply(seconds, MsPerSecond));
 }
 
-std::int64_t CharacterBuffIcon::TimeDown() {
-    if (++SecondCount >= StepsPerSecond) {
-        SecondCount = 0;
-        textTime->SetText(UtilityCode::ConvertTimesimplify(--time));
-    }
-    return time;
+std::int64_t CharacterBuffIcon::TimeDown() const {
+    return time->ShownSeconds();
 }
 
 void CharacterBuffIcon::Dispose() {
-    time = -1;
+    time->Stop();
     Icon->SetSprite(nullptr);
     textTime->SetText("");
 }

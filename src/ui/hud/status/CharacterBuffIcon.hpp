@@ -3,6 +3,7 @@
 #include "engine/scene/Bound.hpp"
 #include "engine/widgets/Image.hpp"
 #include "engine/widgets/Label.hpp"
+#include "ui/widgets/CountdownLabel.hpp"
 
 #include <cstdint>
 
@@ -13,18 +14,15 @@ class CharacterBuffIcon final : public UiComponent {
 public:
     void Init(std::int32_t itemId, std::int64_t seconds);
 
-    /// Lets one fixed step pass, and returns the whole seconds left.
-    std::int64_t TimeDown();
+    /// The whole seconds left, 0 only once the time is over. The time passes by itself.
+    std::int64_t TimeDown() const;
 
     void Dispose();
 
 private:
     Bound<Image> Icon{this, "Icon"};
     Bound<Label> textTime{this, "textTime"};
-    std::int64_t time = -1;
-
-    /// The steps since the last whole second.
-    int SecondCount = 0;
+    Bound<CountdownLabel> time{this, "textTime"};
 };
 
 } // namespace solvarin

@@ -20,6 +20,8 @@
 namespace solvarin {
 namespace {
 
+constexpr std::int64_t MsPerSecond = 1000;
+
 /// As many as fit between the screen's edge and the menu.
 constexpr std::size_t MostBuffIcons = 12;
 
@@ -109,7 +111,7 @@ void PanelInfoCharacter::UpdateEfx(const OrderedMap<std::int32_t, std::int64_t>&
         auto& icon = PoolingObject::Instance()->Get<CharacterBuffIcon>("CharacterBuffIcon");
         icon.GetNode().SetParent(BuffIconHolderTrans.Get());
         icon.GetNode().SetAsLastSibling();
-        icon.Init(itemId, milliseconds / StepCountdown::MsPerSecond);
+        icon.Init(itemId, milliseconds / MsPerSecond);
         ListBuffIcon.emplace_back(icon);
     }
     btnOnOffBuff->SetActive(!ListBuffIcon.empty());

@@ -1,36 +1,31 @@
 #include "ui/hud/status/PhoBanTimeCountUI.hpp"
 
-#include "core/text/TimeFormat.hpp"
-
-#include <fmt/format.h>
-
 namespace solvarin {
 namespace {
 
+constexpr std::int64_t MsPerSecond = 1000;
+/// From here on the time is a large number in the middle.
 constexpr std::int64_t EndingMs = 15'000;
 
 } // namespace
 
 void PhoBanTimeCountUI::SetupTime(float seconds) {
-    time.Set(Truncate<std::int64_t>(static_cast<double>(seconds) * StepCountdown::MsPerSecond));
-    Redraw();
+    const auto milliseconds = Truncate<std::int64_t>(static_cast<double>(seconds) * MsPerSecond);
+    for (CountdownLabel* clock : {txtTime1.Get(), txtTime2.Get()}) {
+        clock->Start(milliseconds);
+    }
+    ShowClock();
 }
 
 void PhoBanTimeCountUI::OnFixedStep() {
-    if (time.Step()) {
-        Redraw();
-    }
+    ShowClock();
 }
 
-void PhoBanTimeCountUI::Redraw() {
-    const bool isEnding = time.LeftMs() <= EndingMs;
-    time1Obj->SetActive(time.IsRunning() && isEnding);
+void PhoBanTimeCountUI::ShowClock() {
+    const std::int64_t left = txtTime2->RemainingMs();
+    const bool isEnding = left <= EndingMs;
+    time1Obj->SetActive(left > 0 && isEnding);
     time2Obj->SetActive(!isEnding);
-    if (isEnding) {
-        txtTime1->SetText(fmt::format("{}s", time.Seconds()));
-    } else {
-        txtTime2->SetText(UtilityCode::ConvertTime_Dot(time.Seconds()));
-    }
 }
 
 } // namespace solvarin

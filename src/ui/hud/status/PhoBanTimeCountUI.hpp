@@ -2,7 +2,7 @@
 
 #include "engine/scene/Bound.hpp"
 #include "engine/widgets/Label.hpp"
-#include "ui/hud/StepCountdown.hpp"
+#include "ui/widgets/CountdownLabel.hpp"
 
 namespace solvarin {
 
@@ -13,14 +13,14 @@ public:
     void SetupTime(float seconds);
 
 private:
+    /// Both count; which of them shows changes at the last seconds.
     void OnFixedStep() override;
-    void Redraw();
+    void ShowClock();
 
     Bound<Node> time1Obj{this, "time1Obj"};
     Bound<Node> time2Obj{this, "time2Obj"};
-    Bound<Label> txtTime1{this, "txtTime1"};
-    Bound<Label> txtTime2{this, "txtTime2"};
-    StepCountdown time;
+    Bound<CountdownLabel> txtTime1{this, "txtTime1"};
+    Bound<CountdownLabel> txtTime2{this, "txtTime2"};
 };
 
 } // namespace solvarin

@@ -79,9 +79,8 @@ void PopupWorldMap::Setactive(int panel) {
     SetAvtiveBtn(panel == UniversePanel ? *btnVuTru : *btnHanhTinh);
 }
 
-void PopupWorldMap::SetAvtiveBtn(const Button& tab) {
-    btnHanhTinh->SetSelected(&tab == btnHanhTinh.Get());
-    btnVuTru->SetSelected(&tab == btnVuTru.Get());
+void PopupWorldMap::SetAvtiveBtn(Toggle& tab) {
+    tab.SetOnSilently(true);
 }
 
 } // namespace solvarin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/widgets/controls/Button.hpp"
+#include "engine/widgets/controls/Toggle.hpp"
 #include "ui/PopupBase.hpp"
 
 #include <array>
@@ -33,11 +34,11 @@ private:
     void SetInfoFirst(const MapInfo& myMap);
     void OnMapClick(int planet);
     void Setactive(int panel);
-    void SetAvtiveBtn(const Button& tab);
+    void SetAvtiveBtn(Toggle& tab);
 
     Bound<Button> btnClose{this, "btnClose"};
-    Bound<Button> btnHanhTinh{this, "btnHanhTinh"};
-    Bound<Button> btnVuTru{this, "btnVuTru"};
+    Bound<Toggle> btnHanhTinh{this, "btnHanhTinh"};
+    Bound<Toggle> btnVuTru{this, "btnVuTru"};
     std::vector<ItemSelectInWorldMap*> itemSelectInWorldMaps;
     std::array<Node*, UniversePanel + 1> objHanhTinh{};
     int indexMap = 0;
