@@ -60,10 +60,10 @@ void PanelNhiemVuVaToDoi::ShowPage(Page page) {
 
     // The party is followed only while its page shows.
     const Callback<ToDoiGiaiTanInfo> disband{this, &PanelNhiemVuVaToDoi::DisBanToDoi};
-    uiManager->Hub().RemoveHandleUpdateToDoi({this, &PanelNhiemVuVaToDoi::UpdateInfoToDOi});
+    EndListening();
     PubSub::Scope(PlayerScope).Unsubscribe(disband);
     if (page == Page::Party) {
-        uiManager->Hub().AddHandleUpdateToDoi({this, &PanelNhiemVuVaToDoi::UpdateInfoToDOi});
+        Listen(Game().Hub().NotifyInfoParty, {this, &PanelNhiemVuVaToDoi::UpdateInfoToDOi});
         PubSub::Scope(PlayerScope).Subscribe(disband);
     }
 }
