@@ -107,7 +107,7 @@ void PopupCharacter::Show() {
 void PopupCharacter::OnCloseTapped() {
     // The second half of a double tap on the window's opener lands on the backdrop.
     if (_runningScale == Motion::None) {
-        uiManager->Popups().ClosePopUpCharacter();
+        Close();
     }
 }
 

@@ -5,7 +5,8 @@
 #include "startup/account/AccountRecords.hpp"
 #include "startup/account/ApiUtils.hpp"
 #include "startup/account/StoredAccount.hpp"
-#include "ui/manager/PopupCatalogue.hpp"
+#include "startup/popups/Register.hpp"
+#include "ui/manager/PopupRegistry.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
 #include "world/state/LocalCharacter.hpp"
@@ -37,7 +38,7 @@ void AccountLink::LienKetTaiKhoanResult(const std::string& userName, const std::
     _game.Me().lienKetTaiKhoan = true;
     UtilityCode::SetCacheUser(userName);
     SendMsgUtils::LienKetTaiKhoanThanhCong();
-    _game.uiManager().Popups().ClosePopupRegister();
+    _game.uiManager().Screens().Close<Register>();
     CanvasNotice::Instance()->ShowNoticeYesNo(
         "Sau khi đăng ký tài khoản, bạn sẽ phải đăng nhập lại tài khoản mật khẩu để có thể vào lại nick này!", {});
 }

@@ -5,7 +5,8 @@
 #include "engine/text/Markup.hpp"
 #include "startup/account/StoredAccount.hpp"
 #include "startup/popups/PasswordPopups.hpp"
-#include "ui/manager/PopupCatalogue.hpp"
+#include "startup/popups/Register.hpp"
+#include "ui/manager/PopupRegistry.hpp"
 #include "ui/manager/UiHub.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
@@ -22,10 +23,10 @@ constexpr float SecondsToType = 150;
 void PopupTaiKhoan::Init(UiManager& ui) {
     PopupBase::Init(ui);
     btnDangXuat->Clicked.Add(&Game(), &GameManager::Logout);
-    btnDoiMK->Clicked.Add(this, [] { Ui().Popups().ShowPopupDoiMk(); });
-    btnDoiMKLv2->Clicked.Add(this, [] { Ui().Popups().ShowPopupDoiMkLv2(); });
-    btnSetPassLv2->Clicked.Add(this, [] { Ui().Popups().ShowPopupSetMkLv2(); });
-    btnXacThuc->Clicked.Add(this, [] { Ui().Popups().ShowPopupRegister(); });
+    btnDoiMK->Clicked.Add(this, [] { Ui().Screens().Open<PopupDoiMk>(); });
+    btnDoiMKLv2->Clicked.Add(this, [] { Ui().Screens().Open<PopupDoiMKLv2>(); });
+    btnSetPassLv2->Clicked.Add(this, [] { Ui().Screens().Open<solvarin::SetPassLv2>(); });
+    btnXacThuc->Clicked.Add(this, [] { Ui().Screens().Open<solvarin::Register>(); });
     for (Button* button : {btnClose.Get(), btnClose2.Get(), btnDangXuat.Get(), btnDoiMK.Get(), btnXacThuc.Get()}) {
         button->Clicked.Add(this, &PopupTaiKhoan::Close);
     }

@@ -105,11 +105,6 @@ std::vector<PopupRow> PopupRegistry::Rows() const {
             rows.push_back(row);
         }
     }
-    for (const PopupRow& row : _declared) {
-        if (!screens.Find(row.component)) {
-            rows.push_back(row);
-        }
-    }
     return rows;
 }
 

@@ -79,13 +79,6 @@ public:
     std::vector<PopupRow> Rows() const;
 
 protected:
-    /// A row that the catalogue declares for a screen without a row of its own. Returns true, so that a declaration
-    /// can call it as an initialiser.
-    bool List(const PopupRow& row) {
-        _declared.push_back(row);
-        return true;
-    }
-
     Node* FindNode(const PopupRow& row) const;
 
     UiManager& _ui;
@@ -96,7 +89,6 @@ private:
 
     std::map<std::string_view, Ref<Node>> _instances;
     std::set<std::string_view> _reported;
-    std::vector<PopupRow> _declared;
 };
 
 } // namespace solvarin
