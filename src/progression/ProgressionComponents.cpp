@@ -5,7 +5,9 @@
 #include "progression/character/TabTinhNang.hpp"
 #include "progression/character/UiCaiDat.hpp"
 #include "progression/character/UiHanhTrang.hpp"
+#include "progression/disciples/ItemSelectUeTho.hpp"
 #include "progression/disciples/PopupInfoDeTu.hpp"
+#include "progression/disciples/TabUeTho.hpp"
 #include "progression/potential/PopupUpgradeTiemNang.hpp"
 #include "progression/potential/UiTiemNang.hpp"
 #include "progression/skills/PopupGanSkill.hpp"
@@ -27,6 +29,8 @@ void RegisterProgressionComponents(ComponentRegistry& registry) {
     RegisterScreen<PopupGanNhanThuat>(registry);
     RegisterScreen<PopupGanBiThuat>(registry);
     RegisterScreen<PopupInfoDeTu>(registry);
+    RegisterScreen<TabUeTho>(registry);
+    registry.Add<ItemSelectUeTho>("ItemSelectUeTho");
 }
 
 } // namespace solvarin

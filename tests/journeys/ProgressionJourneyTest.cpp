@@ -1,10 +1,13 @@
+#include "characters/disciples/UeThoManager.hpp"
 #include "combat/skills/SkillLoadout.hpp"
 #include "combat/skills/SkillsManager.hpp"
+#include "progression/disciples/ItemSelectUeTho.hpp"
 #include "protocol/Records.hpp"
 #include "sandbox/world/Stage.hpp"
 #include "sandbox/world/Travel.hpp"
 #include "sandbox/world/Vitals.hpp"
 #include "tests/support/Journey.hpp"
+#include "ui/manager/DiscipleList.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "ui/widgets/BtnAttackSkill.hpp"
 #include "ui/widgets/cells/SkillIcons.hpp"
@@ -53,6 +56,16 @@ protected:
         WaitUntil([&] { return Game().Map().readyToPlay && Game().Enemies().CheckExists(dummy); }, "the dummy");
         Wait(1500ms);
         Game().Enemies().GetEnemyByIdInMap(dummy)->OnEnemySelected();
+    }
+
+    /// Taps the disciple tab's portrait at that place in the row.
+    void TapPortrait(std::size_t place) {
+        std::vector<ItemSelectUeTho*> cells =
+            Ui().GetPopupLayer().GetComponentsInChildren<ItemSelectUeTho>(Search::ActiveOnly);
+        ASSERT_GT(cells.size(), place);
+        cells[place]->GetNode().SetName("wanted");
+        Tap("wanted");
+        cells[place]->GetNode().SetName("btnSelect");
     }
 
     /// Taps the bar's button that holds the skill, and waits for its cooldown to show.
@@ -174,6 +187,31 @@ TEST_F(ProgressionJourney, UpgradesAssignsAndCastsASkillAndASecretArt) {
     // The first cast's pose holds the second back.
     Wait(2s);
     CastFromHud(art->IdSkill);
+}
+
+TEST_F(ProgressionJourney, SelectsSummonsAndRecallsADisciple) {
+    Tap(Text("Đệ tử"));
+    WaitFor("btnThuHoi");
+    const std::vector<DeTuData>& mine = Ui().Disciples().deTuPBs();
+    ASSERT_THAT(mine, SizeIs(2));
+    EXPECT_NE(mine[0].quality, mine[1].quality);
+    EXPECT_EQ(TextOf("txtName"), "Đệ tử Tiểu Phong");
+
+    // The second one is chosen, called out in place of the first, and then called back.
+    TapPortrait(1);
+    WaitFor("btnTrieuHoi");
+    EXPECT_EQ(Ui().Disciples().lastDeTuSelected, mine[1].id);
+    EXPECT_EQ(TextOf("txtBac"), "Bậc 0");
+    Tap("btnTrieuHoi");
+    WaitUntil([&] { return Ui().Disciples().lastDeTuUsed() == mine[1].id; }, "the second one out");
+    WaitFor("btnThuHoi");
+    WaitUntil([&] { return Game().UeThos().GetUeTho(Game().Me().GetMyProperties().GetPlayerID()) != nullptr; },
+              "the second one on the map");
+    EXPECT_EQ(Server().Requests(Request::PlayerUseDeTu).back().Value, mine[1].id);
+
+    Tap("btnThuHoi");
+    WaitUntil([] { return Game().UeThos().Count() == 0; }, "the disciple called back");
+    EXPECT_EQ(Server().Requests(Request::PlayerUseDeTu).back().Value, 0);
 }
 
 } // namespace

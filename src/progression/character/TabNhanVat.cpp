@@ -5,6 +5,7 @@
 #include "core/items/Icons.hpp"
 #include "core/text/Labels.hpp"
 #include "core/text/NumberFormat.hpp"
+#include "progression/character/EquipmentSlots.hpp"
 #include "progression/character/UiHanhTrang.hpp"
 #include "progression/potential/UiTiemNang.hpp"
 #include "ui/manager/HudLinks.hpp"
@@ -19,15 +20,6 @@
 #include <fmt/core.h>
 
 namespace solvarin {
-namespace {
-
-/// What each of the template's slots holds.
-constexpr TypeEquip WornSlots[] = {TypeEquip::VU_KHI,   TypeEquip::GANG,   TypeEquip::NGOC, TypeEquip::NHAN,
-                                   TypeEquip::AoChoang, TypeEquip::MU,     TypeEquip::AO,   TypeEquip::QUAN,
-                                   TypeEquip::GIAY,     TypeEquip::Aura,   TypeEquip::Pet,  TypeEquip::ThuCuoi,
-                                   TypeEquip::DanhHieu, TypeEquip::Bangten};
-
-} // namespace
 
 void TabNhanVat::Init(UiManager& ui) {
     PopupBase::Init(ui);
@@ -121,15 +113,8 @@ void TabNhanVat::UpdateInfoPlayerProperty(const PlayerProperties& me) {
 }
 
 void TabNhanVat::UpdateListrangBi(const ItemSlotTable& table) {
-    for (ItemSlotUI* slot : ListEquipSlot) {
-        slot->Dispose();
-    }
-    for (const Struct_InfoItemSlot& worn : table[ItemState::TRANG_BI]) {
-        const auto* slot = std::ranges::find(WornSlots, TypeEquip{ItemId(worn.Type())});
-        if (slot != std::end(WornSlots)) {
-            ListEquipSlot[slot - WornSlots].Init(worn);
-        }
-    }
+    EquipmentSlots::Fill(
+        ListEquipSlot, table[ItemState::TRANG_BI], [](const Struct_InfoItemSlot&) { return true; }, ItemState::None);
 }
 
 void TabNhanVat::ChangeType(TypeCharacter type, std::int32_t idSkin) {
