@@ -3,6 +3,7 @@
 #include "core/items/ItemInfo.hpp"
 #include "protocol/records/TradeRecords.hpp"
 #include "sandbox/world/Bag.hpp"
+#include "sandbox/world/Market.hpp"
 
 #include <algorithm>
 #include <array>
@@ -16,45 +17,8 @@ constexpr int32_t ListingsOfAPlayer = 20;
 constexpr int64_t CommissionPercent = 10;
 constexpr int32_t Off = -1;
 
-enum Kind : int32_t { Equipment = 1, Goods = 2 };
 enum Order : int32_t { Cheapest = 1, Dearest = 2 };
 enum class Outcome : int32_t { Bought = 1, Extended = 2, Withdrawn = 3 };
-
-/// One thing for sale. Its seller is 0 for the market's own stock.
-struct Listing {
-    void Persist(Archive& archive) {
-        archive("id", id);
-        archive("seller", seller);
-        archive("sellerName", sellerName);
-        archive("piece", piece);
-        archive("itemType", itemType);
-        archive("number", number);
-        archive("price", price);
-        archive("endsAt", endsAt);
-    }
-
-    Kind KindOf() const { return piece ? Equipment : Goods; }
-
-    int64_t id = 0;
-    int64_t seller = 0;
-    std::string sellerName;
-    std::optional<EquipPB> piece;
-    int32_t itemType = 0;
-    int32_t number = 1;
-    int64_t price = 0;
-    int64_t endsAt = 0;
-};
-
-struct Market {
-    static constexpr std::string_view Name = "market";
-    void Persist(Archive& archive) {
-        archive("listings", listings);
-        archive("stocked", stocked);
-    }
-
-    std::vector<Listing> listings; ///< oldest first
-    bool stocked = false;
-};
 
 Listing* FindListing(Game& game, int64_t id) {
     auto& listings = game.State<Market>().listings;

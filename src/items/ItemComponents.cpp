@@ -10,6 +10,8 @@
 #include "items/guide/PopupHuongDan.hpp"
 #include "items/guide/PopupSearching.hpp"
 #include "items/market/KyGuiRows.hpp"
+#include "items/market/KyGuiTabSell.hpp"
+#include "items/market/PopupKyGui.hpp"
 
 namespace solvarin {
 
@@ -28,6 +30,13 @@ void RegisterItemComponents(ComponentRegistry& registry) {
     registry.Add<ItemKyGuiBuy>("ItemKyGuiBuy");
     registry.Add<KyGuiSaleItem>("KyGuiSaleItem");
     registry.Add<HanhTrangKyGuiItem>("HanhTrangKyGuiItem");
+    RegisterScreen<PopupKyGui>(registry);
+    registry.Add<KyGuiTabBuy>("KyGuiTabBuy");
+    registry.Add<KyGuiTabSell>("KyGuiTabSell");
+    registry.Add<KyGuiBoLoc>("KyGuiBoLoc");
+    registry.Add<SaleItemSetup>("SaleItemSetup");
+    registry.Add<SaleEquipSetup>("SaleEquipSetup");
+    registry.Add<HanhTrangKyGuiScroller>("HanhTrangKyGuiScroller");
 }
 
 } // namespace solvarin

@@ -10,6 +10,7 @@
 #include "engine/Engine.hpp"
 #include "engine/assets/Assets.hpp"
 #include "items/details/PopupShowInfoEquip.hpp"
+#include "items/model/KyGuiForms.hpp"
 #include "progression/skills/model/SkillTexts.hpp"
 #include "social/model/MissionCatalogues.hpp"
 #include "tests/engine/LogCapture.hpp"
@@ -67,6 +68,7 @@ std::map<std::string, std::function<void(std::string_view)>, std::less<>> Reader
         {"equip_kich_bo", Rows<TypeSpecialEquip>()},
         {"equip_kich_he", equipment},
         {"huongdan_info", Rows<HuongDanJson>()},
+        {"Ky_Gui_Sort_Data", Rows<Ky_Gui_Sort_Data>()},
         {"item_info", Rows<ItemInfo>()},
         {"level_info_de_tu", Rows<PlayerLevelUpInfo>()},
         {"levelup_info", [](std::string_view) { EXPECT_FALSE(UtilityCode::LevelUpInfos().empty()); }},

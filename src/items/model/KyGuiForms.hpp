@@ -1,10 +1,22 @@
 #pragma once
 
+#include "engine/assets/Json.hpp"
+
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace solvarin {
+
+/// A level of the market's filter: `Type` 1 for equipment, 2 for other items.
+struct Ky_Gui_Sort_Data {
+    std::string Title;
+    std::int32_t IdSort = 0;
+    std::int32_t Type = 0;
+
+    JSON_FIELDS(Title, IdSort, Type)
+};
 
 /// The server answers a list's requests in the order they were asked, and each answer replaces the list. An answer
 /// to a request that a later one has superseded is dropped, so that the list and its page count follow the last
