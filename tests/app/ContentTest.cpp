@@ -91,6 +91,22 @@ TEST_F(Content, EveryTemplateBuildsWithAllItsBindingsStylesAndSprites) {
     EXPECT_THAT(log.lines, IsEmpty());
 }
 
+TEST_F(Content, TheThemesColoursForTextsKeepTheLookTheTextsHadWithCodes) {
+    const std::pair<const char*, const char*> colours[] = {
+        {"lime", "#1FEF20"},        {"battleTitle", "#ECDF44"}, {"accountName", "#CF442F"}, {"missionOffer", "#C0570E"},
+        {"requirement", "#18A621"}, {"bonus", "#0456FF"},       {"price", "#FF4118"},       {"unset", "#BDBDBD"},
+        {"lit", "#F7DBA5"},         {"learnt", "#FFEB04"},      {"partyLevel", "#61B655"},  {"partyName", "#E23D14"},
+        {"partyGuild", "#1E8BD8"},  {"partyPlayer", "#07FF07"}, {"solved", "#00FF00"},      {"gradeC", "#2CFF00"},
+        {"gradeB", "#0C9CE7"},      {"gradeA", "#D500FF"},      {"gradeSSS", "#FFB400"},    {"chatWorld", "#FF0000"},
+        {"chatNear", "#EC6B13"},    {"chatGuild", "#FFEB04"},   {"chatParty", "#00FF00"},   {"chatPrivate", "#FF33CC"},
+        {"chatChannel", "#DE4118"}, {"chatSender", "#228BD5"},  {"chatOther", "#00CCFF"},   {"ink", "#633B18"},
+        {"red", "#E70803"},         {"blue", "#0064DE"},
+    };
+    for (const auto& [name, code] : colours) {
+        EXPECT_EQ(Templates::ThemeColor(name), *Color::Parse(code)) << name;
+    }
+}
+
 TEST_F(Content, EveryRigAndOutlineDecodes) {
     for (const AssetData& xml : All(AssetKind::Xml)) {
         const std::string tag = RootTag(xml);

@@ -175,7 +175,7 @@ TEST_F(ChatJourney, TheMessagesTabPicturesItsChannelsAndNamesOthersInBlue) {
         lines.push_back(cell->GetNode().FindByName("txtNote")->GetComponent<Label>()->Text());
     }
     EXPECT_THAT(lines, Contains("<color=blue>Lan</color>\nbang ơi"));
-    EXPECT_THAT(lines, Contains("<color=#DE4118>Maymay</color>\ncó"));
+    EXPECT_THAT(lines, Contains("<color=$chatChannel>Maymay</color>\ncó"));
 }
 
 } // namespace

@@ -142,8 +142,8 @@ TEST(DiscipleTextsTest, RatesCountsAndGrades) {
     EXPECT_EQ(DiscipleTexts::Rate(60, true), "Tỉ lệ thành công 100%");
     EXPECT_EQ(DiscipleTexts::Rate(30, true), "Tỉ lệ thành công 60%");
     EXPECT_EQ(DiscipleTexts::Rate(1.5, false), "Tỉ lệ thành công 1.5%");
-    EXPECT_EQ(DiscipleTexts::OwnedRequired(1, 2), "<color=#E70803>1</color><color=#633B18>/2</color>");
-    EXPECT_EQ(DiscipleTexts::OwnedRequired(2, 2), "<color=#0064DE>2</color><color=#633B18>/2</color>");
+    EXPECT_EQ(DiscipleTexts::OwnedRequired(1, 2), "<color=$red>1</color><color=$ink>/2</color>");
+    EXPECT_EQ(DiscipleTexts::OwnedRequired(2, 2), "<color=$blue>2</color><color=$ink>/2</color>");
     EXPECT_EQ(DiscipleTexts::GradeName(4), "SS");
     EXPECT_EQ(DiscipleTexts::GradeName(5), "");
 

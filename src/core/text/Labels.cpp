@@ -86,16 +86,16 @@ std::string GetDanhHieu(std::int64_t id, std::string& name) {
 std::string TextAutoPickup(std::string_view variable) {
     return ByKey(variable, {{"NoPick", "Không nhặt gì"},
                             {"White", "Nhặt tất cả"},
-                            {"Green", "Đồ <color=#2CFF00>C</color> trở lên"},
-                            {"Blue", "Đồ <color=#0C9CE7>B</color> trở lên"},
-                            {"Purple", "Đồ <color=#D500FF>A</color> trở lên"},
+                            {"Green", "Đồ <color=$gradeC>C</color> trở lên"},
+                            {"Blue", "Đồ <color=$gradeB>B</color> trở lên"},
+                            {"Purple", "Đồ <color=$gradeA>A</color> trở lên"},
                             {"Red", "Đồ <color=red>S</color> trở lên"},
                             {"Yellow", "Đồ <color=yellow>SS</color> trở lên"},
-                            {"Golden", "Đồ <color=#FFB400>SSS</color>"}});
+                            {"Golden", "Đồ <color=$gradeSSS>SSS</color>"}});
 }
 
 std::string TextAutoPostions(std::string_view variable) {
-    static constexpr std::array Colors{"#2CFF00", "#0C9CE7", "#D500FF", "red"};
+    static constexpr std::array Colors{"$gradeC", "$gradeB", "$gradeA", "red"};
     constexpr std::size_t HighestBean = 9;
     for (std::size_t level = 1; level <= HighestBean; ++level) {
         if (variable == fmt::format("DAUTHAN_{}", level)) {

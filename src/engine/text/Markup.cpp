@@ -1,6 +1,8 @@
 #include "engine/text/Markup.hpp"
 
+#include "engine/Engine.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/templates/TemplateLibrary.hpp"
 #include "engine/text/Utf8.hpp"
 
 #include <algorithm>
@@ -29,6 +31,15 @@ std::string_view Unquoted(std::string_view value) {
     return quoted ? value.substr(1, value.size() - 2) : value;
 }
 
+/// A colour by its code, its name, or as `$name` the theme's value of that name.
+std::optional<Color> ParseColor(std::string_view value) {
+    if (!value.starts_with('$')) {
+        return Color::Parse(value);
+    }
+    const std::string* themed = Service<TemplateLibrary>().FindValue(value.substr(1));
+    return themed ? Color::Parse(*themed) : std::nullopt;
+}
+
 std::optional<Token> ParseTag(std::string_view tag) {
     for (const auto& [name, kind] : PlainTags) {
         if (SameWord(tag, name)) {
@@ -52,7 +63,7 @@ std::optional<Token> ParseTag(std::string_view tag) {
     if (SameWord(name, "link")) {
         return Token{.kind = Kind::BeginLink, .link = value};
     }
-    if (const auto color = Color::Parse(value); color && SameWord(name, "color")) {
+    if (const auto color = ParseColor(value); color && SameWord(name, "color")) {
         return Token{.kind = Kind::BeginColor, .color = *color};
     }
     return std::nullopt;

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <type_traits>
 
-/// Labels read these tags: `<color=red>`, `<color=#RGB>`, `<color=#RRGGBB>`, `<color=#RRGGBBAA>`, `<b>`, `<link=id>`,
-/// their closing forms, and `<br>`. A tag that is not closed holds to the end; anything else in angle brackets is
-/// ordinary text. `&lt;` and `&amp;` stand for `<` and `&`.
+/// Labels read these tags: `<color=red>`, `<color=#RGB>`, `<color=#RRGGBB>`, `<color=#RRGGBBAA>`, a colour of the
+/// theme as `<color=$lime>`, `<b>`, `<link=id>`, their closing forms, and `<br>`. A tag that is not closed holds to the
+/// end; anything else in angle brackets is ordinary text. `&lt;` and `&amp;` stand for `<` and `&`.
 namespace solvarin::Markup {
 
 /// Wraps an argument of `Format` that is markup already: a catalogue's text, or the result of another `Format`.

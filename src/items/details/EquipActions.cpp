@@ -218,7 +218,7 @@ void PopupShowInfoEquip::OnClick_Drop() {
 }
 
 void PopupShowInfoEquip::OnClick_GiaHan() {
-    Dialogs::Confirm(fmt::format("Gia hạn tốn <color=#FF4118>{0} {1}</color> ",
+    Dialogs::Confirm(fmt::format("Gia hạn tốn <color=$price>{0} {1}</color> ",
                                  ExtensionCost(equipData1.ItemInfo->quality), ExtensionMaterial(equipData1.type)),
                      [id = id] { SendMsgUtils::GiaHanVatPham(id); });
 }

@@ -13,7 +13,7 @@ namespace {
 using UtilityCode::GetStringItemBuff;
 
 std::string Lit(std::string_view text, bool lit) {
-    return lit ? fmt::format("<color=#F7DBA5>{}</color>", text) : std::string(text);
+    return lit ? fmt::format("<color=$lit>{}</color>", text) : std::string(text);
 }
 
 void AddLine(std::string& text, std::string_view line) {

@@ -93,7 +93,7 @@ void PopupShowInfoEquip::ShowSockets() {
         _sockets[i].SetActive(i < stars);
         listStar[i].Child(0).SetActive(false);
         listNgocKham[i].SetVisible(false);
-        listNgocKhamNottice[i].SetText("<color=#BDBDBD>Chưa khảm</color>");
+        listNgocKhamNottice[i].SetText("<color=$unset>Chưa khảm</color>");
     }
     if (!equipData1.ListNgocKham.empty()) {
         SetupNgocKham();

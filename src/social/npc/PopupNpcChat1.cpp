@@ -183,7 +183,7 @@ void PopupNpcChat1::UpdateListAction(bool hasQuest, const std::string& missionNa
         _traNv->GetNode().SetActive(handIn);
         _nhanNv->GetNode().SetActive(!handIn);
         SetupBtnAction(next, handIn ? HandInMission : TakeMission);
-        BtnActions[next].SetText(Markup::Format("<color=#C0570E>{}</color>", Markup::Trusted{missionName}));
+        BtnActions[next].SetText(Markup::Format("<color=$missionOffer>{}</color>", Markup::Trusted{missionName}));
         ++next;
     }
     if (currentChatDataJson) {

@@ -48,7 +48,7 @@ void PopupTaiKhoan::SetAvatar(const PlayerProperties& playerProperties) {
 
     const bool isLinked = Game().Me().lienKetTaiKhoan;
     const std::string name = isLinked ? UtilityCode::CacheUser() : "Chưa đăng ký";
-    TaiKhoan->SetText(Markup::Format("Tài khoản: <color=#CF442F>{}</color>", name));
+    TaiKhoan->SetText(Markup::Format("Tài khoản: <color=$accountName>{}</color>", name));
     TaiKhoan2->SetPlainText(name);
     btnXacThuc->SetVisible(!isLinked);
     if (isLinked) {

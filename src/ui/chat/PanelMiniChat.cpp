@@ -1,5 +1,6 @@
 #include "ui/chat/PanelMiniChat.hpp"
 
+#include "engine/templates/Templates.hpp"
 #include "engine/text/Markup.hpp"
 #include "engine/text/Utf8.hpp"
 #include "net/SendMsgUtils.hpp"
@@ -37,13 +38,13 @@ std::string_view PrefixOf(std::int32_t type) {
         case TypeMessage::CHAT_ALL:
             return "<color=red>(Thế Giới)</color> ";
         case TypeMessage::CHAT_MAP:
-            return "<color=#EC6B13>(Gần)</color> ";
+            return "<color=$chatNear>(Gần)</color> ";
         case TypeMessage::CHAT_RIENG:
-            return "<color=#ff33cc>(Chat Riêng)</color> ";
+            return "<color=$chatPrivate>(Chat Riêng)</color> ";
         case TypeMessage::BANG_HOI:
             return "<color=yellow>(Bang Hội)</color> ";
         case TypeMessage::HE_THONG:
-            return "<color=#ff33cc>(Hệ Thống)</color> ";
+            return "<color=$chatPrivate>(Hệ Thống)</color> ";
         case TypeMessage::TO_DOI:
             return "<color=green>(Tổ Đội)</color> ";
         default:
@@ -59,13 +60,13 @@ struct ChannelLook {
 std::optional<ChannelLook> LookOf(TypeChatSend channel) {
     switch (channel) {
         case TypeChatSend::THE_GIOI:
-            return ChannelLook{"(Thế Giới)", Color{1, 0, 0, 1}};
+            return ChannelLook{"(Thế Giới)", Templates::ThemeColor("chatWorld")};
         case TypeChatSend::CHAT_GAN:
-            return ChannelLook{"(Gần)", Color{0.9254902f, 0.41960785f, 0.07450981f, 1}};
+            return ChannelLook{"(Gần)", Templates::ThemeColor("chatNear")};
         case TypeChatSend::GIA_TOC:
-            return ChannelLook{"(Bang Hội)", Color{1, 0.92156863f, 0.015686275f, 1}};
+            return ChannelLook{"(Bang Hội)", Templates::ThemeColor("chatGuild")};
         case TypeChatSend::TO_DOI:
-            return ChannelLook{"(Tổ Đội)", Color{0, 1, 0, 1}};
+            return ChannelLook{"(Tổ Đội)", Templates::ThemeColor("chatParty")};
     }
     return std::nullopt;
 }
@@ -79,7 +80,7 @@ bool HasTag(const std::string& text) {
 } // namespace
 
 std::string ItemPanelMiniChat::LineOf(std::int64_t myId, const ChatPB& data) {
-    const std::string_view nameColor = data.playerId != myId || myId == -1 ? "#00ccff" : "white";
+    const std::string_view nameColor = data.playerId != myId || myId == -1 ? "$chatOther" : "white";
     // System lines are written by the server and keep their colours; whatever a player wrote is shown as typed.
     if (TypeMessage{data.Type} == TypeMessage::HE_THONG) {
         return Markup::Format("{}<color={}>{}</color> : {}", Markup::Trusted{PrefixOf(data.Type)},

@@ -55,16 +55,16 @@ void ItemTabPopupTinNhan::Setup(std::int64_t myid, TypeMessage type, const ChatP
             } else {
                 idplayer = data.playerId;
                 icon->SetSprite(UtilityCode::GetIconCharacter(data.characterId));
-                txtName->SetText(Markup::Format("<color=#228BD5>{}</color> ", Cut(data.nameChat)));
+                txtName->SetText(Markup::Format("<color=$chatSender>{}</color> ", Cut(data.nameChat)));
                 txtNote->SetText(Markup::Format("{}", Cut(data.Content)));
             }
             break;
         case TypeMessage::BANG_HOI:
         case TypeMessage::HE_THONG:
         case TypeMessage::TO_DOI:
-            txtName->SetText(type == TypeMessage::BANG_HOI   ? "<color=#DE4118>Kênh Bang hội</color> "
-                             : type == TypeMessage::HE_THONG ? "<color=#DE4118>Kênh Hệ thống</color> "
-                                                             : "<color=#DE4118>Kênh Tổ đội</color> ");
+            txtName->SetText(type == TypeMessage::BANG_HOI   ? "<color=$chatChannel>Kênh Bang hội</color> "
+                             : type == TypeMessage::HE_THONG ? "<color=$chatChannel>Kênh Hệ thống</color> "
+                                                             : "<color=$chatChannel>Kênh Tổ đội</color> ");
             icon->LoadSprite(IconPath(type));
             txtNote->SetText(Markup::Format("{}: {}", data.nameChat, Cut(data.Content)));
             break;
@@ -94,7 +94,7 @@ void ItemTabPopupTinNhan::ShowUnread() {
 }
 
 void ItemPopupTinNhan::LoadData(std::int64_t myId, const ChatPB& data, TypeMessage typeMessage) {
-    const std::string_view nameColor = data.playerId != myId || myId == -1 ? "blue" : "#DE4118";
+    const std::string_view nameColor = data.playerId != myId || myId == -1 ? "blue" : "$chatChannel";
     switch (typeMessage) {
         case TypeMessage::HE_THONG:
             Icon->LoadSprite(IconPath(TypeMessage::HE_THONG));

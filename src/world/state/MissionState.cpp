@@ -180,7 +180,7 @@ Struct_MissionInfo MissionState::DailyPage() const {
         .ProcessLevel = fmt::format("{}/{}", _missionDaily.CountCurrent, _missionDaily.CountMax),
         .ProcessTitle = "Nhiệm vụ hàng ngày",
         .ProcessContent = "Rèn luyện mỗi ngày để trở thành một chiến binh xuất chúng",
-        .ProcessDescripts = isTaken ? "<color=#18A621>Yêu cầu nhiệm vụ:</color>\n" + _missionDaily.Task() : "",
+        .ProcessDescripts = isTaken ? "<color=$requirement>Yêu cầu nhiệm vụ:</color>\n" + _missionDaily.Task() : "",
         .Rewards = {Reward(DailyMissionReward, 1)},
     };
 }

@@ -83,7 +83,7 @@ TEST(Labels, CodesOutsideATableGetItsFallback) {
     EXPECT_EQ(convertDanhHieu(Enum_DanhHieu{13009}), "13009");
     EXPECT_EQ(TextAutoPickup("blue"), "");
     EXPECT_EQ(TextAutoPostions("DAUTHAN_8"), "Đậu thần cấp <color=red>8</color>");
-    EXPECT_EQ(TextAutoPostions("DAUTHAN_9"), "Đậu thần cấp <color=#2CFF00>9</color>");
+    EXPECT_EQ(TextAutoPostions("DAUTHAN_9"), "Đậu thần cấp <color=$gradeC>9</color>");
     EXPECT_EQ(TextAutoPostions("DAUTHAN_10"), "");
 
     std::string name;

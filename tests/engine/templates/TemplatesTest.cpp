@@ -4,6 +4,7 @@
 #include "engine/scene/Bound.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "engine/templates/ComponentRegistry.hpp"
+#include "engine/text/Markup.hpp"
 
 #include <gmock/gmock.h>
 
@@ -52,6 +53,15 @@ protected:
 
     Engine engine;
 };
+
+TEST_F(TemplatesTest, MarkupNamesTheThemesColours) {
+    std::size_t index = 0;
+    const Markup::Token themed = Markup::Next("<color=$ink>a", index);
+    EXPECT_EQ(themed.kind, Markup::Token::Kind::BeginColor);
+    EXPECT_EQ(themed.color, *Color::Parse("#f00"));
+    // A name that the theme lacks is no tag.
+    EXPECT_EQ(Markup::Strip("<color=$nope>a"), "<color=$nope>a");
+}
 
 TEST_F(TemplatesTest, IncludesStylesAndBindingsWorkTogether) {
     Templates::Define("Card", R"(

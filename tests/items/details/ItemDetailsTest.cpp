@@ -183,11 +183,11 @@ TEST(EquipTexts, ReachedBonusesAreLit) {
     EquipInfo info{.buffLevel = "5-1-10;5-3-20;12-1-30"};
     info.InitData();
     EXPECT_EQ(EquipTexts::LevelBonuses(info, 5),
-              "<color=#F7DBA5>+5    Sát thương +10</color><color=#F7DBA5>,\n          Hp +20</color>\n"
+              "<color=$lit>+5    Sát thương +10</color><color=$lit>,\n          Hp +20</color>\n"
               "+12   Sát thương +30");
 
     const TypeSpecialEquip sets[] = {{.typeBo = 1, .des = "a"}, {.typeBo = 2, .des = "x"}, {.typeBo = 1, .des = "b"}};
-    EXPECT_EQ(EquipTexts::SetBonuses(sets, 1, 3), "<color=#F7DBA5>a</color>\nb");
+    EXPECT_EQ(EquipTexts::SetBonuses(sets, 1, 3), "<color=$lit>a</color>\nb");
 }
 
 TEST(EquipTexts, TheClassLineNamesTheWearer) {

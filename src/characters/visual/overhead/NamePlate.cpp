@@ -8,6 +8,7 @@
 #include "core/text/Labels.hpp"
 #include "engine/Engine.hpp"
 #include "engine/animation/RigData.hpp"
+#include "engine/templates/Templates.hpp"
 #include "engine/text/Utf8.hpp"
 
 #include <fmt/core.h>
@@ -82,7 +83,7 @@ void NamePlate::ChangeColorDisplayName(TypeDisplayName type) {
         case TypeDisplayName::LocalPlayer:
             return _name->SetColor(Colors::Cyan);
         case TypeDisplayName::PartyPlayer:
-            return _name->SetColor(Color::Hex(0x07FF07));
+            return _name->SetColor(Templates::ThemeColor("partyPlayer"));
         case TypeDisplayName::NormalPlayer:
             return _name->SetColor(_flag->GetNode().IsActiveSelf() ? Colors::Red : Colors::White);
         case TypeDisplayName::GuildPlayer:

@@ -28,9 +28,8 @@ std::string Rate(double percent, bool lucky) {
 }
 
 std::string OwnedRequired(std::int64_t owned, std::int64_t required) {
-    return fmt::format("{}{}</color><color=#633B18>/{}</color>",
-                       owned < required ? "<color=#E70803>" : "<color=#0064DE>", UtilityCode::FormatNumber(owned),
-                       required);
+    return fmt::format("{}{}</color><color=$ink>/{}</color>", owned < required ? "<color=$red>" : "<color=$blue>",
+                       UtilityCode::FormatNumber(owned), required);
 }
 
 std::string StarStats(const ChiSoLenSao& row) {
@@ -62,7 +61,7 @@ std::string InfoInnate(const DeTuData& disciple) {
 std::string PotentialGrowth(std::int32_t grade, const std::vector<std::string>& perGrade) {
     const bool known = grade >= 0 && static_cast<std::size_t>(grade) < perGrade.size();
     return fmt::format(
-        "Lên mỗi cấp tăng <color=#0456FF>{}</color> điểm cho ngẫu nhiên một trong các chỉ số : Sức "
+        "Lên mỗi cấp tăng <color=$bonus>{}</color> điểm cho ngẫu nhiên một trong các chỉ số : Sức "
         "mạnh, Thể Lực, nội lực, nhanh nhẹn.",
         known ? perGrade[grade] : "?");
 }

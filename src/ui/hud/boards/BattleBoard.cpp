@@ -51,13 +51,13 @@ void Write(Label& line, std::string_view markup) {
 
 std::string ProgressLine(Progress progress, std::int32_t level) {
     if (progress == Progress::Milestone && level > 0) {
-        return "<color=#1FEF20>- Mốc:</color> " + UtilityCode::LevelTitle(level);
+        return "<color=$lime>- Mốc:</color> " + UtilityCode::LevelTitle(level);
     }
     if (progress == Progress::Round && level > 0) {
-        return fmt::format("<color=#1FEF20>- Vòng:</color> {}", level);
+        return fmt::format("<color=$lime>- Vòng:</color> {}", level);
     }
     if (progress == Progress::Floor && level >= 0) {
-        return fmt::format("<color=#1FEF20>- Tầng:</color> {}", level);
+        return fmt::format("<color=$lime>- Tầng:</color> {}", level);
     }
     return {};
 }
@@ -75,38 +75,37 @@ void BattleBoard::SetData(const BattleStatePB& state) {
         return;
     }
     if (const Mode* mode = std::ranges::find(Modes, CurentBattleState, &Mode::type); mode != std::end(Modes)) {
-        Write(*_textNamePhoBan, fmt::format("<color=#ECDF44>{}</color>", mode->name));
+        Write(*_textNamePhoBan, fmt::format("<color=$battleTitle>{}</color>", mode->name));
         Write(*_textLevelPhoBan, ProgressLine(mode->progress, state.Type));
     }
     ShowState(state.State, state.Time);
 
     const bool isWar = CurentBattleState == DAI_CHIEN_MORVATH || CurentBattleState == DAI_CHIEN_GIA_TOC;
     if (isWar && !state.nameMap.empty()) {
-        Write(*_textGiaTocThanThuPhoBan, Markup::Format("<color=#1FEF20>- {}</color>", state.nameMap));
+        Write(*_textGiaTocThanThuPhoBan, Markup::Format("<color=$lime>- {}</color>", state.nameMap));
     }
 }
 
 void BattleBoard::ShowState(std::int32_t state, std::int32_t milliseconds) {
     if (state == Waiting && milliseconds < 0) {
-        StartStateLine("<color=#1FEF20>- Chờ đội khác thi đấu xong</color> ", 0);
+        StartStateLine("<color=$lime>- Chờ đội khác thi đấu xong</color> ", 0);
     }
     if (milliseconds <= 0) {
         return;
     }
     switch (state) {
         case Ended:
-            StartStateLine("<color=#1FEF20>- Kết Thúc.", milliseconds);
+            StartStateLine("<color=$lime>- Kết Thúc.", milliseconds);
             StartBattleClock(milliseconds);
             break;
         case BetweenRounds:
             StartStateLine(
-                "<color=#1FEF20>- Số thời gian chờ vòng đấu tiếp theo sau khi tất cả đều hoàn thành vòng "
+                "<color=$lime>- Số thời gian chờ vòng đấu tiếp theo sau khi tất cả đều hoàn thành vòng "
                 "đấu cũ :</color> {0} giây đếm ngược",
                 milliseconds);
             break;
         case Guarding:
-            StartStateLine("<color=#1FEF20>- Thời gian Omega :</color> {0}s",
-                           milliseconds - milliseconds % MsPerSecond);
+            StartStateLine("<color=$lime>- Thời gian Omega :</color> {0}s", milliseconds - milliseconds % MsPerSecond);
             break;
         default:
             StartBattleClock(milliseconds);
@@ -129,23 +128,23 @@ void BattleBoard::SetDataPhoBan2(const PBListIntInt& sides) {
     }
     const PBIntInt& own = sides.Lists[0];
     const PBIntInt& enemy = sides.Lists[1];
-    Write(*_textPheTa, fmt::format("<color=#1FEF20>- Phe Ta:</color> {}/{}", own.Key, own.Value));
-    Write(*_textPheDich, fmt::format("<color=#1FEF20>- Phe Địch:</color> {}/{}", enemy.Key, enemy.Value));
+    Write(*_textPheTa, fmt::format("<color=$lime>- Phe Ta:</color> {}/{}", own.Key, own.Value));
+    Write(*_textPheDich, fmt::format("<color=$lime>- Phe Địch:</color> {}/{}", enemy.Key, enemy.Value));
 }
 
 void BattleBoard::SetDataPhoBanThap(const PBInt& points) {
     if (IsVisible()) {
-        Write(*_textThapPointDay, fmt::format("<color=#1FEF20>- Số điểm kiếm được :</color> {}", points.Value));
+        Write(*_textThapPointDay, fmt::format("<color=$lime>- Số điểm kiếm được :</color> {}", points.Value));
     }
 }
 
 void BattleBoard::UpdateThanThuHp(float value) {
     if (CurentBattleState == DAI_CHIEN_MORVATH) {
-        Write(*_textThanThuHp, fmt::format("<color=#1FEF20>- Omega:</color> {:.7g}%", value));
+        Write(*_textThanThuHp, fmt::format("<color=$lime>- Omega:</color> {:.7g}%", value));
     } else if (CurentBattleState == DOANH_TRAI || CurentBattleState == DOANH_TRAI_AC_MONG) {
         const std::string left = UtilityCode::ParseNumberToString(Truncate(std::round(value)));
-        Write(*_textThanThuHp, value > 0 ? "<color=#1FEF20>- Kẻ địch còn lại:</color> " + left
-                                         : "<color=#1FEF20>- Hoàn thành doanh trại hiện tại</color>");
+        Write(*_textThanThuHp, value > 0 ? "<color=$lime>- Kẻ địch còn lại:</color> " + left
+                                         : "<color=$lime>- Hoàn thành doanh trại hiện tại</color>");
     }
 }
 

@@ -13,7 +13,7 @@ namespace {
 constexpr TextGradient MyNameGradient{{1, 0.92156863f, 0.015686275f, 1}, {0.9529412f, 0.5019608f, 0.039215688f, 1}};
 
 std::string ColouredTitle(std::int32_t level) {
-    return Markup::Format("<color=#61B655>{} </color>", UtilityCode::LevelTitle(level));
+    return Markup::Format("<color=$partyLevel>{} </color>", UtilityCode::LevelTitle(level));
 }
 
 } // namespace
@@ -99,8 +99,8 @@ void ItemUIInfoSmall::SetAction(const Callback<>& action) {
 
 void ItemUIInfoSmall::Fill(std::string_view name, std::string_view guild, std::string_view levelLine, bool online) {
     SetVisible(true);
-    txtName->SetText(Markup::Format("Tên: <color=#E23D14>{} </color>", name));
-    txtGiaToc->SetText(Markup::Format("Bang Hội: <color=#1E8BD8>{} </color>", guild.empty() ? "?" : guild));
+    txtName->SetText(Markup::Format("Tên: <color=$partyName>{} </color>", name));
+    txtGiaToc->SetText(Markup::Format("Bang Hội: <color=$partyGuild>{} </color>", guild.empty() ? "?" : guild));
     txtLevel->SetText(levelLine);
     onlineDot->SetActive(online);
     onlineText->SetText(online ? "Online" : "Offline");

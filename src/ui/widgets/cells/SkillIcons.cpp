@@ -5,6 +5,7 @@
 #include "core/Config.hpp"
 #include "core/items/Icons.hpp"
 #include "engine/render/Sprite.hpp"
+#include "engine/templates/Templates.hpp"
 #include "ui/manager/DiscipleList.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiCatalogues.hpp"
@@ -16,7 +17,6 @@ namespace solvarin {
 namespace {
 
 constexpr std::string_view LevelBgOn = "UI/BgHolderBtn/skill-level";
-constexpr Color LearntColor{1, 0.92156863f, 0.015686275f, 1};
 
 template <class Matches>
 std::string_view NameIn(const std::vector<MotaSkillJson>& descriptions, Matches matches) {
@@ -39,7 +39,7 @@ void SkillIconCell::OnCreate() {
 
 void SkillIconCell::SetLearnt(bool learnt) {
     LevelBg->SetSprite(learnt ? Assets::Load<Sprite>(LevelBgOn) : LevelBgOff);
-    nameSkill->SetColor(learnt ? LearntColor : Colors::White);
+    nameSkill->SetColor(learnt ? Templates::ThemeColor("learnt") : Colors::White);
 }
 
 void SkillIconCell::SetLevel(std::int64_t current, int highest) {

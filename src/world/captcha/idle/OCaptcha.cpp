@@ -6,6 +6,7 @@
 #include "engine/render/Drawable.hpp"
 #include "engine/templates/ComponentRegistry.hpp"
 #include "engine/templates/Element.hpp"
+#include "engine/templates/Templates.hpp"
 #include "engine/widgets/Image.hpp"
 #include "engine/widgets/Widget.hpp"
 
@@ -107,7 +108,7 @@ void CaptchaSlider::OnCreate() {
     Puzzle::OnCreate();
     m_RectTransform = Widget::Of(GetNode());
     captcha->captchaEvents.onCaptchaSuccessEvent.Add(
-        this, [this] { Image::BackgroundOf(GetNode()).SetColor(Color{0, 1, 0, 1}); });
+        this, [this] { Image::BackgroundOf(GetNode()).SetColor(Templates::ThemeColor("solved")); });
 }
 
 float CaptchaSlider::Travel() const {
