@@ -1,10 +1,14 @@
 #include "combat/effects/TextUp.hpp"
 
+#include "characters/visual/overhead/PlateSpacing.hpp"
 #include "core/PoolingObject.hpp"
+#include "engine/Engine.hpp"
 #include "engine/base/ParallelFor.hpp"
 #include "engine/base/Random.hpp"
 
 #include <fmt/format.h>
+
+#include <optional>
 
 namespace solvarin {
 
@@ -18,6 +22,13 @@ constexpr float RiseSpeed = 1;
 constexpr float StartScale = 1.5f;
 constexpr float EndScale = 0.8f;
 constexpr float OutlineWidth = 0.042f;
+/// Between a number and what it clears.
+constexpr float Gap = 0.04f;
+/// A number begins at most this much higher to clear a name or plate: one further up is another unit's, on a platform
+/// above.
+constexpr float MostLift = 2.4f;
+/// And at most this much higher to clear the numbers that still rise, so that a long series stays near its unit.
+constexpr float MostStack = 4.5f;
 
 struct Look {
     EffectType kind;
@@ -70,6 +81,11 @@ void TextUp::UpdatePosition(Vec2 position, float scale, float timer) {
     _burst->SetColor(fade);
 }
 
+Rect TextUp::Bounds() const {
+    const Rect text = PaintedBounds(*_text);
+    return _sprite->IsEnabled() ? text.Union(_sprite->WorldBounds()) : text;
+}
+
 void TextUp::Dispose() {
     _text->SetText("");
     _sprite->SetEnabled(false);
@@ -83,9 +99,10 @@ void TextUpManager::TextUpJob::Execute(float deltaTime) {
 
 TextUp& TextUpManager::AddTextUp(Vec2 position, std::int64_t amount, EffectType kind) {
     auto& number = PoolingObject::Instance()->Get<TextUp>("TextUp");
-    const TextUpJob job{.position = position + Vec2{Random::Range(-Scatter, Scatter), StartHeight},
-                        .scale = StartScale};
+    TextUpJob job{.position = position + Vec2{Random::Range(-Scatter, Scatter), StartHeight}, .scale = StartScale};
     number.Init(amount, kind);
+    number.UpdatePosition(job.position, job.scale, job.timer);
+    job.position += PlaceClear(number);
     number.UpdatePosition(job.position, job.scale, job.timer);
     _cacheTextUp.emplace_back(number);
     _jobs.push_back(job);
@@ -108,6 +125,55 @@ void TextUpManager::CallJob(float deltaTime) {
     }
     _cacheTextUp.erase(_cacheTextUp.begin(), _cacheTextUp.begin() + over);
     _jobs.erase(_jobs.begin(), _jobs.begin() + over);
+}
+
+std::optional<float> TextUpManager::LiftClear(const Rect& start) const {
+    // A name or plate must not lie anywhere on the number's way up; a number still rising moves at the same speed, so
+    // clearing where it is now is enough.
+    const auto firstCovering = [&](float lift) -> std::optional<float> {
+        const Rect at{start.min + Vec2{0, lift}, start.max + Vec2{0, lift}};
+        const Rect way{at.min, at.max + Vec2{0, RiseSpeed * LifeSeconds}};
+        for (const Rect& plate : Service<PlateSpacing>().Taken()) {
+            const float needed = plate.max.y + Gap - start.min.y;
+            if (way.Overlaps(plate) && needed <= MostLift) {
+                return needed;
+            }
+        }
+        for (const Ref<TextUp>& other : _cacheTextUp) {
+            const Rect bounds = other->Bounds();
+            if (at.Overlaps(bounds)) {
+                return bounds.max.y + Gap - start.min.y;
+            }
+        }
+        return std::nullopt;
+    };
+    // Each step clears one rectangle for good, since the lift only grows.
+    float lift = 0;
+    const std::size_t most = Service<PlateSpacing>().Taken().size() + _cacheTextUp.size();
+    for (std::size_t step = 0; step <= most; ++step) {
+        const std::optional<float> needed = firstCovering(lift);
+        if (!needed) {
+            return lift;
+        }
+        lift = *needed;
+        if (lift > MostStack) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+Vec2 TextUpManager::PlaceClear(const TextUp& number) const {
+    const Rect start = number.Bounds();
+    // Where the column above is full, the next number goes beside it, to one side and then the other.
+    const float aside = start.Width() + Gap;
+    for (const float shift : {0.0f, aside, -aside}) {
+        const Rect shifted{start.min + Vec2{shift, 0}, start.max + Vec2{shift, 0}};
+        if (const std::optional<float> lift = LiftClear(shifted)) {
+            return {shift, *lift};
+        }
+    }
+    return {};
 }
 
 void TextUpManager::DisposeText(TextUp& number) {

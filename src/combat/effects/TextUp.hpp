@@ -5,6 +5,7 @@
 #include "engine/scene/Bound.hpp"
 #include "engine/text/WorldText.hpp"
 
+#include <optional>
 #include <vector>
 
 namespace solvarin {
@@ -19,6 +20,8 @@ public:
 
     const std::string& Text() const { return _text->Text(); }
     bool IsMiss() const { return _sprite->IsEnabled(); }
+    /// What it paints now, in world units.
+    Rect Bounds() const;
 
 private:
     Bound<WorldText> _text{this, "text"};
@@ -26,7 +29,8 @@ private:
     Bound<SpriteRenderer> _burst{this, "burst"};
 };
 
-/// The floating numbers: each rises and shrinks for a second, and then returns to the pool.
+/// The floating numbers: each rises and shrinks for a second, and then returns to the pool. A new one begins clear
+/// of the names and plates over the heads and of the numbers still rising, one row above another.
 class TextUpManager {
 public:
     /// Over the unit whose feet are at `position`.
@@ -47,6 +51,10 @@ private:
     };
 
     void DisposeText(TextUp& number);
+    /// How far from its start the number must begin to clear what stands there.
+    Vec2 PlaceClear(const TextUp& number) const;
+    /// How far a number painted over `start` must begin higher; none where it would go too high.
+    std::optional<float> LiftClear(const Rect& start) const;
 
     // Side by side.
     std::vector<Ref<TextUp>> _cacheTextUp;

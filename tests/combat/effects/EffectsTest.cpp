@@ -1,5 +1,6 @@
 #include "characters/effects/EffectAbility.hpp"
 #include "characters/visual/PlayerVisual.hpp"
+#include "characters/visual/overhead/PlateSpacing.hpp"
 #include "combat/effects/EffectsManager.hpp"
 #include "combat/effects/ScreenEffects.hpp"
 #include "combat/effects/StatusEffects.hpp"
@@ -9,6 +10,7 @@
 #include "combat/skills/SkillsManager.hpp"
 #include "engine/animation/RigView.hpp"
 #include "engine/base/Time.hpp"
+#include "engine/text/WorldText.hpp"
 #include "sandbox/world/Skills.hpp"
 #include "tests/combat/FightJourney.hpp"
 
@@ -316,7 +318,8 @@ TEST_F(EffectsJourney, AHitIsSplitIntoNumbersThatRiseAndShrink) {
         ASSERT_EQ(Numbers(), shown);
         const Node& first = Game().Effects().Numbers().Live().front()->GetNode();
         EXPECT_NEAR(first.LocalScale().x, 1.15f, 0.02f);
-        EXPECT_NEAR(first.Position().y, Monster(monster).Position().y + 3, 0.03f);
+        // It began clear of the monster's name, above the usual 2.5, and has risen half a unit since.
+        EXPECT_GT(first.Position().y, Monster(monster).Position().y + 3);
         Wait(1s);
         EXPECT_THAT(Numbers(), IsEmpty());
     }
@@ -329,6 +332,32 @@ TEST_F(EffectsJourney, AHitIsSplitIntoNumbersThatRiseAndShrink) {
     Game().Effects().HandleAddEffect(outOfSight);
     Wait(600ms);
     EXPECT_THAT(Numbers(), ElementsAre("-30"));
+}
+
+TEST_F(EffectsJourney, NumbersRiseOneOverAnotherClearOfTheNames) {
+    const std::int32_t monster = Spawn(2300);
+    const WorldText& name = *Monster(monster).FindByName("unitName")->GetComponent<WorldText>();
+    const float start = Monster(monster).Position().y;
+    Game().Effects().RunEfx(Hit(monster, 100), 0, 6);
+    Game().Effects().HandleAddEffect(Hit(monster, 5));
+    float highest = 0;
+    std::size_t mostAtOnce = 0;
+    for (Milliseconds waited{}; waited < 1300ms; waited += FrameTime) {
+        Wait(FrameTime);
+        const auto& live = Game().Effects().Numbers().Live();
+        mostAtOnce = std::max(mostAtOnce, live.size());
+        for (std::size_t index = 0; index < live.size(); ++index) {
+            const Rect bounds = live[index]->Bounds();
+            highest = std::max(highest, bounds.max.y - start);
+            ASSERT_FALSE(bounds.Overlaps(PaintedBounds(name))) << live[index]->Text() << " covers the name";
+            for (std::size_t other = index + 1; other < live.size(); ++other) {
+                ASSERT_FALSE(bounds.Overlaps(live[other]->Bounds()))
+                    << live[index]->Text() << " and " << live[other]->Text() << " lie on one another";
+            }
+        }
+    }
+    EXPECT_EQ(mostAtOnce, 4u);
+    EXPECT_LT(highest, 9) << "a short series stays near its unit";
 }
 
 TEST_F(EffectsJourney, AMonstersBlowLandsAfterItsWindUpEvenWithoutItsFirstTarget) {

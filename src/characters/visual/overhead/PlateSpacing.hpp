@@ -30,6 +30,9 @@ public:
     /// Once a frame, after the units' late frame.
     void Arrange();
 
+    /// Where the names and plates stood when they were last arranged, in world units.
+    const std::vector<Rect>& Taken() const { return _stack.Taken(); }
+
 private:
     struct Resting {
         NamePlate* plate;

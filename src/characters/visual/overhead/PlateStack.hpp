@@ -29,6 +29,9 @@ public:
     /// `box` raised clear of what was taken; it is taken as well.
     Rect Rise(Rect box);
 
+    /// All that was taken since `Begin`, in the order of taking.
+    const std::vector<Rect>& Taken() const { return _taken; }
+
 private:
     struct Span {
         int first = 0;
