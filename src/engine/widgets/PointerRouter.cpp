@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.hpp"
 #include "engine/widgets/UiSystem.hpp"
+#include "engine/widgets/Widget.hpp"
 #include "engine/widgets/controls/InputField.hpp"
 
 namespace solvarin {
@@ -36,6 +37,11 @@ Node* Offer(Node* node, bool (PointerHandler::*ask)(const PointerEvent&), const 
         }
     }
     return nullptr;
+}
+
+/// A thing of the world, not of the interface.
+bool IsInWorld(const Node* node) {
+    return node && !node->GetComponent<Widget>();
 }
 
 } // namespace
@@ -126,7 +132,12 @@ void PointerRouter::Release(Pointer& pointer, Node* hit) {
     pointer.isDown = false;
     Node* pressed = std::exchange(pointer.pressed, nullptr).Get();
     Tell(pressed, &PointerHandler::OnPointerUp, pointer.event);
-    if (pressed == PressTarget(hit)) {
+    // The world may move under a finger that stays put, as the camera settles after the character stops: what a tap
+    // on the world pressed is what it meant.
+    const PointerEvent& event = pointer.event;
+    const bool tappedWorld = IsInWorld(pressed) && (!hit || IsInWorld(hit)) && !pointer.dragged &&
+                             Distance(event.position, event.pressPosition) <= DragThreshold;
+    if (pressed == PressTarget(hit) || tappedWorld) {
         Tell(pressed, &PointerHandler::OnPointerClick, pointer.event);
     }
     Tell(std::exchange(pointer.dragged, nullptr).Get(), &PointerHandler::OnEndDrag, pointer.event);

@@ -109,6 +109,31 @@ TEST_F(PointerTest, WorldCollidersGetWhatNoWidgetTakes) {
     EXPECT_THAT(Service<UiSystem>().HitTestAll({640, 360}), ElementsAre(&Named("a"), &Named("npc")));
 }
 
+TEST_F(PointerTest, ATapOnTheWorldHoldsWhileTheCameraMovesUnderIt) {
+    RegisterPhysicsComponents(Service<ComponentRegistry>());
+    RegisterRenderComponents(Service<ComponentRegistry>());
+    Templates::Define("World", R"(<Node><Camera name="camera"/>
+        <BoxCollider name="npc" component="Probe" size="2 2" trigger="true"/></Node>)");
+    Templates::Instantiate("World");
+    Pass(40ms);
+    Node& camera = Named("camera");
+    const Vec2 start = camera.LocalPosition();
+    Down(Vec2{});
+    camera.SetLocalPosition(start + Vec2{3, 0});
+    Pass(40ms);
+    Up(Vec2{});
+    EXPECT_EQ(Get<Probe>("npc").heard, "enter down exit up click ");
+
+    // A finger that slides off is no tap, however the world moves.
+    camera.SetLocalPosition(start);
+    Pass(40ms);
+    Get<Probe>("npc").heard.clear();
+    Down(Vec2{});
+    Move(Vec2{200, 0});
+    Up(Vec2{200, 0});
+    EXPECT_EQ(Get<Probe>("npc").heard, "enter down exit drag up end ");
+}
+
 TEST_F(PointerTest, KnowsWhatShowsAndWhatIsCovered) {
     Show(R"(<Button name="behind" text="Sau"/>
             <Window title="&lt;b>Tên&lt;/b>" size="400 300">
