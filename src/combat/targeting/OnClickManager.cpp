@@ -8,6 +8,7 @@
 #include "combat/targeting/TargetControl.hpp"
 #include "engine/Engine.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/render/Camera.hpp"
 #include "net/SendMsgUtils.hpp"
 #include "world/GameManager.hpp"
 #include "world/WorldHub.hpp"
@@ -25,6 +26,8 @@ namespace {
 constexpr float PlayerReach = 5;
 /// A disciple wins over a boss that is up to this many times nearer.
 constexpr float DiscipleReach = 4;
+/// How far beyond the edge of the view a unit's feet may be while it counts as in sight, in world units.
+constexpr float SightMargin = 0.5f;
 
 /// The nearest selectable unit within `limit` that `accepts`; of two as near, the older.
 template <class Filter>
@@ -152,8 +155,13 @@ void OnClickManager::ClickTarget(Vec2 from, bool clickSwitch, TypeTarget kind) {
     Take(Nearest(from, Radius, [&](const OnClickTarget& unit) {
         const bool isOfKind = kind == TypeTarget::None || kind == unit.TypeClickTarget;
         const bool isWanted = lockedKind == 0 || unit.GetEnemyId() == lockedKind;
-        return isOfKind && isWanted && !(clickSwitch && IsCurrent(unit)) && IsCandidate(unit);
+        return isOfKind && isWanted && !(clickSwitch && IsCurrent(unit)) && IsCandidate(unit) &&
+               IsInSight(unit.GetNode());
     }));
+}
+
+bool OnClickManager::IsInSight(const Node& unit) {
+    return Service<AutoScript>().AutoFarm || VisibleWorld().Expanded(SightMargin).Contains(unit.Position());
 }
 
 void OnClickManager::ClickFindPlayerByButton(Vec2 from) {

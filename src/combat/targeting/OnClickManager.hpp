@@ -41,6 +41,9 @@ public:
     // Searches around a point. One that finds nothing keeps the target.
     /// The nearest unit, of any kind for `None`; with `clickSwitch`, not the present target.
     void ClickTarget(Vec2 from, bool clickSwitch, TypeTarget kind);
+    /// Whether a unit may be or stay the target: while the player plays by hand, only what the camera shows, so that
+    /// the target frame never names a unit out of sight; auto-play seeks across the whole map.
+    static bool IsInSight(const Node& unit);
     // Each call takes the nearest that it has not visited yet, and starts over when none is left.
     void ClickFindPlayerByButton(Vec2 from);
     void ClickTargetUeThoOrBoss(Vec2 from);

@@ -119,7 +119,8 @@ bool TargetControl::CheckTargetRunOut() {
     // A dead player stays, to be revived; a dead disciple only lies there.
     const bool isDeadDisciple =
         selection.TypeTargetCurrent() == TypeTarget::UeTho && !IsAlive(TypeTarget::UeTho, selection.IdTargetCurrent());
-    if (target && me && !isDeadDisciple && Distance(target->Position(), me->Position()) <= OnClickManager::Radius) {
+    if (target && me && !isDeadDisciple && Distance(target->Position(), me->Position()) <= OnClickManager::Radius &&
+        OnClickManager::IsInSight(*target)) {
         return false;
     }
     selection.CallSub_OffTarget();

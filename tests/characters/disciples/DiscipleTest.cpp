@@ -55,10 +55,10 @@ protected:
         Game().UeThos().SetMyDisciples({full}, Mine);
         Ui().Disciples().SetupAllDatetuPb({full}, Mine);
         InfoMapToPlayerJoinPB map = Village();
-        map.otherPlayers.push_back(Character(OtherId, 3000));
+        map.otherPlayers.push_back(Character(OtherId, 2200));
         map.otherPlayers[0].deTuActive = Spawn(Mine, mode);
         map.otherPlayers[1].deTuActive = Spawn(Theirs);
-        map.otherPlayers[1].deTuActive->Cx = 3100;
+        map.otherPlayers[1].deTuActive->Cx = 2300;
         map.infoEnemys = ListEnemyPB{.listEnemies = {Kind(TypeEnemy::IdleEnemy)}};
         map.enemyDatas = {Monster(1, 2, 1600), Monster(2, 2, 1700), Monster(3, 2, 1750)};
         Join(map);

@@ -1,6 +1,8 @@
 #include "characters/model/PkFlag.hpp"
 #include "characters/target/HpBar.hpp"
 #include "characters/target/OnClickTarget.hpp"
+#include "combat/autoplay/AutoScript.hpp"
+#include "engine/render/Camera.hpp"
 #include "tests/combat/FightJourney.hpp"
 #include "ui/manager/PopupRegistry.hpp"
 #include "ui/manager/UiManager.hpp"
@@ -46,6 +48,25 @@ TEST_F(TargetingJourney, TheNearestIsTakenATapChoosesAnotherAndItsDeathPassesOn)
     WaitUntil([] { return Game().OnClick().IsNoTarget(); }, "the last target to be dropped");
     Wait(FrameTime);
     EXPECT_FALSE(bar.IsSeen());
+}
+
+TEST_F(TargetingJourney, AUnitOutOfSightIsNoTargetWhilePlayingByHand) {
+    const std::int32_t far = Spawn(6000);
+    ASSERT_FALSE(VisibleWorld().Contains(Monster(far).Position()));
+    Targeting().SwitchTargetNear();
+    EXPECT_TRUE(Game().OnClick().IsNoTarget());
+
+    // One chosen while in sight, say just before the camera moved on, is dropped at the next check.
+    Select(Monster(far));
+    ASSERT_EQ(TargetId(), far);
+    Wait(600ms);
+    EXPECT_TRUE(Game().OnClick().IsNoTarget());
+
+    // Auto-play walks to what it finds anywhere on the map.
+    Service<AutoScript>().AutoFarm = true;
+    Targeting().SwitchTargetNear();
+    EXPECT_EQ(TargetId(), far);
+    Service<AutoScript>().AutoFarm = false;
 }
 
 TEST_F(TargetingJourney, TheBossButtonAlternatesBetweenBosses) {
