@@ -1,6 +1,8 @@
 #include "characters/visual/overhead/PlateSpacing.hpp"
 #include "core/Units.hpp"
 #include "engine/animation/RigData.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/text/WorldText.hpp"
 #include "tests/characters/CharacterFixture.hpp"
 #include "world/map/NpcVisual.hpp"
@@ -206,6 +208,27 @@ TEST_F(PlayerVisualTest, PlatesOfPlayersTogetherRiseClearOfOneAnotherAndSettleWh
     for (const WorldText* text : npc.GetNode().GetComponentsInChildren<WorldText>(Search::ActiveOnly)) {
         EXPECT_FALSE(nameOf(first).Overlaps(PaintedBounds(*text))) << text->Text();
     }
+}
+
+TEST_F(PlayerVisualTest, ANameAndSayingAtTheEdgeOfTheScreenMoveInToShowWhole) {
+    const Rect view = VisibleWorld();
+    Player& other = AddOther(Record(MyId + 1, view.max.x - 0.3f));
+    other.HandleChatKhuVuc("Ai muốn cùng đi đánh quái ở cánh đồng không?");
+    Step(60);
+    const auto parts = [&other] {
+        Node& unit = *other.GetTransform();
+        return std::pair{PaintedBounds(*unit.FindByName("unitName")->GetComponent<WorldText>()),
+                         unit.FindByName("bgChat")->GetComponent<SpriteRenderer>()->WorldBounds()};
+    };
+    const float x = other.GetTransform()->Position().x;
+    const auto [name, saying] = parts();
+    EXPECT_LE(name.max.x, view.max.x);
+    EXPECT_LE(saying.max.x, view.max.x);
+    EXPECT_LT(name.min.x, x) << "it still stands over its unit";
+
+    other.HandleTeleport({view.Center().x + 3, GroundY});
+    Step(60);
+    EXPECT_NEAR(parts().first.Center().x, other.GetTransform()->Position().x, 0.02);
 }
 
 TEST_F(PlayerVisualTest, TheShadowStaysOnTheGroundAndShrinksWithHeight) {

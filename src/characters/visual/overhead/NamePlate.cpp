@@ -152,20 +152,21 @@ std::optional<Rect> NamePlate::RestingBounds() const {
     std::optional<Rect> bounds;
     AddBounds(GetNode(), bounds);
     if (bounds && GetNode().LocalPosition() == _placed) {
-        bounds->min.y -= _lift;
-        bounds->max.y -= _lift;
+        bounds->min -= Vec2{_shift, _lift};
+        bounds->max -= Vec2{_shift, _lift};
     }
     return bounds;
 }
 
-void NamePlate::GlideTo(float lift, float delta) {
+void NamePlate::GlideTo(float lift, float shift, float delta) {
     Node& node = GetNode();
     if (node.LocalPosition() != _placed) {
         _resting = node.LocalPosition();
         _lift = 0;
     }
     _lift = lift > _lift ? std::min(lift, _lift + GlideSpeed * delta) : std::max(lift, _lift - GlideSpeed * delta);
-    _placed = _resting + Vec2{0, _lift};
+    _shift = shift;
+    _placed = _resting + LocalOffset(node, {_shift, _lift});
     node.SetLocalPosition(_placed);
 }
 

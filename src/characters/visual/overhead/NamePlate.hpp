@@ -35,10 +35,10 @@ public:
     /// The local character's plate makes room for no other.
     void SetMine(bool isMine) { _isMine = isMine; }
     bool IsMine() const { return _isMine; }
-    /// All that the plate shows, with its bubble, where it would be without being lifted; none when it shows nothing.
+    /// All that the plate shows, with its bubble, where it would be without being moved; none when it shows nothing.
     std::optional<Rect> RestingBounds() const;
-    /// Moves toward `lift` world units above its resting place.
-    void GlideTo(float lift, float delta);
+    /// Moves toward `lift` world units above its resting place, and at once `shift` to its side.
+    void GlideTo(float lift, float shift, float delta);
 
 private:
     void OnEnable() override;
@@ -64,6 +64,7 @@ private:
 
     bool _isMine = false;
     float _lift = 0;
+    float _shift = 0;
     /// Where the unit put the plate, and where it was last put with its lift; a difference means a new resting place.
     Vec2 _resting;
     Vec2 _placed;

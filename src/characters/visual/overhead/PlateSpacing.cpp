@@ -3,6 +3,7 @@
 #include "characters/visual/overhead/NamePlate.hpp"
 #include "engine/Engine.hpp"
 #include "engine/base/Time.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/text/WorldText.hpp"
 
 #include <algorithm>
@@ -11,11 +12,41 @@
 
 namespace solvarin {
 
+namespace {
+
+/// Between a name and the edge of the screen, in world units.
+constexpr float EdgeRoom = 0.1f;
+
+/// How far a box must move sideways for the view to hold it whole: at most its width, so that it still reaches over its
+/// unit. One that cannot come in so far goes just out of sight, rather than show cut off; one out of sight stays.
+float EdgeShift(const Rect& box, const Rect& view) {
+    if (!box.Overlaps(view)) {
+        return 0;
+    }
+    const float most = box.Width();
+    if (box.min.x < view.min.x + EdgeRoom) {
+        const float in = view.min.x + EdgeRoom - box.min.x;
+        return in <= most ? in : view.min.x - box.max.x;
+    }
+    if (box.max.x > view.max.x - EdgeRoom) {
+        const float in = view.max.x - EdgeRoom - box.max.x;
+        return -in <= most ? in : view.max.x - box.min.x;
+    }
+    return 0;
+}
+
+} // namespace
+
 Rect PaintedBounds(const Drawable& drawable) {
     if (const auto* text = dynamic_cast<const WorldText*>(&drawable)) {
         return text->GetNode().WorldTransform().Bounds(text->LocalBounds());
     }
     return drawable.WorldBounds();
+}
+
+Vec2 LocalOffset(const Node& node, Vec2 world) {
+    const Node* parent = node.Parent();
+    return parent ? parent->WorldTransform().Inverse().Direction(world) : world;
 }
 
 PlateSpacing::PlateSpacing() {
@@ -33,17 +64,21 @@ void PlateSpacing::Remove(const NamePlate& plate) {
 }
 
 void PlateSpacing::AddFixed(WorldText& name) {
-    _fixed.emplace_back(&name);
+    if (std::ranges::none_of(_fixed, [&name](const Fixed& fixed) { return fixed.name.Get() == &name; })) {
+        _fixed.push_back({.name = LastingRef<WorldText>(&name)});
+    }
 }
 
 void PlateSpacing::Arrange() {
     std::erase_if(_plates, [](const LastingRef<NamePlate>& plate) { return !plate; });
-    std::erase_if(_fixed, [](const LastingRef<WorldText>& name) { return !name; });
+    std::erase_if(_fixed, [](const Fixed& fixed) { return !fixed.name; });
 
     _fixedBounds.clear();
-    for (const LastingRef<WorldText>& name : _fixed) {
-        if (name->GetNode().IsActiveInHierarchy() && !name->Text().empty()) {
-            _fixedBounds.push_back(PaintedBounds(*name));
+    const Rect view = VisibleWorld();
+    for (Fixed& fixed : _fixed) {
+        if (fixed.name->GetNode().IsActiveInHierarchy() && !fixed.name->Text().empty()) {
+            KeepOnScreen(fixed, view);
+            _fixedBounds.push_back(PaintedBounds(*fixed.name));
         }
     }
     _resting.clear();
@@ -73,8 +108,24 @@ void PlateSpacing::Arrange() {
     }
     for (const auto& [plate, resting] : _resting) {
         const Rect risen = _stack.Rise(resting);
-        plate->GlideTo(risen.min.y - resting.min.y, Time::Delta());
+        plate->GlideTo(risen.min.y - resting.min.y, EdgeShift(risen, view), Time::Delta());
     }
+}
+
+void PlateSpacing::KeepOnScreen(Fixed& fixed, const Rect& view) {
+    Node& node = fixed.name->GetNode();
+    if (node.LocalPosition() != fixed.placed) {
+        fixed.shift = 0;
+    }
+    Rect box = PaintedBounds(*fixed.name);
+    box.min.x -= fixed.shift;
+    box.max.x -= fixed.shift;
+    const float shift = EdgeShift(box, view);
+    if (shift != fixed.shift) {
+        node.SetLocalPosition(node.LocalPosition() + LocalOffset(node, {shift - fixed.shift, 0}));
+        fixed.shift = shift;
+    }
+    fixed.placed = node.LocalPosition();
 }
 
 } // namespace solvarin

@@ -8,16 +8,20 @@
 namespace solvarin {
 
 class Drawable;
+class Node;
 class NamePlate;
 class WorldText;
 
 /// What `drawable` paints, without the margin around a text that keeps it from being culled too soon.
 Rect PaintedBounds(const Drawable& drawable);
+/// The move of the node in its parent's measures that moves it by `world` in the world.
+Vec2 LocalOffset(const Node& node, Vec2 world);
 
 /// Keeps what stands over the heads of units close together readable. Once the units have moved in a frame, each name
 /// plate (with its chat bubble) that would cover a name or a plate before it glides up until it clears them. Names of
 /// NPCs and monsters stay where they are; the local character's plate comes next, and the others keep the order in
-/// which they appeared, so that two players walking past each other do not swap heights.
+/// which they appeared, so that two players walking past each other do not swap heights. A plate or name that the edge
+/// of the screen would cut moves inward, by at most its width, so that it still reaches over its unit.
 class PlateSpacing final : public Object {
 public:
     PlateSpacing();
@@ -40,7 +44,16 @@ private:
     };
 
     std::vector<LastingRef<NamePlate>> _plates;
-    std::vector<LastingRef<WorldText>> _fixed;
+    struct Fixed {
+        LastingRef<WorldText> name;
+        /// How far it was moved from its place, in world units, and where that put it; elsewhere it has a new place.
+        float shift = 0;
+        Vec2 placed;
+    };
+
+    void KeepOnScreen(Fixed& fixed, const Rect& view);
+
+    std::vector<Fixed> _fixed;
     // Kept between frames, so that a steady frame allocates nothing.
     std::vector<Rect> _fixedBounds;
     /// The plates in the order in which they rise.
