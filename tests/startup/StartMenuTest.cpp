@@ -367,6 +367,16 @@ TEST_F(StartMenu, AutoLoginTriesAfterTenSecondsAndOnlyWhileTheButtonsShow) {
     EXPECT_EQ(WebRequests("home/login").size(), 1u);
 }
 
+TEST_F(StartMenu, TheClearDataButtonLiesUnderTheShadeOfAWindow) {
+    StartToMenu();
+    Node& clear = WaitFor("btnClearData");
+    UiSystem& ui = Service<UiSystem>();
+    ASSERT_TRUE(ui.TapPoint(clear));
+    Tap("btnChangeAccount");
+    WaitFor("btnChoiNgay");
+    EXPECT_FALSE(ui.TapPoint(clear));
+}
+
 TEST_F(StartMenu, EveryWayOfClearingDataForgetsTheAccountAndQuits) {
     const std::function<void()> ways[] = {
         [this] {

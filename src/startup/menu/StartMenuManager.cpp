@@ -286,11 +286,21 @@ void StartMenuManager::ActiveButtonObj() {
 void StartMenuManager::ShowOnly(Component& panel) {
     DisableAllPanel();
     panel.GetNode().SetActive(true);
+    HideClearDataUnderPanel();
 }
 
 void StartMenuManager::ActiveSelectLogin() {
     DisableAllPanel();
     GetPanelSelectLogin().Show();
+    HideClearDataUnderPanel();
+}
+
+void StartMenuManager::HideClearDataUnderPanel() {
+    // The button lies on the notice canvas, over the menu's windows and their shade, where it would seem to be the
+    // open window's; it comes back with the menu's buttons.
+    if (CanvasNotice* notice = CanvasNotice::Instance()) {
+        notice->CloseBtnClearData();
+    }
 }
 
 void StartMenuManager::ActiveLoginPanel() {
@@ -311,7 +321,6 @@ void StartMenuManager::ActiveServerPanel() {
 
 void StartMenuManager::ActiveCreateCharacterPanel() {
     ShowOnly(GetPanelCreateCharacter());
-    CanvasNotice::Instance()->CloseBtnClearData();
 }
 
 } // namespace solvarin

@@ -88,6 +88,7 @@ private:
 
     template <class Panel>
     Panel& GetPanel(Ref<Panel>& panel, std::string_view path);
+    void HideClearDataUnderPanel();
     void ShowOnly(Component& panel);
 
     Ref<Login> panelLogin;
