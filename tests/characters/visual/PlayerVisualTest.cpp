@@ -226,6 +226,14 @@ TEST_F(PlayerVisualTest, ANameAndSayingAtTheEdgeOfTheScreenMoveInToShowWhole) {
     EXPECT_LE(saying.max.x, view.max.x);
     EXPECT_LT(name.min.x, x) << "it still stands over its unit";
 
+    // Further out, a name is whole or out of sight, never cut.
+    for (const float beyond : {0.4f, 0.9f, 1.4f, 2.5f}) {
+        other.HandleTeleport({view.max.x + beyond, GroundY});
+        Step(60);
+        const Rect moved = parts().first;
+        EXPECT_TRUE(!moved.Overlaps(view) || (moved.min.x >= view.min.x && moved.max.x <= view.max.x)) << beyond;
+    }
+
     other.HandleTeleport({view.Center().x + 3, GroundY});
     Step(60);
     EXPECT_NEAR(parts().first.Center().x, other.GetTransform()->Position().x, 0.02);
