@@ -1,5 +1,7 @@
 #include "world/map/DauThanVisual.hpp"
 
+#include "characters/visual/overhead/PlateSpacing.hpp"
+#include "engine/Engine.hpp"
 #include "engine/base/Time.hpp"
 
 #include <fmt/format.h>
@@ -17,6 +19,8 @@ constexpr std::int64_t MsPerSecond = 1000;
 } // namespace
 
 void DauThanVisual::Init(const DauThanPB& pb) {
+    // Its words stand over it like a name: kept on the screen, and clear of the plates of those who pass.
+    Service<PlateSpacing>().AddFixed(*_timeRemain);
     _dauThanPB = pb;
     _value = pb.Number;
     _timerMs = std::max<std::int64_t>(pb.Time, 0);
