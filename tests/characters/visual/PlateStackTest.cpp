@@ -99,5 +99,16 @@ TEST(PlateStackTest, APlateOutsideTheColumnsOrWithNoPlaceStillRises) {
     EXPECT_FLOAT_EQ(stack.Rise(Plate(-80, 1, 1, 0.3f)).min.y, 1);
 }
 
+TEST(PlateStackTest, APlateSoHighThatTheGapIsLostInRoundingStopsRising) {
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const float height : {1e9f, -1e9f, inf}) {
+        PlateStack stack;
+        stack.Begin(0, 2);
+        stack.Take(Plate(1, height, 1, 0.3f));
+        const Rect risen = stack.Rise(Plate(1, height, 1, 0.3f));
+        EXPECT_GE(risen.min.y, height);
+    }
+}
+
 } // namespace
 } // namespace solvarin

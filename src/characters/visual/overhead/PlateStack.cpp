@@ -101,6 +101,10 @@ Rect PlateStack::Rise(Rect box) {
             break;
         }
         const float up = _taken[_reached.front()].max.y + Gap - box.min.y;
+        // So high, or so far down, that the gap is lost in rounding, the box would climb for ever without moving.
+        if (!(box.min.y + up > box.min.y) || !std::isfinite(up)) {
+            break;
+        }
         box.min.y += up;
         box.max.y += up;
     }
