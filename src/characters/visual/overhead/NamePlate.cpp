@@ -166,7 +166,7 @@ void NamePlate::GlideTo(float lift, float shift, float delta) {
     }
     _lift = lift > _lift ? std::min(lift, _lift + GlideSpeed * delta) : std::max(lift, _lift - GlideSpeed * delta);
     _shift = shift;
-    _placed = _resting + LocalOffset(node, {_shift, _lift});
+    _placed = _resting + Vec2{0, _lift} + LocalOffset(node, {_shift, 0});
     node.SetLocalPosition(_placed);
 }
 

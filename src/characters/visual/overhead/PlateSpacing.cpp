@@ -7,6 +7,7 @@
 #include "engine/text/WorldText.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -20,7 +21,8 @@ constexpr float EdgeRoom = 0.1f;
 /// How far a box must move sideways for the view to hold it whole: at most its width, so that it still reaches over its
 /// unit. One that cannot come in so far goes just out of sight, rather than show cut off; one out of sight stays.
 float EdgeShift(const Rect& box, const Rect& view) {
-    if (!box.Overlaps(view)) {
+    // What stands nowhere, or stretches without end, stays where it is.
+    if (!box.Overlaps(view) || !std::isfinite(box.min.x) || !std::isfinite(box.max.x)) {
         return 0;
     }
     const float most = box.Width();
@@ -46,7 +48,12 @@ Rect PaintedBounds(const Drawable& drawable) {
 
 Vec2 LocalOffset(const Node& node, Vec2 world) {
     const Node* parent = node.Parent();
-    return parent ? parent->WorldTransform().Inverse().Direction(world) : world;
+    if (!parent || world == Vec2{}) {
+        return world;
+    }
+    // A parent squeezed flat has no inverse; the move is then taken as it is.
+    const Vec2 local = parent->WorldTransform().Inverse().Direction(world);
+    return std::isfinite(local.x) && std::isfinite(local.y) ? local : world;
 }
 
 PlateSpacing::PlateSpacing() {
