@@ -8,6 +8,7 @@
 #include "progression/disciples/ItemSelectUeTho.hpp"
 #include "progression/disciples/PopupInfoDeTu.hpp"
 #include "progression/disciples/TabUeTho.hpp"
+#include "progression/disciples/UeThoBoiDuong.hpp"
 #include "progression/potential/PopupUpgradeTiemNang.hpp"
 #include "progression/potential/UiTiemNang.hpp"
 #include "progression/skills/PopupGanSkill.hpp"
@@ -30,6 +31,7 @@ void RegisterProgressionComponents(ComponentRegistry& registry) {
     RegisterScreen<PopupGanBiThuat>(registry);
     RegisterScreen<PopupInfoDeTu>(registry);
     RegisterScreen<TabUeTho>(registry);
+    RegisterScreen<UeThoBoiDuong>(registry);
     registry.Add<ItemSelectUeTho>("ItemSelectUeTho");
 }
 

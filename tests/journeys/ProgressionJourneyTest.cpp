@@ -1,7 +1,10 @@
 #include "characters/disciples/UeThoManager.hpp"
 #include "combat/skills/SkillLoadout.hpp"
 #include "combat/skills/SkillsManager.hpp"
+#include "core/Config.hpp"
+#include "core/catalogues/DiscipleTables.hpp"
 #include "progression/disciples/ItemSelectUeTho.hpp"
+#include "protocol/CMDClient.hpp"
 #include "protocol/Records.hpp"
 #include "sandbox/world/Stage.hpp"
 #include "sandbox/world/Travel.hpp"
@@ -212,6 +215,83 @@ TEST_F(ProgressionJourney, SelectsSummonsAndRecallsADisciple) {
     Tap("btnThuHoi");
     WaitUntil([] { return Game().UeThos().Count() == 0; }, "the disciple called back");
     EXPECT_EQ(Server().Requests(Request::PlayerUseDeTu).back().Value, 0);
+}
+
+TEST_F(ProgressionJourney, CultivatesItsDiscipleAndDismantlesTheSpare) {
+    Tap(Text("Đệ tử"));
+    WaitFor("btnThuHoi");
+    const std::int64_t first = Ui().Disciples().deTuPBs().at(0).id;
+    const auto shown = [first] { return *Ui().Disciples().Get_UeTho(first); };
+    Tap(Text("Bồi dưỡng"));
+    EXPECT_EQ(TextOf("txtCurBac"), "Bậc 0");
+    EXPECT_EQ(TextOf("txtNextBac"), "Bậc 1");
+    Tap("btnNangBac");
+    WaitUntil([&] { return shown().levelThucTinh == 1; }, "the tier");
+    WaitUntil([&] { return TextOf("txtCurBac") == "Bậc 1"; }, "the tier on the page");
+
+    // A star comes at its rate; the clover doubles it.
+    Tap(Text("Nâng sao"));
+    const std::int32_t star = shown().star;
+    EXPECT_EQ(TextOf("txtStarCur"), std::to_string(star));
+    Tap("btnCoMayManNangSao");
+    for (int tries = 0; tries < 5 && shown().star == star; ++tries) {
+        const std::size_t sent = Server().Requests(Request::PlayerNangSaoDeTu).size();
+        Tap("btnNangSao");
+        WaitUntil([&] { return Server().Requests(Request::PlayerNangSaoDeTu).size() > sent; }, "the try");
+        Wait(300ms);
+        if (Shows("btnCloseThongBao")) {
+            Tap("btnCloseThongBao");
+        }
+    }
+    WaitUntil([&] { return shown().star == star + 1; }, "the star");
+    WaitUntil([&] { return TextOf("txtStarCur") == std::to_string(star + 1); }, "the star on the page");
+
+    Tap(Text("Nội tại"));
+    const std::vector<std::int32_t> innates = shown().listNoiTai;
+    Tap("btnTayNoiTai");
+    Tap(Text("Đồng ý"));
+    WaitUntil([&] { return shown().listNoiTai != innates; }, "new innate abilities");
+
+    // The spare, which is not out, goes for cards.
+    const DeTuData spare = Ui().Disciples().deTuPBs().at(1);
+    TapPortrait(1);
+    Tap(Text("Phân giải"));
+    EXPECT_EQ(TextOf("txtPhanTach"), std::to_string(Config::numberPhanGiaiDeTuRate.at(spare.quality)));
+    Tap("btnPhanTach");
+    Tap(Text("Đồng ý"));
+    WaitUntil([] { return Ui().Disciples().deTuPBs().size() == 1; }, "the spare dismantled");
+    EXPECT_EQ(Server().Requests(Request::PlayerTaiCheDeTu).back().Value, spare.id);
+}
+
+TEST_F(ProgressionJourney, AtTheLastTierAndStarNothingOfTheDiscipleStaysForTheNext) {
+    // The first disciple has risen as far as it can; the second is new.
+    const std::int64_t me = Game().Me().GetMyProperties().GetPlayerID();
+    Server().Run([&](sandbox::Game& game) {
+        sandbox::Session& session = *game.FindPlayer(me);
+        DeTuPB& top = session.Me().disciples.front();
+        top.levelThucTinh = static_cast<std::int32_t>(game.catalogues.Rows<ThucTinhReqData>("de_tu_thuc_tinh").size());
+        top.Star = 10;
+        session.Send(CMDClient::DE_TU_DATA, top);
+    });
+    Tap(Text("Đệ tử"));
+    Tap(Text("Bồi dưỡng"));
+    WaitUntil([&] { return TextOf("rateNangBac") == "?%"; }, "the last tier");
+    EXPECT_FALSE(Shows("btnNangBac"));
+    Tap(Text("Nâng sao"));
+    EXPECT_EQ(TextOf("rateNangSao"), "Tỉ lệ thành công ?%");
+    EXPECT_FALSE(Shows("txtNextInfo"));
+
+    const DeTuData second = Ui().Disciples().deTuPBs().at(1);
+    TapPortrait(1);
+    WaitUntil([&] { return TextOf("txtStarCur") == std::to_string(second.star); }, "the second disciple");
+    EXPECT_TRUE(Shows("txtNextInfo"));
+    EXPECT_TRUE(Shows("txtNangSaoItemReq"));
+    EXPECT_EQ(TextOf("txtStarNextInfo"), std::to_string(second.star + 1));
+    Tap(Text("Nâng bậc"));
+    EXPECT_EQ(TextOf("txtCurBac"), "Bậc 0");
+    EXPECT_EQ(TextOf("txtNextBac"), "Bậc 1");
+    EXPECT_TRUE(Shows("btnNangBac"));
+    EXPECT_NE(TextOf("rateNangBac"), "?%");
 }
 
 } // namespace
