@@ -22,6 +22,7 @@
     X(Potential) \
     X(Disciple) \
     X(Cultivation) \
+    X(Friend) \
     X(Pk) \
     X(BeanTree) \
     X(Satellite) \

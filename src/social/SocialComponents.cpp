@@ -1,14 +1,22 @@
 #include "social/SocialComponents.hpp"
 
 #include "engine/templates/ComponentRegistry.hpp"
+#include "social/friends/PopupBanbeReq.hpp"
+#include "social/friends/UiBanBe.hpp"
 #include "social/missions/TabNhiemVu.hpp"
 #include "social/npc/PopupNpcChat1.hpp"
+#include "social/players/PopupCommunicate.hpp"
 
 namespace solvarin {
 
 void RegisterSocialComponents(ComponentRegistry& registry) {
     RegisterScreen<PopupNpcChat1>(registry);
     RegisterScreen<TabNhiemVu>(registry);
+    RegisterScreen<PopupBanbeReq>(registry);
+    RegisterScreen<PopupCommunicate>(registry);
+    registry.Add<FriendUiReqItem>("FriendUiReqItem");
+    RegisterScreen<UiBanBe>(registry);
+    registry.Add<FriendUiItem>("FriendUiItem");
 }
 
 } // namespace solvarin

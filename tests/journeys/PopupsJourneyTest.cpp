@@ -2,6 +2,7 @@
 #include "engine/widgets/Label.hpp"
 #include "progression/character/PopupCharacter.hpp"
 #include "protocol/records/ItemRecords.hpp"
+#include "protocol/records/SocialRecords.hpp"
 #include "tests/support/Journey.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiManager.hpp"
@@ -34,6 +35,7 @@ protected:
             [] { Popups().ShowPopupShowInfoEquip(EquipPB{.infoId = 1001, .Type = 1000}, ItemState::TUI_DO); },
             [] { Popups().ShowPopupReward(38, 2); },
             [] { Popups().OpenPOpupToDoi(); },
+            [] { Popups().ShowPopupCommunicateFriend({.playerId = 5, .Name = "Lan"}); },
         };
         for (const PopupRow& row : Popups().Rows()) {
             if (row.layer == PopupLayer::Popups) {
@@ -171,6 +173,8 @@ TEST_F(PopupsJourney, EveryRegisteredScreenGivesBackWhatItListensToWhenItCloses)
     const std::vector<std::function<void()>> dataOpeners = {
         [] { Popups().ShowPopupShowInfoItem(38, 5, ItemState::TUI_DO); },
         [] { Popups().ShowPopupShowInfoEquip(EquipPB{.infoId = 1001, .Type = 1000}, ItemState::TUI_DO); },
+        // The menu on a player opens only on somebody.
+        [] { Popups().ShowPopupCommunicateFriend({.playerId = 5, .Name = "Lan"}); },
     };
     // The first round makes every screen and page, and what they keep for good.
     const std::set<std::string_view> shown = OpenEveryScreen(dataOpeners);

@@ -1,6 +1,7 @@
 #include "progression/character/TabTinhNang.hpp"
 
 #include "progression/character/UiCaiDat.hpp"
+#include "social/friends/UiBanBe.hpp"
 
 namespace solvarin {
 
@@ -9,10 +10,17 @@ void TabTinhNang::Init(UiManager& ui) {
     pages->SetPages(*tabBar,
                     {
                         {.caption = FriendsTab, .page = FriendsPage, .icon = "Icons/Ui/friends", .notices = {6}},
-                        {.caption = EnemiesTab, .page = FriendsPage, .icon = "Icons/Ui/skull"},
+                        {.caption = EnemiesTab, .then = {this, &TabTinhNang::OpenEnemies}, .icon = "Icons/Ui/skull"},
                         {.caption = "Tổ đội", .page = PartyPage, .icon = "Icons/Ui/party", .notices = {7}},
                         {.caption = "Cài đặt", .page = UiCaiDat::Row, .icon = "Icons/Ui/settings"},
                     });
+}
+
+void TabTinhNang::OpenEnemies() {
+    // The list of enemies is the friend page in its other mode.
+    if (auto* page = dynamic_cast<UiBanBe*>(pages->Get(FriendsPage))) {
+        page->ShowKeThu();
+    }
 }
 
 UiCaiDat* TabTinhNang::GetUiCaiDat() {

@@ -35,6 +35,8 @@ protected:
     void OnOpen() override { ShowUIBanBe(); }
 
 private:
+    void OpenEnemies();
+
     static constexpr std::string_view FriendsTab = "Bạn bè";
     static constexpr std::string_view EnemiesTab = "Kẻ thù";
 

@@ -7,6 +7,7 @@
 #include "items/exchange/PopupDoiHaoQuang.hpp"
 #include "items/gift/PopupSendKc.hpp"
 #include "items/guide/PopupSearching.hpp"
+#include "net/SendMsgUtils.hpp"
 #include "progression/character/PopupCharacter.hpp"
 #include "progression/disciples/PopupInfoDeTu.hpp"
 #include "progression/potential/PopupUpgradeTiemNang.hpp"
@@ -14,7 +15,9 @@
 #include "progression/skills/PopupUpgradeSkill.hpp"
 #include "protocol/records/DiscipleRecords.hpp"
 #include "protocol/records/ItemRecords.hpp"
+#include "social/friends/PopupBanbeReq.hpp"
 #include "social/npc/PopupNpcChat1.hpp"
+#include "social/players/PopupCommunicate.hpp"
 #include "ui/hud/idle/BattleUiPopup.hpp"
 #include "ui/manager/UiCatalogues.hpp"
 #include "ui/manager/UiManager.hpp"
@@ -189,6 +192,38 @@ PopupBase* PopupCatalogue::GetPopupSuKien() {
         ShowPopupSuKien();
     }
     return popup;
+}
+
+void PopupCatalogue::ShowUiBanBeReq() {
+    Get<PopupBanbeReq>()->ShowBanBeReq(SendMsgUtils::AcceptInviteFriend, SendMsgUtils::RemoveInviteFriend);
+}
+
+void PopupCatalogue::ShowUiGiaTocReq() {
+    Get<PopupBanbeReq>()->ShowGiaTocMemberReq(SendMsgUtils::MasterAcceptJoinGuild, SendMsgUtils::MasterDenyJoinGuild);
+}
+
+void PopupCatalogue::ShowUiPartyReq() {
+    Get<PopupBanbeReq>()->ShowPartyMemberReq(SendMsgUtils::PlayerDuyetDonXinToDoi, SendMsgUtils::PlayerDenyDonXin);
+}
+
+void PopupCatalogue::ShowPopupCommunicateRank(const RankPB& row) {
+    Get<PopupCommunicate>()->ShowInfoRank(row);
+}
+
+void PopupCatalogue::ShowPopupCommunicateFriend(const InfoCharacterPB& player) {
+    Get<PopupCommunicate>()->ShowInFriend(player);
+}
+
+void PopupCatalogue::ShowPopupCommunicateParty(const PartyInfoCharacter& member) {
+    Get<PopupCommunicate>()->ShowInPartyMember(member);
+}
+
+void PopupCatalogue::ShowPopupCommunicateParty_Master(const PartyInfoCharacter& member) {
+    Get<PopupCommunicate>()->ShowPartyMember_Master(member);
+}
+
+void PopupCatalogue::ShowCommunicateGiaToc(const InfoCharacterPB& member, ChucVuGiaToc mine, ChucVuGiaToc target) {
+    Get<PopupCommunicate>()->ShowGuildMemberContact(member, mine, target);
 }
 
 } // namespace solvarin

@@ -296,13 +296,11 @@ public:
         return Get<T>();
     }
     void ShowPopupCommunicate() { Open("PopupCommunicate"); }
-    void ShowPopupCommunicateRank(const RankPB&) { ReportAbsent("PopupCommunicate"); }
-    void ShowPopupCommunicateFriend(const InfoCharacterPB&) { ReportAbsent("PopupCommunicate"); }
-    void ShowPopupCommunicateParty(const PartyInfoCharacter&) { ReportAbsent("PopupCommunicate"); }
-    void ShowPopupCommunicateParty_Master(const PartyInfoCharacter&) { ReportAbsent("PopupCommunicate"); }
-    void ShowCommunicateGiaToc(const InfoCharacterPB&, ChucVuGiaToc /*mine*/, ChucVuGiaToc /*target*/) {
-        ReportAbsent("PopupCommunicate");
-    }
+    void ShowPopupCommunicateRank(const RankPB& row);
+    void ShowPopupCommunicateFriend(const InfoCharacterPB& player);
+    void ShowPopupCommunicateParty(const PartyInfoCharacter& member);
+    void ShowPopupCommunicateParty_Master(const PartyInfoCharacter& member);
+    void ShowCommunicateGiaToc(const InfoCharacterPB& member, ChucVuGiaToc mine, ChucVuGiaToc target);
     void ClosePopupCommunicate() { Close("PopupCommunicate"); }
 
     template <class T = class PopupOtherCharacter>
@@ -321,9 +319,10 @@ public:
     T* GetUiBanBeReq() {
         return Get<T>();
     }
-    void ShowUiBanBeReq() { ReportAbsent("PopupBanbeReq"); }
-    void ShowUiGiaTocReq() { ReportAbsent("PopupBanbeReq"); }
-    void ShowUiPartyReq() { ReportAbsent("PopupBanbeReq"); }
+    /// The request list in one of its kinds: friend invitations, applicants to the guild, applicants to the party.
+    void ShowUiBanBeReq();
+    void ShowUiGiaTocReq();
+    void ShowUiPartyReq();
     void CloseUiBanBeReq() { Close("PopupBanbeReq"); }
     void CloseUiGiaTocReq() { Close("PopupBanbeReq"); }
 

@@ -40,6 +40,7 @@ void RegisterSharedWidgets(ComponentRegistry& registry) {
     registry.Add<ItemInfoTargetPanelNhiemVuVaToDoi>("ItemInfoTargetPanelNhiemVuVaToDoi");
     registry.Add<ItemToDoi>("ItemToDoi");
     registry.Add<ItemUIInfoSmall>("ItemUIInfoSmall");
+    registry.Add<PlayerCard>("PlayerCard");
 }
 
 } // namespace solvarin

@@ -12,10 +12,6 @@ namespace {
 
 constexpr TextGradient MyNameGradient{{1, 0.92156863f, 0.015686275f, 1}, {0.9529412f, 0.5019608f, 0.039215688f, 1}};
 
-std::string ColouredTitle(std::int32_t level) {
-    return Markup::Format("<color=$partyLevel>{} </color>", UtilityCode::LevelTitle(level));
-}
-
 } // namespace
 
 void ItemInfoTargetPanelNhiemVuVaToDoi::UpdateInfoToDOi(const PartyInfoCharacter& partyInfo, Asset<Sprite> IconSprite) {
@@ -69,19 +65,21 @@ void ItemToDoi::ShowStatus(std::string_view status) {
 void ItemUIInfoSmall::Setup(const Callback<>& action, const PartyInfoCharacter& member) {
     SetAction(action);
     id = member.PlayerId;
-    avatar->SetSprite(UtilityCode::GetIconCharacter(member.PlayerCharacter));
     flag->SetActive(member.PlayerIsMaster);
-    Fill(member.PlayerName, member.GuildName, UtilityCode::LevelTitle(member.PlayerLevel), member.PlayerIsOnline);
+    PlayerCard::Show(member.PlayerId, member.PlayerCharacter,
+                     {NameLine(member.PlayerName), GuildLine(member.GuildName),
+                      Markup::Escape(UtilityCode::LevelTitle(member.PlayerLevel))},
+                     member.PlayerIsOnline);
 }
 
 void ItemUIInfoSmall::Setup(std::string_view name, std::string_view guild, std::int32_t level, bool online) {
-    Fill(name, guild, ColouredTitle(level), online);
+    Fill(name, guild, LevelLine(level, ""), online);
 }
 
 void ItemUIInfoSmall::Setup(std::int64_t idChar, std::string_view name, std::string_view guild, std::int32_t level,
                             bool online) {
     id = idChar;
-    Fill(name, guild, "SM: " + ColouredTitle(level), online);
+    Fill(name, guild, LevelLine(level, "SM: "), online);
 }
 
 void ItemUIInfoSmall::Setup(const Callback<>& action, std::string_view name, std::string_view guild, std::int32_t level,
@@ -90,20 +88,8 @@ void ItemUIInfoSmall::Setup(const Callback<>& action, std::string_view name, std
     Setup(id, name, guild, level, online);
 }
 
-void ItemUIInfoSmall::SetAction(const Callback<>& action) {
-    btnClick->Clicked.Clear();
-    if (action) {
-        btnClick->Clicked.Add(action);
-    }
-}
-
-void ItemUIInfoSmall::Fill(std::string_view name, std::string_view guild, std::string_view levelLine, bool online) {
-    SetVisible(true);
-    txtName->SetText(Markup::Format("Tên: <color=$partyName>{} </color>", name));
-    txtGiaToc->SetText(Markup::Format("Bang Hội: <color=$partyGuild>{} </color>", guild.empty() ? "?" : guild));
-    txtLevel->SetText(levelLine);
-    onlineDot->SetActive(online);
-    onlineText->SetText(online ? "Online" : "Offline");
+void ItemUIInfoSmall::Fill(std::string_view name, std::string_view guild, std::string levelLine, bool online) {
+    ShowLines({NameLine(name), GuildLine(guild), std::move(levelLine)}, online);
 }
 
 } // namespace solvarin

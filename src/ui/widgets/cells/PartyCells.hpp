@@ -5,6 +5,7 @@
 #include "engine/widgets/Label.hpp"
 #include "engine/widgets/controls/Button.hpp"
 #include "protocol/RecordsFwd.hpp"
+#include "ui/widgets/cells/PlayerCard.hpp"
 
 #include <cstdint>
 
@@ -58,8 +59,8 @@ private:
     std::int64_t idToDoi = NoParty;
 };
 
-/// A player's small card. Names are plain text, and an action replaces the card's earlier one.
-class ItemUIInfoSmall : public UiComponent {
+/// A party member's card, with the leader's flag, and the cards of the other lists that name a power.
+class ItemUIInfoSmall : public PlayerCard {
 public:
     static constexpr std::string_view TemplatePath = "UI/Popup/ItemPrefab/ItemUIInfoSmall";
 
@@ -72,17 +73,9 @@ public:
     std::int64_t id = 0;
 
 private:
-    void SetAction(const Callback<>& action);
-    void Fill(std::string_view name, std::string_view guild, std::string_view levelLine, bool online);
+    void Fill(std::string_view name, std::string_view guild, std::string levelLine, bool online);
 
-    Bound<Image> avatar{this, "avatar"};
-    Bound<Label> txtName{this, "txtName"};
-    Bound<Label> txtGiaToc{this, "txtGiaToc"};
-    Bound<Label> txtLevel{this, "txtLevel"};
-    Bound<Node> onlineDot{this, "onlineStatus/dot"};
-    Bound<Label> onlineText{this, "onlineStatus/status"};
     Bound<Node> flag{this, "flag"};
-    Bound<Button> btnClick{this, "btnClick"};
 };
 
 } // namespace solvarin
