@@ -30,6 +30,7 @@
     X(EventNpc) \
     X(ScriptedPlayer) \
     X(Equipment) \
+    X(Forge) \
     X(Collection) \
     X(Container) \
     X(Goods) \

@@ -9,6 +9,8 @@
 #include "progression/disciples/PopupInfoDeTu.hpp"
 #include "progression/disciples/TabUeTho.hpp"
 #include "progression/disciples/UeThoBoiDuong.hpp"
+#include "progression/forge/PopupCuongHoa.hpp"
+#include "progression/forge/TabCuongHoa.hpp"
 #include "progression/potential/PopupUpgradeTiemNang.hpp"
 #include "progression/potential/UiTiemNang.hpp"
 #include "progression/skills/PopupGanSkill.hpp"
@@ -19,6 +21,8 @@ namespace solvarin {
 
 void RegisterProgressionComponents(ComponentRegistry& registry) {
     RegisterScreen<PopupCharacter>(registry);
+    RegisterScreen<PopupCuongHoa>(registry);
+    RegisterScreen<TabCuongHoa>(registry);
     RegisterScreen<TabNhanVat>(registry);
     RegisterScreen<TabTinhNang>(registry);
     RegisterScreen<UiCaiDat>(registry);

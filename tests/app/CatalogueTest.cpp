@@ -2,6 +2,7 @@
 #include "core/Config.hpp"
 #include "core/catalogues/Catalogues.hpp"
 #include "core/catalogues/DiscipleTables.hpp"
+#include "core/catalogues/ForgeTables.hpp"
 #include "core/catalogues/GameTables.hpp"
 #include "core/catalogues/LazyCatalogue.hpp"
 #include "core/items/EquipInfo.hpp"
@@ -66,6 +67,8 @@ std::map<std::string, std::function<void(std::string_view)>, std::less<>> Reader
         {"enemy_info", [](std::string_view) { EXPECT_FALSE(UtilityCode::EnemyInfos().empty()); }},
         {"equip_info", equipment},
         {"equip_kich_bo", Rows<TypeSpecialEquip>()},
+        {"equip_upStar", Rows<DUC_LO_INFO_JSON>()},
+        {"equip_dot_pha_info", Rows<DotPhaJson>()},
         {"equip_kich_he", equipment},
         {"huongdan_info", Rows<HuongDanJson>()},
         {"Ky_Gui_Sort_Data", Rows<Ky_Gui_Sort_Data>()},
@@ -83,10 +86,16 @@ std::map<std::string, std::function<void(std::string_view)>, std::less<>> Reader
         {"skill_dac_Biet_info", Rows<SkillDacBiet_Json>()},
         {"skill_de_tu_info", skills},
         {"skill_info", skills},
+        {"tai_che_info", Rows<TaiCheInfoJson>()},
         {"tay_chi_so", Rows<PopupShowInfoEquip::Json_PriceResetSkin>()},
         {"tuyet_ki", skills},
         {"tutorial_info", Rows<TutorialStep>()},
         {"unlock_bi_thuat_info", Rows<UnlockBiThuatJson>()},
+        {"upgrade_ao_choang_info", Rows<NangCapUiDataJson>()},
+        {"upgrade_bangten_info", Rows<NangCapUiDataJson>()},
+        {"upgrade_equip_info", Rows<CUONG_HOA_INFO_JSON>()},
+        {"upgrade_pet_info", Rows<NangCapUiDataJson>()},
+        {"upgrade_thu_cuoi_info", Rows<NangCapUiDataJson>()},
     };
 }
 

@@ -1,5 +1,6 @@
 #include "core/items/ItemKinds.hpp"
 #include "core/items/ItemType.hpp"
+#include "protocol/records/ForgeRecords.hpp"
 #include "sandbox/Bot.hpp"
 #include "sandbox/Sandbox.hpp"
 #include "sandbox/world/Bag.hpp"
@@ -35,6 +36,14 @@ constexpr int32_t FourfoldChest = 804;
 constexpr int32_t DiamondTicket = ItemId(ItemType::VE_TANG_KIM_CUONG);
 /// Equipment of the lowest quality, which sells for 2000 silver.
 constexpr int32_t Sword = 1001;
+constexpr int32_t Crystal = 9;
+constexpr int32_t DivineStone = 12;
+constexpr int32_t RefiningStone = 8;
+constexpr int32_t ProtectionB = 67;
+constexpr int32_t Clover = 70;
+constexpr int32_t BasicTicket = 241;
+constexpr int32_t Ring = 6001;
+constexpr int32_t Cape = 9001;
 
 /// The player of a row, on the village's ground, with what the row needs of the server.
 class Trader {
@@ -72,6 +81,13 @@ public:
     }
 
     void PickUp(int64_t drop) { Send(Request::PlayerGetItem, {drop}); }
+
+    /// Gives the first piece of that item a level, as if it had been enhanced.
+    int64_t Raise(int32_t infoId, int32_t level) {
+        const int64_t id = Piece(infoId);
+        WithMe([=](Game&, Session& me) { return Bag::FindEquipment(me.Me(), id)->Level = level; });
+        return id;
+    }
 
     Holdings Owned() {
         return WithMe([](Game&, Session& me) {
@@ -226,6 +242,33 @@ const Row Rows[] = {
          me.Send(Request::TangKimCuong, {3, mine});
          me.Send(Request::TangKimCuong, {-3, mine});
      }, {}},
+
+    // The forge: the price is taken once, whatever the outcome; a stone and a clover only when asked for.
+    {"AnEnhancementTakesItsPriceOnce", {{Sword, 1}, {Stone, 10}, {Crystal, 10}, {Silver, 5000}},
+     [](Trader& me) { me.Send(Request::UpgradeEquip, {me.Piece(Sword), false, false, 1}); },
+     {{Stone, -3}, {Crystal, -2}, {Silver, -500}}},
+    {"AnEnhancementTakesTheStoneAndTheCloverItNames",
+     {{Sword, 1}, {Stone, 10}, {Crystal, 10}, {Silver, 5000}, {ProtectionB, 2}, {Clover, 2}},
+     [](Trader& me) { me.Send(Request::UpgradeEquip, {me.Piece(Sword), true, true, 1}); },
+     {{Stone, -3}, {Crystal, -2}, {Silver, -500}, {ProtectionB, -1}, {Clover, -1}}},
+    {"AnEnhancementShortOfStonesTakesNothing", {{Sword, 1}, {Stone, 2}, {Crystal, 10}, {Silver, 5000}},
+     [](Trader& me) { me.Send(Request::UpgradeEquip, {me.Piece(Sword), true, true, 1}); }, {}},
+    {"AStarTakesCrystalsAndSilver", {{Sword, 1}, {Crystal, 10}, {Silver, 5000}},
+     [](Trader& me) { me.Send(Request::EquipUpStar, {me.Piece(Sword), false, 1}); },
+     {{Crystal, -5}, {Silver, -2000}}},
+    {"AnAccessoryTakesRefiningStonesAndSilver", {{Cape, 1}, {RefiningStone, 10}, {Silver, 5000}},
+     [](Trader& me) { me.Send(Request::OtherUpgrade, {me.Piece(Cape), false, 1}); },
+     {{RefiningStone, -4}, {Silver, -1000}}},
+    {"ATransferTakesOneTicketAndKeepsBothPieces", {{Ring, 2}, {BasicTicket, 2}},
+     [](Trader& me) {
+         const int64_t source = me.Raise(Ring, 9);
+         const int64_t target = me.WithMe([](Game&, Session& session) { return session.Me().bag.Equips.back().Id; });
+         me.Send(Request::ChuyenHoa, {source, target});
+         me.Send(Request::ChuyenHoa, {source, target});
+     }, {{BasicTicket, -1}}},
+    {"ABreakthroughTakesDivineStonesAndSilver", {{Sword, 1}, {DivineStone, 30}, {Silver, 20000}},
+     [](Trader& me) { me.Send(Request::DotPhaEquip, {me.Raise(Sword, 16), false, false, 1}); },
+     {{DivineStone, -20}, {Silver, -10000}}},
 
     // The collection book.
     {"ACollectedItemLeavesTheBag", {{Bean, 2}},

@@ -24,6 +24,7 @@ void ShowMark(Button& dot, bool shown) {
 
 void SwipeScollView::OnCreate() {
     scrollbar->SetCoasts(false);
+    scrollbar->Revealing.Add(this, &SwipeScollView::TurnTo);
     for (Button* dot : btnPageParent->GetComponentsInChildren<Button>()) {
         Adopt(*dot);
     }
@@ -143,6 +144,18 @@ void SwipeScollView::GlideTo(int page, float share) {
     const float goal = PositionOf(page);
     const bool arrives = std::abs(goal - scrollbar->Value()) * scrollbar->MaxOffset() < RestingDistance;
     scrollbar->SetValue(arrives ? goal : Lerp(scrollbar->Value(), goal, share));
+}
+
+void SwipeScollView::TurnTo(const Widget& widget) {
+    for (const Node* node = &widget.GetNode(); node && node != imageContent.Get(); node = node->Parent()) {
+        if (node->Parent() == imageContent.Get()) {
+            btnNumber = node->SiblingIndex();
+            scroll_pos = PositionOf(btnNumber);
+            scrollbar->SetValue(scroll_pos);
+            SetLastBtnActive(btnNumber);
+            return;
+        }
+    }
 }
 
 void SwipeScollView::WhichBtnClicked(Button& btn) {

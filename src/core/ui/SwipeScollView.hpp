@@ -55,6 +55,9 @@ private:
     void GecisiDuzenle();
     void GlideTo(int page, float share);
 
+    /// Turns at once to the page that holds the widget.
+    void TurnTo(const Widget& widget);
+
     Bound<ScrollView> scrollbar{this, "scrollbar"};
     Bound<Node> imageContent{this, "imageContent"};
     Bound<Node> btnPageParent{this, "btnPageParent"};

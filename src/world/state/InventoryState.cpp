@@ -146,11 +146,13 @@ void InventoryState::CallSub_HandleUpgrade(const UpgradeEquipResponsePB& pb) {
     if (pb.Equip) {
         UpdateItemEquip(*pb.Equip);
     }
+    _game.Hub().NotifyUpgradeResult(pb.Success);
 }
 
 void InventoryState::CallSub_HandleUpgrade(const EquipUpstarResponsePB& pb) {
     ToastUpgrade(pb.Success);
     ChangeEquip(pb.equipId, [&pb](EquipData& equip) { equip.star = pb.Star; });
+    _game.Hub().NotifyUpgradeResult(pb.Success);
 }
 
 void InventoryState::CallSub_AttachDaQuyToEquip(const KhamDaQuyToEquipResponsePB& pb) {

@@ -66,6 +66,7 @@ void ScrollView::SetValue(float value) {
 }
 
 void ScrollView::Reveal(const Widget& widget) {
+    Revealing.Invoke(widget);
     GetWidget().LayoutNow();
     const Rect room = GetWidget().InnerRect();
     const Rect target = GetNode().WorldTransform().Inverse().Bounds(widget.CanvasRect());

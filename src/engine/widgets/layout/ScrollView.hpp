@@ -35,6 +35,9 @@ public:
     /// The offset has changed.
     Event<> Scrolled;
 
+    /// A widget inside is about to be revealed: an owner that moves the view itself may bring it into sight first.
+    Event<const Widget&> Revealing;
+
     bool WantsPresses() const override { return false; }
     bool OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

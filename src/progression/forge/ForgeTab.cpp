@@ -1,0 +1,172 @@
+#include "progression/forge/ForgeTab.hpp"
+
+#include "core/notices/CanvasNotice.hpp"
+#include "items/model/MyInventory.hpp"
+#include "progression/forge/ForgeTexts.hpp"
+#include "progression/forge/PopupCuongHoa.hpp"
+#include "ui/manager/UiHub.hpp"
+#include "ui/manager/UiManager.hpp"
+#include "world/GameManager.hpp"
+#include "world/state/InventoryState.hpp"
+
+#include <algorithm>
+
+namespace solvarin {
+
+std::int64_t ForgeTab::Holds(const Struct_InfoItemSlot& item) const {
+    const bool equipment = item.EquipData != nullptr;
+    std::int64_t held = 0;
+    for (const ItemSlotUI* slot : Holders()) {
+        if (Holding(*slot) && slot->IdItem == item.Id() && (slot->Record().EquipData != nullptr) == equipment) {
+            held += slot->valueCount;
+        }
+    }
+    return held;
+}
+
+void ForgeTab::Retake(const ItemSlotTable& table) {
+    for (ItemSlotUI* slot : Holders()) {
+        if (!Holding(*slot)) {
+            continue;
+        }
+        const Struct_InfoItemSlot held = slot->Record();
+        const std::int64_t count = slot->valueCount;
+        const Struct_InfoItemSlot* fresh = held.EquipData ? table.FindEquip(ItemState::TUI_DO, slot->IdItem)
+                                                          : table.FindStack(ItemState::TUI_DO, slot->IdItem);
+        if (!fresh) {
+            // Gone from the bag: let it go, with whatever depends on it.
+            Release(*slot);
+            continue;
+        }
+        slot->Dispose();
+        Accept(*fresh, std::min(count, fresh->Value));
+    }
+    Redraw();
+}
+
+std::int64_t ForgeTab::GetEquipSlotId() const {
+    const auto holders = Holders();
+    return holders.empty() ? 0 : holders.front()->IdItem;
+}
+
+void ForgeTab::OnOpen() {
+    if (!_wired) {
+        _wired = true;
+        ActionButton().Clicked.Add(this, &ForgeTab::OnAction);
+        if (ToggleXu && ToggleRyo) {
+            ToggleXu->Clicked.Add(this, [this] { ChooseSilver(true); });
+            ToggleRyo->Clicked.Add(this, [this] { ChooseSilver(false); });
+        }
+        if (_txtUseSilver && _txtUseGold) {
+            _txtUseSilver->SetText("Bạc");
+            _txtUseGold->SetText("Vàng");
+        }
+    }
+    Listen(uiManager->Hub().CallUpdataPushBagToSlot, {this, &ForgeTab::PutIn});
+    Listen(uiManager->Hub().CallUpdataPushSlotToBag, {this, &ForgeTab::TakeOut});
+    GetNode().SetLocalPosition({});
+    StopAllRoutines();
+    StartLock();
+    if (ToggleXu) {
+        ChooseSilver(true);
+    }
+    Redraw();
+}
+
+void ForgeTab::Dispose() {
+    StopAllRoutines();
+    for (ItemSlotUI* slot : Holders()) {
+        slot->Dispose();
+    }
+    ActionButton().SetInteractable(true);
+}
+
+void ForgeTab::PutIn(std::int64_t id, std::int64_t count) {
+    PopupCuongHoa* window = GetNode().GetComponentInParent<PopupCuongHoa>();
+    const Struct_InfoItemSlot* item = window && id != 0 ? window->FindInGrid(id) : nullptr;
+    if (!item) {
+        return;
+    }
+    const Struct_InfoItemSlot chosen = *item;
+    Accept(chosen, chosen.EquipData ? 1 : std::clamp<std::int64_t>(count, 1, chosen.Value));
+    Changed();
+}
+
+void ForgeTab::TakeOut(std::int64_t id, std::int64_t) {
+    if (id == 0) {
+        return;
+    }
+    for (ItemSlotUI* slot : Holders()) {
+        if (slot->IdItem == id && slot->GetState() == ItemState::Slot_CUONGHOA) {
+            Release(*slot);
+            Changed();
+            return;
+        }
+    }
+}
+
+void ForgeTab::Changed() {
+    Redraw();
+    if (PopupCuongHoa* window = GetNode().GetComponentInParent<PopupCuongHoa>()) {
+        window->RenderGrid();
+    }
+}
+
+void ForgeTab::OnAction() {
+    StartLock();
+    Act();
+}
+
+void ForgeTab::StartLock() {
+    StopAllRoutines();
+    StartRoutine(Lock());
+}
+
+Routine ForgeTab::Lock() {
+    ActionButton().SetInteractable(false);
+    co_await WaitSeconds(LockSeconds);
+    ActionButton().SetInteractable(true);
+}
+
+void ForgeTab::Place(ItemSlotUI& slot, const Struct_InfoItemSlot& item, std::int64_t count) {
+    Struct_InfoItemSlot held = item;
+    held.Value = item.EquipData ? 1 : count;
+    slot.Init(held, ItemState::Slot_CUONGHOA);
+}
+
+Struct_InfoItemSlot ForgeTab::Raised(const Struct_InfoItemSlot& item, std::int32_t levels, std::int32_t stars) {
+    Struct_InfoItemSlot raised = item;
+    if (item.EquipData) {
+        raised.EquipData = std::make_shared<EquipData>(*item.EquipData);
+        raised.EquipData->level += levels;
+        raised.EquipData->star += stars;
+        raised.Enchant += levels;
+    }
+    return raised;
+}
+
+std::int64_t ForgeTab::Owned(std::int32_t itemId) {
+    return Game().Inventory().LaySoLuongVatPham(itemId);
+}
+
+void ForgeTab::Refuse(std::string_view toast) {
+    CanvasNotice::Instance()->ShowTextNotice(toast);
+}
+
+std::int32_t ForgeTab::Currency() const {
+    return _isUseSilver ? ForgeTexts::Silver : ForgeTexts::Gold;
+}
+
+void ForgeTab::ChooseSilver(bool silver) {
+    _isUseSilver = silver;
+    if (textTitleXuRyo) {
+        textTitleXuRyo->SetText(silver ? silverTitle : goldTitle);
+    }
+    if (ToggleXu && ToggleRyo) {
+        ToggleXu->GetNode().Child(0).SetActive(silver);
+        ToggleRyo->GetNode().Child(0).SetActive(!silver);
+    }
+    Redraw();
+}
+
+} // namespace solvarin

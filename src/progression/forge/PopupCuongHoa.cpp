@@ -1,0 +1,164 @@
+#include "progression/forge/PopupCuongHoa.hpp"
+
+#include "core/catalogues/Catalogues.hpp"
+#include "engine/tweens/Tweens.hpp"
+#include "items/model/MyInventory.hpp"
+#include "progression/forge/ForgeTab.hpp"
+#include "progression/forge/TabCuongHoa.hpp"
+#include "ui/manager/HudLinks.hpp"
+#include "ui/manager/UiManager.hpp"
+#include "world/GameManager.hpp"
+#include "world/WorldHub.hpp"
+#include "world/state/InventoryState.hpp"
+
+#include <algorithm>
+
+namespace solvarin {
+namespace {
+
+// The tabs whose pages are yet to come; the host says so on them.
+constexpr PopupRow StarTab{"TabDucLo", "UI/Popup/CuongHoa/TabDucLo", PopupLayer::Page};
+constexpr PopupRow GemTab{"TabKhamNgoc", "UI/Popup/CuongHoa/TabKhamNgoc", PopupLayer::Page};
+constexpr PopupRow AccessoryTab{"TabNangCap", "UI/Popup/CuongHoa/TabNangCap", PopupLayer::Page};
+constexpr PopupRow RecyclingTab{"TabTaiChe", "UI/Popup/CuongHoa/TabTaiChe", PopupLayer::Page};
+constexpr PopupRow TransferTab{"TabChuyenHoa", "UI/Popup/CuongHoa/TabChuyenHoa", PopupLayer::Page};
+constexpr PopupRow GemUpgradeTab{"TabNangCapNgocKham", "UI/Popup/CuongHoa/TabNangCapNgocKham", PopupLayer::Page};
+constexpr PopupRow OrbTab{"TabGhepNgoc", "UI/Popup/CuongHoa/TabGhepNgoc", PopupLayer::Page};
+constexpr PopupRow BreakthroughTab{"TabDotPha", "UI/Popup/CuongHoa/TabDotPha", PopupLayer::Page};
+
+constexpr Color SuccessTint{1, 0.82f, 0.25f, 1};
+constexpr Color FailureTint{0.9f, 0.16f, 0.12f, 1};
+constexpr float BurstSeconds = 0.7f;
+constexpr float BurstScale = 1.8f;
+
+} // namespace
+
+void PopupCuongHoa::Init(UiManager& ui) {
+    PopupBase::Init(ui);
+    btnClose->Clicked.Add(this, &PopupCuongHoa::Close);
+    const auto show = [this](TypeCuongHoa type) { return Callback<>(this, [this, type] { Onclick_ShowTab(type); }); };
+    using enum TypeCuongHoa;
+    pages->SetPages(*tabBar, {
+                                 {"Cường hóa", TabCuongHoa::Row, show(CUONG_HOA), "@IconItem/IconItem/11"},
+                                 {"Nâng sao", StarTab, show(Duc_Lo), "Icons/Ui/star"},
+                                 {"Khảm ngọc", GemTab, show(KHAM_NGOC), "@IconItem/IconItem/14001"},
+                                 {"Nâng cấp", AccessoryTab, show(NANG_CAP), "@IconItem/IconItem/9001"},
+                                 {"Tái chế", RecyclingTab, show(TAI_CHE), "@IconItem/IconItem/65"},
+                                 {"Chuyển hóa", TransferTab, show(CHUYEN_HOA), "@IconItem/IconItem/241"},
+                                 {"Nâng ngọc", GemUpgradeTab, show(NANG_CAP_NGOC_KHAM), "@IconItem/IconItem/9"},
+                                 {"Ghép Solvarin", OrbTab, show(GHEP_NGOC), "@IconItem/IconItem/262"},
+                                 {"Đột phá", BreakthroughTab, show(DOT_PHA), "@IconItem/IconItem/12"},
+                             });
+    for (const TaiCheInfoJson& row : UtilityCode::GetListDataJson<TaiCheInfoJson>("tai_che_info")) {
+        taiCheInfoJsons.emplace(row.itemType, row);
+    }
+    contentBag->SetCapacity(0);
+    resultFx->SetActive(false);
+}
+
+void PopupCuongHoa::OnOpen() {
+    Listen(Game().Hub().NotifyMyInv, {this, &PopupCuongHoa::UpdateListInBag});
+    Listen(Game().Hub().NotifyUpgradeResult, {this, &PopupCuongHoa::PlayResult});
+    uiManager->Hud().ShowPanelMoney(*this);
+    // The window always opens on enhancement.
+    pages->Open(0);
+}
+
+void PopupCuongHoa::Dispose() {
+    pages->CloseAll();
+    _fx.Kill();
+    resultFx->SetActive(false);
+    _grid.clear();
+    contentBag->Show({}, ItemState::BAG_CUONGHOA);
+}
+
+void PopupCuongHoa::Onclick_ShowTab(TypeCuongHoa type) {
+    typeCuongHoa = type;
+    Game().Inventory().CallSub_MyInv();
+}
+
+ForgeTab* PopupCuongHoa::CurrentTab() {
+    if (pages->Current() == TabHost::NoTab) {
+        return nullptr;
+    }
+    ForgeTab* shown = nullptr;
+    for (ForgeTab* tab : pages->GetNode().GetComponentsInChildren<ForgeTab>()) {
+        if (tab->IsShown()) {
+            shown = tab;
+        }
+    }
+    return shown;
+}
+
+void PopupCuongHoa::UpdateListInBag(const ItemSlotTable& table) {
+    _bag = &table;
+    const std::size_t size = table[ItemState::TUI_DO].size();
+    if (contentBag->Slots().size() < size) {
+        contentBag->SetCapacity(static_cast<int>(size));
+    }
+    if (ForgeTab* tab = CurrentTab()) {
+        tab->Retake(table);
+    }
+    RenderGrid();
+}
+
+void PopupCuongHoa::RenderGrid() {
+    _grid.clear();
+    ForgeTab* tab = CurrentTab();
+    if (_bag) {
+        for (const Struct_InfoItemSlot& item : (*_bag)[ItemState::TUI_DO]) {
+            Struct_InfoItemSlot left = item;
+            left.Value -= tab ? tab->Holds(item) : 0;
+            if (left.Value > 0 && (!tab || tab->Offers(item))) {
+                _grid.push_back(std::move(left));
+            }
+        }
+    }
+    contentBag->Show(_grid, ItemState::BAG_CUONGHOA);
+}
+
+const Struct_InfoItemSlot* PopupCuongHoa::FindInGrid(std::int64_t id) const {
+    if (id == 0) {
+        return nullptr;
+    }
+    const auto equipment =
+        std::ranges::find_if(_grid, [id](const auto& item) { return item.EquipData && item.Id() == id; });
+    if (equipment != _grid.end()) {
+        return &*equipment;
+    }
+    const auto stack =
+        std::ranges::find_if(_grid, [id](const auto& item) { return !item.EquipData && item.Id() == id; });
+    return stack != _grid.end() ? &*stack : nullptr;
+}
+
+void PopupCuongHoa::PlayResult(bool success) {
+    _fx.Kill();
+    resultFx->SetActive(true);
+    resultFx->SetAsLastSibling();
+    const Color tint = success ? SuccessTint : FailureTint;
+    fxGlow->SetColor(tint);
+    fxRing->SetColor(tint);
+    fxText->SetText(success ? "Thành công!" : "Thất bại!");
+    fxText->SetColor(success ? SuccessTint : FailureTint);
+    fxGlow->GetNode().SetLocalScale({0.4f, 0.4f});
+    fxRing->GetNode().SetLocalScale({0.2f, 0.2f});
+    fxText->GetNode().SetLocalScale({0.6f, 0.6f});
+    Image& glow = *fxGlow;
+    Image& ring = *fxRing;
+    Label& text = *fxText;
+    TweenSequence sequence = Tweens::Sequence(this)
+                                 .Append(Tweens::Scale(this, glow.GetNode(), {BurstScale, BurstScale}, BurstSeconds))
+                                 .Join(Tweens::Scale(this, ring.GetNode(), {BurstScale, BurstScale}, BurstSeconds))
+                                 .Join(Tweens::Scale(this, text.GetNode(), {1, 1}, BurstSeconds / 3));
+    if (!success) {
+        sequence = sequence.Join(Tweens::Shake(this, text.GetNode(), 10, BurstSeconds / 2));
+    }
+    _fx = sequence.AppendInterval(BurstSeconds / 2)
+              .Append(Tweens::Property(this, glow, &Image::GetColor, &Image::SetColor, Color{tint.r, tint.g, tint.b, 0},
+                                       BurstSeconds / 2))
+              .Join(Tweens::Property(this, ring, &Image::GetColor, &Image::SetColor, Color{tint.r, tint.g, tint.b, 0},
+                                     BurstSeconds / 2))
+              .OnComplete({this, [this] { resultFx->SetActive(false); }});
+}
+
+} // namespace solvarin
