@@ -4,6 +4,7 @@
 #include "characters/input/InputCodec.hpp"
 #include "characters/motion/IPlayerController.hpp"
 #include "characters/visual/attacks/AttackAnimator.hpp"
+#include "characters/visual/attacks/AttackPlaybacks.hpp"
 #include "core/Config.hpp"
 #include "core/Units.hpp"
 #include "engine/animation/RigData.hpp"
@@ -186,12 +187,18 @@ void PlayerVisual::PlayAnim(StateAnimPlayer state) {
         _objAura->SetStreaming(true);
     }
     _mount->Show(state == Fly_VanBay);
+    // In the air by its own power, up, down or level, the character is wrapped in the light of its class.
+    if (_iPlayerController->IsFlying() && state != Fly_VanBay && state != Die) {
+        _flyAura->SetColor(_parent ? ClassGlow(_parent->GetProperties().TypeCharacter) : Colors::White);
+        _flyAura->GetNode().SetActive(true);
+    }
     const bool playsOnce = state == Fall_end || state == Die || state == Hit;
     _spine->Play(ToString(state == Fly_VanBay ? Idle : state), {.loop = !playsOnce});
 }
 
 void PlayerVisual::ClearDecorations() {
     _flyEfxObj->SetActive(false);
+    _flyAura->GetNode().SetActive(false);
     _objAura->SetStreaming(false);
     _mount->Show(false);
     _attacks->ClearLayers();

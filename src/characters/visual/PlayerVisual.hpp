@@ -95,6 +95,7 @@ private:
     Bound<SortingGroup> _bodyGroup{this, "bodyGroup"};
     Bound<RigView> _skinFx{this, "skinFx"};
     Bound<Node> _flyEfxObj{this, "flyEfxObj"};
+    Bound<RigView> _flyAura{this, "flyAura"};
     Bound<SpriteRenderer> _spriteSaoDen{this, "spriteSaoDen"};
     Bound<NamePlate> _plate{this, "plate"};
     Bound<ChatBubble> _bubble{this, "bubble"};

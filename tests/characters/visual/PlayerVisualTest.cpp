@@ -1,6 +1,8 @@
+#include "characters/visual/attacks/AttackPlaybacks.hpp"
 #include "characters/visual/overhead/PlateSpacing.hpp"
 #include "core/Units.hpp"
 #include "engine/animation/RigData.hpp"
+#include "engine/animation/RigView.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/text/WorldText.hpp"
@@ -100,6 +102,38 @@ TEST_F(PlayerVisualTest, TheClipFollowsMotionBlowsAndDeath) {
     EXPECT_FALSE(Me().CheckMove());
     Me().HandleReborn();
     EXPECT_EQ(heard, (Lines{"Run", "Idle", "Hit", "Idle", "Jump", "Fly", "Fall", "Fall_end", "Idle", "Die", "Idle"}));
+}
+
+TEST_F(PlayerVisualTest, EachClassLightsItsSkillsAndItsFlightInAColourOfItsOwn) {
+    const std::shared_ptr<const RigData> layers = Assets::Load<RigData>("Ingame/Player/AttackLayers");
+    std::vector<Color> glows;
+    for (const std::int32_t number : {1, 2, 3, 4, 5, 10}) {
+        const TypeCharacter type{number};
+        EXPECT_EQ(std::ranges::count(glows, ClassGlow(type)), 0) << number << " shares another's colour";
+        glows.push_back(ClassGlow(type));
+        for (const StateAnimPlayer state : {StateAnimPlayer::Skill2_1, StateAnimPlayer::Skill5_1}) {
+            const std::vector<AnimCreateBullet> playbacks = PlaybacksOf(state, type);
+            ASSERT_FALSE(playbacks.empty()) << number;
+            const AnimCreateBullet& shown = playbacks.back();
+            if (number == 10 && state == StateAnimPlayer::Skill5_1) {
+                continue; // it calls its companion, whose art has a light of its own
+            }
+            const auto clip = layers->clips.find(shown.Front);
+            ASSERT_NE(clip, layers->clips.end()) << number << " " << shown.NameAnim;
+            // The light gathers before the projectile leaves, or lands after it if it leaves at once, and is soon gone.
+            EXPECT_GT(clip->second->length, shown.TimeCreateBullet) << shown.NameAnim;
+            EXPECT_LE(clip->second->length, 1.6f) << shown.NameAnim;
+        }
+    }
+
+    Hold(Key::UpArrow);
+    Step(40);
+    ASSERT_TRUE(Me().GetHandler()->IsFlying());
+    EXPECT_TRUE(Shows("flyAura"));
+    EXPECT_EQ(Part("flyAura").GetComponent<RigView>()->GetColor(), ClassGlow(Me().GetProperties().TypeCharacter));
+    Release(Key::UpArrow);
+    Step(150);
+    EXPECT_FALSE(Shows("flyAura"));
 }
 
 TEST_F(PlayerVisualTest, OneWhoArrivesDeadFallsAMomentLater) {

@@ -140,6 +140,7 @@ void AttackAnimator::PlayBasicAttack(float timeScale) {
     const float scaledLength = length / (clip == Finisher ? FinisherTimeScale : timeScale);
     const float speed = std::clamp(scaledLength / ComboBeat, SlowestSwing, FastestSwing);
     figure.Play(clip, {.speed = speed});
+    TintLayers();
     _front->Play(clip, {.speed = speed});
 
     Stop();
@@ -200,6 +201,7 @@ float AttackAnimator::StartClips(const AnimCreateBullet& playback) {
     const float length = std::max(figure.ClipLength(playback.NameAnim), 0.0f);
     const float speed = playback.Duration > 0 && length > 0 ? length / playback.Duration : 1;
     figure.Play(playback.NameAnim, {.speed = speed});
+    TintLayers();
     _front->Play(playback.Front, {.speed = speed});
     _behind->Play(playback.Behind, {.speed = speed});
     if (playback.Flourish == AttackFlourish::Blink && !_visual->IsTransformed()) {
@@ -266,6 +268,12 @@ void AttackAnimator::ShowLayers(bool shown, float scale) {
     _front->GetNode().SetActive(shown);
     _behind->GetNode().SetActive(shown);
     ClearLayers();
+}
+
+void AttackAnimator::TintLayers() {
+    const Color glow = _owner ? ClassGlow(_owner->GetProperties().TypeCharacter) : Colors::White;
+    _front->SetColor(glow);
+    _behind->SetColor(glow);
 }
 
 void AttackAnimator::ClearLayers() {

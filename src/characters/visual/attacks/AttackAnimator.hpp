@@ -33,6 +33,8 @@ public:
 
     /// The layers in front of and behind the figure.
     void ShowLayers(bool shown, float scale);
+    /// The light of the layers takes the colour of the class.
+    void TintLayers();
     void ClearLayers();
     /// Where the name plate rests between attacks.
     void SetPlateHeight(float height);

@@ -23,23 +23,26 @@ struct SecretArtRow {
 
 // clang-format off
 constexpr SkillRow Skills[] = {
-    {2, TypeCharacter{1},  {.NameAnim = "Skill2_1", .Duration = 0.75f, .TimeCreateBullet = 0.4f, .Flourish = Palm}},
-    {2, TypeCharacter{2},  {.NameAnim = "Skill2_2", .Duration = 0.75f, .TimeCreateBullet = 0.4f, .Flourish = Palm}},
+    {2, TypeCharacter{1},  {.NameAnim = "Skill2_1", .Duration = 0.75f, .TimeCreateBullet = 0.4f, .Front = "Skill2",
+                            .Flourish = Palm}},
+    {2, TypeCharacter{2},  {.NameAnim = "Skill2_2", .Duration = 0.75f, .TimeCreateBullet = 0.4f, .Front = "Skill2",
+                            .Flourish = Palm}},
     {2, TypeCharacter{3},  {.NameAnim = "Skill2_3", .Duration = 0.75f, .TimeCreateBullet = 0.1f, .Front = "Skill2_3"}},
-    {2, TypeCharacter{4},  {.NameAnim = "Skill2_4", .Duration = 0.75f, .TimeCreateBullet = 0.1f}},
-    {2, TypeCharacter{5},  {.NameAnim = "Skill2_5", .Duration = 0.75f, .TimeCreateBullet = 0.1f}},
-    {2, TypeCharacter{10}, {.NameAnim = "Skill2_3", .Duration = 0.75f, .TimeCreateBullet = 0.1f}},
+    {2, TypeCharacter{4},  {.NameAnim = "Skill2_4", .Duration = 0.75f, .TimeCreateBullet = 0.1f, .Front = "Skill2_4"}},
+    {2, TypeCharacter{5},  {.NameAnim = "Skill2_5", .Duration = 0.75f, .TimeCreateBullet = 0.1f, .Front = "Skill2_4"}},
+    {2, TypeCharacter{10}, {.NameAnim = "Skill2_3", .Duration = 0.75f, .TimeCreateBullet = 0.1f, .Front = "Skill2_3"}},
     {5, TypeCharacter{1},  {.NameAnim = "Skill5_1", .TimeCreateBullet = 0.1f, .Front = "Skill5_1"}},
-    {5, TypeCharacter{2},  {.NameAnim = "Skill5_2", .TimeCreateBullet = 0}},
+    {5, TypeCharacter{2},  {.NameAnim = "Skill5_2", .TimeCreateBullet = 0, .Front = "Skill5_2"}},
     {5, TypeCharacter{3},  {.NameAnim = "Skill5_3", .TimeCreateBullet = 0.8f, .Front = "Skill5_3_front",
                             .Behind = "Skill5_3_behind", .Flourish = Lunge}},
-    {5, TypeCharacter{4},  {.NameAnim = "Skill5_4", .TimeCreateBullet = 0.3f}},
-    {5, TypeCharacter{5},  {.NameAnim = "Skill5_5", .TimeCreateBullet = 0}},
+    {5, TypeCharacter{4},  {.NameAnim = "Skill5_4", .TimeCreateBullet = 0.3f, .Front = "Skill5_4"}},
+    {5, TypeCharacter{5},  {.NameAnim = "Skill5_5", .TimeCreateBullet = 0, .Front = "Skill5_2"}},
     {5, TypeCharacter{10}, {.NameAnim = "ZSkill6",  .TimeCreateBullet = 0.8f}},
 };
 
 constexpr SecretArtRow SecretArts[] = {
-    {{1}, {.NameAnim = "ZSkill1", .Duration = 1.5f, .TimeCreateBullet = 1, .HoldAnim = 0.5f, .Flourish = GreatPalm}},
+    {{1}, {.NameAnim = "ZSkill1", .Duration = 1.5f, .TimeCreateBullet = 1, .HoldAnim = 0.5f, .Front = "ZSkill1",
+           .Flourish = GreatPalm}},
     {{2}, {.NameAnim = "ZSkill2"}},
     {{3}, {.NameAnim = "ZSkill3"}},
     {{4, 13, 19, 20, 23, 24}, {.NameAnim = "ZSkill4"}},
@@ -53,6 +56,18 @@ constexpr SecretArtRow SecretArts[] = {
     {{12}, {.NameAnim = "ZSkill12", .Front = "ZSkill12"}},
 };
 // clang-format on
+
+struct GlowRow {
+    TypeCharacter type;
+    Color glow;
+};
+
+/// Jade wind, violet lightning, sky water, ember fire, amber earth and starlight.
+constexpr GlowRow Glows[] = {
+    {TypeCharacter{1}, Color::Hex(0x7FF0CC)}, {TypeCharacter{2}, Color::Hex(0xC8A0FF)},
+    {TypeCharacter{3}, Color::Hex(0x80CCFF)}, {TypeCharacter{4}, Color::Hex(0xFF8C5A)},
+    {TypeCharacter{5}, Color::Hex(0xFFC867)}, {TypeCharacter{10}, Color::Hex(0xFFE07C)},
+};
 
 /// It goes with skill 5 of class 10.
 constexpr std::int32_t CompanionArt = 17;
@@ -99,6 +114,11 @@ std::vector<AnimCreateBullet> PlaybacksOf(StateAnimPlayer state, TypeCharacter t
         AppendSkill(playbacks, 5, type);
     }
     return playbacks;
+}
+
+Color ClassGlow(TypeCharacter type) {
+    const GlowRow* row = std::ranges::find(Glows, type, &GlowRow::type);
+    return row != std::end(Glows) ? row->glow : Colors::White;
 }
 
 std::int32_t InstantSecretArt(StateAnimPlayer state) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "characters/visual/StateAnimPlayer.hpp"
 #include "core/catalogues/CharacterKinds.hpp"
+#include "engine/base/Color.hpp"
 
 #include <string_view>
 #include <vector>
@@ -41,6 +42,10 @@ struct AnimCreateBullet {
 
 /// The playbacks that run side by side for an attack of that class; none when the class has no such attack.
 std::vector<AnimCreateBullet> PlaybacksOf(StateAnimPlayer state, TypeCharacter type);
+
+/// The colour of a class's attacks: the light layers in front of and behind the figure take it. White for a class that
+/// has none of its own.
+Color ClassGlow(TypeCharacter type);
 
 /// The number of the secret art that the state stands for, if it is cast at once and without a clip; else 0.
 std::int32_t InstantSecretArt(StateAnimPlayer state);
