@@ -52,7 +52,15 @@ TEST_F(StartMenu, AFirstStartLeadsThroughQuickPlayAndCreationIntoTheWorld) {
     EXPECT_EQ(WebRequests("home/choiNhanh").at(0).Value("token"), "_");
     const RigWidget& figure = *WaitFor("CharacterSpine").GetComponent<RigWidget>();
     Tap("skill2");
-    EXPECT_EQ(figure.CurrentClip(), "Skill2_1");
+    // The class's own skill, as it plays in the world, with its light over it; the first skill is the whole combo.
+    EXPECT_EQ(figure.CurrentClip(), "Skill2_3");
+    EXPECT_EQ(WaitFor("PreviewFx").GetComponent<RigWidget>()->CurrentClip(), "Skill2_3");
+    Wait(500ms);
+    EXPECT_EQ(figure.CurrentClip(), "Skill2_3") << "more than a glimpse";
+    WaitUntil([&] { return figure.CurrentClip() == "Idle"; });
+    Tap("skill1");
+    Wait(500ms);
+    EXPECT_EQ(figure.CurrentClip(), "Combo2");
     WaitUntil([&] { return figure.CurrentClip() == "Idle"; });
 
     for (const char* name : {"Bốn", "MườiSáuKýTựLiền!", "Cười😀"}) {

@@ -1,5 +1,6 @@
 #include "startup/creation/CreateCharacterController.hpp"
 
+#include "characters/visual/attacks/AttackPlaybacks.hpp"
 #include "core/Units.hpp"
 #include "core/bundles/Animations.hpp"
 #include "core/catalogues/Catalogues.hpp"
@@ -9,6 +10,9 @@
 #include "core/text/TextFormat.hpp"
 #include "net/SendMsgUtils.hpp"
 #include "startup/menu/StartMenuManager.hpp"
+
+#include <array>
+#include <span>
 
 namespace solvarin {
 namespace {
@@ -39,6 +43,33 @@ constexpr std::pair<int, std::string_view> ClassDescriptions[] = {
      "Baby, một sinh vật ký sinh từ hành tinh Plant, là một kẻ thù nguy hiểm với khả năng kiểm soát và biến đổi cơ thể "
      "của các chiến binh khác. Với mục tiêu thống trị vũ trụ, Baby không ngừng tìm cách tăng cường sức mạnh của mình."},
 };
+
+/// What the creation screen plays for a skill that is tried: the figure's clips one after another, and the light
+/// over them.
+struct PreviewClips {
+    std::array<std::string_view, 3> figure;
+    std::string_view light;
+};
+
+/// A class's own clips for its skill of that place in its list, as it plays it in the world.
+PreviewClips PreviewOf(int skill, TypeCharacter type) {
+    switch (skill) {
+        case 1:
+            return {{"Combo1", "Combo2", "Combo3"}, "Combo1"};
+        case 2:
+        case 5: {
+            const auto state = skill == 2 ? StateAnimPlayer::Skill2_1 : StateAnimPlayer::Skill5_1;
+            const std::vector<AnimCreateBullet> playbacks = PlaybacksOf(state, type);
+            if (playbacks.empty()) {
+                return {};
+            }
+            return {{playbacks.back().NameAnim}, playbacks.back().Front};
+        }
+        default:
+            // The skills that raise the character: the light swells round it.
+            return {{skill == 3 ? "Skill3_1" : "Skill4_1"}, "Skill5_2"};
+    }
+}
 
 } // namespace
 
@@ -100,9 +131,20 @@ void CreateCharacterController::SetCharDescrit(int id) {
 }
 
 void CreateCharacterController::Onclick_BtnSkill(int id) {
-    const std::string clip = fmt::format("Skill{}", id + 1);
-    if (CharacterSpine->Play(clip + "_1") || CharacterSpine->Play(clip)) {
-        CharacterSpine->Queue(IdleClip, {.loop = true});
+    const TypeCharacter type{select};
+    const PreviewClips preview = PreviewOf(id + 1, type);
+    if (preview.figure[0].empty() || !CharacterSpine->Play(preview.figure[0])) {
+        return;
+    }
+    for (const std::string_view clip : std::span(preview.figure).subspan(1)) {
+        if (!clip.empty()) {
+            CharacterSpine->Queue(clip);
+        }
+    }
+    CharacterSpine->Queue(IdleClip, {.loop = true});
+    if (PreviewFx) {
+        PreviewFx->SetColor(ClassGlow(type));
+        PreviewFx->Play(preview.light);
     }
 }
 

@@ -35,6 +35,7 @@ private:
 
     int select = 1;
     Bound<RigWidget> CharacterSpine{this, "CharacterSpine"};
+    Bound<RigWidget> PreviewFx{this, "PreviewFx", Presence::Optional};
     Bound<Label> CharacterText{this, "CharacterText"};
     Bound<Image> imgElement{this, "imgElement"};
     Bound<InputField> InputName{this, "InputName"};
