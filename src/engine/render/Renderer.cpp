@@ -48,11 +48,19 @@ void Renderer::Remove(Drawable& drawable) {
 }
 
 void Renderer::Add(SortingGroup& group) {
-    _groups[&group.GetNode()] = &group;
+    Node& node = group.GetNode();
+    if (!node._sortingGroup) {
+        ++_groupCount;
+    }
+    node._sortingGroup = &group;
 }
 
 void Renderer::Remove(SortingGroup& group) {
-    _groups.erase(&group.GetNode());
+    Node& node = group.GetNode();
+    if (node._sortingGroup) {
+        --_groupCount;
+    }
+    node._sortingGroup = nullptr;
 }
 
 void Renderer::RenderFrame() {
@@ -101,9 +109,9 @@ void Renderer::CollectVisible(const Rect& view) {
 
 const SortingGroup* Renderer::GroupOf(const Drawable& drawable) const {
     const SortingGroup* outermost = nullptr;
-    for (const Node* node = &drawable.GetNode(); node && !_groups.empty(); node = node->Parent()) {
-        if (const auto found = _groups.find(node); found != _groups.end()) {
-            outermost = found->second;
+    for (const Node* node = &drawable.GetNode(); node && _groupCount > 0; node = node->Parent()) {
+        if (node->_sortingGroup) {
+            outermost = node->_sortingGroup;
         }
     }
     return outermost;

@@ -6,7 +6,6 @@
 
 #include <memory>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 namespace solvarin {
@@ -75,7 +74,8 @@ private:
     DrawList _list{_atlas};
     std::unique_ptr<RenderDevice> _device;
     std::vector<Drawable*> _drawables;
-    std::unordered_map<const Node*, const SortingGroup*> _groups;
+    /// Those enabled; each is also on its node.
+    std::size_t _groupCount = 0;
     std::vector<Entry> _visible;
     std::vector<Rect> _screens;
     DrawStatistics _statistics;

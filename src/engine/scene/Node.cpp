@@ -218,8 +218,8 @@ void Node::SetPosition(Vec2 position) {
 }
 
 void Node::MarkWorldStale() {
-    // Everything under a stale node is stale already.
-    if (!std::exchange(_worldIsStale, true)) {
+    // Everything under a stale node is stale already: a node works out its transform only after its parent.
+    if (!std::exchange(_worldIsStale, true) && std::exchange(_freshBelow, false)) {
         for (const auto& child : _children) {
             child->MarkWorldStale();
         }
@@ -228,7 +228,12 @@ void Node::MarkWorldStale() {
 
 void Node::RefreshWorld() const {
     const Affine local = Affine::From(_position, _rotation, _scale);
-    _world = _parent ? _parent->WorldTransform() * local : local;
+    if (_parent) {
+        _world = _parent->WorldTransform() * local;
+        _parent->_freshBelow = true;
+    } else {
+        _world = local;
+    }
     _worldIsStale = false;
 }
 

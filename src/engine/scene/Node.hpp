@@ -13,6 +13,8 @@
 
 namespace solvarin {
 
+class SortingGroup;
+
 /// Whether a search looks at nodes that are not active in the hierarchy.
 enum class Search { ActiveOnly, IncludeInactive };
 
@@ -144,6 +146,7 @@ public:
     std::span<const std::unique_ptr<Component>> Components() const { return _components; }
 
 private:
+    friend class Renderer;
     friend class SceneGraph;
     friend class TemplateBuilder;
 
@@ -170,8 +173,14 @@ private:
     void MarkWorldStale();
     void RefreshWorld() const;
 
+    // What every move and every drawing reads comes first, on one line of the processor's cache.
     mutable Affine _world;
     mutable bool _worldIsStale = true;
+    /// Whether a child has worked out its world transform since this node last marked its children stale: if none
+    /// has, they all are stale still, and a move need not visit them.
+    mutable bool _freshBelow = false;
+    Node* _parent = nullptr;
+    std::vector<std::unique_ptr<Node>> _children;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     /// While a template is being built, the components' steps wait until all of it stands.
@@ -184,9 +193,9 @@ private:
     Vec2 _position;
     Vec2 _scale{1, 1};
     float _rotation = 0;
-    Node* _parent = nullptr;
     const Element* _element = nullptr;
-    std::vector<std::unique_ptr<Node>> _children;
+    /// The one that is enabled here, kept by the renderer: it looks for groups on the way up from every drawable.
+    const SortingGroup* _sortingGroup = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
     std::string _name;
     std::string _tag;

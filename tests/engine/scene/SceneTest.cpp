@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <functional>
+
 namespace solvarin {
 namespace {
 
@@ -112,6 +115,35 @@ TEST_F(SceneTest, TransformsComposeThroughMirroredAndFlattenedParents) {
     child.SetPosition({5, 5});
     EXPECT_TRUE(child.LocalPosition().IsFinite());
     EXPECT_THROW(parent.SetParent(&child), std::logic_error);
+}
+
+TEST_F(SceneTest, AMoveReachesEveryNodeUnderItHoweverTheyWereLastRead) {
+    Node& root = Node::Create("root");
+    Node& middle = Node::Create("middle", &root);
+    Node& leaf = Node::Create("leaf", &middle);
+    Node& other = Node::Create("other", &root);
+    leaf.SetLocalPosition({0, 1});
+    other.SetLocalPosition({0, 2});
+    // Each move after a different read: all, only the root, the middle and not the leaf, and none.
+    const auto reads = std::to_array<std::function<void()>>({
+        [&] {
+            (void)leaf.Position();
+            (void)other.Position();
+        },
+        [&] { (void)root.Position(); },
+        [&] { (void)middle.Position(); },
+        [] {},
+    });
+    for (float x = 1; const auto& read : reads) {
+        read();
+        root.SetLocalPosition({x, 0});
+        EXPECT_EQ(leaf.Position(), (Vec2{x, 1})) << "after move " << x;
+        EXPECT_EQ(other.Position(), (Vec2{x, 2})) << "after move " << x;
+        middle.SetParent(&other);
+        EXPECT_EQ(leaf.Position(), (Vec2{x, 3})) << "after move " << x;
+        middle.SetParent(&root);
+        ++x;
+    }
 }
 
 TEST_F(SceneTest, AHeldLoadRestsAtNinetyPercentAndSparesKeptNodes) {
