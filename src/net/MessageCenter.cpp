@@ -5,16 +5,11 @@
 #include "protocol/Codec.hpp"
 #include "protocol/Schema.hpp"
 
-#include <chrono>
-
 namespace solvarin {
 namespace {
 
-/// A server that never stops talking must not stop the frames: what is left waits for the next one.
+/// A server that never stops talking must not stop the frames.
 constexpr int MaxMessagesPerFrame = 10'000;
-constexpr auto MaxHandlingPerFrame = std::chrono::milliseconds(20);
-/// Reading the clock costs more than most handlers.
-constexpr int MessagesBetweenLooksAtTheClock = 16;
 
 } // namespace
 
@@ -31,12 +26,7 @@ std::optional<NetResponse> MessageCenter::Parse(int32_t id, std::string_view pay
 }
 
 void MessageCenter::Drain(SocketManager& source) const {
-    const auto start = std::chrono::steady_clock::now();
     for (int handled = 0; handled < MaxMessagesPerFrame; ++handled) {
-        if (handled % MessagesBetweenLooksAtTheClock == MessagesBetweenLooksAtTheClock - 1 &&
-            std::chrono::steady_clock::now() - start > MaxHandlingPerFrame) {
-            return;
-        }
         const std::optional<NetResponse> message = source.TakeMessage();
         if (!message) {
             return;

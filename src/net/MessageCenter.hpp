@@ -26,8 +26,7 @@ public:
     /// Decodes a payload as the record of `id`; none when it does not decode. Safe on any thread.
     static std::optional<NetResponse> Parse(int32_t id, std::string_view payload);
 
-    /// Handles the waiting messages, as many as 20 ms allow. A handler that throws loses its message and leaves the
-    /// rest for the next frame.
+    /// Handles the waiting messages. A handler that throws loses its message and leaves the rest for the next frame.
     void Drain(SocketManager& source) const;
 
 private:
