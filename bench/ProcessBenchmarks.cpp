@@ -1,10 +1,13 @@
 #include "bench/Benchmarks.hpp"
 #include "bench/Cost.hpp"
+#include "bench/Session.hpp"
 #include "sandbox/Sandbox.hpp"
+#include "tests/support/Crowd.hpp"
 #include "tools/drive/ScratchFolder.hpp"
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -73,6 +76,25 @@ public:
         }
     }
 
+    /// Throws when the program says anything else first, or ends.
+    void AwaitLine(std::string_view expected) const {
+        std::string line;
+        for (char letter = 0; letter != '\n'; line += letter) {
+            if (read(_output, &letter, 1) != 1) {
+                throw std::runtime_error(fmt::format("a program ended before it said \"{}\"", expected));
+            }
+        }
+        if (line != fmt::format("{}\n", expected)) {
+            throw std::runtime_error(fmt::format("a program said \"{}\" where \"{}\" was awaited", line, expected));
+        }
+    }
+
+    /// Whether it says something within `time`.
+    bool SaysWithin(std::chrono::milliseconds time) const {
+        pollfd output{.fd = _output, .events = POLLIN};
+        return poll(&output, 1, static_cast<int>(time.count())) > 0;
+    }
+
     /// The time that its main thread has had a processor.
     double MainThreadMs() const {
         double nanoseconds = 0;
@@ -126,22 +148,32 @@ void FirstFrame(benchmark::State& state) {
     }
 }
 
-/// The crowd's process has its sandbox in it, which counts against the client.
+/// The client plays the crowd in a process of its own, and the sandbox that feeds it is in this one, so that the
+/// client's memory alone is counted.
 void PeakMemory(benchmark::State& state, Effort effort) {
     const ScratchFolder folder;
-    Words playCrowd{Beside("solvarin-bench"), std::string(PlayCrowdOption)};
-    if (effort.isBrief) {
-        playCrowd.emplace_back("--brief");
-    }
     for (auto _ : state) {
         const Cost before = Cost::SoFar();
         const Process bare({Beside("solvarin-bare-window")}, {Probe()});
         bare.AwaitOutput();
-        const Process crowd(playCrowd, {"TMPDIR=" + folder.Path().string()});
-        crowd.AwaitOutput();
+
+        sandbox::Sandbox server({});
+        Words playCrowd{Beside("solvarin-bench"), std::string(PlayCrowdAgainstOption), server.AccountUrl(),
+                        server.BundleUrl()};
+        if (effort.isBrief) {
+            playCrowd.emplace_back("--brief");
+        }
+        const Process client(playCrowd, {"TMPDIR=" + folder.Path().string()});
+        client.AwaitLine(CrowdReady);
+        Crowd crowd(server);
+        while (!client.SaysWithin(Session::FrameTime)) {
+            crowd.Feed();
+        }
+        client.AwaitLine(CrowdPlayed);
+
         state.counters["bare_MiB"] = bare.PeakResidentMiB();
-        state.counters["crowd_MiB"] = crowd.PeakResidentMiB();
-        state.counters["above_bare_MiB"] = crowd.PeakResidentMiB() - bare.PeakResidentMiB();
+        state.counters["crowd_MiB"] = client.PeakResidentMiB();
+        state.counters["above_bare_MiB"] = client.PeakResidentMiB() - bare.PeakResidentMiB();
         state.SetIterationTime((Cost::SoFar() - before).wallMs / 1000);
     }
 }

@@ -5,6 +5,7 @@
 #include "combat/effects/EffectsManager.hpp"
 #include "combat/effects/TextUp.hpp"
 #include "combat/projectiles/BulletSkill.hpp"
+#include "engine/Engine.hpp"
 #include "engine/render/Camera.hpp"
 #include "protocol/records/CombatRecords.hpp"
 #include "protocol/records/MovementRecords.hpp"
@@ -69,12 +70,8 @@ OtherCharacterPB Stranger(int index, std::int32_t type, std::int32_t x) {
             .idBangTen = oneInTen(7, 40001)};
 }
 
-/// Where the client shows a player, in the server's units. It stands in for that player's own client.
-sandbox::Spot SpotOf(std::int64_t playerId) {
-    const Node* body = Game().Players().GetTransformPlayer(playerId);
-    const Vec2 spot = body ? UtilityCode::EncodeVector2Server(body->Position()) : Vec2{Middle, Floor};
-    return {static_cast<std::int32_t>(spot.x), static_cast<std::int32_t>(spot.y)};
-}
+/// A character's run, in the server's units a second.
+constexpr std::int32_t RunSpeed = 700;
 
 bool IsOnScreen(const Drawable* drawable) {
     return drawable && drawable->IsRunning() && drawable->WorldBounds().Overlaps(VisibleWorld());
@@ -121,19 +118,34 @@ Crowd::Crowd(sandbox::Sandbox& server, int size)
             const Class& own = Classes[index % std::ssize(Classes)];
             const auto record = Stranger(index, own.type, Spread(index * Stride % players, players, RunnersReach));
             me.Send(CMDClient::PLAYER_JOIN_ROOM, record);
-            _runners.push_back({.id = record.Id, .skill = own.rangedSkill, .runsLeft = index % 2 == 0});
+            _runners.push_back(
+                {.id = record.Id, .skill = own.rangedSkill, .runsLeft = index % 2 == 0, .reckonedX = record.Cx});
         }
     });
 }
 
+sandbox::Spot Crowd::SpotOf(const Runner& runner) {
+    if (!Engine::Exists()) {
+        return {runner.reckonedX, Floor};
+    }
+    const Node* body = Game().Players().GetTransformPlayer(runner.id);
+    const Vec2 spot = body ? UtilityCode::EncodeVector2Server(body->Position()) : Vec2{Middle, Floor};
+    return {static_cast<std::int32_t>(spot.x), static_cast<std::int32_t>(spot.y)};
+}
+
 int Crowd::Feed() {
+    if (!Engine::Exists()) {
+        for (Runner& runner : _runners) {
+            runner.reckonedX += (runner.runsLeft ? -RunSpeed : RunSpeed) / FeedsPerSecond;
+        }
+    }
     return _server.Run([this](sandbox::Game& game) {
         sandbox::Session& me = *game.Players().front();
         int sent = _steering.ForThoseDue(_runners, [&](Runner& runner) { Steer(me, runner); });
         sent += _shots.ForThoseDue(_runners, [&](const Runner& runner) { Shoot(me, runner); });
         sent += _hits.ForThoseDue(_runners, [&](const Runner& runner) { Hit(me, runner); });
         sent += _corrections.ForThoseDue(_runners, [&](const Runner& runner) {
-            const sandbox::Spot spot = SpotOf(runner.id);
+            const sandbox::Spot spot = SpotOf(runner);
             me.Send(CMDClient::POSITION_IDLE, {.playerId = runner.id, .Cx = spot.x, .Cy = spot.y});
         });
         return sent;
@@ -141,7 +153,7 @@ int Crowd::Feed() {
 }
 
 void Crowd::Steer(sandbox::Session& me, Runner& runner) {
-    if (const std::int32_t offset = SpotOf(runner.id).x - Middle; std::abs(offset) > RunnersReach) {
+    if (const std::int32_t offset = SpotOf(runner).x - Middle; std::abs(offset) > RunnersReach) {
         runner.runsLeft = offset > 0;
     }
     const bool jumps = ++_turn % TurnsBetweenJumps == 0;
@@ -165,7 +177,7 @@ void Crowd::Hit(sandbox::Session& me, const Runner& runner) {
 
 std::int32_t Crowd::DistantMonster(const Runner& runner) {
     const std::size_t half = _monsters.size() / 2;
-    return _monsters[(SpotOf(runner.id).x < Middle ? half : 0) + ++_turn % half];
+    return _monsters[(SpotOf(runner).x < Middle ? half : 0) + ++_turn % half];
 }
 
 Crowd::Census Crowd::TakeCensus() {

@@ -11,6 +11,7 @@ namespace solvarin {
 namespace sandbox {
 class Sandbox;
 class Session;
+struct Spot;
 } // namespace sandbox
 
 /// The busiest scene that the client is made for, all of it on one screen of the first village: 100 other players who
@@ -33,6 +34,8 @@ public:
     static constexpr int FeedsPerSecond = 50;
 
     /// Gathers round the one player of the sandbox, who stands in the first village. `size` multiplies every count.
+    /// It steers the runners by where the client shows them, or, with the client in another process, by where they
+    /// should have run to.
     explicit Crowd(sandbox::Sandbox& server, int size = 1);
 
     /// Sends the messages of one frame, and returns how many they were.
@@ -49,6 +52,8 @@ private:
         bool runsLeft = false;
         /// At the last census and the one before.
         std::array<Vec2, 2> lastCounted;
+        /// Where it should be by now, in the server's units, for want of a client to ask.
+        std::int32_t reckonedX = 0;
     };
 
     /// Hands out the runners in turn, so many in a second.
@@ -65,6 +70,8 @@ private:
         std::size_t _next = 0;
     };
 
+    /// Where the client shows the runner, in the server's units. It stands in for that player's own client.
+    static sandbox::Spot SpotOf(const Runner& runner);
     void Steer(sandbox::Session& me, Runner& runner);
     void Shoot(sandbox::Session& me, const Runner& runner);
     void Hit(sandbox::Session& me, const Runner& runner);
