@@ -2,8 +2,10 @@
 #include "characters/motion/PlayerHandler.hpp"
 #include "core/SettingManager.hpp"
 #include "core/items/ItemType.hpp"
+#include "core/notices/CanvasNotice.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/widgets/UiSystem.hpp"
+#include "engine/widgets/controls/Button.hpp"
 #include "items/model/MyInventory.hpp"
 #include "protocol/records/ChatRecords.hpp"
 #include "sandbox/Sandbox.hpp"
@@ -351,6 +353,24 @@ TEST_F(FirstMinutesJourney, TheTutorialWaitsUntilTheSecondPasswordIsAnswered) {
     Tap("SetPassLv2/btnTuChoi");
     WaitFor(Text("Chào mừng con tới Làng Tre Xanh!"));
     EXPECT_TRUE(tutorial.IsRunning());
+}
+
+TEST_F(FirstMinutesJourney, AToastStandsClearOfTheButtonsOfTheHud) {
+    TutorialController::Instance().Skip();
+    CanvasNotice::Instance()->ShowTextNotice("Bạn không đủ kim cương");
+    Node& toast = WaitFor("textNoticeObj");
+    Wait(800ms);
+    UiSystem& ui = Service<UiSystem>();
+    const std::optional<Rect> shown = ui.VisibleRect(toast);
+    ASSERT_TRUE(shown);
+    std::size_t buttons = 0;
+    for (Button* button : WaitFor("PanelBtnFunction").GetComponentsInChildren<Button>()) {
+        if (const std::optional<Rect> rect = ui.VisibleRect(button->GetNode())) {
+            ++buttons;
+            EXPECT_FALSE(shown->Overlaps(*rect)) << button->GetNode().Name();
+        }
+    }
+    EXPECT_GT(buttons, 6u);
 }
 
 TEST_F(FirstMinutesJourney, ALiftedControlOnlyAPressMovesOnAndGoesBackToItsPlace) {
