@@ -1,4 +1,5 @@
 #include "core/Config.hpp"
+#include "core/catalogues/Recycling.hpp"
 #include "core/items/EquipInfo.hpp"
 #include "core/items/ItemInfo.hpp"
 #include "core/items/ItemType.hpp"
@@ -138,13 +139,25 @@ void RemakeForDisciple(Session& session, const PBLong& request) {
              Enum_AddNewItems::SU_DUNG_VAT_PHAM_MO);
 }
 
+/// A piece from +8 pays the forge's silver for its level and stars; a lesser one two stones, an aura its fragments.
 void Recycle(Session& session, const PBLong& request) {
     constexpr GeneralItemPB AuraFragments{ItemId(ItemType::MANH_HAO_QUANG), 100};
     constexpr GeneralItemPB Stones{ItemId(ItemType::DA_CUONG_HOA), 2};
-    if (const EquipPB* piece = Bag::RequireEquipment(session, request.Value, ItemState::TUI_DO)) {
-        Exchange(session, *piece, TypeEquip{piece->Type} == TypeEquip::Aura ? AuraFragments : Stones,
-                 Enum_AddNewItems::TAI_CHE);
+    const EquipPB* piece = Bag::RequireEquipment(session, request.Value, ItemState::TUI_DO);
+    if (!piece) {
+        return;
     }
+    const auto reward = Recycling::RewardOf({.equipment = true,
+                                             .infoId = piece->infoId,
+                                             .quality = RowOf(session.game, *piece).quality,
+                                             .level = piece->Level,
+                                             .star = piece->Star});
+    GeneralItemPB gain = TypeEquip{piece->Type} == TypeEquip::Aura ? AuraFragments : Stones;
+    if (reward && reward->itemId == Recycling::Silver) {
+        gain = {Recycling::Silver, reward->count};
+    }
+    Exchange(session, *piece, gain, Enum_AddNewItems::TAI_CHE);
+    session.Send(CMDClient::TAI_CHE_SUCCESS, {"Tái chế thành công"});
 }
 
 void Sell(Session& session, const PBLong& request) {

@@ -1,6 +1,8 @@
 #include "core/Config.hpp"
 #include "core/catalogues/ForgeTables.hpp"
+#include "core/catalogues/Recycling.hpp"
 #include "core/items/EquipInfo.hpp"
+#include "core/items/ItemInfo.hpp"
 #include "core/items/ItemType.hpp"
 #include "protocol/records/ForgeRecords.hpp"
 #include "sandbox/world/Bag.hpp"
@@ -23,6 +25,9 @@ constexpr int32_t BreakthroughMaxLevel = 20;
 constexpr int32_t BreakthroughFromLevel = 16;
 constexpr int32_t TransferFromLevel = 8;
 constexpr int64_t WholeChance = 100'000; ///< Catalogue rates are thousandths of a percent.
+
+/// An accessory that fails from these levels, on its way to 4, 8 or 10, is lost.
+constexpr int32_t RiskyAccessoryLevels[] = {3, 7, 9};
 
 /// The divine stats that a breakthrough rolls: a kind and a value for each of two lines.
 constexpr int32_t DivineKinds = 6;
@@ -185,11 +190,15 @@ void UpgradeAccessory(Session& session, const PBLongBoolInt& wish) {
     Pay(session, costs);
     const bool lucky =
         EntryAt(Config::RateCoMayManLevelNangCap, piece->Level) == Clover && Spend(session, wish.Value2, Clover);
-    const bool success = Succeeds(session, static_cast<int64_t>(row->rate), lucky);
-    if (success) {
+    if (Succeeds(session, static_cast<int64_t>(row->rate), lucky)) {
         ++piece->Level;
+        return session.Send(CMDClient::OTHER_UPGRADE, {.Success = true, .Equip = *piece});
     }
-    session.Send(CMDClient::OTHER_UPGRADE, {.Success = success, .Equip = *piece});
+    if (std::ranges::find(RiskyAccessoryLevels, piece->Level) != std::end(RiskyAccessoryLevels)) {
+        Bag::RemoveEquipment(session, piece->Id);
+        return session.Send(CMDClient::OTHER_UPGRADE, {.Success = false});
+    }
+    session.Send(CMDClient::OTHER_UPGRADE, {.Success = false, .Equip = *piece});
 }
 
 /// The enhancement and the stars of the old piece pass to the new one, which must be untouched; the old one is left
@@ -206,8 +215,10 @@ void Transfer(Session& session, const PBLongLong& wish) {
     if (target->Level != 0 || target->Star != 0) {
         return session.Notice("Trang bị phải là trang bị nguyên bản!");
     }
-    const auto ticket = static_cast<int32_t>(
-        EntryAt(Config::VeChuyenHoareq, std::min<int32_t>(source->Level, Config::VeChuyenHoareq.size() - 1)));
+    const auto ticket = static_cast<int32_t>(EntryAt(Config::VeChuyenHoareq, source->Level));
+    if (ticket == 0) {
+        return session.Notice("Không có vé chuyển hóa cho cấp này");
+    }
     if (!Bag::Take(session.game, session.Me(), ticket, 1)) {
         return;
     }
@@ -244,11 +255,87 @@ void BreakThrough(Session& session, const EquipUpgradePB& wish) {
     session.Send(CMDClient::OTHER_UPGRADE, {.Success = true, .Equip = *piece});
 }
 
+/// A gem from the bag goes into the piece's next free socket, for the price of that socket.
+void Inlay(Session& session, const PBIntLongLong& wish) {
+    EquipPB* piece = Bag::RequireEquipment(session, wish.Value2, ItemState::TUI_DO);
+    EquipPB* gem = Bag::RequireEquipment(session, wish.Value3, ItemState::TUI_DO);
+    if (!piece || !gem || piece == gem) {
+        return;
+    }
+    if (TypeEquip{gem->Type} != TypeEquip::NGOC_KHAM) {
+        return session.Notice("Không có ngọc để khảm");
+    }
+    const auto set = static_cast<int32_t>(piece->listNgocKhams.size());
+    if (set >= piece->Star || static_cast<std::size_t>(set) >= Config::XuKhamNgocRate.size()) {
+        return session.Notice("Trang bị không còn ô trống để khảm");
+    }
+    const std::initializer_list<std::pair<int32_t, int64_t>> costs{
+        {CurrencyOf(wish.Value1), Config::XuKhamNgocRate[static_cast<std::size_t>(set)]},
+        {Currency::Diamond, Config::KcKhamNgocRate[static_cast<std::size_t>(set)]}};
+    if (!Affords(session, costs)) {
+        return;
+    }
+    Pay(session, costs);
+    const int64_t gemId = gem->Id;
+    Bag::MoveEquipment(session, *gem, ItemState::NGOC_KHAM_DA_SU_DUNG);
+    piece = Bag::FindEquipment(session.Me(), wish.Value2);
+    piece->listNgocKhams.push_back(gemId);
+    session.Send(CMDClient::ATTACH_DA_QUY_TO_EQUIP, {.equipId = piece->Id, .listNgocKhams = piece->listNgocKhams});
+}
+
+/// Every gem of the piece goes back to the bag, for nothing.
+void TakeGemsOut(Session& session, const PBLong& wish) {
+    EquipPB* piece = Bag::RequireEquipment(session, wish.Value, ItemState::TUI_DO);
+    if (!piece || piece->listNgocKhams.empty()) {
+        return;
+    }
+    const std::vector<int64_t> gems = std::exchange(piece->listNgocKhams, {});
+    for (const int64_t id : gems) {
+        if (EquipPB* gem = Bag::FindEquipment(session.Me(), id)) {
+            Bag::MoveEquipment(session, *gem, ItemState::TUI_DO);
+        }
+    }
+    session.Send(CMDClient::REMOVE_DA_QUY_FROM_EQUIP, {wish.Value});
+}
+
+/// Seven orbs of a kind make one of a star less; a one-star orb makes nothing.
+void MergeOrbs(Session& session, const PBIntInt& wish) {
+    constexpr int32_t OrbsPerMerge = 7;
+    const bool orb = (wish.Key > 259 && wish.Key <= 265) || (wish.Key > 311 && wish.Key <= 317);
+    if (!orb || wish.Value <= 0 || wish.Value % OrbsPerMerge != 0) {
+        return session.Notice("Không thể ghép");
+    }
+    if (!Bag::Take(session.game, session.Me(), wish.Key, wish.Value)) {
+        return;
+    }
+    Bag::Give(session.game, session.Me(), {{wish.Key - 1, wish.Value / OrbsPerMerge}}, Enum_AddNewItems::MERGE_SVO);
+    session.Send(CMDClient::TAI_CHE_SUCCESS, {"Ghép thành công"});
+}
+
+/// The reward of the forge's preview, paid.
+void PayRecycling(Session& session, const Recycling::Input& input) {
+    if (const auto reward = Recycling::RewardOf(input); reward && reward->count > 0) {
+        Bag::Give(session.game, session.Me(), {{reward->itemId, reward->count}}, Enum_AddNewItems::TAI_CHE);
+    }
+    session.Send(CMDClient::TAI_CHE_SUCCESS, {"Tái chế thành công"});
+}
+
+void RecycleItems(Session& session, const PBIntInt& wish) {
+    if (!session.game.catalogues.Find("tai_che_info", &TaiCheInfoJson::itemType, int64_t{wish.Key})) {
+        return session.Notice("Vật phẩm này không thể tái chế");
+    }
+    if (wish.Value <= 0 || !Bag::Take(session.game, session.Me(), wish.Key, wish.Value)) {
+        return;
+    }
+    const ItemInfo* row = session.game.catalogues.Find("item_info", &ItemInfo::id, wish.Key);
+    PayRecycling(session, {.infoId = wish.Key, .quality = row ? row->quality : 0, .count = wish.Value});
+}
+
 /// Enough of each to try every operation more than once, both ways.
 void GiveForgeSupplies(Game& game, Character& character) {
     constexpr int32_t ProtectionB = 67, ProtectionA = 68;
     constexpr int32_t BasicTicket = 241;
-    constexpr int32_t Ring = 6001, Jewel = 8001, Gloves = 7001, Cape = 9001;
+    constexpr int32_t Ring = 6001, Jewel = 8001, Armour = 4001, Ruby = 14001, TwoStarOrb = 260;
     constexpr std::pair<int32_t, int64_t> Supplies[] = {
         {EnhancementStone, 300}, {Crystal, 300},   {DivineStone, 60}, {RefiningStone, 100},
         {ProtectionB, 3},        {ProtectionA, 2}, {Clover, 10},      {BasicTicket, 2},
@@ -264,10 +351,11 @@ void GiveForgeSupplies(Game& game, Character& character) {
         }
     };
     give(Ring, 9, 1);
-    give(Ring, 0, 0);
+    give(Armour, 0, 0);
     give(Jewel, 16, 3);
-    give(Gloves, 0, 0);
-    give(Cape, 2, 0);
+    give(Ruby, 0, 0);
+    give(Ruby, 0, 0);
+    character.bag.Resources[TwoStarOrb] += 20;
 }
 
 } // namespace
@@ -278,6 +366,10 @@ void AddForgeRules(Rules& rules) {
     rules.On(Request::OtherUpgrade, UpgradeAccessory);
     rules.On(Request::ChuyenHoa, Transfer);
     rules.On(Request::DotPhaEquip, BreakThrough);
+    rules.On(Request::AttachDaQuyToEquip, Inlay);
+    rules.On(Request::RemoveDaQuyFromEquip, TakeGemsOut);
+    rules.On(Request::MergeSvo, MergeOrbs);
+    rules.On(Request::TaiCheItem, RecycleItems);
     rules.onNewCharacter.push_back(GiveForgeSupplies);
 }
 

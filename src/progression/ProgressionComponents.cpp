@@ -10,7 +10,15 @@
 #include "progression/disciples/TabUeTho.hpp"
 #include "progression/disciples/UeThoBoiDuong.hpp"
 #include "progression/forge/PopupCuongHoa.hpp"
+#include "progression/forge/SocketStrip.hpp"
+#include "progression/forge/TabChuyenHoa.hpp"
 #include "progression/forge/TabCuongHoa.hpp"
+#include "progression/forge/TabDotPha.hpp"
+#include "progression/forge/TabDucLo.hpp"
+#include "progression/forge/TabGhepNgoc.hpp"
+#include "progression/forge/TabKhamNgoc.hpp"
+#include "progression/forge/TabNangCap.hpp"
+#include "progression/forge/TabTaiChe.hpp"
 #include "progression/potential/PopupUpgradeTiemNang.hpp"
 #include "progression/potential/UiTiemNang.hpp"
 #include "progression/skills/PopupGanSkill.hpp"
@@ -23,6 +31,14 @@ void RegisterProgressionComponents(ComponentRegistry& registry) {
     RegisterScreen<PopupCharacter>(registry);
     RegisterScreen<PopupCuongHoa>(registry);
     RegisterScreen<TabCuongHoa>(registry);
+    RegisterScreen<TabDucLo>(registry);
+    RegisterScreen<TabNangCap>(registry);
+    RegisterScreen<TabChuyenHoa>(registry);
+    RegisterScreen<TabDotPha>(registry);
+    RegisterScreen<TabKhamNgoc>(registry);
+    RegisterScreen<TabGhepNgoc>(registry);
+    RegisterScreen<TabTaiChe>(registry);
+    registry.Add<SocketStrip>("SocketStrip");
     RegisterScreen<TabNhanVat>(registry);
     RegisterScreen<TabTinhNang>(registry);
     RegisterScreen<UiCaiDat>(registry);

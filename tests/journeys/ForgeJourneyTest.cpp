@@ -1,3 +1,4 @@
+#include "core/text/NumberFormat.hpp"
 #include "items/model/MyInventory.hpp"
 #include "progression/forge/PopupCuongHoa.hpp"
 #include "progression/forge/TabCuongHoa.hpp"
@@ -16,8 +17,11 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr std::int32_t TrainingHat = 2001, Jewel = 8001, Gloves = 7001;
-constexpr std::int32_t Crystal = 9, EnhancementStone = 11, ProtectionB = 67, ProtectionA = 68, Clover = 70;
+constexpr std::int32_t Sword = 1001, TrainingHat = 2001, Trousers = 3001, Armour = 4001, Shoes = 5001, Ring = 6001;
+constexpr std::int32_t Gloves = 7001, Jewel = 8001, Cape = 9001, Mount = 12001;
+constexpr std::int32_t Crystal = 9, EnhancementStone = 11, DivineStone = 12, ProtectionB = 67, ProtectionA = 68;
+constexpr std::int32_t Clover = 70, BasicTicket = 241, TicketA = 64, Ruby = 14001, Book = 502, OtherBook = 504;
+constexpr std::int32_t OneStarOrb = 259, TwoStarOrb = 260, ThreeStarOrb = 261;
 
 /// The forge, played by taps against the sandbox's rules.
 class ForgeJourney : public Journey {
@@ -79,10 +83,15 @@ protected:
         node.SetName(name);
     }
 
-    void PutIn(std::int32_t infoId) {
+    /// Through the item's popup; `count` answers the tab's question of how many.
+    void PutIn(std::int32_t infoId, const char* count = nullptr) {
         WaitUntil([=] { return Cell(infoId) != nullptr; }, "the item in the grid");
         TapSlot(*Cell(infoId));
         Tap(Text("Đặt Vào"));
+        if (count) {
+            Type("inputFieldYesNo", count);
+            Tap("InputFieldyesBtn");
+        }
         Wait(100ms);
     }
 
@@ -108,11 +117,21 @@ struct BenchRow {
     std::int32_t takes;   ///< A catalogue id that the tab accepts alone.
     std::int32_t refuses; ///< One that it offers and refuses.
     std::string_view refusal;
-    const char* action; ///< The button that sends.
+    const char* action;          ///< The button that sends.
+    std::int32_t another;        ///< A second piece that the tab takes alone; 0 for none.
+    const char* count = nullptr; ///< What to answer when the tab asks how many.
 };
 
+// Each row's first piece leaves the bag on the way, so no later row uses it.
 const BenchRow Benches[] = {
-    {"Cường hóa", TrainingHat, Jewel, "Trang bị đã đạt cấp tối đa", "btnUpgrade"},
+    {"Cường hóa", TrainingHat, Jewel, "Trang bị đã đạt cấp tối đa", "btnUpgrade", Gloves},
+    {"Nâng sao", Trousers, Clover, "Bạn cần đặt trang bị nâng cấp vào trước", "btnUpgrade", Shoes},
+    {"Chuyển hóa", Sword, Gloves, "Trang bị cần có cấp độ cường hoá cao hơn +7", "btnUpgrade", Ring},
+    {"Khảm ngọc", Ring, Ruby, "Chưa có trang bị nào được đặt vào", "btnKham", Jewel},
+    {"Đột phá", Jewel, 0, "", "btnUpgrade", 0},
+    {"Tái chế", Book, 0, "", "btnTaiChe", OtherBook},
+    {"Ghép Solvarin", TwoStarOrb, OneStarOrb, "Không thể thực hiện với Solvarin 1 sao!", "btnTaiChe", 0, "7"},
+    {"Nâng cấp", Cape, Clover, "Bạn cần đặt trang bị nâng cấp vào trước", "btnUpgrade", Mount},
 };
 
 TEST_F(ForgeJourney, EveryTabPutsInTakesOutFollowsTheBagRefusesAndRests) {
@@ -132,33 +151,45 @@ TEST_F(ForgeJourney, EveryTabPutsInTakesOutFollowsTheBagRefusesAndRests) {
         Wait(1100ms);
         EXPECT_FALSE(resting());
 
-        // Put in: the piece leaves the grid for the tab.
+        // Put in: what the tab holds leaves the grid.
         const std::int64_t id = InBag(bench.takes).Id();
-        PutIn(bench.takes);
+        const std::int64_t before = GridCount(bench.takes);
+        PutIn(bench.takes, bench.count);
         ASSERT_NE(Held(bench.takes), nullptr);
         EXPECT_EQ(tab.GetEquipSlotId(), id);
-        EXPECT_EQ(Cell(bench.takes), nullptr);
+        EXPECT_EQ(GridCount(bench.takes), before - Held(bench.takes)->valueCount);
 
         // Take out: back to the grid.
         TakeOut(bench.takes);
         EXPECT_EQ(tab.GetEquipSlotId(), 0);
-        EXPECT_NE(Cell(bench.takes), nullptr);
+        EXPECT_EQ(GridCount(bench.takes), before);
 
         // Refusal: a toast, and nothing moves.
-        PutIn(bench.refuses);
-        DismissToast(bench.refusal);
-        EXPECT_EQ(tab.GetEquipSlotId(), 0);
-        EXPECT_NE(Cell(bench.refuses), nullptr);
+        if (bench.refuses != 0) {
+            PutIn(bench.refuses);
+            DismissToast(bench.refusal);
+            EXPECT_EQ(tab.GetEquipSlotId(), 0);
+            EXPECT_NE(Cell(bench.refuses), nullptr);
+        }
 
         // Update: a piece that leaves the bag leaves the tab; the next one stays through later updates.
-        PutIn(bench.takes);
-        OnServer([&](sandbox::Session& me) { sandbox::Bag::RemoveEquipment(me, id); });
+        PutIn(bench.takes, bench.count);
+        const bool piece = InBag(bench.takes).EquipData != nullptr;
+        OnServer([&](sandbox::Session& me) {
+            if (piece) {
+                sandbox::Bag::RemoveEquipment(me, id);
+            } else {
+                sandbox::Bag::Take(me.game, me.Me(), bench.takes, sandbox::Bag::Count(me.Me(), bench.takes));
+            }
+        });
         EXPECT_EQ(tab.GetEquipSlotId(), 0);
         EXPECT_EQ(Cell(bench.takes), nullptr);
-        PutIn(Gloves);
-        OnServer([](sandbox::Session& me) { sandbox::Bag::Give(me.game, me.Me(), {{Crystal, 1}}, {}); });
-        EXPECT_EQ(tab.GetEquipSlotId(), InBag(Gloves).Id());
-        TakeOut(Gloves);
+        if (bench.another != 0) {
+            PutIn(bench.another);
+            OnServer([](sandbox::Session& me) { sandbox::Bag::Give(me.game, me.Me(), {{Crystal, 1}}, {}); });
+            EXPECT_EQ(tab.GetEquipSlotId(), InBag(bench.another).Id());
+            TakeOut(bench.another);
+        }
     }
 }
 
@@ -219,6 +250,211 @@ TEST_F(ForgeJourney, EnhancesWithAStoneAndACloverAndShowsTheNewLevel) {
     // A piece at its highest level is refused.
     PutIn(Jewel);
     DismissToast("Trang bị đã đạt cấp tối đa");
+}
+
+TEST_F(ForgeJourney, AddsAStarWithACloverAndRefusesWithoutCrystals) {
+    Tap(Text("Nâng sao"));
+    const std::int64_t crystals = Inventory().LaySoLuongVatPham(Crystal);
+    const std::int64_t silver = Inventory().LaySoLuongVatPham(1);
+    PutIn(Trousers);
+    EXPECT_EQ(TextOf("EquipLevelTitle"), "Đục lỗ trang bị: 0 Sao");
+    EXPECT_EQ(TextOf("rate"), "80%");
+    EXPECT_EQ(TextOf("ryoReq"), "2,000");
+    EXPECT_EQ(TextOf("textTitleXuRyo"), " Tiêu hao Bạc:");
+    Tap("ToggleRyo");
+    EXPECT_EQ(TextOf("textTitleXuRyo"), " Tiêu hao Vàng:");
+    Tap("ToggleXu");
+    // Twice 80 % shows as a certainty, and is one for the sandbox.
+    PutIn(Clover);
+    EXPECT_EQ(TextOf("rate"), "100%");
+
+    Wait(1100ms);
+    Server().ForgetRequests();
+    Tap("btnUpgrade");
+    DismissToast("Nâng cấp thành công!");
+    WaitUntil([this] { return TextOf("EquipLevelTitle") == "Đục lỗ trang bị: 1 Sao"; }, "the new star");
+    // Written by hand: the piece, a clover and silver.
+    const std::int64_t trousers = InBag(Trousers).Id();
+    ASSERT_LT(trousers, 1 << 21);
+    std::string expected("\x08", 1);
+    for (std::int64_t rest = trousers; rest > 0; rest >>= 7) {
+        expected += static_cast<char>((rest & 0x7f) | (rest > 0x7f ? 0x80 : 0));
+    }
+    expected += std::string("\x10\x01\x18\x01", 4);
+    EXPECT_EQ(Server().RequestBodies(Request::EquipUpStar), std::vector<std::string>{expected});
+    EXPECT_EQ(InBag(Trousers).Star(), 1);
+    EXPECT_EQ(Inventory().LaySoLuongVatPham(Crystal), crystals - 5);
+    EXPECT_EQ(Inventory().LaySoLuongVatPham(1), silver - 2000);
+    EXPECT_EQ(TextOf("ryoReq"), "4,000");
+
+    OnServer([](sandbox::Session& me) {
+        sandbox::Bag::Take(me.game, me.Me(), Crystal, sandbox::Bag::Count(me.Me(), Crystal));
+    });
+    EXPECT_THAT(TextOf("PhaLeReq"), HasSubstr("0/10"));
+    Wait(1100ms);
+    Tap("btnUpgrade");
+    DismissToast("Không đủ nguyên vật liệu để cường hóa");
+}
+
+TEST_F(ForgeJourney, BreaksThroughAboveFifteenAndThenRollsTheStatsAgain) {
+    Tap(Text("Đột phá"));
+    Wait(1100ms);
+    Tap("btnUpgrade");
+    DismissToast("Không có trang bị để cường hóa");
+    EXPECT_EQ(Cell(Ring), nullptr) << "only pieces above +15 are offered";
+    PutIn(Jewel);
+    EXPECT_EQ(TextOf("btnLabel"), "Đột phá");
+    EXPECT_EQ(TextOf("rate"), "50%");
+    EXPECT_EQ(TextOf("ryoReq"), "10,000");
+    // Enough stones to try until it works.
+    OnServer([](sandbox::Session& me) { sandbox::Bag::Give(me.game, me.Me(), {{DivineStone, 400}}, {}); });
+    for (int attempt = 0; attempt < 20 && TextOf("btnLabel") == "Đột phá"; ++attempt) {
+        Wait(1100ms);
+        Tap("btnUpgrade");
+        Wait(300ms);
+    }
+    EXPECT_EQ(TextOf("btnLabel"), "Làm mới chỉ số");
+    EXPECT_FALSE(Shows("rate"));
+    EXPECT_FALSE(InBag(Jewel).EquipData->propsThanThanh.empty());
+
+    // Broken through, the piece goes on to +20.
+    Tap(Text("Cường hóa"));
+    PutIn(Jewel);
+    EXPECT_EQ(TextOf("EquipLevelTitle"), "Cấp cường hoá: +16");
+}
+
+TEST_F(ForgeJourney, UpgradesAnAccessoryAndWarnsBeforeTheLevelsThatLoseIt) {
+    Tap(Text("Nâng cấp"));
+    EXPECT_EQ(Cell(TrainingHat), nullptr) << "only accessories and clovers are offered";
+    PutIn(Cape);
+    EXPECT_EQ(TextOf("EquipLevelTitle"), "Cấp nâng cấp: +0");
+    EXPECT_THAT(TextOf("TinhThachReq"), HasSubstr("/4"));
+    EXPECT_EQ(TextOf("ryoReq"), "1,000");
+    PutIn(Clover);
+    EXPECT_EQ(TextOf("rate"), "100%");
+    Wait(1100ms);
+    Tap("btnUpgrade");
+    DismissToast("Nâng cấp thành công!");
+    WaitUntil([this] { return TextOf("EquipLevelTitle") == "Cấp nâng cấp: +1"; }, "the new level");
+
+    // At +3 the clover is not allowed, and a failure would cost the cape: the player is asked first.
+    const std::int64_t cape = InBag(Cape).Id();
+    OnServer([&](sandbox::Session& me) {
+        EquipPB& piece = *sandbox::Bag::FindEquipment(me.Me(), cape);
+        piece.Level = 3;
+        me.Send(CMDClient::UPDATE_EQUIP, piece);
+    });
+    DismissToast("Không được sử dụng cỏ may mắn ở mốc nâng cấp này");
+    EXPECT_EQ(TextOf("EquipLevelTitle"), "Cấp nâng cấp: +3");
+    EXPECT_EQ(Held(Clover), nullptr);
+    Wait(1100ms);
+    Server().ForgetRequests();
+    Tap("btnUpgrade");
+    WaitFor(Text("Nâng cấp thất bại ở mốc 4, 8 và 10 sẽ mất trang bị. Bạn có muốn tiếp tục?"));
+    Tap(Text("Từ chối"));
+    EXPECT_TRUE(Server().RequestBodies(Request::OtherUpgrade).empty());
+}
+
+TEST_F(ForgeJourney, TransfersTheLevelToAnUntouchedPieceForATicket) {
+    Tap(Text("Chuyển hóa"));
+    Wait(1100ms);
+    Tap("btnUpgrade");
+    DismissToast("Không có trang bị để chuyển hóa");
+    const std::int64_t ring = InBag(Ring).Id(), armour = InBag(Armour).Id();
+    PutIn(Ring);
+    EXPECT_EQ(TextOf("VeChuyenReq"), "2/1");
+    PutIn(Sword);
+    DismissToast("Trang bị phải là trang bị nguyên bản!");
+    PutIn(Armour);
+    Wait(1100ms);
+    Tap("btnUpgrade");
+    WaitUntil([&] { return Inventory().GetEquipData(armour)->level == 9; }, "the level passed on");
+    EXPECT_EQ(Inventory().GetEquipData(ring)->level, 0);
+    EXPECT_EQ(Inventory().LaySoLuongVatPham(BasicTicket), 1);
+    EXPECT_EQ(Forge().CurrentTab()->GetEquipSlotId(), 0);
+    EXPECT_NE(Cell(Ring), nullptr);
+    EXPECT_NE(Cell(Armour), nullptr);
+}
+
+TEST_F(ForgeJourney, InlaysAGemIntoTheNextSocketAndTakesThemAllOut) {
+    Tap(Text("Khảm ngọc"));
+    PutIn(Ruby);
+    DismissToast("Chưa có trang bị nào được đặt vào");
+    PutIn(Gloves);
+    DismissToast("Trang bị chưa có ô để khảm");
+    // The ring has one socket and no gem: the first socket's price.
+    PutIn(Ring);
+    EXPECT_EQ(TextOf("ryoReq"), "20,000");
+    EXPECT_EQ(TextOf("kcReq"), "0");
+    const std::int64_t silver = Inventory().LaySoLuongVatPham(1);
+    const std::int64_t ruby = InBag(Ruby).Id();
+    PutIn(Ruby);
+    Wait(1100ms);
+    Tap("btnKham");
+    DismissToast("Khảm thành công");
+    WaitUntil([&] { return !InBag(Ring).ListNgocKham().empty(); }, "the gem set");
+    EXPECT_EQ(InBag(Ring).ListNgocKham().front(), ruby);
+    EXPECT_EQ(Inventory().LaySoLuongVatPham(1), silver - 20'000);
+    // The piece stays with its gem drawn; its only socket is taken, so the next price is the second row's.
+    EXPECT_NE(Held(Ring), nullptr);
+    EXPECT_EQ(TextOf("ryoReq"), "30,000");
+    EXPECT_EQ(Cell(Ruby) == nullptr || Cell(Ruby)->IdItem != ruby, true);
+
+    Tap("btnThao");
+    Tap(Text("Đồng ý"));
+    DismissToast("Gỡ Thành công");
+    WaitUntil([&] { return InBag(Ring).ListNgocKham().empty(); }, "the gems out");
+    EXPECT_EQ(TextOf("ryoReq"), "20,000");
+    // Taking the piece out empties both slots.
+    TakeOut(Ring);
+    EXPECT_EQ(Forge().CurrentTab()->GetEquipSlotId(), 0);
+}
+
+TEST_F(ForgeJourney, CombinesOrbsInSevens) {
+    Tap(Text("Ghép Solvarin"));
+    PutIn(OneStarOrb);
+    DismissToast("Không thể thực hiện với Solvarin 1 sao!");
+    PutIn(ThreeStarOrb);
+    DismissToast("Số Solvarin hiện tại không đủ để thực hiện!");
+    PutIn(TwoStarOrb, "6");
+    DismissToast("Giá trị nhập cần lớn hơn 7!");
+    const std::int64_t twos = Inventory().LaySoLuongVatPham(TwoStarOrb);
+    const std::int64_t ones = Inventory().LaySoLuongVatPham(OneStarOrb);
+    PutIn(TwoStarOrb, "20");
+    // Twenty is cut to fourteen; the rest stays in the grid.
+    EXPECT_EQ(Held(TwoStarOrb)->valueCount, 14);
+    EXPECT_EQ(GridCount(TwoStarOrb), twos - 14);
+    EXPECT_THAT(TextOf("inputCount"), HasSubstr("14"));
+    Wait(1100ms);
+    Tap("btnTaiChe");
+    DismissToast("Ghép thành công");
+    WaitUntil([&] { return Inventory().LaySoLuongVatPham(OneStarOrb) == ones + 2; }, "two orbs of one star");
+    EXPECT_EQ(Inventory().LaySoLuongVatPham(TwoStarOrb), twos - 14);
+    EXPECT_EQ(Forge().CurrentTab()->GetEquipSlotId(), 0);
+    Wait(1100ms);
+    Tap("btnTaiChe");
+    DismissToast("Không có vật phẩm để tái chế!");
+}
+
+TEST_F(ForgeJourney, RecyclesAPieceForSilverAndBooksForTickets) {
+    Tap(Text("Tái chế"));
+    EXPECT_EQ(Cell(Gloves), nullptr) << "pieces below +8 are not offered";
+    // The ring is +9 with one star: 20,000,000 and 50,000 silver.
+    PutIn(Ring);
+    EXPECT_EQ(TextOf("valueCount"), UtilityCode::FormatLongNumber(20'050'000, 2));
+    TakeOut(Ring);
+    const std::int64_t books = Inventory().LaySoLuongVatPham(Book);
+    const std::int64_t tickets = Inventory().LaySoLuongVatPham(TicketA);
+    ASSERT_EQ(books, 1);
+    PutIn(Book);
+    // A book of the second tier: A tickets, fifty of them for each.
+    EXPECT_EQ(TextOf("valueCount"), "x50");
+    Wait(1100ms);
+    Tap("btnTaiChe");
+    DismissToast("Tái chế thành công");
+    WaitUntil([&] { return Inventory().LaySoLuongVatPham(TicketA) == tickets + 50; }, "the tickets");
+    EXPECT_EQ(Inventory().LaySoLuongVatPham(Book), books - 1);
+    EXPECT_EQ(Forge().CurrentTab()->GetEquipSlotId(), 0);
 }
 
 TEST_F(ForgeJourney, TheKeyTogglesTheForgeAndItOpensOnEnhancement) {

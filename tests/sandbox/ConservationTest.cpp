@@ -44,6 +44,11 @@ constexpr int32_t Clover = 70;
 constexpr int32_t BasicTicket = 241;
 constexpr int32_t Ring = 6001;
 constexpr int32_t Cape = 9001;
+constexpr int32_t Ruby = 14001;
+constexpr int32_t OneStarOrb = 259;
+constexpr int32_t TwoStarOrb = 260;
+constexpr int32_t Book = 502;
+constexpr int32_t TicketA = 64;
 
 /// The player of a row, on the village's ground, with what the row needs of the server.
 class Trader {
@@ -266,6 +271,29 @@ const Row Rows[] = {
          me.Send(Request::ChuyenHoa, {source, target});
          me.Send(Request::ChuyenHoa, {source, target});
      }, {{BasicTicket, -1}}},
+    {"AGemTakesItsSocketsPriceAndComesBackForNothing", {{Ring, 1}, {Ruby, 1}, {Silver, 30000}},
+     [](Trader& me) {
+         const int64_t ring = me.Piece(Ring), ruby = me.Piece(Ruby);
+         me.WithMe([&](Game&, Session& session) { return Bag::FindEquipment(session.Me(), ring)->Star = 1; });
+         me.Send(Request::AttachDaQuyToEquip, {1, ring, ruby});
+         me.Send(Request::AttachDaQuyToEquip, {1, ring, ruby});
+         me.Send(Request::RemoveDaQuyFromEquip, {ring});
+     }, {{Silver, -20000}}},
+    {"SevenOrbsMakeOneOfAStarLess", {{TwoStarOrb, 20}, {OneStarOrb, 7}},
+     [](Trader& me) {
+         me.Send(Request::MergeSvo, {TwoStarOrb, 14});
+         me.Send(Request::MergeSvo, {TwoStarOrb, 6});
+         me.Send(Request::MergeSvo, {OneStarOrb, 7});
+         me.Send(Request::MergeSvo, {TwoStarOrb, 21});
+     }, {{TwoStarOrb, -14}, {OneStarOrb, 2}}},
+    {"BooksAreRecycledForTicketsAndOnlyThoseHeld", {{Book, 2}},
+     [](Trader& me) {
+         me.Send(Request::TaiCheItem, {Book, 3});
+         me.Send(Request::TaiCheItem, {Book, 2});
+     }, {{Book, -2}, {TicketA, 100}}},
+    {"APieceFromPlusEightIsRecycledForSilver", {{Sword, 1}},
+     [](Trader& me) { me.Send(Request::TaiCheEquip, {me.Raise(Sword, 9)}); },
+     {{Sword, -1}, {Silver, 20'000'000}}},
     {"ABreakthroughTakesDivineStonesAndSilver", {{Sword, 1}, {DivineStone, 30}, {Silver, 20000}},
      [](Trader& me) { me.Send(Request::DotPhaEquip, {me.Raise(Sword, 16), false, false, 1}); },
      {{DivineStone, -20}, {Silver, -10000}}},

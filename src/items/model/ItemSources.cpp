@@ -47,6 +47,7 @@ constexpr Enum_AddNewItems SilentSources[] = {
     UPGRADE_BI_THUAT,
     TACH_BI_THUAT,
     MAY_DO,
+    MERGE_SVO,
 };
 
 } // namespace

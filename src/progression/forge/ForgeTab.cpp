@@ -35,11 +35,11 @@ void ForgeTab::Retake(const ItemSlotTable& table) {
                                                           : table.FindStack(ItemState::TUI_DO, slot->IdItem);
         if (!fresh) {
             // Gone from the bag: let it go, with whatever depends on it.
-            Release(*slot);
+            Lost(*slot);
             continue;
         }
         slot->Dispose();
-        Accept(*fresh, std::min(count, fresh->Value));
+        Retaken(*fresh, std::min(count, fresh->Value));
     }
     Redraw();
 }

@@ -47,8 +47,14 @@ protected:
     /// Checks an item that the player puts in and places it, or refuses with a toast and changes nothing.
     virtual void Accept(const Struct_InfoItemSlot& item, std::int64_t count) = 0;
 
+    /// Takes a held item again after the inventory changed. A tab that asks the player how many puts them back.
+    virtual void Retaken(const Struct_InfoItemSlot& item, std::int64_t count) { Accept(item, count); }
+
     /// Takes the item in the slot out. By default only that slot empties.
     virtual void Release(ItemSlotUI& slot) { slot.Dispose(); }
+
+    /// The item in the slot has left the bag: by default as though the player had taken it out.
+    virtual void Lost(ItemSlotUI& slot) { Release(slot); }
 
     /// Draws the prices, counts and chances from the slots and the inventory.
     virtual void Redraw() = 0;
@@ -72,6 +78,9 @@ protected:
 
     static void Refuse(std::string_view toast);
 
+    /// After a change that the tab made by itself: redraws it and the window's grid.
+    void Changed();
+
     /// The currency that the request names; for tabs with the two toggles.
     std::int32_t Currency() const;
     bool IsSilver() const { return _isUseSilver; }
@@ -91,7 +100,6 @@ private:
     void PutIn(std::int64_t id, std::int64_t count);
     void TakeOut(std::int64_t id, std::int64_t count);
     void OnAction();
-    void Changed();
     void StartLock();
     Routine Lock();
 

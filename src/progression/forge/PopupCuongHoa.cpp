@@ -4,7 +4,14 @@
 #include "engine/tweens/Tweens.hpp"
 #include "items/model/MyInventory.hpp"
 #include "progression/forge/ForgeTab.hpp"
+#include "progression/forge/TabChuyenHoa.hpp"
 #include "progression/forge/TabCuongHoa.hpp"
+#include "progression/forge/TabDotPha.hpp"
+#include "progression/forge/TabDucLo.hpp"
+#include "progression/forge/TabGhepNgoc.hpp"
+#include "progression/forge/TabKhamNgoc.hpp"
+#include "progression/forge/TabNangCap.hpp"
+#include "progression/forge/TabTaiChe.hpp"
 #include "ui/manager/HudLinks.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
@@ -16,15 +23,8 @@
 namespace solvarin {
 namespace {
 
-// The tabs whose pages are yet to come; the host says so on them.
-constexpr PopupRow StarTab{"TabDucLo", "UI/Popup/CuongHoa/TabDucLo", PopupLayer::Page};
-constexpr PopupRow GemTab{"TabKhamNgoc", "UI/Popup/CuongHoa/TabKhamNgoc", PopupLayer::Page};
-constexpr PopupRow AccessoryTab{"TabNangCap", "UI/Popup/CuongHoa/TabNangCap", PopupLayer::Page};
-constexpr PopupRow RecyclingTab{"TabTaiChe", "UI/Popup/CuongHoa/TabTaiChe", PopupLayer::Page};
-constexpr PopupRow TransferTab{"TabChuyenHoa", "UI/Popup/CuongHoa/TabChuyenHoa", PopupLayer::Page};
+// The tab whose page is yet to come; the host says so on it.
 constexpr PopupRow GemUpgradeTab{"TabNangCapNgocKham", "UI/Popup/CuongHoa/TabNangCapNgocKham", PopupLayer::Page};
-constexpr PopupRow OrbTab{"TabGhepNgoc", "UI/Popup/CuongHoa/TabGhepNgoc", PopupLayer::Page};
-constexpr PopupRow BreakthroughTab{"TabDotPha", "UI/Popup/CuongHoa/TabDotPha", PopupLayer::Page};
 
 constexpr Color SuccessTint{1, 0.82f, 0.25f, 1};
 constexpr Color FailureTint{0.9f, 0.16f, 0.12f, 1};
@@ -40,14 +40,14 @@ void PopupCuongHoa::Init(UiManager& ui) {
     using enum TypeCuongHoa;
     pages->SetPages(*tabBar, {
                                  {"Cường hóa", TabCuongHoa::Row, show(CUONG_HOA), "@IconItem/IconItem/11"},
-                                 {"Nâng sao", StarTab, show(Duc_Lo), "Icons/Ui/star"},
-                                 {"Khảm ngọc", GemTab, show(KHAM_NGOC), "@IconItem/IconItem/14001"},
-                                 {"Nâng cấp", AccessoryTab, show(NANG_CAP), "@IconItem/IconItem/9001"},
-                                 {"Tái chế", RecyclingTab, show(TAI_CHE), "@IconItem/IconItem/65"},
-                                 {"Chuyển hóa", TransferTab, show(CHUYEN_HOA), "@IconItem/IconItem/241"},
+                                 {"Nâng sao", TabDucLo::Row, show(Duc_Lo), "Icons/Ui/star"},
+                                 {"Khảm ngọc", TabKhamNgoc::Row, show(KHAM_NGOC), "@IconItem/IconItem/14001"},
+                                 {"Nâng cấp", TabNangCap::Row, show(NANG_CAP), "@IconItem/IconItem/9001"},
+                                 {"Tái chế", TabTaiChe::Row, show(TAI_CHE), "@IconItem/IconItem/65"},
+                                 {"Chuyển hóa", TabChuyenHoa::Row, show(CHUYEN_HOA), "@IconItem/IconItem/241"},
                                  {"Nâng ngọc", GemUpgradeTab, show(NANG_CAP_NGOC_KHAM), "@IconItem/IconItem/9"},
-                                 {"Ghép Solvarin", OrbTab, show(GHEP_NGOC), "@IconItem/IconItem/262"},
-                                 {"Đột phá", BreakthroughTab, show(DOT_PHA), "@IconItem/IconItem/12"},
+                                 {"Ghép Solvarin", TabGhepNgoc::Row, show(GHEP_NGOC), "@IconItem/IconItem/262"},
+                                 {"Đột phá", TabDotPha::Row, show(DOT_PHA), "@IconItem/IconItem/12"},
                              });
     for (const TaiCheInfoJson& row : UtilityCode::GetListDataJson<TaiCheInfoJson>("tai_che_info")) {
         taiCheInfoJsons.emplace(row.itemType, row);

@@ -1,0 +1,46 @@
+#include "progression/forge/SocketStrip.hpp"
+
+#include "core/Config.hpp"
+#include "core/items/Icons.hpp"
+#include "core/text/NumberFormat.hpp"
+#include "items/model/MyInventory.hpp"
+#include "world/GameManager.hpp"
+#include "world/state/InventoryState.hpp"
+
+namespace solvarin {
+namespace {
+
+constexpr std::string_view EmptySocket = "UI/Popup/CuongHoa/Socket";
+
+} // namespace
+
+SocketStrip::Price SocketStrip::PriceOf(std::size_t gemsSet) {
+    if (gemsSet >= Config::XuKhamNgocRate.size()) {
+        return {"?", "?"};
+    }
+    return {UtilityCode::ParseNumberToString(Config::XuKhamNgocRate[gemsSet]),
+            UtilityCode::ParseNumberToString(Config::KcKhamNgocRate[gemsSet])};
+}
+
+void SocketStrip::Show(std::int32_t sockets, std::span<const std::int64_t> gems) {
+    const MyInventory& inventory = Game().Inventory().GetMyInventory();
+    for (int i = 0; i < GetNode().ChildCount(); ++i) {
+        Node& socket = GetNode().Child(i);
+        Image& picture = *socket.GetComponent<Image>();
+        socket.Child(0).SetActive(i >= sockets);
+        const auto gem = static_cast<std::size_t>(i) < gems.size() ? inventory.GetEquipData(gems[i]) : nullptr;
+        if (gem) {
+            picture.SetSprite(UtilityCode::GetIconItem(gem->infoId));
+            socket.SetLocalScale({GemScale, GemScale});
+        } else {
+            picture.LoadSprite(EmptySocket);
+            socket.SetLocalScale({1, 1});
+        }
+    }
+}
+
+void SocketStrip::Clear() {
+    Show(0, {});
+}
+
+} // namespace solvarin
