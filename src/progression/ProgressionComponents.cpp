@@ -9,6 +9,7 @@
 #include "progression/disciples/PopupInfoDeTu.hpp"
 #include "progression/disciples/TabUeTho.hpp"
 #include "progression/disciples/UeThoBoiDuong.hpp"
+#include "progression/disciples/UeThoNhanThuat.hpp"
 #include "progression/forge/PopupCuongHoa.hpp"
 #include "progression/forge/SocketStrip.hpp"
 #include "progression/forge/TabChuyenHoa.hpp"
@@ -52,6 +53,7 @@ void RegisterProgressionComponents(ComponentRegistry& registry) {
     RegisterScreen<PopupInfoDeTu>(registry);
     RegisterScreen<TabUeTho>(registry);
     RegisterScreen<UeThoBoiDuong>(registry);
+    RegisterScreen<UeThoNhanThuat>(registry);
     registry.Add<ItemSelectUeTho>("ItemSelectUeTho");
 }
 

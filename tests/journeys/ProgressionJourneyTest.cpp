@@ -294,5 +294,32 @@ TEST_F(ProgressionJourney, AtTheLastTierAndStarNothingOfTheDiscipleStaysForTheNe
     EXPECT_NE(TextOf("rateNangBac"), "?%");
 }
 
+TEST_F(ProgressionJourney, ReadsAndUpgradesItsDisciplesSkills) {
+    Tap(Text("Đệ tử"));
+    WaitFor("btnThuHoi");
+    Tap(Text("Kĩ năng"));
+    // A disciple of one star has one open place for an active secret art; the others open with stars.
+    WaitFor(Text("Chưa học"));
+    EXPECT_TRUE(Shows(Text("2 Sao để mở")));
+    TapCell<ItemIconNhanThuatDeTuUI>("Liên Hoàn Khí Đạn");
+    EXPECT_EQ(TextOf("PopupUpgradeSkill/txtLevel"), "1/10");
+    EXPECT_FALSE(Shows("btnGan"));
+    Tap("btnUpgrade");
+    // The next level asks for more than a new disciple has.
+    WaitFor(Text("Cần đạt cấp"));
+    const std::int64_t me = Game().Me().GetMyProperties().GetPlayerID();
+    Server().Run([&](sandbox::Game& game) {
+        sandbox::Session& session = *game.FindPlayer(me);
+        session.Me().disciples.front().Level = 20;
+        session.Send(CMDClient::DE_TU_DATA, session.Me().disciples.front());
+    });
+    TapCell<ItemIconNhanThuatDeTuUI>("Liên Hoàn Khí Đạn");
+    Tap("btnUpgrade");
+    WaitUntil([this] { return Server().Requests(Request::DeTuUpgradeSkill).size() == 2; }, "the upgrade");
+    Wait(300ms);
+    TapCell<ItemIconNhanThuatDeTuUI>("Liên Hoàn Khí Đạn");
+    WaitUntil([&] { return TextOf("PopupUpgradeSkill/txtLevel") == "2/10"; }, "the second level");
+}
+
 } // namespace
 } // namespace solvarin

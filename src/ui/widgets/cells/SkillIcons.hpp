@@ -60,6 +60,8 @@ public:
 
     /// Back to the template's look, which ignores taps.
     void Dispose();
+    /// The name of that look, in place of the template's.
+    void SetDefaultName(std::string name) { nameDefault = std::move(name); }
 
     void OnClickShowUI() override;
 
