@@ -273,6 +273,16 @@ TEST_F(PlayerVisualTest, ANameAndSayingAtTheEdgeOfTheScreenMoveInToShowWhole) {
     EXPECT_NEAR(parts().first.Center().x, other.GetTransform()->Position().x, 0.02);
 }
 
+TEST_F(PlayerVisualTest, APlatesTitleFrameAndBubbleGiveWayToPanelsAsItsNameDoes) {
+    Me().HandleChatKhuVuc("xin chào");
+    std::vector<std::string> parts;
+    for (const Drawable* part : Part("plate").GetComponentsInChildren<Drawable>()) {
+        parts.push_back(part->GetNode().Name());
+        EXPECT_TRUE(part->YieldsToPanels()) << part->GetNode().Name();
+    }
+    EXPECT_THAT(parts, testing::IsSupersetOf({"unitName", "title", "spriteBangTen", "bgChat"}));
+}
+
 TEST_F(PlayerVisualTest, TheShadowStaysOnTheGroundAndShrinksWithHeight) {
     for (const auto& [height, scale] : {std::pair{1.5f, 0.75f}, {3.5f, 0.0f}}) {
         Motor().TakeAwayControl();

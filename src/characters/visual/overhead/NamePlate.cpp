@@ -142,6 +142,11 @@ void NamePlate::ActiveFlag(std::int32_t flagId) {
 
 void NamePlate::OnEnable() {
     Service<PlateSpacing>().Add(*this);
+    // Like a name, its frame, title and bubble are not drawn where a panel of the interface lies over them: a banner
+    // or an empty frame would read through the glass as the panel's.
+    for (Drawable* part : GetNode().GetComponentsInChildren<Drawable>()) {
+        part->SetYieldsToPanels(true);
+    }
 }
 
 void NamePlate::OnDisable() {
