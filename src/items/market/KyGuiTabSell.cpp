@@ -179,7 +179,7 @@ void SaleItemSetup::Onclick_Sale() {
         return;
     }
     const std::string question =
-        Markup::Format("Bạn có muốn Ký gửi <color=#FF1919>{} {}</color> với giá<color=#FF1919> {} Vàng</color>", value,
+        Markup::Format("Bạn có muốn Ký gửi <color=$offer>{} {}</color> với giá<color=$offer> {} Vàng</color>", value,
                        nameItem, UtilityCode::ParseNumberToString(price));
     Dialogs::Confirm(question,
                      [count = value, item = id, asked = price] { SendMsgUtils::PlayerSaleKyGui(count, item, asked); });
@@ -224,7 +224,7 @@ void SaleEquipSetup::Onclick_Sale() {
         return;
     }
     const std::string question =
-        Markup::Format("Bạn có muốn Ký gửi <color=#FF1919>{}</color> với giá<color=#FF1919> {} Vàng</color>", nameItem,
+        Markup::Format("Bạn có muốn Ký gửi <color=$offer>{}</color> với giá<color=$offer> {} Vàng</color>", nameItem,
                        UtilityCode::ParseNumberToString(price));
     Dialogs::Confirm(question, [item = id, asked = price] { SendMsgUtils::PlayerSaleKyGui(1, item, asked); });
 }
