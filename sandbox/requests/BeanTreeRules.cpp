@@ -1,6 +1,7 @@
 #include "core/items/ItemType.hpp"
 #include "protocol/records/MapRecords.hpp"
 #include "sandbox/world/Bag.hpp"
+#include "social/model/BeanTreeCatalogue.hpp"
 
 #include <array>
 
@@ -30,18 +31,29 @@ struct BeanTree {
     int64_t harvestedAt = 0;
 };
 
-bool Pay(Session& session, int32_t currency, int64_t diamonds) {
-    const int64_t rate =
-        OrderedMap<int32_t, int64_t>{{Currency::Silver, 1000}, {Currency::Gold, 100}, {Currency::Diamond, 1}}.ValueOr(
-            currency);
-    return rate != 0 && Bag::Take(session.game, session.Me(), currency, diamonds * rate);
+/// The catalogue's row of the tree's level; the client reads the same rows.
+const DauThanReqData* RowOf(Session& session, const BeanTree& tree) {
+    return RowOfLevel(session.game.catalogues.Rows<DauThanReqData>(std::string(DauThanReqData::Catalogue)), tree.level);
+}
+
+/// Takes one of the three prices, by the currency that the player chose.
+bool Pay(Session& session, int32_t currency, int64_t silver, int64_t gold, int64_t diamonds) {
+    const int64_t price =
+        OrderedMap<int32_t, int64_t>{{Currency::Silver, silver}, {Currency::Gold, gold}, {Currency::Diamond, diamonds}}
+            .ValueOr(currency, -1);
+    if (price < 0 || !Bag::Take(session.game, session.Me(), currency, price)) {
+        session.Notice("Bạn không đủ tiền");
+        return false;
+    }
+    return true;
 }
 
 void Harvest(Session& session, const PBInt& currency) {
     Game& game = session.game;
     BeanTree& tree = session.Me().State<BeanTree>();
     const bool isPaid = currency.Value != Unpaid;
-    if (isPaid && !Pay(session, currency.Value, tree.level)) {
+    const DauThanReqData* row = RowOf(session, tree);
+    if (isPaid && (!row || !Pay(session, currency.Value, row->vangThuHoach, row->vangThuHoach, row->kcThuHoach))) {
         return;
     }
     const int32_t beans = isPaid ? tree.Capacity() : tree.Record(game.Now()).Number;
@@ -54,14 +66,33 @@ void Harvest(Session& session, const PBInt& currency) {
     session.Send(CMDClient::INFO_DAU_THAN, tree.Record(game.Now()));
 }
 
+/// The lucky seed, when it is used, doubles the chance and is spent whatever comes of it.
 void Upgrade(Session& session, const PBIntBool& wish) {
+    Game& game = session.game;
     BeanTree& tree = session.Me().State<BeanTree>();
-    if (tree.level == std::ssize(Capacities)) {
-        session.Notice("Cây đã đạt cấp tối đa");
-    } else if (Pay(session, wish.Value1, 10 * tree.level)) {
-        ++tree.level;
-        session.Send(CMDClient::INFO_DAU_THAN, tree.Record(session.game.Now()));
+    const DauThanReqData* row = RowOf(session, tree);
+    if (tree.level >= std::ssize(Capacities) || !row || row->rate <= 0) {
+        return session.Notice("Cây đã đạt cấp tối đa");
     }
+    const int32_t seed = ItemId(ItemType::CO_MAY_MAN);
+    if (wish.Value2 && Bag::Count(session.Me(), seed) == 0) {
+        return session.Notice("Bạn không có Cỏ may mắn");
+    }
+    if (!Pay(session, wish.Value1, row->numberBac, row->numberVang, row->numberKimCuong)) {
+        return;
+    }
+    if (wish.Value2) {
+        Bag::Take(game, session.Me(), seed, 1);
+    }
+    // The rate is in thousandths of a percent.
+    const int64_t chance = row->rate * (wish.Value2 ? 2 : 1);
+    if (game.Random(1, 100'000) <= chance) {
+        ++tree.level;
+        session.Notice(fmt::format("Cây Đậu Thần đã lên cấp {}", tree.level));
+    } else {
+        session.Notice("Nâng cấp thất bại");
+    }
+    session.Send(CMDClient::INFO_DAU_THAN, tree.Record(game.Now()));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "sandbox/world/Maps.hpp"
 #include "sandbox/world/Stage.hpp"
 #include "sandbox/world/Travel.hpp"
+#include "social/model/DragonWishCatalogue.hpp"
 
 #include <array>
 
@@ -39,15 +40,26 @@ void Summon(Session& session, int32_t firstOrb) {
     SendAround(game, me, CMDClient::TRIEU_HOI_RONG_THAN, {firstOrb, me.Id()});
 }
 
-/// The wishes are counted from 1.
+/// The wishes are counted from 1, in the order of the dragon's catalogue, which the client shows; one out of range
+/// is the first.
 void Grant(Session& session, int32_t wish) {
-    const std::array<GeneralItemPB, 4> gifts{
-        {{Currency::Diamond, 100}, {Currency::Silver, 200'000}, {ItemId(ItemType::EXP), 5000}, {Currency::Gold, 2000}}};
-    if (const int32_t dragon = std::exchange(session.Me().State<Summoning>().dragon, 0)) {
-        SendAround(session.game, session.Me(), CMDClient::REMOVE_RONG_THAN, {dragon, session.Id()});
-        Bag::Give(session.game, session.Me(), {gifts.at((std::max(wish, 1) - 1) % gifts.size())},
-                  Enum_AddNewItems::QUA_RONG_THAN);
+    Game& game = session.game;
+    const int32_t dragon = std::exchange(session.Me().State<Summoning>().dragon, 0);
+    if (dragon == 0) {
+        return;
     }
+    SendAround(game, session.Me(), CMDClient::REMOVE_RONG_THAN, {dragon, session.Id()});
+    const std::vector<GiftDieuUoc> wishes =
+        WishesOf(game.catalogues.Rows<ListDieuUoc>(std::string(ListDieuUoc::Catalogue)), dragon);
+    if (wishes.empty()) {
+        return;
+    }
+    const GiftDieuUoc& granted = wishes.at(wish >= 1 && wish <= std::ssize(wishes) ? wish - 1 : 0);
+    std::vector<GeneralItemPB> gifts;
+    for (const ListGift& gift : granted.listGift) {
+        gifts.push_back({gift.infoId, gift.number});
+    }
+    Bag::Give(game, session.Me(), gifts, Enum_AddNewItems::QUA_RONG_THAN);
 }
 
 void TickDragons(Game& game) {

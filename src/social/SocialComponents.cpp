@@ -4,7 +4,10 @@
 #include "social/friends/PopupBanbeReq.hpp"
 #include "social/friends/UiBanBe.hpp"
 #include "social/missions/TabNhiemVu.hpp"
+#include "social/npc/PopupDauThan.hpp"
 #include "social/npc/PopupNpcChat1.hpp"
+#include "social/npc/PopupUocRongThan.hpp"
+#include "social/pk/PopupPk.hpp"
 #include "social/players/PopupCommunicate.hpp"
 
 namespace solvarin {
@@ -14,6 +17,10 @@ void RegisterSocialComponents(ComponentRegistry& registry) {
     RegisterScreen<TabNhiemVu>(registry);
     RegisterScreen<PopupBanbeReq>(registry);
     RegisterScreen<PopupCommunicate>(registry);
+    RegisterScreen<PopupPk>(registry);
+    RegisterScreen<PopupDauThan>(registry);
+    RegisterScreen<PopupNangCapDauThan>(registry);
+    RegisterScreen<PopupUocRongThan>(registry);
     registry.Add<FriendUiReqItem>("FriendUiReqItem");
     RegisterScreen<UiBanBe>(registry);
     registry.Add<FriendUiItem>("FriendUiItem");

@@ -13,6 +13,8 @@
 #include "items/details/PopupShowInfoEquip.hpp"
 #include "items/model/KyGuiForms.hpp"
 #include "progression/skills/model/SkillTexts.hpp"
+#include "social/model/BeanTreeCatalogue.hpp"
+#include "social/model/DragonWishCatalogue.hpp"
 #include "social/model/MissionCatalogues.hpp"
 #include "tests/engine/LogCapture.hpp"
 #include "ui/hud/popups/PopupKhuVucItem.hpp"
@@ -66,6 +68,7 @@ std::map<std::string, std::function<void(std::string_view)>, std::less<>> Reader
         {"doi_item_info", Rows<jsonDoiVp>()},
         {"enemy_info", [](std::string_view) { EXPECT_FALSE(UtilityCode::EnemyInfos().empty()); }},
         {"equip_info", equipment},
+        {"gift_rong_than", Rows<ListDieuUoc>()},
         {"equip_kich_bo", Rows<TypeSpecialEquip>()},
         {"equip_upStar", Rows<DUC_LO_INFO_JSON>()},
         {"equip_dot_pha_info", Rows<DotPhaJson>()},
@@ -82,6 +85,7 @@ std::map<std::string, std::function<void(std::string_view)>, std::less<>> Reader
         {"mission_info", Rows<MissionInfo>()},
         {"motakinang_json", Rows<MotaSkillJson>()},
         {"motatuyetki_json", Rows<BiThuatInfoJson>()},
+        {"nang_cap_cay_dau_than", Rows<DauThanReqData>()},
         {"skill_DeTu_description_info", Rows<MotaSkillJson>()},
         {"skill_dac_Biet_info", Rows<SkillDacBiet_Json>()},
         {"skill_de_tu_info", skills},

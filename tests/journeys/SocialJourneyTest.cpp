@@ -1,13 +1,24 @@
+#include "characters/model/PkFlag.hpp"
+#include "core/items/ItemKinds.hpp"
+#include "core/items/ItemType.hpp"
+#include "items/model/MyInventory.hpp"
 #include "protocol/Records.hpp"
+#include "sandbox/world/Bag.hpp"
 #include "social/friends/PopupBanbeReq.hpp"
 #include "social/friends/UiBanBe.hpp"
+#include "social/npc/PopupUocRongThan.hpp"
 #include "social/players/PopupCommunicate.hpp"
 #include "tests/combat/FightJourney.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiManager.hpp"
+#include "ui/widgets/items/ItemSlotUI.hpp"
+#include "world/map/NpcVisual.hpp"
+#include "world/state/InventoryState.hpp"
 
 namespace solvarin {
 namespace {
+
+constexpr std::int32_t BeanTreeChatId = 1000;
 
 class SocialJourney : public FightJourney {
 protected:
@@ -24,6 +35,15 @@ protected:
         WaitUntil([&] { return TargetId() == bot.Id(); }, "the player selected");
         Tap("BtnShowInfoTarger");
         WaitFor("PopupCommunicate");
+    }
+
+    static ItemSlotUI* SlotOf(std::int32_t infoId) {
+        for (ItemSlotUI* slot : Ui().GetPopupLayer().GetComponentsInChildren<ItemSlotUI>(Search::ActiveOnly)) {
+            if (slot->idInfoItem == infoId) {
+                return slot;
+            }
+        }
+        return nullptr;
     }
 
     static PopupCommunicate& Menu() { return *Ui().Popups().GetPopupCommunicate(); }
@@ -69,6 +89,112 @@ TEST_F(SocialJourney, APlayerInTheWorldIsAskedToBeAFriendFromTheMenu) {
     hai.Send(Request::AcceptInviteFriend, {myId});
     OpenFriends();
     WaitFor(Text("Tên: HaiDang "));
+}
+
+TEST_F(SocialJourney, TheFlagPickerShowsOnlyTheFlagsThatTheServerGrants) {
+    Tap("btpk");
+    WaitFor("PopupPk");
+    EXPECT_EQ(TextOf("PopupPk/txtTrangThai"), " Hòa Bình");
+    Tap(Text("Hòa bình"));
+    Tap(Text("Cờ đỏ"));
+    WaitUntil([this] { return TextOf("PopupPk/txtTrangThai") == " Cờ Đỏ / PK Phe 1"; }, "the red flag");
+    EXPECT_EQ(Game().Me().GetMyProperties().FlagID, 2);
+
+    // During a duel the server keeps the flag as it is, and so does the picker.
+    OnServer([](auto&, sandbox::Session& me) { me.Me().flag = PkFlag::Duel; });
+    Tap(Text("Đồ sát"));
+    WaitFor(Text("Không thể đổi cờ lúc này"));
+    EXPECT_EQ(TextOf("PopupPk/txtTrangThai"), " Cờ Đỏ / PK Phe 1");
+    std::vector<std::int64_t> asked;
+    for (const PBLong& request : Server().Requests(Request::PlayerSetFlagId)) {
+        asked.push_back(request.Value);
+    }
+    EXPECT_EQ(asked, (std::vector<std::int64_t>{2, 1}));
+    Tap("PopupPk/btnClose");
+    WaitUntilGone("PopupPk");
+}
+
+TEST_F(SocialJourney, TheBeanTreeIsHarvestedAndUpgraded) {
+    NpcVisual* tree = nullptr;
+    for (NpcVisual* npc : Game().MapHolder().GetComponentsInChildren<NpcVisual>()) {
+        if (npc->GetIdChatNpc() == BeanTreeChatId) {
+            tree = npc;
+        }
+    }
+    ASSERT_NE(tree, nullptr);
+    OnServer([&](auto&, sandbox::Session& me) {
+        sandbox::Place(me, {Truncate(tree->GetNode().Position().x * 100) + 300, Floor});
+    });
+    Wait(1s);
+    const auto beans = [] {
+        return Game().Inventory().GetMyInventory().LaySoLuongVatPham(ItemId(ItemType::DAU_THAN_1));
+    };
+    OnServer([](sandbox::Game& game, sandbox::Session& me) {
+        sandbox::Bag::Give(game, me.Me(), {{ItemId(ItemType::CO_MAY_MAN), 1}}, Enum_AddNewItems::COLLECT_ITEM);
+    });
+    const std::int64_t before = beans();
+    TapWorld(tree->GetNode().Position() + Vec2{0, 1});
+    WaitFor("PopupDauThan");
+    Tap("btnTH_Thuong");
+    WaitUntilGone("PopupDauThan");
+    WaitUntil([&] { return beans() == before + 5; }, "five beans");
+
+    // The tree is bare now: a quick harvest, in silver unless another is chosen, fills the bag again at once.
+    TapWorld(tree->GetNode().Position() + Vec2{0, 1});
+    WaitFor("PopupDauThan");
+    Tap("btnTH_Nhanh");
+    EXPECT_EQ(TextOf("PopupDauThan/listBtnTH/valueTH"), "1,000");
+    Tap("btnDongY");
+    WaitUntil([&] { return beans() == before + 10; }, "five more beans");
+    EXPECT_EQ(Server().Requests(Request::ThuHoachDauThan).back().Value, 1);
+
+    Tap("btnNCCay");
+    WaitFor("PopupNangCapDauThan");
+    EXPECT_EQ(TextOf("txtCurBac"), "Cấp 1");
+    EXPECT_EQ(TextOf("txtNextBac"), "Cấp 2");
+    EXPECT_EQ(TextOf("ryoNangBac"), "Tiêu hao: 10,000 Bạc");
+    EXPECT_EQ(TextOf("rateNangBac"), "Tỉ lệ thành công 60%");
+    Tap("btnCoMayManNangBac");
+    EXPECT_EQ(TextOf("rateNangBac"), "Tỉ lệ thành công 100%");
+    Tap("btnKimCuongNangBac");
+    EXPECT_EQ(TextOf("ryoNangBac"), "Tiêu hao: 10 Kim Cương");
+    Tap("btnNangBac");
+    WaitFor(Text("Cấp 2"));
+    WaitUntil([this] { return TextOf("txtCurBac") == "Cấp 2"; }, "the second level");
+    EXPECT_EQ(TextOf("txtBacBuff"), "Đậu thần hiện tại hồi 250 HP/KI mỗi giây");
+    const PBIntBool upgrade = Server().Requests(Request::UpgradeCayDauThan).at(0);
+    EXPECT_EQ(upgrade.Value1, 2);
+    EXPECT_TRUE(upgrade.Value2);
+}
+
+TEST_F(SocialJourney, TheSummonerChoosesAWishOfItsDragon) {
+    const auto orb = static_cast<std::int32_t>(TypeRong::Rong_Thuong);
+    OnServer([&](sandbox::Game& game, sandbox::Session& me) {
+        for (std::int32_t star = 0; star < 7; ++star) {
+            sandbox::Bag::Give(game, me.Me(), {{orb + star, 1}}, Enum_AddNewItems::COLLECT_ITEM);
+        }
+    });
+    const std::int64_t silver = Game().Inventory().GetMyInventory().MoneySilver();
+    Tap("BtnShowPopup");
+    WaitUntil([&] { return SlotOf(orb) != nullptr; }, "the orb's slot");
+    SlotOf(orb)->GetNode().SetName("orb");
+    Tap("orb/thisBtn");
+    Tap(Text("Sử dụng"));
+    WaitFor("PopupUocRongThan");
+    WaitUntilGone("PopupCharacter");
+    // The wishes show once the dragon has risen; the countdown runs from the start.
+    EXPECT_FALSE(Shows("PopupUocRongThan/obj"));
+    Wait(1s);
+    EXPECT_EQ(TextOf("timeDemNguoc"), "59 giây");
+    WaitFor(Text("Ta muốn giàu có: 200.000 Bạc"), 3s);
+    EXPECT_EQ(Ui().Popups().GetPopupUocRongThan()->WishCount(), 6u);
+    Tap(Text("Ta muốn giàu có: 200.000 Bạc"));
+    WaitUntilGone("PopupUocRongThan");
+    WaitUntil([&] { return Game().Inventory().GetMyInventory().MoneySilver() == silver + 200'000; },
+              "the wish granted");
+    const PBIntInt wish = Server().Requests(Request::ChonDieuUoc).at(0);
+    EXPECT_EQ(wish.Key, 2);
+    EXPECT_EQ(wish.Value, orb);
 }
 
 } // namespace

@@ -49,6 +49,9 @@ constexpr int32_t OneStarOrb = 259;
 constexpr int32_t TwoStarOrb = 260;
 constexpr int32_t Book = 502;
 constexpr int32_t TicketA = 64;
+constexpr int32_t Gold = Currency::Gold;
+constexpr int32_t QuickHarvest = 5; ///< paid in gold
+constexpr int32_t UpgradeWithDiamonds = 2;
 
 /// The player of a row, on the village's ground, with what the row needs of the server.
 class Trader {
@@ -232,6 +235,26 @@ const Row Rows[] = {
      },
      {{FirstOrb, -1}, {FirstOrb + 1, -1}, {FirstOrb + 2, -1}, {FirstOrb + 3, -1}, {FirstOrb + 4, -1},
       {FirstOrb + 5, -1}, {FirstOrb + 6, -1}, {Diamond, 100}}},
+    {"TheSecondWishIsTheSecondOfItsDragon",
+     {{FirstOrb, 1}, {FirstOrb + 1, 1}, {FirstOrb + 2, 1}, {FirstOrb + 3, 1}, {FirstOrb + 4, 1}, {FirstOrb + 5, 1},
+      {FirstOrb + 6, 1}},
+     [](Trader& me) {
+         me.Send(Request::UseItemResources, {FirstOrb, 1});
+         me.Send(Request::ChonDieuUoc, {2, FirstOrb});
+     },
+     {{FirstOrb, -1}, {FirstOrb + 1, -1}, {FirstOrb + 2, -1}, {FirstOrb + 3, -1}, {FirstOrb + 4, -1},
+      {FirstOrb + 5, -1}, {FirstOrb + 6, -1}, {Silver, 200'000}}},
+
+    // The bean tree, whose prices are its catalogue's first row.
+    {"AQuickHarvestCostsItsPriceAndGivesAFullTree", {{Gold, 1500}},
+     [](Trader& me) { me.Send(Request::ThuHoachDauThan, {QuickHarvest}); }, {{Gold, -1000}, {Bean, 5}}},
+    {"AQuickHarvestThatCannotBePaidGivesNothing", {{Gold, 999}},
+     [](Trader& me) { me.Send(Request::ThuHoachDauThan, {QuickHarvest}); }, {}},
+    {"AnUpgradeWithTheCloverSpendsItAndThePrice", {{Diamond, 15}, {Clover, 2}},
+     [](Trader& me) { me.Send(Request::UpgradeCayDauThan, {UpgradeWithDiamonds, true}); },
+     {{Diamond, -10}, {Clover, -1}}},
+    {"AnUpgradeAskingForASeedThatIsNotHeldTakesNothing", {{Diamond, 15}},
+     [](Trader& me) { me.Send(Request::UpgradeCayDauThan, {UpgradeWithDiamonds, true}); }, {}},
 
     // Exchanges and gift tickets.
     {"TwentyFragmentsMakeAChest", {{ChestFragment, 25}},

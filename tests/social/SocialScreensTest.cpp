@@ -2,10 +2,15 @@
 #include "social/friends/PopupBanbeReq.hpp"
 #include "social/friends/UiBanBe.hpp"
 #include "social/model/PartyInfo.hpp"
+#include "social/npc/PopupDauThan.hpp"
+#include "social/npc/PopupUocRongThan.hpp"
+#include "social/pk/PopupPk.hpp"
 #include "social/players/PopupCommunicate.hpp"
 #include "tests/protocol/Hex.hpp"
 #include "tests/world/WorldFixture.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
+#include "world/state/PkState.hpp"
+#include "world/state/ProgressState.hpp"
 
 #include <gmock/gmock.h>
 
@@ -214,6 +219,109 @@ TEST_F(SocialScreens, TheMenuDoesNotOpenWithoutASelectedPlayer) {
     EXPECT_FALSE(menu.IsShown());
     EXPECT_EQ(menu.Id(), -1);
     EXPECT_TRUE(TakeRequests().empty());
+}
+
+TEST_F(SocialScreens, TheFlagPickerShowsTheReportedFlagAndAsksOnlyForAnother) {
+    Game().Me().GetMyProperties().FlagID = 3;
+    PopupPk& picker = *Ui().Popups().Open<PopupPk>();
+    EXPECT_EQ(Text(picker, "txtTrangThai"), " Cờ Xanh / PK Phe 2");
+    EXPECT_TRUE(TakeRequests().empty());
+
+    // Asking shows nothing new until the server reports; a refusal therefore leaves the held flag on show.
+    Click(picker, "btnAction");
+    EXPECT_THAT(SentHex(), testing::ElementsAre(Hex("00000000 00000002 00000038")));
+    EXPECT_EQ(Text(picker, "txtTrangThai"), " Cờ Xanh / PK Phe 2");
+    Game().Hub().NotifyFlagPlayer(1);
+    EXPECT_EQ(Text(picker, "txtTrangThai"), " Đồ Sát / PK Toàn bộ");
+    picker.Onclick_SetFlag(1);
+    EXPECT_TRUE(TakeRequests().empty());
+    picker.Onclick_SetFlag(8);
+    EXPECT_THAT(SentHex(), testing::ElementsAre(Hex("00000002 00000002 00000038 0808")));
+    Game().Hub().NotifyFlagPlayer(150);
+    EXPECT_EQ(Text(picker, "txtTrangThai"), " Đồ Sát / PK Toàn bộ");
+}
+
+TEST_F(SocialScreens, TheBeanTreeReadsItsRowAndDrawsBlankPastTheCatalogue) {
+    PopupDauThan& harvest = *Ui().Popups().Open<PopupDauThan>();
+    Game().Progress().CallSub_LvDauThan(2);
+    EXPECT_EQ(Text(harvest, "valueTH"), "2,000");
+    Click(harvest, "btnTH_Nhanh");
+    harvest.SelectOption(1);
+    Click(harvest, "btnDongY");
+    Click(harvest, "btnTH_Thuong");
+    // A quick harvest in gold (5), then a normal one (-1, ten bytes as every negative number).
+    EXPECT_THAT(SentHex(), testing::ElementsAre(Hex("00000002 00000002 0000005d 0805"),
+                                                Hex("0000000b 00000002 0000005d 08ffffffffffffffffff01")));
+
+    PopupNangCapDauThan& upgrade = *Ui().Popups().Open<PopupNangCapDauThan>();
+    const struct {
+        std::int32_t level;
+        bool lucky;
+        std::string rate, next;
+    } cases[] = {
+        {1, false, "Tỉ lệ thành công 60%", "Cấp 2"},
+        {1, true, "Tỉ lệ thành công 100%", "Cấp 2"},
+        {3, true, "Tỉ lệ thành công 90%", "Cấp 4"},
+        {9, false, "?%", "Cấp đã đạt tối đa"},
+    };
+    for (const auto& row : cases) {
+        Game().Progress().CallSub_LvDauThan(row.level);
+        if (row.lucky) {
+            Click(upgrade, "btnCoMayManNangBac");
+        }
+        EXPECT_EQ(Text(upgrade, "rateNangBac"), row.rate) << row.level;
+        EXPECT_EQ(Text(upgrade, "txtNextBac"), row.next) << row.level;
+        if (row.lucky) {
+            Click(upgrade, "btnCoMayManNangBac");
+        }
+    }
+    EXPECT_FALSE(Find(upgrade, "btnNangBac").IsActiveSelf());
+    EXPECT_EQ(Text(upgrade, "txtBacBuff"), "Đậu thần hiện tại hồi 25,000 HP/KI mỗi giây");
+    // A level that the catalogue does not reach, and one before any report, have no row to read.
+    Game().Progress().CallSub_LvDauThan(12);
+    EXPECT_EQ(Text(upgrade, "txtBacBuff"), "");
+    Game().Progress().CallSub_LvDauThan(0);
+    EXPECT_EQ(Text(upgrade, "txtBacTH"), "");
+    EXPECT_TRUE(Find(upgrade, "btnNangBac").IsActiveSelf());
+
+    // Each opening starts with silver and without the seed; the upgrade names its currency and the seed.
+    Game().Progress().CallSub_LvDauThan(1);
+    Click(upgrade, "btnVangNangBac");
+    Click(upgrade, "btnCoMayManNangBac");
+    upgrade.Close();
+    Ui().Popups().Open<PopupNangCapDauThan>();
+    EXPECT_EQ(Text(upgrade, "ryoNangBac"), "Tiêu hao: 10,000 Bạc");
+    EXPECT_EQ(Text(upgrade, "rateNangBac"), "Tỉ lệ thành công 60%");
+    TakeRequests();
+    Click(upgrade, "btnKimCuongNangBac");
+    Click(upgrade, "btnCoMayManNangBac");
+    Click(upgrade, "btnNangBac");
+    EXPECT_THAT(SentHex(), testing::ElementsAre(Hex("00000004 00000002 0000005e 0802 1001")));
+}
+
+TEST_F(SocialScreens, ADragonWithoutWishesOffersNoneRatherThanTheLastDragons) {
+    PopupUocRongThan& wishes = *Ui().Popups().GetPopupUocRongThan();
+    const auto shown = [&] {
+        return std::ranges::count_if(Find(wishes, "content").Children(),
+                                     [](const auto& button) { return button->IsActiveSelf(); });
+    };
+    wishes.Show(259);
+    EXPECT_EQ(shown(), 6);
+    wishes.Show(311);
+    EXPECT_EQ(shown(), 4);
+    wishes.Show(999);
+    EXPECT_EQ(wishes.WishCount(), 0u);
+    EXPECT_EQ(shown(), 0);
+
+    // The third wish is sent by its place, with the dragon's type, and closes the popup.
+    wishes.Show(259);
+    EXPECT_FALSE(Find(wishes, "obj").IsActiveSelf());
+    engine.Advance(std::chrono::milliseconds(PopupUocRongThan::PanelDelayMs + 100));
+    EXPECT_TRUE(Find(wishes, "obj").IsActiveSelf());
+    TakeRequests();
+    Find(wishes, "content").Children()[2]->GetComponent<Button>()->Click();
+    EXPECT_THAT(SentHex(), testing::ElementsAre(Hex("00000005 00000002 0000005b 0803 108302")));
+    EXPECT_FALSE(wishes.IsShown());
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "protocol/records/ItemRecords.hpp"
 #include "social/friends/PopupBanbeReq.hpp"
 #include "social/npc/PopupNpcChat1.hpp"
+#include "social/npc/PopupUocRongThan.hpp"
 #include "social/players/PopupCommunicate.hpp"
 #include "ui/hud/idle/BattleUiPopup.hpp"
 #include "ui/manager/UiCatalogues.hpp"
@@ -224,6 +225,10 @@ void PopupCatalogue::ShowPopupCommunicateParty_Master(const PartyInfoCharacter& 
 
 void PopupCatalogue::ShowCommunicateGiaToc(const InfoCharacterPB& member, ChucVuGiaToc mine, ChucVuGiaToc target) {
     Get<PopupCommunicate>()->ShowGuildMemberContact(member, mine, target);
+}
+
+void PopupCatalogue::ShowPopupRongThan(std::int32_t type) {
+    Open<PopupUocRongThan>(type);
 }
 
 } // namespace solvarin

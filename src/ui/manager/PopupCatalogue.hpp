@@ -199,7 +199,7 @@ public:
     T* GetPopupUocRongThan() {
         return Get<T>();
     }
-    void ShowPopupRongThan(std::int32_t /*type*/) { ReportAbsent("PopupUocRongThan"); }
+    void ShowPopupRongThan(std::int32_t type);
     void ClosePopupRongThan() { Close("PopupUocRongThan"); }
 
     // The account.
