@@ -10,6 +10,7 @@
 #include "progression/disciples/TabUeTho.hpp"
 #include "progression/disciples/UeThoBoiDuong.hpp"
 #include "progression/disciples/UeThoNhanThuat.hpp"
+#include "progression/disciples/UeThoThongTin.hpp"
 #include "progression/forge/PopupCuongHoa.hpp"
 #include "progression/forge/SocketStrip.hpp"
 #include "progression/forge/TabChuyenHoa.hpp"
@@ -54,6 +55,7 @@ void RegisterProgressionComponents(ComponentRegistry& registry) {
     RegisterScreen<TabUeTho>(registry);
     RegisterScreen<UeThoBoiDuong>(registry);
     RegisterScreen<UeThoNhanThuat>(registry);
+    RegisterScreen<UeThoThongTin>(registry);
     registry.Add<ItemSelectUeTho>("ItemSelectUeTho");
 }
 

@@ -20,6 +20,7 @@
 #include "world/state/CurrentMap.hpp"
 #include "world/state/LocalCharacter.hpp"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace solvarin {
@@ -59,6 +60,16 @@ protected:
         WaitUntil([&] { return Game().Map().readyToPlay && Game().Enemies().CheckExists(dummy); }, "the dummy");
         Wait(1500ms);
         Game().Enemies().GetEnemyByIdInMap(dummy)->OnEnemySelected();
+    }
+
+    /// What a label of the popups says, on show or not.
+    static std::string Written(std::string_view name) {
+        for (Label* label : Ui().GetPopupLayer().GetComponentsInChildren<Label>()) {
+            if (label->GetNode().Name() == name) {
+                return label->Text();
+            }
+        }
+        return {};
     }
 
     /// Taps the disciple tab's portrait at that place in the row.
@@ -319,6 +330,28 @@ TEST_F(ProgressionJourney, ReadsAndUpgradesItsDisciplesSkills) {
     Wait(300ms);
     TapCell<ItemIconNhanThuatDeTuUI>("Liên Hoàn Khí Đạn");
     WaitUntil([&] { return TextOf("PopupUpgradeSkill/txtLevel") == "2/10"; }, "the second level");
+}
+
+TEST_F(ProgressionJourney, ReadsItsDisciplesInfoAndFollowsTheChoice) {
+    Tap(Text("Đệ tử"));
+    WaitFor("btnThuHoi");
+    Tap(Text("Thông tin"));
+    const DeTuData& first = Ui().Disciples().deTuPBs().at(0);
+    WaitUntil([&] { return TextOf("txtHPBar") == fmt::format("{}/{}", first.currentHp(), first.maxHp()); },
+              "the health bar");
+    EXPECT_EQ(TextOf("txtPointSucManh"), std::to_string(first.pointDamage));
+    EXPECT_EQ(TextOf("txtValueSatThuong"), std::to_string(first.GetChiSo(PlayerStats::CURRENT_DAMAGE)));
+    // Further down the page, out of sight until scrolled to.
+    EXPECT_THAT(Written("txtNoitai"), testing::HasSubstr("Tăng 5% sát thương cho chủ nhân"));
+    EXPECT_THAT(Written("txtNoitai"), testing::HasSubstr("Lv. 50:"));
+    EXPECT_THAT(TextOf("txtValueExp"), testing::HasSubstr(" / "));
+    EXPECT_FALSE(Server().Requests(Request::GetTimeItemByDeTu).empty());
+
+    const DeTuData second = Ui().Disciples().deTuPBs().at(1);
+    TapPortrait(1);
+    WaitUntil([&] { return TextOf("txtHPBar") == fmt::format("{}/{}", second.currentHp(), second.maxHp()); },
+              "the second one's health");
+    EXPECT_EQ(Server().Requests(Request::GetTimeItemByDeTu).back().Value, second.id);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "characters/model/PlayerProperties.hpp"
 #include "items/model/MyInventory.hpp"
+#include "progression/character/SetRows.hpp"
 #include "progression/character/model/PotentialPoints.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiHub.hpp"
@@ -11,15 +12,10 @@
 #include "world/state/InventoryState.hpp"
 #include "world/state/LocalCharacter.hpp"
 
+#include <algorithm>
 #include <charconv>
 
 namespace solvarin {
-namespace {
-
-constexpr Color SetOff{0.2196078f, 0.1058824f, 0.09411765f, 1};
-constexpr Color SetOn{1, 0, 1, 1};
-
-} // namespace
 
 void UiTiemNang::Init(UiManager& ui) {
     PopupBase::Init(ui);
@@ -68,16 +64,15 @@ void UiTiemNang::UpdateMyPlayerProperties(const MyPlayerProperties& p) {
 }
 
 void UiTiemNang::UpdateKichBoTrangBi() {
-    const std::pair<int, std::pair<Label*, Label*>> rows[] = {{8, {&*txtBo8, &*txtValueBo8}},
-                                                              {12, {&*txtBo12, &*txtValueBo12}},
-                                                              {14, {&*txtBo14, &*txtValueBo14}},
-                                                              {16, {&*txtBo16, &*txtValueBo16}}};
+    // The character's rows light by the set's level, each from its own on.
+    constexpr std::int32_t Levels[] = {8, 12, 14, 16};
+    const SetRows::Row rows[] = {{&*txtBo8, &*txtValueBo8},
+                                 {&*txtBo12, &*txtValueBo12},
+                                 {&*txtBo14, &*txtValueBo14},
+                                 {&*txtBo16, &*txtValueBo16}};
     const std::int32_t level = Game().Inventory().GetMyInventory().kickBoType();
-    for (const auto& [pieces, labels] : rows) {
-        const Color color = level >= pieces ? SetOn : SetOff;
-        labels.first->SetColor(color);
-        labels.second->SetColor(color);
-    }
+    SetRows::Paint(rows,
+                   static_cast<int>(std::ranges::count_if(Levels, [&](std::int32_t each) { return level >= each; })));
 }
 
 void UiTiemNang::onClick_UpgradeTIemNang(int type) {

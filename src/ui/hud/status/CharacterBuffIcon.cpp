@@ -11,6 +11,7 @@ constexpr std::int64_t MsPerSecond = 1000;
 } // namespace
 
 void CharacterBuffIcon::Init(std::int32_t itemId, std::int64_t seconds) {
+    _itemId = itemId;
     Icon->SetSprite(UtilityCode::GetIconItem(itemId));
     time->Start(SaturatingMultiply(seconds, MsPerSecond));
 }

@@ -19,7 +19,11 @@ public:
 
     void Dispose();
 
+    /// The item that it shows.
+    std::int32_t ItemId() const { return _itemId; }
+
 private:
+    std::int32_t _itemId = 0;
     Bound<Image> Icon{this, "Icon"};
     Bound<Label> textTime{this, "textTime"};
     Bound<CountdownLabel> time{this, "textTime"};
