@@ -55,6 +55,11 @@ const Look* LookOf(EffectType kind) {
 } // namespace
 
 void TextUp::Init(std::int64_t amount, EffectType kind) {
+    // A number that has risen under a panel of the interface is not drawn there, as a name is not.
+    for (Drawable* part : {static_cast<Drawable*>(_text.Get()), static_cast<Drawable*>(_sprite.Get()),
+                           static_cast<Drawable*>(_burst.Get())}) {
+        part->SetYieldsToPanels(true);
+    }
     if (amount == 0) {
         kind = EffectType::MISS_DAMAGE;
     }

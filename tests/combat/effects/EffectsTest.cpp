@@ -347,6 +347,9 @@ TEST_F(EffectsJourney, NumbersRiseOneOverAnotherClearOfTheNames) {
         const auto& live = Game().Effects().Numbers().Live();
         mostAtOnce = std::max(mostAtOnce, live.size());
         for (std::size_t index = 0; index < live.size(); ++index) {
+            for (const Drawable* part : live[index]->GetNode().GetComponentsInChildren<Drawable>()) {
+                ASSERT_TRUE(part->YieldsToPanels()) << "a number under the HUD's buttons is not drawn";
+            }
             const Rect bounds = live[index]->Bounds();
             highest = std::max(highest, bounds.max.y - start);
             ASSERT_FALSE(bounds.Overlaps(PaintedBounds(name))) << live[index]->Text() << " covers the name";
