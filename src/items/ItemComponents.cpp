@@ -12,6 +12,7 @@
 #include "items/market/KyGuiRows.hpp"
 #include "items/market/KyGuiTabSell.hpp"
 #include "items/market/PopupKyGui.hpp"
+#include "items/trade/PopupTrade.hpp"
 
 namespace solvarin {
 
@@ -31,6 +32,7 @@ void RegisterItemComponents(ComponentRegistry& registry) {
     registry.Add<KyGuiSaleItem>("KyGuiSaleItem");
     registry.Add<HanhTrangKyGuiItem>("HanhTrangKyGuiItem");
     RegisterScreen<PopupKyGui>(registry);
+    RegisterScreen<PopupTrade>(registry);
     registry.Add<KyGuiTabBuy>("KyGuiTabBuy");
     registry.Add<KyGuiTabSell>("KyGuiTabSell");
     registry.Add<KyGuiBoLoc>("KyGuiBoLoc");

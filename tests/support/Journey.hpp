@@ -55,6 +55,8 @@ public:
 
     /// Another real client on the same sandbox. While it runs, frames keep to real time.
     SecondClient& StartSecondClient();
+    /// Kills every other client at once, as a lost connection would end it.
+    void StopSecondClients() { _secondClients.clear(); }
 
     /// Whether a line that contains `part` has been logged.
     bool Logged(std::string_view part) const;

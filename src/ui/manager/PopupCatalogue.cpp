@@ -7,6 +7,7 @@
 #include "items/exchange/PopupDoiHaoQuang.hpp"
 #include "items/gift/PopupSendKc.hpp"
 #include "items/guide/PopupSearching.hpp"
+#include "items/trade/PopupTrade.hpp"
 #include "net/SendMsgUtils.hpp"
 #include "progression/character/PopupCharacter.hpp"
 #include "progression/disciples/PopupInfoDeTu.hpp"
@@ -147,6 +148,10 @@ void PopupCatalogue::ShowPopupSearching(std::int32_t infoId) {
     if (entry != guide.end()) {
         Open<PopupSearching>(entry->description);
     }
+}
+
+void PopupCatalogue::ShowPopupTrade(const PlayerProperties& me, const PlayerProperties& partner) {
+    Open<PopupTrade>(me, partner);
 }
 
 void PopupCatalogue::ShowPopupSendKc(std::int32_t type) {

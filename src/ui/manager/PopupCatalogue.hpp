@@ -113,9 +113,7 @@ public:
     T* GetPopupTrade() {
         return Get<T>();
     }
-    void ShowPopupTrade(const PlayerProperties& /*me*/, const PlayerProperties& /*partner*/) {
-        ReportAbsent("PopupTrade");
-    }
+    void ShowPopupTrade(const PlayerProperties& me, const PlayerProperties& partner);
 
     template <class T = class popupSendKc>
     T* GetPopupSendKc() {

@@ -1,0 +1,187 @@
+#include "items/trade/PopupTrade.hpp"
+#include "net/SendMsgUtils.hpp"
+#include "sandbox/world/Bag.hpp"
+#include "tests/support/Journey.hpp"
+#include "tests/support/SecondClient.hpp"
+#include "ui/manager/UiManager.hpp"
+#include "ui/widgets/items/ItemSlotUI.hpp"
+#include "world/GameManager.hpp"
+#include "world/state/InventoryState.hpp"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+namespace solvarin {
+namespace {
+
+constexpr std::int32_t TrainingHat = 2001, Bean = 282;
+
+/// A trade between this client and a second real one, which runs `solvarin-drive` in a process of its own. Both
+/// stand in the village; the player menu that asks for a trade belongs to the social screens, so the request is
+/// sent as that menu sends it.
+class TradeJourney : public Journey {
+protected:
+    void SetUp() override { EnterWorld("MayTrang", 1); }
+
+    /// What a character owns, as the server keeps it: stacks by count, equipment by pieces.
+    std::map<std::int32_t, std::int64_t> Owned(std::string_view name) {
+        return Server().Run([&](sandbox::Game& game) {
+            std::map<std::int32_t, std::int64_t> owned;
+            const sandbox::Character& who = *game.FindCharacter(name);
+            for (const auto& [item, count] : who.bag.Resources) {
+                if (count != 0) {
+                    owned[item] = count;
+                }
+            }
+            for (const EquipPB& piece : who.bag.Equips) {
+                ++owned[piece.infoId];
+            }
+            return owned;
+        });
+    }
+
+    /// Starts the partner, asks for the trade and waits for both windows.
+    SecondClient& OpenTradeWith(std::string_view partner) {
+        SecondClient& other = StartSecondClient();
+        other.Play(
+            fmt::format("enter-world {}\nwait-for \"mời bạn giao dịch\" 60\ntap \"Đồng ý\"\n"
+                        "wait-for btnLockTrade 20",
+                        partner));
+        WaitUntil(
+            [&] {
+                const std::int64_t id = IdOf(partner);
+                return id != 0 && Server().Run([&](sandbox::Game& game) { return game.FindPlayer(id) != nullptr; });
+            },
+            "the partner in the world", 60s);
+        WaitFor(Text(std::string(partner)), 30s);
+        SendMsgUtils::AskTradeItem(IdOf(partner));
+        WaitFor("PopupTrade", 30s);
+        return other;
+    }
+
+    std::int64_t IdOf(std::string_view name) {
+        return Server().Run([&](sandbox::Game& game) {
+            const sandbox::Character* who = game.FindCharacter(name);
+            return who ? who->Id() : std::int64_t{0};
+        });
+    }
+
+    /// Taps the item in the trade's bag list and puts it, or `count` of it, into the offer.
+    void Offer(std::int32_t infoId, std::string_view count = {}) {
+        if (!Shows("TabHanhTrang")) {
+            Tap("btnActiveHanhTrang");
+        }
+        // The bag list shows what is in view; further down is a drag away.
+        ItemSlotUI* found = nullptr;
+        for (int drag = 0; drag < 8 && !found; ++drag) {
+            Wait(200ms);
+            for (ItemSlotUI* slot : Ui().GetPopupLayer().GetComponentsInChildren<ItemSlotUI>(Search::ActiveOnly)) {
+                if (slot->idInfoItem == infoId && slot->GetState() == ItemState::TRADE_BAG) {
+                    found = slot;
+                }
+            }
+            if (!found) {
+                Drag("contentBag", {0, 250});
+            }
+        }
+        ASSERT_NE(found, nullptr) << "the item in the trade's bag";
+        found->GetNode().SetName("wanted");
+        Tap("wanted/thisBtn");
+        found->GetNode().SetName("ItemSlot");
+        Tap(count.empty() ? "PopupShowInfoEquip/btnUse" : "PopupShowInfoItem/btnUse");
+        if (!count.empty()) {
+            Type("inputFieldYesNo", count);
+            Tap("InputFieldyesBtn");
+        }
+    }
+
+    static std::vector<const ItemSlotUI*> Offered() {
+        std::vector<const ItemSlotUI*> offered;
+        for (ItemSlotUI* slot : Ui().GetPopupLayer().GetComponentsInChildren<ItemSlotUI>(Search::ActiveOnly)) {
+            if (slot->IdItem != 0 &&
+                (slot->GetState() == ItemState::TRADE_SLOT || slot->GetState() == ItemState::JUST_Watch)) {
+                offered.push_back(slot);
+            }
+        }
+        return offered;
+    }
+};
+
+TEST_F(TradeJourney, APieceTwoBeansAndGoldChangeHandsOnceBothHaveLockedAndAccepted) {
+    const auto mine = Owned("MayTrang");
+    SecondClient& partner = OpenTradeWith("NguoiBan");
+    const auto theirs = Owned("NguoiBan");
+
+    Offer(TrainingHat);
+    Offer(Bean, "2");
+    Tap("btnsendVang");
+    Type("inputFieldYesNo", "-500");
+    Tap("InputFieldyesBtn");
+    WaitFor(Text("Giá trị nhập không hợp lệ"));
+    Tap("btnsendVang");
+    Type("inputFieldYesNo", "2000");
+    Tap("InputFieldyesBtn");
+    WaitFor(Text("Vàng: 2,000"));
+    EXPECT_EQ(Offered().size(), 2);
+    Tap("btnLockTrade");
+
+    partner.Play(
+        "wait-for \"Đối phương đã khóa giao dịch\" 30\ntap btnLockTrade\nwait-for btnAccecpTrade 30\n"
+        "tap btnAccecpTrade\nwait-for \"Giao dịch thành công\" 30");
+    WaitFor(Text("Đối phương đã khóa giao dịch"), 30s);
+    WaitFor("btnAccecpTrade", 30s);
+    Tap("btnAccecpTrade");
+    WaitFor(Text("Giao dịch thành công"), 30s);
+    partner.Finish();
+    WaitUntilGone("PopupTrade");
+
+    auto expectMine = mine;
+    expectMine[TrainingHat] -= 1;
+    expectMine[Bean] -= 2;
+    expectMine[sandbox::Currency::Gold] -= 2000;
+    auto expectTheirs = theirs;
+    expectTheirs[TrainingHat] += 1;
+    expectTheirs[Bean] += 2;
+    expectTheirs[sandbox::Currency::Gold] += 2000;
+    for (auto* expected : {&expectMine, &expectTheirs}) {
+        std::erase_if(*expected, [](const auto& held) { return held.second == 0; });
+    }
+    EXPECT_EQ(Owned("MayTrang"), expectMine);
+    EXPECT_EQ(Owned("NguoiBan"), expectTheirs);
+    EXPECT_EQ(Game().Inventory().LaySoLuongVatPham(Bean), mine.at(Bean) - 2) << "the client's own bag";
+}
+
+TEST_F(TradeJourney, ATradeCancelledByEitherSideOrCutByALostConnectionMovesNothing) {
+    const auto mine = Owned("MayTrang");
+    {
+        SecondClient& partner = OpenTradeWith("NguoiMot");
+        Offer(Bean, "3");
+        partner.Play("tap btnClose");
+        WaitFor(Text("Đối phương đã hủy giao dịch"), 30s);
+        WaitUntilGone("PopupTrade");
+        partner.Finish();
+    }
+    {
+        SecondClient& partner = OpenTradeWith("NguoiHai");
+        partner.Play("wait-for \"Đối phương đã hủy giao dịch\" 30");
+        Tap("btnClose");
+        partner.Finish();
+    }
+    {
+        OpenTradeWith("NguoiBa").Play("wait-for \"Đối phương đã khóa giao dịch\" 30\ntap btnLockTrade");
+        Offer(TrainingHat);
+        Tap("btnLockTrade");
+        Wait(2s);
+        StopSecondClients();
+        WaitFor(Text("Đối phương đã hủy giao dịch"), 30s);
+        WaitUntilGone("PopupTrade");
+    }
+    EXPECT_EQ(Owned("MayTrang"), mine);
+    // The three began alike, and each still holds what it began with.
+    EXPECT_EQ(Owned("NguoiMot"), Owned("NguoiHai"));
+    EXPECT_EQ(Owned("NguoiHai"), Owned("NguoiBa"));
+}
+
+} // namespace
+} // namespace solvarin
