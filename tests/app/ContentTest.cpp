@@ -100,7 +100,7 @@ TEST_F(Content, TheThemesColoursForTextsKeepTheLookTheTextsHadWithCodes) {
         {"gradeB", "#0C9CE7"},      {"gradeA", "#D500FF"},      {"gradeSSS", "#FFB400"},    {"chatWorld", "#FF0000"},
         {"chatNear", "#EC6B13"},    {"chatGuild", "#FFEB04"},   {"chatParty", "#00FF00"},   {"chatPrivate", "#FF33CC"},
         {"chatChannel", "#DE4118"}, {"chatSender", "#228BD5"},  {"chatOther", "#00CCFF"},   {"ink", "#633B18"},
-        {"red", "#E70803"},         {"blue", "#0064DE"},        {"offer", "#FF1919"},
+        {"red", "#E70803"},         {"blue", "#0064DE"},        {"offer", "#FF1919"},       {"warning", "#FF4118"},
     };
     for (const auto& [name, code] : colours) {
         EXPECT_EQ(Templates::ThemeColor(name), *Color::Parse(code)) << name;

@@ -295,7 +295,7 @@ void UeThoBoiDuong::Onlclick_Phantach() {
         return;
     }
     // What is dismantled is the disciple shown at the tap, whichever is shown when the answer comes.
-    Dialogs::Confirm("Bạn có muốn Phân giải <color=#FF4118>Đệ Tử</color> này không?",
+    Dialogs::Confirm("Bạn có muốn Phân giải <color=$warning>Đệ Tử</color> này không?",
                      [id = curDeTuData->id] { SendMsgUtils::PlayerTaiCheDeTu(id); });
 }
 
@@ -315,7 +315,7 @@ void UeThoBoiDuong::OnClick_TayNoiTai() {
     if (!curDeTuData) {
         return;
     }
-    Dialogs::Confirm(fmt::format("Bạn cần <color=#FF4118>{} Thẻ Đổi Nội Tại</color> để  đổi nội tại. Bạn có muốn đổi "
+    Dialogs::Confirm(fmt::format("Bạn cần <color=$price>{} Thẻ Đổi Nội Tại</color> để  đổi nội tại. Bạn có muốn đổi "
                                  "không?",
                                  numberTheTay),
                      [id = curDeTuData->id] { SendMsgUtils::PlayerTayChiSoDeTu(id); });

@@ -8,15 +8,15 @@
 namespace solvarin::ForgeTexts {
 namespace {
 
-constexpr std::string_view Short = "E70803";
-constexpr std::string_view Enough = "0064DE";
+constexpr std::string_view Short = "$red";
+constexpr std::string_view Enough = "$blue";
 constexpr float ThousandthsPerPercent = 1000;
 constexpr float WholeChance = 100;
 
 } // namespace
 
 std::string Requirement(std::int64_t held, std::int64_t needed) {
-    return fmt::format("<color=#{}>{}</color><color=#633B18>/{}</color>", held < needed ? Short : Enough,
+    return fmt::format("<color={}>{}</color><color=$ink>/{}</color>", held < needed ? Short : Enough,
                        UtilityCode::FormatNumber(held), needed);
 }
 

@@ -85,7 +85,7 @@ void TabGhepNgoc::SetupTextSucess(bool isSucess) {
 void TabGhepNgoc::Redraw() {
     if (!Holding(*equipSlot)) {
         nextEquipSlot->Dispose();
-        inputCount->SetText("<color=#E70803>0</color>/7");
+        inputCount->SetText("<color=$red>0</color>/7");
         valueCount->SetText("0");
         return;
     }

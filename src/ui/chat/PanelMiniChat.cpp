@@ -114,7 +114,6 @@ void PanelMiniChat::Init() {
     }
     _scroller->Bind<ItemPanelMiniChat>(this, &PanelMiniChat::GetCellView);
 
-    LastBtn = *btnAll;
     SetAvtiveBtn(*btnAll);
     OnClick_ChangeTypeChat(typeChatSend);
     chatInputTrans->GetNode().SetActive(false);
@@ -154,15 +153,11 @@ void PanelMiniChat::GetCellView(ItemPanelMiniChat& cell, int dataIndex) {
     cell.LoadData(myId(), _dataPlayer.at(dataIndex));
 }
 
-void PanelMiniChat::SetAvtiveBtn(Button& btn) {
-    if (LastBtn) {
-        LastBtn->SetSelected(false);
-    }
-    btn.SetSelected(true);
-    LastBtn = btn;
+void PanelMiniChat::SetAvtiveBtn(Toggle& btn) {
+    btn.SetOnSilently(true);
 }
 
-void PanelMiniChat::Onclick_Show(Button& btn, std::int32_t idShowChat) {
+void PanelMiniChat::Onclick_Show(Toggle& btn, std::int32_t idShowChat) {
     SetAvtiveBtn(btn);
     typechat = idShowChat;
     // The filter also picks the channel to write to, as a press on the picker would; "all" writes nearby.

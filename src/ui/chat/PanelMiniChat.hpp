@@ -5,6 +5,7 @@
 #include "engine/widgets/Label.hpp"
 #include "engine/widgets/controls/Button.hpp"
 #include "engine/widgets/controls/InputField.hpp"
+#include "engine/widgets/controls/Toggle.hpp"
 #include "engine/widgets/layout/ListView.hpp"
 #include "protocol/records/ChatRecords.hpp"
 #include "ui/Panelbase.hpp"
@@ -44,8 +45,8 @@ public:
     void ReloadData();
 
     /// Shows the channel `idShowChat` (-1 for all), and writes to the matching one.
-    void Onclick_Show(Button& btn, std::int32_t idShowChat);
-    void SetAvtiveBtn(Button& btn);
+    void Onclick_Show(Toggle& btn, std::int32_t idShowChat);
+    void SetAvtiveBtn(Toggle& btn);
 
     void OnClick_ShowChangeTypeChat();
     void OnClick_ChangeTypeChat(TypeChatSend typeChatSend);
@@ -70,10 +71,10 @@ private:
     Bound<Button> btnSize{this, "btnSize"};
     Bound<Button> btnSize1{this, "btnSize1"};
     Bound<Button> btnSize2{this, "btnSize2"};
-    Bound<Button> btnAll{this, "btnAll"};
-    Bound<Button> btnToDoi{this, "btnToDoi"};
-    Bound<Button> btnLienMinh{this, "btnLienMinh"};
-    Bound<Button> btnTheGioi{this, "btnTheGioi"};
+    Bound<Toggle> btnAll{this, "btnAll"};
+    Bound<Toggle> btnToDoi{this, "btnToDoi"};
+    Bound<Toggle> btnLienMinh{this, "btnLienMinh"};
+    Bound<Toggle> btnTheGioi{this, "btnTheGioi"};
     Bound<Button> btpk{this, "btpk"};
     Bound<InputField> inputField{this, "inputField"};
     Bound<Button> btnSendChat{this, "btnSendChat"};
@@ -84,7 +85,6 @@ private:
     Bound<Widget> bgrect{this, "bgrect"};
     Bound<Widget> chatInputTrans{this, "chatInputTrans"};
 
-    Ref<Button> LastBtn;
     std::vector<ChatPB> dataAll;     ///< The last history, newest first.
     std::vector<ChatPB> _dataPlayer; ///< What the filter lets through, newest first.
     TypeChatSend typeChatSend = TypeChatSend::CHAT_GAN;
