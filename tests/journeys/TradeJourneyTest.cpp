@@ -1,5 +1,6 @@
+#include "characters/PlayerManager.hpp"
+#include "combat/targeting/OnClickManager.hpp"
 #include "items/trade/PopupTrade.hpp"
-#include "net/SendMsgUtils.hpp"
 #include "sandbox/world/Bag.hpp"
 #include "tests/support/Journey.hpp"
 #include "tests/support/SecondClient.hpp"
@@ -18,8 +19,7 @@ namespace {
 constexpr std::int32_t TrainingHat = 2001, Bean = 282;
 
 /// A trade between this client and a second real one, which runs `solvarin-drive` in a process of its own. Both
-/// stand in the village; the player menu that asks for a trade belongs to the social screens, so the request is
-/// sent as that menu sends it.
+/// stand in the village, and the trade is asked for from the partner's menu.
 class TradeJourney : public Journey {
 protected:
     void SetUp() override { EnterWorld("MayTrang", 1); }
@@ -54,8 +54,15 @@ protected:
                 return id != 0 && Server().Run([&](sandbox::Game& game) { return game.FindPlayer(id) != nullptr; });
             },
             "the partner in the world", 60s);
-        WaitFor(Text(std::string(partner)), 30s);
-        SendMsgUtils::AskTradeItem(IdOf(partner));
+        const std::int64_t id = IdOf(partner);
+        WaitUntil([id] { return Game().Players().GetPlayerById(id) != nullptr; }, "the partner in sight", 30s);
+        // A step aside, so that a tap finds the partner and not this player, then the partner's menu.
+        PressKey(Key::RightArrow, 600ms);
+        Wait(500ms);
+        TapWorld(Game().Players().GetPlayerById(id)->GetTransform()->Position() + Vec2{0, 1});
+        WaitUntil([id] { return Game().OnClick().IdTargetCurrent() == id; }, "the partner selected");
+        Tap("BtnShowInfoTarger");
+        Tap(Text("Giao dịch"));
         WaitFor("PopupTrade", 30s);
         return other;
     }

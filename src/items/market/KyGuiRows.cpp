@@ -86,7 +86,7 @@ void ItemKyGuiBuy::SetBuy() {
 void KyGuiSaleItem::OnCreate() {
     btnSale->Clicked.Add(this, &KyGuiSaleItem::Onclick_ContinueSale);
     btnUnSale->Clicked.Add(this, &KyGuiSaleItem::Onclick_UnSale);
-    time->Ended.Add(this, &KyGuiSaleItem::ShowButtons);
+    time->Ended.Add(this, &KyGuiSaleItem::UpdateTime);
 }
 
 void KyGuiSaleItem::SetupData(const ItemKiGuiPB& data) {

@@ -56,6 +56,9 @@ public:
     void Onclick_ContinueSale();
     void Onclick_UnSale();
 
+    /// As the time runs out, the withdraw button gives way to the extension.
+    void UpdateTime() { ShowButtons(); }
+
     std::int64_t id = 0;
     ItemKiGuiPB itemKiGuiPB;
 

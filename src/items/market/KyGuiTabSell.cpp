@@ -27,9 +27,11 @@ void HanhTrangKyGuiScroller::OnEnable() {
         return;
     }
     _started = true;
-    GetNode().GetComponent<ListView>()->Bind<HanhTrangKyGuiItem>(this, [this](HanhTrangKyGuiItem& cell, int index) {
+    ListView& view = *GetNode().GetComponent<ListView>();
+    view.Bind<HanhTrangKyGuiItem>(this, [this](HanhTrangKyGuiItem& cell, int index) {
         cell.LoadData(_dataPlayer, static_cast<std::size_t>(index) * numberOfCellsPerRow);
     });
+    view.SetCellSizes([this](int index) { return GetCellViewSize(index); });
     Game().Hub().NotifyMyInv.Add(this, [this](const ItemSlotTable& table) { LoadDataHomDo(table); });
     Game().Inventory().CallSub_MyInv();
 }

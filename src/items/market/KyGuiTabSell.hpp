@@ -25,8 +25,13 @@ public:
     void LoadDataHomDo(const ItemSlotTable& table);
 
     std::size_t GetNumberOfCells() const;
+    /// Every row of slots is as high.
+    float GetCellViewSize(int /*dataIndex*/) const { return RowHeight; }
 
     const std::vector<Struct_InfoItemSlot>& Data() const { return _dataPlayer; }
+
+    /// A row of slots and the gap to the next, as wide as the gap between two slots of a row.
+    static constexpr float RowHeight = 92;
 
     std::int32_t typeShow = 1;
     std::size_t numberOfCellsPerRow = 4;
