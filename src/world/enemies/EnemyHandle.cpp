@@ -7,9 +7,13 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/tweens/Tweens.hpp"
 #include "protocol/records/MovementRecords.hpp"
+#include "world/GameManager.hpp"
 #include "world/enemies/Enemy.hpp"
 #include "world/enemies/EnemySkins.hpp"
 #include "world/enemies/EnemyVisual.hpp"
+#include "world/state/LocalCharacter.hpp"
+
+#include <cmath>
 
 namespace solvarin {
 namespace {
@@ -23,6 +27,10 @@ constexpr float RopePause = 100;
 constexpr float ReleasePause = 1;
 
 constexpr float DeathSeconds = 1.5f;
+/// In world units.
+constexpr float CharacterHalfWidth = 0.35f;
+/// Closer in height than this, a monster and the character stand on the same ground.
+constexpr float SameLevel = 1;
 constexpr std::int64_t BossHaste = 3;
 
 /// Any of `count` indexes but `current`, which need not be among them.
@@ -95,6 +103,12 @@ void EnemyHandle::HandleUpdate(const Patrol& stepped) {
         return;
     }
     _patrol = stepped;
+    if (_patrol.isMoving && WouldWalkIntoMe(_patrol.Position())) {
+        // It stops in front of the local character instead of walking into it, and takes its pause there.
+        Pause(static_cast<float>(Patrol::PauseMs) / 1000);
+        _visual->PlayAnim(StateAnimEnemy::idle, true);
+        return;
+    }
     if (_patrol.isMoving) {
         ApplyMove(_patrol.Position());
         if (_patrol.waitTime > 0) {
@@ -104,6 +118,20 @@ void EnemyHandle::HandleUpdate(const Patrol& stepped) {
     } else if (_patrol.waitTime <= 0) {
         HandlePoints();
     }
+}
+
+bool EnemyHandle::WouldWalkIntoMe(Vec2 next) const {
+    GameManager* game = GameManager::Instance();
+    const Node* me = game && !IsBoss() ? game->Me().body.Get() : nullptr;
+    if (!me) {
+        return false;
+    }
+    const Vec2 mine = me->Position();
+    const Vec2 at = GetNode().Position();
+    // The two bodies side by side: half the monster's width and about half a character's.
+    const float standoff = _col->Size().x / 2 + CharacterHalfWidth;
+    const bool nears = std::abs(next.x - mine.x) < std::abs(at.x - mine.x);
+    return nears && std::abs(next.x - mine.x) < standoff && std::abs(next.y - mine.y) < SameLevel;
 }
 
 void EnemyHandle::HandlePoints() {

@@ -65,6 +65,9 @@ protected:
 
     virtual void ApplyMove(Vec2 position);
     virtual int RandomIndex() const;
+    virtual bool IsBoss() const { return false; }
+    /// Whether a step of the patrol to `next` would take it into the local character.
+    bool WouldWalkIntoMe(Vec2 next) const;
 
     /// Ends the leg, and waits.
     void Pause(float seconds);
@@ -88,6 +91,7 @@ private:
 /// A boss: it keeps to the ground by its weight, pauses less, and is moved by the server. Pool key: "EnemyBossHandle".
 class EnemyBossHandle final : public EnemyHandle {
 public:
+    bool IsBoss() const override { return true; }
     void Init(Enemy& parent) override;
     void HandleAttack() override;
     void HandleDie(Callback<> callback) override;

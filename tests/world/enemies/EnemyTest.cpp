@@ -1,8 +1,10 @@
+#include "engine/physics/Collider.hpp"
 #include "engine/text/Markup.hpp"
 #include "engine/text/WorldText.hpp"
 #include "tests/world/MapFixture.hpp"
 #include "world/enemies/EnemyHandle.hpp"
 #include "world/enemies/EnemyVisual.hpp"
+#include "world/state/LocalCharacter.hpp"
 
 #include <set>
 
@@ -39,7 +41,8 @@ protected:
 };
 
 TEST_F(EnemyTest, PatrolsInLegsOfTwoSecondsWithPausesOfOne) {
-    const Enemy& enemy = Spawn(TypeEnemy::CommonEnemy);
+    // Far from the local character, which it would not walk into.
+    const Enemy& enemy = Spawn(TypeEnemy::CommonEnemy, 2, 5000);
     EXPECT_EQ(enemy.GetProperties().PosMove.size(), 11u);
     for (int leg = 0; leg < 3; ++leg) {
         EXPECT_EQ(ClipOf(enemy), "walk");
@@ -47,6 +50,31 @@ TEST_F(EnemyTest, PatrolsInLegsOfTwoSecondsWithPausesOfOne) {
         EXPECT_EQ(StepsUntilChange(enemy), 50);
         EXPECT_NE(enemy.Handle().GetPatrol().targetPos, enemy.Handle().GetPatrol().startPos);
     }
+}
+
+TEST_F(EnemyTest, AMonsterStopsInFrontOfTheLocalCharacterInsteadOfWalkingIntoIt) {
+    Enemy& enemy = Spawn(TypeEnemy::CommonEnemy);
+    Node& me = *Game().Me().body;
+    const Node& monster = *enemy.GetTransform();
+    const float standoff = monster.GetComponent<CapsuleCollider>()->Size().x / 2;
+    int blocked = 0;
+    for (int step = 0; step < 3000 && blocked < 3; ++step) {
+        const Patrol& patrol = enemy.Handle().GetPatrol();
+        // The character steps into the way of a long leg as it begins.
+        if (patrol.isMoving && patrol.moveTime == 0 && std::abs(patrol.targetPos.x - patrol.startPos.x) > 4) {
+            me.SetPosition({Lerp(patrol.startPos.x, patrol.targetPos.x, 0.6f), monster.Position().y});
+            float nearest = std::abs(monster.Position().x - me.Position().x);
+            for (int walked = 0; walked < 100; ++walked) {
+                engine.Advance(20ms);
+                nearest = std::min(nearest, std::abs(monster.Position().x - me.Position().x));
+            }
+            EXPECT_GE(nearest, standoff);
+            ++blocked;
+            me.SetPosition({monster.Position().x + 30, me.Position().y});
+        }
+        engine.Advance(20ms);
+    }
+    EXPECT_EQ(blocked, 3);
 }
 
 TEST_F(EnemyTest, ABossStridesBetweenEvenPointsAndKeepsToTheSlope) {
