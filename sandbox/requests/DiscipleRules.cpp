@@ -75,7 +75,13 @@ void UseEquipmentSkill(Session& session, const PBIntLong& use) {
 void Inspect(Session& session, const PBLong& id) {
     for (auto& [masterId, master] : session.game.Characters()) {
         if (const DeTuPB* disciple = FindDisciple(master, id.Value)) {
-            return session.Send(CMDClient::INFO_DETU_OTHER, {*disciple});
+            DeTuOtherInfoPB record{.deTuPb = *disciple};
+            for (const EquipPB& equip : master.bag.Equips) {
+                if (std::ranges::find(disciple->listEquips, equip.Id) != disciple->listEquips.end()) {
+                    record.listEquips.push_back(equip);
+                }
+            }
+            return session.Send(CMDClient::INFO_DETU_OTHER, record);
         }
     }
     session.Notice("Không tìm thấy đệ tử");

@@ -8,6 +8,7 @@
 #include "social/npc/PopupNpcChat1.hpp"
 #include "social/npc/PopupUocRongThan.hpp"
 #include "social/pk/PopupPk.hpp"
+#include "social/players/OtherViews.hpp"
 #include "social/players/PopupCommunicate.hpp"
 
 namespace solvarin {
@@ -17,6 +18,8 @@ void RegisterSocialComponents(ComponentRegistry& registry) {
     RegisterScreen<TabNhiemVu>(registry);
     RegisterScreen<PopupBanbeReq>(registry);
     RegisterScreen<PopupCommunicate>(registry);
+    RegisterScreen<PopupOtherCharacter>(registry);
+    RegisterScreen<PopupOtherDeTu>(registry);
     RegisterScreen<PopupPk>(registry);
     RegisterScreen<PopupDauThan>(registry);
     RegisterScreen<PopupNangCapDauThan>(registry);

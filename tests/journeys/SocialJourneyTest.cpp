@@ -15,6 +15,8 @@
 #include "world/map/NpcVisual.hpp"
 #include "world/state/InventoryState.hpp"
 
+#include <gmock/gmock.h>
+
 namespace solvarin {
 namespace {
 
@@ -195,6 +197,29 @@ TEST_F(SocialJourney, TheSummonerChoosesAWishOfItsDragon) {
     const PBIntInt wish = Server().Requests(Request::ChonDieuUoc).at(0);
     EXPECT_EQ(wish.Key, 2);
     EXPECT_EQ(wish.Value, orb);
+}
+
+TEST_F(SocialJourney, AnotherPlayersCharacterAndDiscipleAreViewedFromTheMenu) {
+    sandbox::Bot& lan = Invite("LanAnh", MyPlace + 500);
+    TapPlayer(lan);
+    Tap(Text("Thông tin"));
+    WaitFor("PopupOtherPlayerInfo");
+    EXPECT_EQ(TextOf("PopupOtherPlayerInfo/txtName"), "LanAnh");
+    EXPECT_THAT(TextOf("PopupOtherPlayerInfo/txtID"), testing::StartsWith("ID: "));
+    Tap(Text("Chỉ số"));
+    EXPECT_TRUE(Shows("PopupOtherPlayerInfo/ThongTinTrans"));
+    EXPECT_FALSE(TextOf("PopupOtherPlayerInfo/txtValueHp").empty());
+    Tap(Text("Nhân vật"));
+
+    // Its disciple opens over it.
+    Tap("PopupOtherPlayerInfo/ContentListDetu/btnSelect");
+    WaitFor("PopupOtherDeTuInfo");
+    EXPECT_EQ(TextOf("PopupOtherDeTuInfo/txtBac"), "Bậc 0");
+    EXPECT_FALSE(TextOf("PopupOtherDeTuInfo/txtName").empty());
+    Tap("PopupOtherDeTuInfo/btnClose");
+    WaitUntilGone("PopupOtherDeTuInfo");
+    Tap("PopupOtherPlayerInfo/btnCoppyID");
+    WaitFor(Text("Copy ID: " + TextOf("PopupOtherPlayerInfo/txtID").substr(4) + " Thành Công"));
 }
 
 } // namespace

@@ -1,14 +1,17 @@
 #include "protocol/Frames.hpp"
+#include "protocol/records/DiscipleRecords.hpp"
 #include "social/friends/PopupBanbeReq.hpp"
 #include "social/friends/UiBanBe.hpp"
 #include "social/model/PartyInfo.hpp"
 #include "social/npc/PopupDauThan.hpp"
 #include "social/npc/PopupUocRongThan.hpp"
 #include "social/pk/PopupPk.hpp"
+#include "social/players/OtherViews.hpp"
 #include "social/players/PopupCommunicate.hpp"
 #include "tests/protocol/Hex.hpp"
 #include "tests/world/WorldFixture.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
+#include "ui/widgets/items/ItemSlotUI.hpp"
 #include "world/state/PkState.hpp"
 #include "world/state/ProgressState.hpp"
 
@@ -322,6 +325,49 @@ TEST_F(SocialScreens, ADragonWithoutWishesOffersNoneRatherThanTheLastDragons) {
     Find(wishes, "content").Children()[2]->GetComponent<Button>()->Click();
     EXPECT_THAT(SentHex(), testing::ElementsAre(Hex("00000005 00000002 0000005b 0803 108302")));
     EXPECT_FALSE(wishes.IsShown());
+}
+
+TEST_F(SocialScreens, AnotherPlayersViewShowsOnlyWhatItsRecordHolds) {
+    PopupCatalogue& popups = Ui().Popups();
+    const InfoOtherPlayerPB first{
+        .Character = MainCharacterPB{.Id = 7, .Name = HostileName, .Type = 1, .idShow = 42},
+        .mapChiSoes = {{2, 500}, {4, 300}, {40, 9}},
+        .listEquips = {{.Id = 1, .infoId = 1001, .Type = 1000}, {.Id = 2, .infoId = 39001, .Type = 39000}},
+        .listDeTus = {{5001, 2, 77}, {5002, 1, 78}}};
+    popups.ShowPopupOtherCharacter(first);
+    PopupOtherCharacter& view = *popups.GetPopupotherCharacter();
+    EXPECT_EQ(Text(view, "txtName"), HostileName);
+    EXPECT_EQ(Text(view, "txtID"), "ID: 42");
+    EXPECT_EQ(Text(view, "txtValueHp"), "500");
+    EXPECT_TRUE(Find(view, "titleUeTho").IsActiveSelf());
+    // The aura has no place in the grid; the weapon is in the first.
+    const auto filled = [&] {
+        int count = 0;
+        for (Node* slot : Named(view.GetNode(), "ListEquipSlot")) {
+            count += slot->GetComponent<ItemSlotUI>()->idInfoItem != 0;
+        }
+        return count;
+    };
+    EXPECT_EQ(filled(), 1);
+
+    // A second player lacks the HP: it is not the first one's, and without disciples the list goes.
+    popups.ShowPopupOtherCharacter({.Character = MainCharacterPB{.Name = "Lan", .Type = 1}, .mapChiSoes = {{4, 10}}});
+    EXPECT_EQ(Text(view, "txtValueHp"), "-");
+    EXPECT_EQ(Text(view, "txtValueCharka"), "10");
+    EXPECT_FALSE(Find(view, "titleUeTho").IsActiveSelf());
+    EXPECT_EQ(filled(), 0);
+
+    // The disciple's view has no gem bonuses, and is asked first for them while it is open.
+    popups.ShowPopupOtherCharacter(InfoOtherPlayerPB{.listChiSoNgocs = {{.equipId = 1}}});
+    EXPECT_EQ(popups.GetListChiSoNgocCurrentOther()->size(), 1u);
+    popups.ShowPopupOtherDeTu({.deTuPb = DeTuPB{.Id = 77, .infoId = 5001, .Star = 3, .Level = 12}});
+    EXPECT_TRUE(popups.GetListChiSoNgocCurrentOther()->empty());
+    PopupOtherDeTu& disciple = *popups.GetPopupotherDeTu();
+    EXPECT_EQ(Text(disciple, "txtLevel"), "12");
+    EXPECT_EQ(Text(disciple, "txtBac"), "Bậc 0");
+    popups.GetPopupotherDeTu()->Close();
+    view.Close();
+    EXPECT_EQ(popups.GetListChiSoNgocCurrentOther(), nullptr);
 }
 
 } // namespace

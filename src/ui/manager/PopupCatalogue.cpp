@@ -19,6 +19,7 @@
 #include "social/friends/PopupBanbeReq.hpp"
 #include "social/npc/PopupNpcChat1.hpp"
 #include "social/npc/PopupUocRongThan.hpp"
+#include "social/players/OtherViews.hpp"
 #include "social/players/PopupCommunicate.hpp"
 #include "ui/hud/idle/BattleUiPopup.hpp"
 #include "ui/manager/UiCatalogues.hpp"
@@ -234,6 +235,24 @@ void PopupCatalogue::ShowCommunicateGiaToc(const InfoCharacterPB& member, ChucVu
 
 void PopupCatalogue::ShowPopupRongThan(std::int32_t type) {
     Open<PopupUocRongThan>(type);
+}
+
+void PopupCatalogue::ShowPopupOtherCharacter(const InfoOtherPlayerPB& record) {
+    Open<PopupOtherCharacter>(record);
+}
+
+void PopupCatalogue::ShowPopupOtherDeTu(const DeTuOtherInfoPB& record) {
+    Open<PopupOtherDeTu>(record);
+}
+
+const std::vector<ChiSoNgocPB>* PopupCatalogue::GetListChiSoNgocCurrentOther() const {
+    if (const PopupOtherDeTu* disciple = Find<PopupOtherDeTu>(); disciple && disciple->IsShown()) {
+        return &disciple->ListChiSoNgocDaKham();
+    }
+    if (const PopupOtherCharacter* player = Find<PopupOtherCharacter>(); player && player->IsShown()) {
+        return &player->ListChiSoNgocDaKham();
+    }
+    return nullptr;
 }
 
 } // namespace solvarin

@@ -64,8 +64,9 @@ public:
     void ShowPopupShowInfoEquip(const EquipPB& pb, ItemState state);
     void ShowPopupShowInfoEquip(const EquipData& equipData, ItemState state);
     void ClosePopupShowInfoEquip() { Close("PopupShowInfoEquip"); }
-    /// The gem bonuses of the player or disciple being inspected; null, as this client has neither of those views.
-    const std::vector<ChiSoNgocPB>* GetListChiSoNgocCurrentOther() const { return nullptr; }
+    /// The gem bonuses of the player or disciple on view: the disciple's when its view is open, else the player's, else
+    /// null.
+    const std::vector<ChiSoNgocPB>* GetListChiSoNgocCurrentOther() const;
 
     template <class T = class PopupShowInfoItem>
     T* GetPopupShowInfoItem() {
@@ -305,13 +306,13 @@ public:
     T* GetPopupotherCharacter() {
         return Get<T>();
     }
-    void ShowPopupOtherCharacter(const InfoOtherPlayerPB&) { ReportAbsent("PopupOtherCharacter"); }
+    void ShowPopupOtherCharacter(const InfoOtherPlayerPB& record);
 
     template <class T = class PopupOtherDeTu>
     T* GetPopupotherDeTu() {
         return Get<T>();
     }
-    void ShowPopupOtherDeTu(const DeTuOtherInfoPB&) { ReportAbsent("PopupOtherDeTu"); }
+    void ShowPopupOtherDeTu(const DeTuOtherInfoPB& record);
 
     template <class T = class PopupBanbeReq>
     T* GetUiBanBeReq() {
