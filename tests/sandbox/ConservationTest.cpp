@@ -4,6 +4,7 @@
 #include "sandbox/Bot.hpp"
 #include "sandbox/Sandbox.hpp"
 #include "sandbox/world/Bag.hpp"
+#include "sandbox/world/Market.hpp"
 #include "sandbox/world/Stage.hpp"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,8 @@ constexpr int32_t UpgradePage = ItemId(ItemType::MANH_SACH_NANG_TUYET_KI_BAC_C);
 constexpr int32_t Diamond = Currency::Diamond;
 constexpr int32_t ExpCard = ItemId(ItemType::THE_KINH_NGHIEM);
 constexpr int32_t FirstOrb = static_cast<int32_t>(TypeRong::Rong_Thuong);
+constexpr int32_t Bread = ItemId(ItemType::BANH_MY);
+constexpr int32_t Gold = Currency::Gold;
 constexpr int32_t ChestFragment = ItemId(ItemType::MANH_RUONG_HOAN_MY);
 constexpr int32_t FourfoldChest = 804;
 constexpr int32_t DiamondTicket = ItemId(ItemType::VE_TANG_KIM_CUONG);
@@ -49,7 +52,6 @@ constexpr int32_t OneStarOrb = 259;
 constexpr int32_t TwoStarOrb = 260;
 constexpr int32_t Book = 502;
 constexpr int32_t TicketA = 64;
-constexpr int32_t Gold = Currency::Gold;
 constexpr int32_t QuickHarvest = 5; ///< paid in gold
 constexpr int32_t UpgradeWithDiamonds = 2;
 
@@ -89,6 +91,14 @@ public:
     }
 
     void PickUp(int64_t drop) { Send(Request::PlayerGetItem, {drop}); }
+
+    /// The id of the market's newest listing.
+    int64_t LastListing() {
+        return WithMe([](Game& game, Session&) {
+            const auto& listings = game.State<Market>().listings;
+            return listings.empty() ? int64_t{0} : listings.back().id;
+        });
+    }
 
     /// Gives the first piece of that item a level, as if it had been enhanced.
     int64_t Raise(int32_t infoId, int32_t level) {
@@ -320,6 +330,23 @@ const Row Rows[] = {
     {"ABreakthroughTakesDivineStonesAndSilver", {{Sword, 1}, {DivineStone, 30}, {Silver, 20000}},
      [](Trader& me) { me.Send(Request::DotPhaEquip, {me.Raise(Sword, 16), false, false, 1}); },
      {{DivineStone, -20}, {Silver, -10000}}},
+
+    // The market. What is put up is held by the market until it is sold or taken back.
+    {"AListingTakenBackComesBackWhole", {{Bread, 5}},
+     [](Trader& me) {
+         me.Send(Request::PlayerSaleKyGui, {3, Bread, 100});
+         me.Send(Request::PlayerCancelSaleKyGui, {me.LastListing()});
+         me.Send(Request::PlayerCancelSaleKyGui, {me.LastListing()});
+     }, {}},
+    {"PuttingUpMoreThanIsHeldPutsUpNothing", {{Bread, 5}},
+     [](Trader& me) { me.Send(Request::PlayerSaleKyGui, {6, Bread, 100}); }, {}},
+    {"APriceBelowOnePutsUpNothing", {{Bread, 5}},
+     [](Trader& me) { me.Send(Request::PlayerSaleKyGui, {2, Bread, -5}); }, {}},
+    {"AnExtensionWithoutItsFeeCostsNothing", {{Bread, 5}, {Gold, 100}},
+     [](Trader& me) {
+         me.Send(Request::PlayerSaleKyGui, {2, Bread, 100});
+         me.Send(Request::PlayerExtendSaleKyGui, {me.LastListing()});
+     }, {{Bread, -2}}},
 
     // The collection book.
     {"ACollectedItemLeavesTheBag", {{Bean, 2}},
