@@ -39,6 +39,7 @@
     X(Exchange) \
     X(Market) \
     X(Trade) \
+    X(Shop) \
     /* end of the list */
 // clang-format on
 

@@ -12,6 +12,7 @@
 #include "items/market/KyGuiRows.hpp"
 #include "items/market/KyGuiTabSell.hpp"
 #include "items/market/PopupKyGui.hpp"
+#include "items/shop/PopupShop.hpp"
 #include "items/trade/PopupTrade.hpp"
 
 namespace solvarin {
@@ -39,6 +40,9 @@ void RegisterItemComponents(ComponentRegistry& registry) {
     registry.Add<SaleItemSetup>("SaleItemSetup");
     registry.Add<SaleEquipSetup>("SaleEquipSetup");
     registry.Add<HanhTrangKyGuiScroller>("HanhTrangKyGuiScroller");
+    RegisterScreen<PopupShop>(registry);
+    registry.Add<ItemShop>("ItemShop");
+    registry.Add<PopupBuyInShop>("PopupBuyInShop");
 }
 
 } // namespace solvarin

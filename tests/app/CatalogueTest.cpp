@@ -8,6 +8,7 @@
 #include "core/items/EquipInfo.hpp"
 #include "core/items/ItemInfo.hpp"
 #include "core/items/ItemManager.hpp"
+#include "core/items/ShopCatalogue.hpp"
 #include "engine/Engine.hpp"
 #include "engine/assets/Assets.hpp"
 #include "items/details/PopupShowInfoEquip.hpp"
@@ -37,6 +38,7 @@ using testing::IsEmpty;
 
 constexpr std::string_view CatalogueFolder = "@Json/";
 constexpr std::string_view RankGiftFolder = "GifPhoBan/";
+constexpr std::string_view ShopFolder = "Shop/";
 
 template <class Row>
 std::function<void(std::string_view)> Rows() {
@@ -117,6 +119,8 @@ TEST(Catalogues, EveryOneReadsIntoTheRecordsOfItsReader) {
         const auto reader = readers.find(name);
         if (name.starts_with(RankGiftFolder)) {
             Rows<ListPhoBanGif>()(name);
+        } else if (name.starts_with(ShopFolder)) {
+            Rows<ItemShopJson>()(name);
         } else if (reader == readers.end()) {
             ADD_FAILURE() << "a catalogue that nothing here reads: give it its reader";
         } else {

@@ -77,13 +77,12 @@ TEST_F(NpcJourney, TheEventNewsIsSaidByTheNpcAndTheShopsOpenOnTheirTab) {
     WaitFor(Text("Hội Sao Băng đã bắt đầu!"));
     EXPECT_TRUE(Dialogue().IsShown());
 
-    // The shop is not in this client yet: its opener says so, once, and the dialogue makes way for it.
-    for (const std::int32_t blacksmith : {5, 5}) {
-        Ui().Popups().ShowNpcChat1(blacksmith, QuestButton::Hidden, nullptr);
-        Tap(Text("Trang bị"));
-        WaitUntilGone("PopupNpcChat1");
-    }
-    EXPECT_TRUE(Logged("This client has no screen PopupShop"));
+    // The dialogue makes way for the shop, open on the blacksmith's shelf.
+    constexpr std::int32_t Blacksmith = 5;
+    Ui().Popups().ShowNpcChat1(Blacksmith, QuestButton::Hidden, nullptr);
+    Tap(Text("Trang bị"));
+    WaitUntilGone("PopupNpcChat1");
+    WaitFor("PopupShop");
 }
 
 TEST_F(NpcJourney, TheQuizCatIsAnsweredApartFromEveryOtherNpc) {

@@ -54,6 +54,12 @@ constexpr int32_t Book = 502;
 constexpr int32_t TicketA = 64;
 constexpr int32_t QuickHarvest = 5; ///< paid in gold
 constexpr int32_t UpgradeWithDiamonds = 2;
+constexpr int32_t ActivityPoints = Currency::Activity;
+constexpr int32_t TravellerSword = 1002, TechStone = 45, ActivityBox = 221;
+
+/// Shops and their offers, as the shop catalogues list them.
+constexpr int32_t GoodsShop = 1, EquipmentShop = 2, PointsShop = 7;
+constexpr int32_t TenBreadsFor500Silver = 101, StoneFor300Gold = 113, SwordFor20000Silver = 201, BoxFor50Points = 701;
 
 /// The player of a row, on the village's ground, with what the row needs of the server.
 class Trader {
@@ -347,6 +353,38 @@ const Row Rows[] = {
          me.Send(Request::PlayerSaleKyGui, {2, Bread, 100});
          me.Send(Request::PlayerExtendSaleKyGui, {me.LastListing()});
      }, {{Bread, -2}}},
+
+    // The shop.
+    {"ThreePurchasesOfTenBreadsCostThreeTimesTheirPrice", {{Silver, 2000}},
+     [](Trader& me) { me.Send(Request::SendBuyItem, {GoodsShop, TenBreadsFor500Silver, 3}); },
+     {{Silver, -1500}, {Bread, 30}}},
+    {"EquipmentIsBoughtPieceByPiece", {{Silver, 50000}},
+     [](Trader& me) { me.Send(Request::SendBuyItem, {EquipmentShop, SwordFor20000Silver, 2}); },
+     {{Silver, -40000}, {TravellerSword, 2}}},
+    {"GoldAndActivityPointsPayTheirOwnOffers", {{Gold, 1000}, {ActivityPoints, 120}},
+     [](Trader& me) {
+         me.Send(Request::SendBuyItem, {GoodsShop, StoneFor300Gold, 2});
+         me.Send(Request::SendBuyItem, {PointsShop, BoxFor50Points, 2});
+     },
+     {{Gold, -600}, {TechStone, 2}, {ActivityPoints, -100}, {ActivityBox, 2}}},
+    {"TooLittleMoneyBuysNothing", {{Silver, 1499}},
+     [](Trader& me) { me.Send(Request::SendBuyItem, {GoodsShop, TenBreadsFor500Silver, 3}); }, {}},
+    {"NoCountOrTooLargeACountBuysNothing", {{Silver, 100'000'000}},
+     [](Trader& me) {
+         for (const int32_t count : {0, -2, 1001}) {
+             me.Send(Request::SendBuyItem, {GoodsShop, TenBreadsFor500Silver, count});
+         }
+     }, {}},
+    {"AnOfferOfAnotherShopIsNotSoldHere", {{Silver, 100'000}},
+     [](Trader& me) {
+         me.Send(Request::SendBuyItem, {EquipmentShop, TenBreadsFor500Silver, 1});
+         me.Send(Request::SendBuyItem, {9, TenBreadsFor500Silver, 1});
+     }, {}},
+    {"AFullBagBuysNothingNew", {{Silver, 100'000}, {Bean, 1}},
+     [](Trader& me) {
+         me.Send(Request::SendBuyItem, {GoodsShop, TenBreadsFor500Silver, 1});
+         me.Send(Request::SendBuyItem, {EquipmentShop, SwordFor20000Silver, 1});
+     }, {}, 1},
 
     // The collection book.
     {"ACollectedItemLeavesTheBag", {{Bean, 2}},

@@ -7,6 +7,7 @@
 #include "items/exchange/PopupDoiHaoQuang.hpp"
 #include "items/gift/PopupSendKc.hpp"
 #include "items/guide/PopupSearching.hpp"
+#include "items/shop/PopupShop.hpp"
 #include "items/trade/PopupTrade.hpp"
 #include "net/SendMsgUtils.hpp"
 #include "progression/character/PopupCharacter.hpp"
@@ -36,6 +37,28 @@ PopupCatalogue& UiManager::Popups() {
 
 PopupRegistry& UiManager::Screens() {
     return Popups();
+}
+
+void PopupCatalogue::ShowPopupShop(TypeShop typeShop) {
+    Open<PopupShop>(typeShop);
+}
+
+void PopupCatalogue::ShowShopVatPhamMoi() {
+    if (PopupShop* shop = Get<PopupShop>()) {
+        shop->ShowShopVatPhamMoi();
+    }
+}
+
+void PopupCatalogue::ShowShopDiemNangDong() {
+    if (PopupShop* shop = Get<PopupShop>()) {
+        shop->ShowShopDiemNangDong();
+    }
+}
+
+void PopupCatalogue::ShowShopBua() {
+    if (PopupShop* shop = Get<PopupShop>()) {
+        shop->ShowShopBua();
+    }
 }
 
 void PopupCatalogue::ShowPopUpDeTu() {

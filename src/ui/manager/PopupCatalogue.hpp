@@ -382,10 +382,10 @@ public:
         return Get<T>();
     }
     void ShowPopupShop() { Open("PopupShop"); }
-    void ShowPopupShop(TypeShop) { ReportAbsent("PopupShop"); }
-    void ShowShopVatPhamMoi() { ReportAbsent("PopupShop"); }
-    void ShowShopDiemNangDong() { ReportAbsent("PopupShop"); }
-    void ShowShopBua() { ReportAbsent("PopupShop"); }
+    void ShowPopupShop(TypeShop typeShop);
+    void ShowShopVatPhamMoi();
+    void ShowShopDiemNangDong();
+    void ShowShopBua();
     void ClosePopupShop() { Close("PopupShop"); }
 
     /// Its bundle is fetched on first use. Until then the getter gives null, and the popup opens when it has come.

@@ -81,6 +81,12 @@ const std::vector<jsonDoiVp>& UiCatalogues::jsonDoiVps() {
     return _jsonDoiVps.Rows();
 }
 
+const std::vector<ItemShopJson>& UiCatalogues::ShopOffers(TypeShop shop) {
+    static const std::vector<ItemShopJson> none;
+    const auto tab = static_cast<std::size_t>(shop) - 1;
+    return tab < _shops.size() ? _shops[tab].Rows() : none;
+}
+
 const std::vector<jsonDoiHaoQuang>& UiCatalogues::jsonDoiHQs() {
     return _jsonDoiHQs.Rows();
 }

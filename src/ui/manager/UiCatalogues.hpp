@@ -2,8 +2,10 @@
 
 #include "core/catalogues/LazyCatalogue.hpp"
 #include "core/items/EquipInfo.hpp"
+#include "core/items/ShopCatalogue.hpp"
 #include "engine/base/Object.hpp"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -109,6 +111,8 @@ public:
     const std::vector<jsonDoiHaoQuang>& jsonDoiHQs();
     const std::vector<HuongDanJson>& LoadDataHuongDanJson();
     const std::vector<ListPhoBanGif>& GetListGifRank(RankingState state);
+    /// The offers of a shop; none for a value that names no shop.
+    const std::vector<ItemShopJson>& ShopOffers(TypeShop shop);
 
     /// Null unless the guide says where the item comes from.
     const HuongDanJson* GetHuongDanJson(std::int32_t infoId);
@@ -128,6 +132,15 @@ private:
     LazyCatalogue<BiThuatInfoJson> _biThuatInfoJson{"motatuyetki_json"};
     LazyCatalogue<UnlockBiThuatJson> _unlockBiThuatJson{"unlock_bi_thuat_info"};
     LazyCatalogue<jsonDoiVp> _jsonDoiVps{"doi_item_info"};
+    std::array<LazyCatalogue<ItemShopJson>, 7> _shops{
+        LazyCatalogue<ItemShopJson>{ShopCatalogueName(TypeShop::VATPHAMMOI)},
+        LazyCatalogue<ItemShopJson>{ShopCatalogueName(TypeShop::TRANGBI)},
+        LazyCatalogue<ItemShopJson>{ShopCatalogueName(TypeShop::BUA)},
+        LazyCatalogue<ItemShopJson>{ShopCatalogueName(TypeShop::SKIN)},
+        LazyCatalogue<ItemShopJson>{ShopCatalogueName(TypeShop::SUKIEN)},
+        LazyCatalogue<ItemShopJson>{ShopCatalogueName(TypeShop::THUOCHA)},
+        LazyCatalogue<ItemShopJson>{ShopCatalogueName(TypeShop::DIEMNANGDONG)},
+    };
     LazyCatalogue<jsonDoiHaoQuang> _jsonDoiHQs{"doi_haoquang_info"};
     LazyCatalogue<HuongDanJson> _huongDanJsonsAll{"huongdan_info"};
     std::map<std::string_view, LazyCatalogue<ListPhoBanGif>> _rankGifts;
