@@ -42,6 +42,7 @@ Sandbox::Sandbox(Options options) : _options(std::move(options)) {
     }
     _socket = std::make_unique<GameSocket>(*_game, _mutex, !_options.manualClock);
     _web = std::make_unique<WebServer>(_options.port, [this](const WebRequest& request) { return Answer(request); });
+    _game->webAddress = AccountUrl();
 }
 
 Sandbox::~Sandbox() {
@@ -146,8 +147,19 @@ WebReply Sandbox::Answer(const WebRequest& request) {
         lock.unlock();
         return ServeBundle(std::string_view(request.path).substr(BundlePath.size()));
     }
+    if (request.path == PaymentPath) {
+        return PaymentPage();
+    }
     const auto body = AnswerAccountRequest(*_game, GamePort(), request);
     return body ? WebReply{*body} : WebReply{.status = NotFound};
+}
+
+WebReply Sandbox::PaymentPage() {
+    return {.body =
+                "<!doctype html><html lang=\"vi\"><head><meta charset=\"utf-8\"><title>Thanh toán</title></head>"
+                "<body><h1>Thanh toán</h1><p>Đây là máy chủ thử nghiệm: không có khoản thanh toán nào được thu ở "
+                "đây.</p></body></html>",
+            .contentType = "text/html; charset=utf-8"};
 }
 
 WebReply Sandbox::ServeBundle(std::string_view file) const {

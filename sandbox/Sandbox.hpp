@@ -115,6 +115,7 @@ private:
     };
 
     WebReply Answer(const WebRequest& request);
+    static WebReply PaymentPage();
     WebReply ServeBundle(std::string_view file) const;
 
     Options _options;

@@ -102,6 +102,8 @@ public:
 
     Accounts accounts;
     Catalogues catalogues;
+    /// The sandbox's own web address, with its closing "/": where its pages are served.
+    std::string webAddress;
     Rules rules;
     /// Filled only while it is set.
     std::optional<std::vector<LoggedRequest>> requestLog;

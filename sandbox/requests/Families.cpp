@@ -40,6 +40,7 @@
     X(Market) \
     X(Trade) \
     X(Shop) \
+    X(Payment) \
     /* end of the list */
 // clang-format on
 

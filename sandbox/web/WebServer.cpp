@@ -17,7 +17,7 @@ void Respond(WebReply reply, httplib::Response& response) {
     }
     response.status = reply.status;
     // Any text type would be compressed, which loopback has no use for.
-    response.set_header("Content-Type", "application/octet-stream");
+    response.set_header("Content-Type", reply.contentType.empty() ? "application/octet-stream" : reply.contentType);
     response.body = std::move(reply.body);
 }
 

@@ -13,9 +13,14 @@ class Server;
 
 namespace solvarin::sandbox {
 
+/// The page that a purchase paid with money leads to. It takes no payment.
+constexpr std::string_view PaymentPath = "pay";
+
 struct WebReply {
     std::string body;
     int status = 200;
+    /// Empty for raw bytes.
+    std::string contentType;
     /// The connection is dropped in place of an answer.
     bool broken = false;
 };

@@ -12,6 +12,8 @@
 #include "items/market/KyGuiRows.hpp"
 #include "items/market/KyGuiTabSell.hpp"
 #include "items/market/PopupKyGui.hpp"
+#include "items/shop/PopupChangeAtm.hpp"
+#include "items/shop/PopupQuaTanThu.hpp"
 #include "items/shop/PopupShop.hpp"
 #include "items/trade/PopupTrade.hpp"
 
@@ -43,6 +45,8 @@ void RegisterItemComponents(ComponentRegistry& registry) {
     RegisterScreen<PopupShop>(registry);
     registry.Add<ItemShop>("ItemShop");
     registry.Add<PopupBuyInShop>("PopupBuyInShop");
+    RegisterScreen<PopupQuaTanThu>(registry);
+    RegisterScreen<popupChangeAtm>(registry);
 }
 
 } // namespace solvarin

@@ -57,6 +57,9 @@ constexpr int32_t UpgradeWithDiamonds = 2;
 constexpr int32_t ActivityPoints = Currency::Activity;
 constexpr int32_t TravellerSword = 1002, TechStone = 45, ActivityBox = 221;
 
+constexpr int32_t Gems = Currency::RedDiamond;
+constexpr int32_t FirstNewbiePack = 504, PackMoney = 1, PackGems = 4;
+
 /// Shops and their offers, as the shop catalogues list them.
 constexpr int32_t GoodsShop = 1, EquipmentShop = 2, PointsShop = 7;
 constexpr int32_t TenBreadsFor500Silver = 101, StoneFor300Gold = 113, SwordFor20000Silver = 201, BoxFor50Points = 701;
@@ -385,6 +388,21 @@ const Row Rows[] = {
          me.Send(Request::SendBuyItem, {GoodsShop, TenBreadsFor500Silver, 1});
          me.Send(Request::SendBuyItem, {EquipmentShop, SwordFor20000Silver, 1});
      }, {}, 1},
+
+    // Packs: gems buy a newbie pack once; money buys nothing here, its page takes no payment.
+    {"GemsBuyANewbiePackOnce", {{Gems, 500}},
+     [](Trader& me) {
+         me.Send(Request::RequestGoiNap, {FirstNewbiePack, PackGems});
+         me.Send(Request::RequestGoiNap, {FirstNewbiePack, PackGems});
+     },
+     {{Gems, -200}, {Diamond, 200}, {Bread, 20}, {ExpCard, 2}}},
+    {"APackForMoneyOrTooFewGemsGivesNothing", {{Gems, 199}},
+     [](Trader& me) {
+         me.Send(Request::RequestGoiNap, {FirstNewbiePack, PackMoney});
+         me.Send(Request::RequestGoiNap, {FirstNewbiePack, PackGems});
+         me.Send(Request::RequestGoiNap, {FirstNewbiePack, 2});
+         me.Send(Request::RequestGoiNap, {77, PackGems});
+     }, {}},
 
     // The collection book.
     {"ACollectedItemLeavesTheBag", {{Bean, 2}},

@@ -40,6 +40,17 @@ void PlayIntoWorld(Driver& driver, std::string_view name, int classId) {
         PlayCharacterCreation(driver, name, classId);
     }
     AwaitMap(driver);
+    CloseGreetings(driver);
+}
+
+void CloseGreetings(Driver& driver) {
+    // The offers that greet a newcomer are closed as a player would close them.
+    for (const std::string greeting : {"PopupQuaTanThu"}) {
+        if (driver.Shows(greeting)) {
+            driver.Tap(greeting + "/btnClose");
+            driver.WaitUntilGone(greeting);
+        }
+    }
 }
 
 void AwaitMap(Driver& driver) {

@@ -19,4 +19,7 @@ void PlayIntoWorld(Driver& driver, std::string_view name, int classId);
 /// Waits until the player stands on a map and is not on the way to another.
 void AwaitMap(Driver& driver);
 
+/// Closes the windows that open by themselves when a player comes into the world.
+void CloseGreetings(Driver& driver);
+
 } // namespace solvarin

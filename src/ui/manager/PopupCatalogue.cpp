@@ -7,6 +7,8 @@
 #include "items/exchange/PopupDoiHaoQuang.hpp"
 #include "items/gift/PopupSendKc.hpp"
 #include "items/guide/PopupSearching.hpp"
+#include "items/shop/PopupChangeAtm.hpp"
+#include "items/shop/PopupQuaTanThu.hpp"
 #include "items/shop/PopupShop.hpp"
 #include "items/trade/PopupTrade.hpp"
 #include "net/SendMsgUtils.hpp"
@@ -41,6 +43,14 @@ PopupRegistry& UiManager::Screens() {
 
 void PopupCatalogue::ShowPopupShop(TypeShop typeShop) {
     Open<PopupShop>(typeShop);
+}
+
+void PopupCatalogue::ShowPopupQuaTanThu(const VipDataPB& vip) {
+    Open<PopupQuaTanThu>(vip);
+}
+
+void PopupCatalogue::ShowPopupChangeAtm(std::int64_t money, std::int64_t gems, PAY_MENT_TYPE kind, std::int32_t id) {
+    Open<popupChangeAtm>(money, gems, kind, id);
 }
 
 void PopupCatalogue::ShowShopVatPhamMoi() {

@@ -400,7 +400,7 @@ public:
         return Get<T>();
     }
     void ShowPopupQuaTanThu() { Open("PopupQuaTanThu"); }
-    void ShowPopupQuaTanThu(const VipDataPB&) { ReportAbsent("PopupQuaTanThu"); }
+    void ShowPopupQuaTanThu(const VipDataPB& vip);
 
     template <class T = class PopupMoney>
     T* GetPopupMoney() {
@@ -412,9 +412,7 @@ public:
     T* GetPopupChangeAtm() {
         return Get<T>();
     }
-    void ShowPopupChangeAtm(std::int64_t /*money*/, std::int64_t /*gems*/, PAY_MENT_TYPE, std::int32_t /*id*/) {
-        ReportAbsent("popupChangeAtm");
-    }
+    void ShowPopupChangeAtm(std::int64_t money, std::int64_t gems, PAY_MENT_TYPE kind, std::int32_t id);
 
     template <class T = class PopupTaoCode>
     T* GetPopupTaoCode() {
