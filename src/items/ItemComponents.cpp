@@ -15,6 +15,7 @@
 #include "items/shop/PopupChangeAtm.hpp"
 #include "items/shop/PopupQuaTanThu.hpp"
 #include "items/shop/PopupShop.hpp"
+#include "items/shop/PopupTaoCode.hpp"
 #include "items/trade/PopupTrade.hpp"
 
 namespace solvarin {
@@ -47,6 +48,8 @@ void RegisterItemComponents(ComponentRegistry& registry) {
     registry.Add<PopupBuyInShop>("PopupBuyInShop");
     RegisterScreen<PopupQuaTanThu>(registry);
     RegisterScreen<popupChangeAtm>(registry);
+    RegisterScreen<PopupTaoCode>(registry);
+    registry.Add<ItemTaoCode>("ItemTaoCode");
 }
 
 } // namespace solvarin

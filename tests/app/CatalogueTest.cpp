@@ -8,6 +8,7 @@
 #include "core/items/EquipInfo.hpp"
 #include "core/items/ItemInfo.hpp"
 #include "core/items/ItemManager.hpp"
+#include "core/items/PackCatalogue.hpp"
 #include "core/items/ShopCatalogue.hpp"
 #include "engine/Engine.hpp"
 #include "engine/assets/Assets.hpp"
@@ -78,6 +79,7 @@ std::map<std::string, std::function<void(std::string_view)>, std::less<>> Reader
         {"huongdan_info", Rows<HuongDanJson>()},
         {"Ky_Gui_Sort_Data", Rows<Ky_Gui_Sort_Data>()},
         {"item_info", Rows<ItemInfo>()},
+        {"iteminfo_giftcode", Rows<ItemInfo>()},
         {"level_info_de_tu", Rows<PlayerLevelUpInfo>()},
         {"levelup_info", [](std::string_view) { EXPECT_FALSE(UtilityCode::LevelUpInfos().empty()); }},
         {"list_tay_noi_tai_de_tu", Rows<TayNoiTai>()},
@@ -87,6 +89,7 @@ std::map<std::string, std::function<void(std::string_view)>, std::less<>> Reader
         {"mission_info", Rows<MissionInfo>()},
         {"motakinang_json", Rows<MotaSkillJson>()},
         {"motatuyetki_json", Rows<BiThuatInfoJson>()},
+        {"nap_tan_thu_gift_info", Rows<QuaTanThuJson>()},
         {"nang_cap_cay_dau_than", Rows<DauThanReqData>()},
         {"skill_DeTu_description_info", Rows<MotaSkillJson>()},
         {"skill_dac_Biet_info", Rows<SkillDacBiet_Json>()},

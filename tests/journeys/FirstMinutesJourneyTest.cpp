@@ -351,6 +351,8 @@ TEST_F(FirstMinutesJourney, TheTutorialWaitsUntilTheSecondPasswordIsAnswered) {
     EXPECT_FALSE(Shows(Text("Chào mừng con tới Làng Tre Xanh!")));
 
     Tap("SetPassLv2/btnTuChoi");
+    // The offers that greeted the player wait under the question; closed, they let the tutorial begin.
+    CloseGreetings(*this);
     WaitFor(Text("Chào mừng con tới Làng Tre Xanh!"));
     EXPECT_TRUE(tutorial.IsRunning());
 }

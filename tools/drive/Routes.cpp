@@ -44,6 +44,10 @@ void PlayIntoWorld(Driver& driver, std::string_view name, int classId) {
 }
 
 void CloseGreetings(Driver& driver) {
+    // The second password's question comes first, and stands over the offers until it is answered.
+    if (driver.Shows("SetPassLv2")) {
+        return;
+    }
     // The offers that greet a newcomer are closed as a player would close them.
     for (const std::string greeting : {"PopupQuaTanThu"}) {
         if (driver.Shows(greeting)) {

@@ -10,6 +10,7 @@
 #include "items/shop/PopupChangeAtm.hpp"
 #include "items/shop/PopupQuaTanThu.hpp"
 #include "items/shop/PopupShop.hpp"
+#include "items/shop/PopupTaoCode.hpp"
 #include "items/trade/PopupTrade.hpp"
 #include "net/SendMsgUtils.hpp"
 #include "progression/character/PopupCharacter.hpp"
@@ -51,6 +52,12 @@ void PopupCatalogue::ShowPopupQuaTanThu(const VipDataPB& vip) {
 
 void PopupCatalogue::ShowPopupChangeAtm(std::int64_t money, std::int64_t gems, PAY_MENT_TYPE kind, std::int32_t id) {
     Open<popupChangeAtm>(money, gems, kind, id);
+}
+
+void PopupCatalogue::ShowPopupTaoCode() {
+    if (PopupTaoCode* builder = Get<PopupTaoCode>()) {
+        builder->ShowTrade();
+    }
 }
 
 void PopupCatalogue::ShowShopVatPhamMoi() {

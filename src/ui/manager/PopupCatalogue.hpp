@@ -418,7 +418,7 @@ public:
     T* GetPopupTaoCode() {
         return Get<T>();
     }
-    void ShowPopupTaoCode() { ReportAbsent("PopupTaoCode"); }
+    void ShowPopupTaoCode();
     void ClosePopupTaoCode() { Close("PopupTaoCode"); }
 };
 

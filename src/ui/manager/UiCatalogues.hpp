@@ -2,6 +2,7 @@
 
 #include "core/catalogues/LazyCatalogue.hpp"
 #include "core/items/EquipInfo.hpp"
+#include "core/items/ItemInfo.hpp"
 #include "core/items/PackCatalogue.hpp"
 #include "core/items/ShopCatalogue.hpp"
 #include "engine/base/Object.hpp"
@@ -115,6 +116,8 @@ public:
     /// The offers of a shop; none for a value that names no shop.
     const std::vector<ItemShopJson>& ShopOffers(TypeShop shop);
     const std::vector<QuaTanThuJson>& NewbiePacks() { return _newbiePacks.Rows(); }
+    /// The items that a gift code may give.
+    const std::vector<ItemInfo>& GiftCodeItems() { return _giftCodeItems.Rows(); }
 
     /// Null unless the guide says where the item comes from.
     const HuongDanJson* GetHuongDanJson(std::int32_t infoId);
@@ -135,6 +138,7 @@ private:
     LazyCatalogue<UnlockBiThuatJson> _unlockBiThuatJson{"unlock_bi_thuat_info"};
     LazyCatalogue<jsonDoiVp> _jsonDoiVps{"doi_item_info"};
     LazyCatalogue<QuaTanThuJson> _newbiePacks{"nap_tan_thu_gift_info"};
+    LazyCatalogue<ItemInfo> _giftCodeItems{"iteminfo_giftcode"};
     std::array<LazyCatalogue<ItemShopJson>, 7> _shops{
         LazyCatalogue<ItemShopJson>{ShopCatalogueName(TypeShop::VATPHAMMOI)},
         LazyCatalogue<ItemShopJson>{ShopCatalogueName(TypeShop::TRANGBI)},
