@@ -144,8 +144,7 @@ std::optional<float> TextUpManager::LiftClear(const Rect& start) const {
                 return needed;
             }
         }
-        for (const Ref<TextUp>& other : _cacheTextUp) {
-            const Rect bounds = other->Bounds();
+        for (const Rect& bounds : _liveBounds) {
             if (at.Overlaps(bounds)) {
                 return bounds.max.y + Gap - start.min.y;
             }
@@ -154,7 +153,7 @@ std::optional<float> TextUpManager::LiftClear(const Rect& start) const {
     };
     // Each step clears one rectangle for good, since the lift only grows.
     float lift = 0;
-    const std::size_t most = Service<PlateSpacing>().Taken().size() + _cacheTextUp.size();
+    const std::size_t most = Service<PlateSpacing>().Taken().size() + _liveBounds.size();
     for (std::size_t step = 0; step <= most; ++step) {
         const std::optional<float> needed = firstCovering(lift);
         if (!needed) {
@@ -168,7 +167,13 @@ std::optional<float> TextUpManager::LiftClear(const Rect& start) const {
     return std::nullopt;
 }
 
-Vec2 TextUpManager::PlaceClear(const TextUp& number) const {
+Vec2 TextUpManager::PlaceClear(const TextUp& number) {
+    // The numbers still rising stand still while a new one looks for its place, and a look may pass over each of them
+    // as many times as there are: their bounds are worked out once.
+    _liveBounds.clear();
+    for (const Ref<TextUp>& other : _cacheTextUp) {
+        _liveBounds.push_back(other->Bounds());
+    }
     const Rect start = number.Bounds();
     // Where the column above is full, the next number goes beside it, to one side and then the other.
     const float aside = start.Width() + Gap;

@@ -52,13 +52,15 @@ private:
 
     void DisposeText(TextUp& number);
     /// How far from its start the number must begin to clear what stands there.
-    Vec2 PlaceClear(const TextUp& number) const;
+    Vec2 PlaceClear(const TextUp& number);
     /// How far a number painted over `start` must begin higher; none where it would go too high.
     std::optional<float> LiftClear(const Rect& start) const;
 
     // Side by side.
     std::vector<Ref<TextUp>> _cacheTextUp;
     std::vector<TextUpJob> _jobs;
+    /// Those of `_cacheTextUp`, while a new number finds its place; kept, so that a steady frame allocates nothing.
+    std::vector<Rect> _liveBounds;
 };
 
 } // namespace solvarin
