@@ -123,7 +123,7 @@ void TabUeTho::SetupInfoUeTho(const DeTuData& deTuPB) {
     btnThuHoi->GetNode().SetActive(LastUsed1 == deTuPB.id);
     ShowFigure(deTuPB);
     SetupStar(deTuPB.star);
-    imgRank->SetSprite(UtilityCode::GetIconItem(DiscipleTexts::GradeName(deTuPB.quality)));
+    imgRank->SetSprite(IconEquipTinhAnhUeTho(deTuPB.quality));
     imgRank->GetNode().SetActive(true);
     txtBac->SetText("Bậc " + std::to_string(deTuPB.levelThucTinh));
     const ItemInfo* item = UtilityCode::GetItemInfoJson(deTuPB.infoId);
@@ -171,7 +171,12 @@ void TabUeTho::CallDataForTab(const DeTuData& deTuPB) {
     }
 }
 
-bool TabUeTho::HasDisciple() {
+Asset<Sprite> TabUeTho::IconEquipTinhAnhUeTho(std::int32_t grade) {
+    const std::string_view name = DiscipleTexts::GradeName(grade);
+    return name.empty() ? nullptr : UtilityCode::GetIconItem(name);
+}
+
+bool TabUeTho::OnClick_Header_Btn() {
     if (currentDetuData) {
         return true;
     }
@@ -215,21 +220,21 @@ void TabUeTho::CloseAllTab() {
 
 void TabUeTho::ShowUiThongTin() {
     CloseUiHanhTrang();
-    if (HasDisciple()) {
+    if (OnClick_Header_Btn()) {
         CallDataForTab(*currentDetuData);
     }
 }
 
 void TabUeTho::ShowUiNhanThuat() {
     CloseUiHanhTrang();
-    if (HasDisciple()) {
+    if (OnClick_Header_Btn()) {
         CallDataForTab(*currentDetuData);
     }
 }
 
 void TabUeTho::ShowUiBoiDuong() {
     CloseUiHanhTrang();
-    if (HasDisciple()) {
+    if (OnClick_Header_Btn()) {
         CallDataForTab(*currentDetuData);
     }
 }

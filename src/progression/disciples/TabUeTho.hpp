@@ -65,6 +65,8 @@ public:
     void UpdateListAllBtnSelectDeTu(const std::vector<DeTuData>* deTuPBs);
     void SetlectIconUeTho(ItemSelectUeTho& itemSelectUeTho, int a);
     void SetupStar(int star);
+    /// The icon of a grade, 0 "C" to 4 "SS"; none for another.
+    static Asset<Sprite> IconEquipTinhAnhUeTho(std::int32_t grade);
 
     void OnclickTrieuHoi();
     void OnclickThuHoi();
@@ -77,8 +79,8 @@ protected:
     void OnOpen() override;
 
 private:
-    /// Without a disciple, only the bag opens.
-    bool HasDisciple();
+    /// Run by a page's header: without a disciple only the bag opens, and this says so.
+    bool OnClick_Header_Btn();
     void ShowFigure(const DeTuData& disciple);
 
     Bound<Node> tabBar{this, "tabBar"};

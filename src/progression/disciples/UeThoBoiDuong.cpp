@@ -71,18 +71,34 @@ void UeThoBoiDuong::Init(UiManager& ui) {
     thucTinhChiSos = Catalogue<ThucTinhChiSo>("de_tu_chi_so_thuc_tinh");
     chiSoLenSaos = Catalogue<ChiSoLenSao>("chi_so_len_sao");
     _listTayNoiTai = Catalogue<TayNoiTai>("list_tay_noi_tai_de_tu");
-    btnNangBac->Clicked.Add(this, &UeThoBoiDuong::Onclick_SendNangBac);
-    btnCoMayManNangBac->Clicked.Add(this, &UeThoBoiDuong::Onclick_CoMayManNangBac);
-    btnXuNangBac->Clicked.Add(this, &UeThoBoiDuong::Onclick_UseXuNangBac);
-    btnRyoNangBac->Clicked.Add(this, &UeThoBoiDuong::Onclick_UseRyoNangBac);
-    btnNangSao->Clicked.Add(this, &UeThoBoiDuong::Onclick_SendNangSao);
-    btnCoMayManNangSao->Clicked.Add(this, &UeThoBoiDuong::Onclick_CoMayManNangSao);
-    btnPhanTach->Clicked.Add(this, &UeThoBoiDuong::Onlclick_Phantach);
-    btnTayNoiTai->Clicked.Add(this, &UeThoBoiDuong::OnClick_TayNoiTai);
+    InitNangBac();
+    InitNangSao();
+    InitPhanTach();
+    InitTayNoiTai();
     for (int section = 0; section < listBtnSection.Count(); ++section) {
         listBtnSection[section].Clicked.Add(this, [this, section] { ShowSection(section); });
     }
     ShowSection(0);
+}
+
+void UeThoBoiDuong::InitNangBac() {
+    btnNangBac->Clicked.Add(this, &UeThoBoiDuong::Onclick_SendNangBac);
+    btnCoMayManNangBac->Clicked.Add(this, &UeThoBoiDuong::Onclick_CoMayManNangBac);
+    btnXuNangBac->Clicked.Add(this, &UeThoBoiDuong::Onclick_UseXuNangBac);
+    btnRyoNangBac->Clicked.Add(this, &UeThoBoiDuong::Onclick_UseRyoNangBac);
+}
+
+void UeThoBoiDuong::InitNangSao() {
+    btnNangSao->Clicked.Add(this, &UeThoBoiDuong::Onclick_SendNangSao);
+    btnCoMayManNangSao->Clicked.Add(this, &UeThoBoiDuong::Onclick_CoMayManNangSao);
+}
+
+void UeThoBoiDuong::InitPhanTach() {
+    btnPhanTach->Clicked.Add(this, &UeThoBoiDuong::Onlclick_Phantach);
+}
+
+void UeThoBoiDuong::InitTayNoiTai() {
+    btnTayNoiTai->Clicked.Add(this, &UeThoBoiDuong::OnClick_TayNoiTai);
 }
 
 void UeThoBoiDuong::OnOpen() {

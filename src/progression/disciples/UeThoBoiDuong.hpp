@@ -51,6 +51,11 @@ protected:
     void OnOpen() override;
 
 private:
+    // Each section's buttons.
+    void InitNangBac();
+    void InitNangSao();
+    void InitPhanTach();
+    void InitTayNoiTai();
     void Fill(const DeTuData& deTuData);
     void SetupDataNhanThuat(const TreeSkilData* treeSkilData);
     void ShowSection(int section);

@@ -8,7 +8,6 @@
 #include "engine/base/Log.hpp"
 #include "engine/base/Math.hpp"
 #include "engine/widgets/Widget.hpp"
-#include "items/model/MyInventory.hpp"
 #include "net/SendMsgUtils.hpp"
 #include "progression/character/SetRows.hpp"
 #include "progression/disciples/model/DiscipleTexts.hpp"
@@ -140,7 +139,7 @@ void UeThoThongTin::UpdateKichBoTrangBi() {
                                  {&*txtBo14, &*txtValueBo14},
                                  {&*txtBo16, &*txtValueBo16}};
     // The disciple's tier counts the rows that it lights.
-    SetRows::Paint(rows, Game().Inventory().GetMyInventory().GetKichBoCuongHoaDT());
+    SetRows::Paint(rows, Game().Inventory().GetSoMonCuongHoaDt());
 }
 
 void UeThoThongTin::UpdateEfx(const OrderedMap<std::int32_t, std::int64_t>& dataa) {

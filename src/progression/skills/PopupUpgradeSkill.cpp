@@ -58,7 +58,8 @@ std::string Seconds(std::int32_t milliseconds) {
     return SkillTexts::Decimal(milliseconds / 1000.0) + " Giây";
 }
 
-void Fill(Node& line, const ValueLine& value) {
+/// Shows a line with its label and its values now, next and at the last level.
+void SetLine(Node& line, const ValueLine& value) {
     const auto write = [&](std::string_view child, const std::string& text) {
         line.Find(child)->GetComponent<Label>()->SetText(text);
     };
@@ -71,7 +72,7 @@ void Fill(Node& line, const ValueLine& value) {
 
 void FillOrHide(Node& line, const std::optional<ValueLine>& value) {
     if (value) {
-        Fill(line, *value);
+        SetLine(line, *value);
     } else {
         line.SetActive(false);
     }
@@ -158,8 +159,7 @@ void PopupUpgradeSkill::SetupMoTa(std::int64_t level, std::int64_t, const SkillP
     txtLevel->SetText(fmt::format("{}/{}", cur->LevelSkill, cap));
     HideAllLines();
     if (row != rows.end()) {
-        txtMota->SetText(SkillTexts::Description(*row, *cur));
-        ShowLines(SkillTexts::Lines(*row, *cur, next, max));
+        ConvertMota(*row, *cur, next, max);
     } else {
         txtMota->SetText("");
     }
@@ -210,18 +210,7 @@ void PopupUpgradeSkill::SetupMoTaBiThuat(const SkillProperties* cur, const Skill
 
     HideAllLines();
     if (row != rows.end()) {
-        const auto& special = GetListSkillDacBietJson();
-        const auto rowOf = [&](std::int32_t id) {
-            const auto found = std::ranges::find(special, id, &SkillDacBiet_Json::id);
-            return found == special.end() ? nullptr : &*found;
-        };
-        if (const SkillDacBiet_Json* current = rowOf(cur->IdSkill)) {
-            const std::int64_t level = next ? cur->LevelSkill : 0;
-            ShowArtLines(SkillTexts::SpecialLines(
-                level, {.current = current, .next = rowOf(cur->IdSkill + 1), .max = rowOf(max ? max->IdSkill : 0)}));
-        } else {
-            ShowArtLines(SkillTexts::Lines(*row, *cur, next, max));
-        }
+        ConvertMota(*row, *cur, next, max);
     }
 
     btnUpgrade->SetInteractable(true);
@@ -256,23 +245,55 @@ void PopupUpgradeSkill::SetupMoTaDeTU(std::int64_t value, std::int64_t, const Sk
     txtLevel->SetText(innate ? std::string("Max") : fmt::format("{}/{}", cur->LevelSkill, Config::maxlevelSkill));
     HideAllLines();
     if (row != rows.end()) {
-        txtMota->SetText(SkillTexts::DiscipleDescription(*row, *cur, value));
-        ShowLines(SkillTexts::DiscipleLines(*row, *cur, innate ? nullptr : next, max, value));
+        ConvertMota(*row, *cur, innate ? nullptr : next, max, value);
     } else {
         txtMota->SetText("");
     }
     SetupLayout();
 }
 
+void PopupUpgradeSkill::ConvertMota(const MotaSkillJson& moTa, const SkillProperties& cur, const SkillProperties* next,
+                                    const SkillProperties* max) {
+    txtMota->SetText(SkillTexts::Description(moTa, cur));
+    ShowLines(SkillTexts::Lines(moTa, cur, next, max));
+}
+
+void PopupUpgradeSkill::ConvertMota(const MotaSkillJson& moTa, const SkillProperties& cur, const SkillProperties* next,
+                                    const SkillProperties* max, std::int64_t ChiSoDb) {
+    txtMota->SetText(SkillTexts::DiscipleDescription(moTa, cur, ChiSoDb));
+    ShowLines(SkillTexts::DiscipleLines(moTa, cur, next, max, ChiSoDb));
+}
+
+void PopupUpgradeSkill::ConvertMota(const BiThuatInfoJson& moTa, const SkillProperties& cur,
+                                    const SkillProperties* next, const SkillProperties* max) {
+    txtMota->SetText(moTa.MoTa);
+    const auto& special = GetListSkillDacBietJson();
+    const auto rowOf = [&](std::int32_t id) {
+        const auto found = std::ranges::find(special, id, &SkillDacBiet_Json::id);
+        return found == special.end() ? nullptr : &*found;
+    };
+    if (const SkillDacBiet_Json* current = rowOf(cur.IdSkill)) {
+        SetLineTextSkillDacBiet(
+            next ? cur.LevelSkill : 0,
+            {.current = current, .next = rowOf(cur.IdSkill + 1), .max = rowOf(max ? max->IdSkill : 0)});
+    } else {
+        SetLineText(SkillTexts::Lines(moTa, cur, next, max));
+    }
+}
+
+void PopupUpgradeSkill::SetLineTextSkillDacBiet(std::int64_t level, const SkillTexts::SpecialRows& rows) {
+    SetLineText(SkillTexts::SpecialLines(level, rows));
+}
+
 void PopupUpgradeSkill::ShowLines(const std::vector<ValueLine>& lines) {
     for (int i = 0; i < listLineMota.Count(); ++i) {
         if (static_cast<std::size_t>(i) < lines.size()) {
-            Fill(listLineMota[i], lines[i]);
+            SetLine(listLineMota[i], lines[i]);
         }
     }
 }
 
-void PopupUpgradeSkill::ShowArtLines(const ArtLines& lines) {
+void PopupUpgradeSkill::SetLineText(const ArtLines& lines) {
     FillOrHide(*LineSatThuong, lines.damage);
     FillOrHide(*LineMaxTarget, lines.targets);
     for (int i = 0; i < LineValues.Count(); ++i) {

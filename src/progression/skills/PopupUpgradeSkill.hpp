@@ -59,8 +59,17 @@ private:
     enum class Mode { Skill, Art, DiscipleSkill };
 
     void SetupLayout();
+    // The description and the value lines: of a skill, of a disciple's skill with its own value, of a secret art.
+    void ConvertMota(const MotaSkillJson& moTa, const SkillProperties& cur, const SkillProperties* next,
+                     const SkillProperties* max);
+    void ConvertMota(const MotaSkillJson& moTa, const SkillProperties& cur, const SkillProperties* next,
+                     const SkillProperties* max, std::int64_t ChiSoDb);
+    void ConvertMota(const BiThuatInfoJson& moTa, const SkillProperties& cur, const SkillProperties* next,
+                     const SkillProperties* max);
     void ShowLines(const std::vector<ValueLine>& lines);
-    void ShowArtLines(const ArtLines& lines);
+    void SetLineText(const ArtLines& lines);
+    /// A secret art whose values are tables of bonuses.
+    void SetLineTextSkillDacBiet(std::int64_t level, const SkillTexts::SpecialRows& rows);
     void HideAllLines();
     void RunUpgrade();
     void RunAssign();

@@ -52,9 +52,9 @@ std::string Seconds(std::int32_t milliseconds) {
 }
 
 /// A disciple's next or last level gives its damage, or the disciple's own value when it has none.
-std::string DiscipleMain(const SkillProperties& level, std::int64_t value) {
+std::string DiscipleMain(const SkillProperties& level, std::int64_t ChiSoDb) {
     if (level.DamageSkill == 0) {
-        return std::to_string(value);
+        return std::to_string(ChiSoDb);
     }
     return level.IndexSkill == InnateIndex ? SkillTexts::Decimal(level.DamageSkill / InnateDamageScale)
                                            : std::to_string(level.DamageSkill);
@@ -112,10 +112,10 @@ std::vector<ValueLine> Lines(const MotaSkillJson& row, const SkillProperties& cu
     return lines;
 }
 
-std::string DiscipleDescription(const MotaSkillJson& row, const SkillProperties& cur, std::int64_t value) {
+std::string DiscipleDescription(const MotaSkillJson& row, const SkillProperties& cur, std::int64_t ChiSoDb) {
     std::vector<std::string> arguments = Arguments(cur);
-    if (value != 0) {
-        arguments = {std::to_string(value), "", "", ""};
+    if (ChiSoDb != 0) {
+        arguments = {std::to_string(ChiSoDb), "", "", ""};
     }
     arguments.resize(4);
     arguments.push_back(cur.Cooldown > 0 ? Seconds(cur.Cooldown) : std::string());
@@ -123,7 +123,7 @@ std::string DiscipleDescription(const MotaSkillJson& row, const SkillProperties&
 }
 
 std::vector<ValueLine> DiscipleLines(const MotaSkillJson& row, const SkillProperties& cur, const SkillProperties* next,
-                                     const SkillProperties* max, std::int64_t value) {
+                                     const SkillProperties* max, std::int64_t ChiSoDb) {
     std::vector<ValueLine> lines;
     const auto add = [&](std::string current, std::string following, std::string last) {
         if (lines.size() < row.LineMoTa.size()) {
@@ -131,15 +131,15 @@ std::vector<ValueLine> DiscipleLines(const MotaSkillJson& row, const SkillProper
         }
     };
     // The main value is the disciple's own, else the level's damage, which is shown as it is.
-    if (value != 0 || cur.DamageSkill != 0) {
-        add(std::to_string(value != 0 ? value : cur.DamageSkill), next ? DiscipleMain(*next, value) : "?",
-            max ? DiscipleMain(*max, value) : std::to_string(value));
+    if (ChiSoDb != 0 || cur.DamageSkill != 0) {
+        add(std::to_string(ChiSoDb != 0 ? ChiSoDb : cur.DamageSkill), next ? DiscipleMain(*next, ChiSoDb) : "?",
+            max ? DiscipleMain(*max, ChiSoDb) : std::to_string(ChiSoDb));
     }
     if (cur.Cooldown != 0) {
         const auto cooldownOf = [](const SkillProperties* level) {
             return level && level->Cooldown != 0 ? Seconds(level->Cooldown) : std::string("?");
         };
-        add(Seconds(cur.Cooldown), cooldownOf(next), max ? cooldownOf(max) : std::to_string(value));
+        add(Seconds(cur.Cooldown), cooldownOf(next), max ? cooldownOf(max) : std::to_string(ChiSoDb));
     }
     return lines;
 }

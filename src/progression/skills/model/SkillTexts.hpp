@@ -61,10 +61,10 @@ std::string Description(const MotaSkillJson& row, const SkillProperties& cur);
 std::vector<ValueLine> Lines(const MotaSkillJson& row, const SkillProperties& cur, const SkillProperties* next,
                              const SkillProperties* max);
 
-/// A disciple's skill, whose main value is the disciple's own `value` when that is not 0.
-std::string DiscipleDescription(const MotaSkillJson& row, const SkillProperties& cur, std::int64_t value);
+/// A disciple's skill, whose main value is the disciple's own `ChiSoDb` when that is not 0.
+std::string DiscipleDescription(const MotaSkillJson& row, const SkillProperties& cur, std::int64_t ChiSoDb);
 std::vector<ValueLine> DiscipleLines(const MotaSkillJson& row, const SkillProperties& cur, const SkillProperties* next,
-                                     const SkillProperties* max, std::int64_t value);
+                                     const SkillProperties* max, std::int64_t ChiSoDb);
 
 /// One secret-art line. The next value is known when `hasNext` and `next` are both not 0.
 ValueLine Line(std::string label, std::int64_t hasNext, std::int64_t current, std::int64_t next, std::int64_t max,
