@@ -354,5 +354,38 @@ TEST_F(ProgressionJourney, ReadsItsDisciplesInfoAndFollowsTheChoice) {
     EXPECT_EQ(Server().Requests(Request::GetTimeItemByDeTu).back().Value, second.id);
 }
 
+TEST_F(ProgressionJourney, AYesGoesToWhatWasShownWhenTheQuestionWasAsked) {
+    // The character's own secret art, asked about while no disciple is chosen; one is chosen before the answer.
+    Tap(Text("Kĩ năng"));
+    Tap("btnNoiTai");
+    TapCell<ItemIconBiThuatUi>("Đại Quang Ba");
+    Tap("btnUpgrade");
+    WaitFor(Text("Đồng ý"));
+    Ui().Disciples().lastDeTuSelected = Ui().Disciples().deTuPBs().at(0).id;
+    Tap(Text("Đồng ý"));
+    WaitUntil([this] { return Server().Requests(Request::SendUpgradeBiThuat).size() == 1; }, "the character's art");
+    EXPECT_TRUE(Server().Requests(Request::DeTuUpgradeSkillBiThuat).empty());
+    Ui().Disciples().lastDeTuSelected = DiscipleList::None;
+
+    // The spare is asked about; the first is shown by the time of the answer, and stays.
+    Tap("PopupCharacter/btnClose");
+    Tap("BtnShowPopup");
+    Tap(Text("Đệ tử"));
+    WaitFor("btnThuHoi");
+    const std::int64_t first = Ui().Disciples().deTuPBs().at(0).id;
+    const std::int64_t spare = Ui().Disciples().deTuPBs().at(1).id;
+    TapPortrait(1);
+    Tap(Text("Bồi dưỡng"));
+    Tap(Text("Phân giải"));
+    Tap("btnPhanTach");
+    WaitFor(Text("Đồng ý"));
+    Ui().Disciples().Call_GetInfoDetu(first);
+    Tap(Text("Đồng ý"));
+    WaitUntil([this] { return !Server().Requests(Request::PlayerTaiCheDeTu).empty(); }, "the dismantling");
+    EXPECT_EQ(Server().Requests(Request::PlayerTaiCheDeTu).back().Value, spare);
+    WaitUntil([] { return Ui().Disciples().deTuPBs().size() == 1; }, "the spare gone");
+    EXPECT_EQ(Ui().Disciples().deTuPBs().at(0).id, first);
+}
+
 } // namespace
 } // namespace solvarin
