@@ -27,3 +27,18 @@ struct HubEvent<void(Parameters...)> {
     void remove(const decltype(notify)::Listener& listener) { \
         notify.Remove(listener);                              \
     }
+
+/// Declares one event of a hub that has a name of its own besides its three: the event `event`, with `add(listener)`,
+/// `remove(listener)` and `notify(arguments...)` over it.
+#define HUB_EVENT_AS(event, add, remove, notify, parameters) \
+    HubEvent<void parameters>::Type event;                   \
+    void add(const decltype(event)::Listener& listener) {    \
+        event.Add(listener);                                 \
+    }                                                        \
+    void remove(const decltype(event)::Listener& listener) { \
+        event.Remove(listener);                              \
+    }                                                        \
+    template <class... Arguments>                            \
+    void notify(const Arguments&... arguments) const {       \
+        event(arguments...);                                 \
+    }

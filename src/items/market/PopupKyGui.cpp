@@ -220,11 +220,11 @@ void PopupKyGui::Init(UiManager& ui) {
 void PopupKyGui::OnOpen() {
     uiManager->Hud().ShowPanelMoney(*this);
     MarketUiHub& hub = uiManager->Hub();
-    Listen(hub.CallKyGuiListBuy, {this, &PopupKyGui::UpdateDataTabBuy});
-    Listen(hub.CallKyGuiListSale, {this, &PopupKyGui::UpdateDataTabSale});
-    Listen(hub.CallIDKyGuiBuyssuccess, {this, &PopupKyGui::CallItemBuySuccess});
-    Listen(hub.CallKyGuiItemSetup, {this, &PopupKyGui::KyGuiItemSetup});
-    Listen(hub.CallKyGuiEquipSetup, {this, &PopupKyGui::KyGuiEquipSetup});
+    Listen(hub.KyGuiListBuy, {this, &PopupKyGui::UpdateDataTabBuy});
+    Listen(hub.KyGuiListSale, {this, &PopupKyGui::UpdateDataTabSale});
+    Listen(hub.IDKyGuiBuyssuccess, {this, &PopupKyGui::CallItemBuySuccess});
+    Listen(hub.KyGuiItemSetup, {this, &PopupKyGui::KyGuiItemSetup});
+    Listen(hub.KyGuiEquipSetup, {this, &PopupKyGui::KyGuiEquipSetup});
     // Always the buy tab with equipment, as though both were tapped.
     listBtnHeaderTop[BuyTab].Click();
     listBtnHeaderLeft[0].Click();
