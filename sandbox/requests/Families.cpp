@@ -23,6 +23,7 @@
     X(Disciple) \
     X(Cultivation) \
     X(Friend) \
+    X(Party) \
     X(Inspection) \
     X(Pk) \
     X(BeanTree) \

@@ -37,8 +37,6 @@ void AddHudRules(Rules& rules) {
     rules.On(Request::SendGetInfoArea, ListAreas);
     rules.On(Request::OutPhoBan, LeaveBattle);
     rules.On(Request::VipData, [](Session& session) { session.Send(CMDClient::VIP_DATA, session.Me().vip); });
-    // Nobody has a party here.
-    rules.On(Request::GetInfoToDoi, [](Session& session) { session.Send(CMDClient::INFO_TO_DOI); });
 }
 
 } // namespace solvarin::sandbox

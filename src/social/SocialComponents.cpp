@@ -7,6 +7,7 @@
 #include "social/npc/PopupDauThan.hpp"
 #include "social/npc/PopupNpcChat1.hpp"
 #include "social/npc/PopupUocRongThan.hpp"
+#include "social/party/UiToDoi.hpp"
 #include "social/pk/PopupPk.hpp"
 #include "social/players/OtherViews.hpp"
 #include "social/players/PopupCommunicate.hpp"
@@ -21,6 +22,7 @@ void RegisterSocialComponents(ComponentRegistry& registry) {
     RegisterScreen<PopupOtherCharacter>(registry);
     RegisterScreen<PopupOtherDeTu>(registry);
     RegisterScreen<PopupPk>(registry);
+    RegisterScreen<UiToDoi>(registry);
     RegisterScreen<PopupDauThan>(registry);
     RegisterScreen<PopupNangCapDauThan>(registry);
     RegisterScreen<PopupUocRongThan>(registry);

@@ -6,14 +6,17 @@
 #include "sandbox/world/Bag.hpp"
 #include "social/friends/PopupBanbeReq.hpp"
 #include "social/friends/UiBanBe.hpp"
+#include "social/model/PartyInfo.hpp"
 #include "social/npc/PopupUocRongThan.hpp"
 #include "social/players/PopupCommunicate.hpp"
 #include "tests/combat/FightJourney.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiManager.hpp"
+#include "ui/widgets/cells/PartyCells.hpp"
 #include "ui/widgets/items/ItemSlotUI.hpp"
 #include "world/map/NpcVisual.hpp"
 #include "world/state/InventoryState.hpp"
+#include "world/state/PartyState.hpp"
 
 #include <gmock/gmock.h>
 
@@ -46,6 +49,13 @@ protected:
             }
         }
         return nullptr;
+    }
+
+    void OpenPartyPage() {
+        Tap("BtnShowPopup");
+        Tap(Text("Tính năng"));
+        Tap(Text("Tổ đội"));
+        WaitFor("ToDoi/btnTimToDoi");
     }
 
     static PopupCommunicate& Menu() { return *Ui().Popups().GetPopupCommunicate(); }
@@ -220,6 +230,74 @@ TEST_F(SocialJourney, AnotherPlayersCharacterAndDiscipleAreViewedFromTheMenu) {
     WaitUntilGone("PopupOtherDeTuInfo");
     Tap("PopupOtherPlayerInfo/btnCoppyID");
     WaitFor(Text("Copy ID: " + TextOf("PopupOtherPlayerInfo/txtID").substr(4) + " Thành Công"));
+}
+
+TEST_F(SocialJourney, APartyIsMadeFilledByApplicationsLockedAndDisbanded) {
+    const auto members = [] {
+        const PartyInfo* party = Game().Party().GetPartyInfo();
+        return party ? party->Friends.size() : 0u;
+    };
+    OpenPartyPage();
+    Tap("btnTaoToDoi");
+    WaitUntil([&] { return members() == 1; }, "the new party");
+    WaitFor("toDoiPlayerScoll");
+    EXPECT_TRUE(Shows("btnTuDuyetOn"));
+    EXPECT_EQ(TextOf("txtToDoiCount"), "(1/6)");
+
+    // A fresh installation approves an application at once.
+    sandbox::Bot& hai = Invite("HaiDang", MyPlace + 500);
+    hai.Send(Request::PlayerXinVaoToDoi, {myId});
+    WaitUntil([&] { return members() == 2; }, "the first applicant in");
+    EXPECT_EQ(Server().Requests(Request::PlayerDuyetDonXinToDoi).at(0).Value, hai.Id());
+
+    // Without auto-approval the leader is asked.
+    Tap("btnTuDuyetOn");
+    EXPECT_FALSE(Shows("btnTuDuyetOn"));
+    sandbox::Bot& bich = Invite("BichNgoc", MyPlace + 600);
+    bich.Send(Request::PlayerXinVaoToDoi, {myId});
+    WaitFor(Text("Người chơi BichNgoc muốn gia nhập tổ đội của bạn"));
+    Tap(Text("Đồng ý"));
+    WaitUntil([&] { return members() == 3; }, "the second applicant in");
+
+    // Locked, it takes nobody.
+    Tap("btnlockOff");
+    WaitFor("btnlockOn");
+    sandbox::Bot& cuc = Invite("CucHoa", MyPlace + 700);
+    cuc.Send(Request::PlayerXinVaoToDoi, {myId});
+    Wait(500ms);
+    EXPECT_EQ(members(), 3u);
+
+    // A member's card opens the leader's set of the menu.
+    for (ItemUIInfoSmall* card : Ui().GetPopupLayer().GetComponentsInChildren<ItemUIInfoSmall>(Search::ActiveOnly)) {
+        if (card->PlayerId() == hai.Id()) {
+            card->GetNode().SetName("wanted");
+        }
+    }
+    Tap("wanted/btnClick");
+    WaitFor("PopupCommunicate");
+    EXPECT_EQ(Menu().Context(), CommunicateContext::PartyMaster);
+    Tap(Text("Đuổi khỏi tổ đội"));
+    WaitUntil([&] { return members() == 2; }, "the member kicked");
+
+    Tap("btnGiaiTan");
+    WaitUntil([&] { return members() == 0; }, "the party disbanded");
+    WaitFor("_timToDoiScoll");
+    EXPECT_TRUE(Shows("btnTaoToDoi"));
+}
+
+TEST_F(SocialJourney, APlayerAsksToJoinAListedPartyAndLeavesIt) {
+    sandbox::Bot& lead = Invite("TruongNhom", MyPlace + 500);
+    lead.Send(Request::PlayerCreateToDoi);
+    OpenPartyPage();
+    WaitFor(Text("TruongNhom - Tân Binh 1"));
+    Tap("ItemToDoi/btnReqJoin");
+    WaitFor(Text("Đã yêu cầu"));
+    lead.Send(Request::PlayerDuyetDonXinToDoi, {myId});
+    WaitFor("toDoiPlayerScoll");
+    EXPECT_FALSE(Shows("btnGiaiTan"));
+    Tap("btnRoiToDoi");
+    WaitUntil([] { return Game().Party().GetPartyInfo() == nullptr; }, "the party left");
+    WaitFor("_timToDoiScoll");
 }
 
 } // namespace

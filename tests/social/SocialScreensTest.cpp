@@ -1,3 +1,5 @@
+#include "core/PlayerEvents.hpp"
+#include "engine/platform/Preferences.hpp"
 #include "protocol/Frames.hpp"
 #include "protocol/records/DiscipleRecords.hpp"
 #include "social/friends/PopupBanbeReq.hpp"
@@ -5,6 +7,7 @@
 #include "social/model/PartyInfo.hpp"
 #include "social/npc/PopupDauThan.hpp"
 #include "social/npc/PopupUocRongThan.hpp"
+#include "social/party/UiToDoi.hpp"
 #include "social/pk/PopupPk.hpp"
 #include "social/players/OtherViews.hpp"
 #include "social/players/PopupCommunicate.hpp"
@@ -368,6 +371,56 @@ TEST_F(SocialScreens, AnotherPlayersViewShowsOnlyWhatItsRecordHolds) {
     popups.GetPopupotherDeTu()->Close();
     view.Close();
     EXPECT_EQ(popups.GetListChiSoNgocCurrentOther(), nullptr);
+}
+
+TEST_F(SocialScreens, ThePartyPageLightsTheElementsOfOnlineMembersAndSendsItsRequests) {
+    auto& page = *Ui().Popups().Open<UiToDoi>();
+    EXPECT_THAT(SentHex(), testing::ElementsAre(Hex("00000000 0000000a 0000000a")));
+    PartyInfo party;
+    party.MasterId = MyId;
+    const auto member = [](std::int64_t id, TypeClassCharacter element, bool online) {
+        PartyInfoCharacter character;
+        character.PlayerId = id;
+        character.PlayerClass = element;
+        character.PlayerIsOnline = online;
+        character.IsLocalPlayer = id == MyId;
+        return character;
+    };
+    party.Friends = {member(MyId, TypeClassCharacter::He_Phong, true), member(2, TypeClassCharacter::He_Phong, true),
+                     member(3, TypeClassCharacter::Baby, true), member(4, TypeClassCharacter::He_Thuy, false)};
+    page.UpdateToDoiInfo(party, true);
+    EXPECT_EQ(Text(page, "txtToDoiCount"), "(2/6)");
+    const std::vector<Node*> lines = Named(page.GetNode(), "txtElementLine");
+    const auto lit = [&](int line) {
+        return lines[line]->GetComponent<Label>()->GetColor() != Color{89 / 255.f, 89 / 255.f, 89 / 255.f, 1};
+    };
+    EXPECT_TRUE(lit(0));
+    EXPECT_FALSE(lit(2));
+    EXPECT_TRUE(lit(5));
+    EXPECT_TRUE(Find(page, "btnTuDuyetOn").IsActiveSelf());
+
+    // The leader's switches: the lock asks the server, auto-approval only the preference.
+    TakeRequests();
+    Click(page, "btnlockOff");
+    Click(page, "btnlockOn");
+    Click(page, "btnTuDuyetOn");
+    EXPECT_EQ(Service<Preferences>().GetInt("tuDuyet"), UiToDoi::AskEachTime);
+    Click(page, "btnTuDuyetOff");
+    EXPECT_EQ(Service<Preferences>().GetInt("tuDuyet"), 2);
+    Click(page, "btnGiaiTan");
+    EXPECT_THAT(SentHex(), testing::ElementsAre(Hex("00000002 00000002 00000040 0801"),
+                                                Hex("00000000 00000002 00000040"), Hex("00000000 0000000a 0000000f")));
+    Receive(LOCK_TO_DOI, {true});
+    EXPECT_TRUE(Find(page, "btnlockOn").IsActiveSelf());
+
+    // A member's page offers leaving; without a party the list is asked for with no name.
+    page.UpdateToDoiInfo(party, false);
+    Click(page, "btnRoiToDoi");
+    page.Disband({});
+    EXPECT_THAT(SentHex(), testing::ElementsAre(Hex("00000000 0000000a 0000000e"), Hex("00000000 00000002 0000003c")));
+    Click(page, "btnTaoToDoi");
+    Ui().Popups().CloseAllPopup();
+    EXPECT_THAT(SentHex(), testing::ElementsAre(Hex("00000000 00000002 0000003d"), Hex("00000000 0000000a 00000010")));
 }
 
 } // namespace

@@ -27,7 +27,8 @@
 namespace solvarin {
 namespace {
 
-constexpr std::string_view ArtTemplate = "UI/Popup/PopupCharacter/OtherArt";
+/// The template of an entry of the secret-art list.
+constexpr std::string_view BiThuatObj = "UI/Popup/PopupCharacter/OtherArt";
 constexpr std::string_view DiscipleTemplate = "UI/Popup/PopupCharacter/TabUeTho/ItemSelectUeTho";
 constexpr Color ArtNameColor{1, 0.92156863f, 0.015686275f, 1};
 /// A stat that the record does not give.
@@ -57,6 +58,15 @@ constexpr std::array<std::pair<std::int32_t, std::string_view>, 14> Stats{{
     {28, "txtValueKhangHoa"},
     {29, "txtValueKhangTho"},
 }};
+
+/// The picture of a disciple's quality, C to SS, or none.
+Asset<Sprite> GetSpriteTinhAnh(std::int32_t quality) {
+    constexpr std::array<std::string_view, 5> Grades{"C", "B", "A", "S", "SS"};
+    if (quality < 0 || quality >= std::ssize(Grades)) {
+        return nullptr;
+    }
+    return Assets::TryLoad<Sprite>(fmt::format("@IconItem/IconItem/{}", Grades[quality]));
+}
 
 } // namespace
 
@@ -126,7 +136,7 @@ void OtherViewBase::SetupThongTinNhanThuat(const std::vector<std::int32_t>& arts
         entry->SetActive(false);
     }
     while (ListBiThuatThuat.size() < arts.size()) {
-        ListBiThuatThuat.emplace_back(&Templates::Instantiate(ArtTemplate, &*contenBiThuatHolder));
+        ListBiThuatThuat.emplace_back(&Templates::Instantiate(BiThuatObj, &*contenBiThuatHolder));
         ListBiThuatThuat.back()->SetActive(false);
     }
     const std::vector<BiThuatInfoJson>& texts = uiManager->Catalogues().biThuatInfoJson();
@@ -213,6 +223,7 @@ void PopupOtherDeTu::Show(const DeTuOtherInfoPB& record) {
     txtName->SetPlainText(kind ? kind->name : std::string());
     txtLevel->SetText(std::to_string(disciple.level));
     txtMasterName->SetPlainText(disciple.playerName);
+    imgRank->SetSprite(GetSpriteTinhAnh(disciple.quality));
     imgRank->SetVisible(false);
     txtBac->SetText(fmt::format("Bậc {}", disciple.levelThucTinh));
     for (int star = 0; star < ListStarObj.Count(); ++star) {

@@ -32,7 +32,7 @@ void PopupCommunicate::Init(UiManager& ui) {
 }
 
 void PopupCommunicate::Show() {
-    const PlayerProperties* target = Game().Targeting().GetInfoTargetCurrent();
+    const PlayerProperties* target = uiManager->GetInforTarget();
     if (!target) {
         return;
     }

@@ -1,5 +1,6 @@
 #include "ui/manager/UiManager.hpp"
 
+#include "combat/targeting/TargetControl.hpp"
 #include "net/SendMsgUtils.hpp"
 #include "startup/popups/PasswordPopups.hpp"
 #include "ui/hud/HudCanvases.hpp"
@@ -59,6 +60,10 @@ void UiManager::OpenFirstPopups() {
         }
     }
     Popups().ShowPopupSuKien();
+}
+
+const PlayerProperties* UiManager::GetInforTarget() const {
+    return Game().Targeting().GetInfoTargetCurrent();
 }
 
 } // namespace solvarin

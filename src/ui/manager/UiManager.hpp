@@ -16,6 +16,7 @@ class PopupRegistry;
 class RedDotList;
 class UiCatalogues;
 class UiHub;
+struct PlayerProperties;
 
 /// The page of the missions tab that is on show: main, side, hidden or daily.
 enum class Enum_StateUINhiemVu : std::int32_t { NV_CHINH, NV_PHU, NV_AN, NV_NGAY };
@@ -39,6 +40,9 @@ public:
     RedDotList& RedDots();
     DiscipleList& Disciples();
     CaptchaManager& GetCaptChaManager();
+
+    /// The selected player, or null when the target is no player.
+    const PlayerProperties* GetInforTarget() const;
 
     /// The scene's layers, from back to front.
     Node& GetCanvasInfo() const { return *canvasInfo; }
