@@ -312,6 +312,54 @@ void MergeOrbs(Session& session, const PBIntInt& wish) {
     session.Send(CMDClient::TAI_CHE_SUCCESS, {"Ghép thành công"});
 }
 
+/// Three gems of one kind and level make one a level higher; on failure only the price is lost.
+void UpgradeGems(Session& session, const InfoNangNgocKhamPB& wish) {
+    constexpr std::size_t GemsPerUpgrade = 3;
+    std::vector<EquipPB*> gems;
+    for (const int64_t id : wish.listNgocKhams) {
+        EquipPB* gem = Bag::RequireEquipment(session, id, ItemState::TUI_DO);
+        if (!gem || TypeEquip{gem->Type} != TypeEquip::NGOC_KHAM || std::ranges::find(gems, gem) != gems.end()) {
+            return session.Notice("Vui lòng đặt ngọc khảm cùng loại");
+        }
+        gems.push_back(gem);
+    }
+    if (gems.size() != GemsPerUpgrade) {
+        return session.Notice("Bạn cần đặt đủ ngọc khảm vào trước");
+    }
+    const EquipPB& first = *gems.front();
+    for (const EquipPB* gem : gems) {
+        if (gem->infoId != first.infoId || gem->Level != first.Level) {
+            return session.Notice("Vui lòng đặt ngọc khảm cùng cấp độ");
+        }
+    }
+    const auto& records = session.game.catalogues.Rows<NangCapNgocKhamUiDataJson>("nangcapngockham_info");
+    const auto position = static_cast<std::size_t>(first.Level + 1);
+    if (position >= records.size()) {
+        return session.Notice("Ngọc đã đạt cấp tối đa");
+    }
+    const NangCapNgocKhamUiDataJson& record = records[position];
+    const std::initializer_list<std::pair<int32_t, int64_t>> costs{{Crystal, record.nguyenlieu},
+                                                                   {CurrencyOf(wish.typeMoney), record.numberMoney}};
+    if (!Affords(session, costs)) {
+        return;
+    }
+    Pay(session, costs);
+    const bool lucky = Spend(session, wish.coMayMan, Clover);
+    const auto rate = static_cast<int64_t>(record.rate * static_cast<float>(WholeChance));
+    if (!Succeeds(session, rate, lucky)) {
+        return session.Notice("Nâng cấp thất bại!");
+    }
+    const int64_t kept = first.Id;
+    const std::vector<int64_t> spent{gems[1]->Id, gems[2]->Id};
+    for (const int64_t id : spent) {
+        Bag::RemoveEquipment(session, id);
+    }
+    EquipPB* raised = Bag::FindEquipment(session.Me(), kept);
+    ++raised->Level;
+    session.Send(CMDClient::UPDATE_EQUIP, *raised);
+    session.Notice("Nâng cấp thành công!");
+}
+
 /// The reward of the forge's preview, paid.
 void PayRecycling(Session& session, const Recycling::Input& input) {
     if (const auto reward = Recycling::RewardOf(input); reward && reward->count > 0) {
@@ -355,6 +403,7 @@ void GiveForgeSupplies(Game& game, Character& character) {
     give(Jewel, 16, 3);
     give(Ruby, 0, 0);
     give(Ruby, 0, 0);
+    give(Ruby, 0, 0);
     character.bag.Resources[TwoStarOrb] += 20;
 }
 
@@ -369,6 +418,7 @@ void AddForgeRules(Rules& rules) {
     rules.On(Request::AttachDaQuyToEquip, Inlay);
     rules.On(Request::RemoveDaQuyFromEquip, TakeGemsOut);
     rules.On(Request::MergeSvo, MergeOrbs);
+    rules.On(Request::NangCapLevelNgoc, UpgradeGems);
     rules.On(Request::TaiCheItem, RecycleItems);
     rules.onNewCharacter.push_back(GiveForgeSupplies);
 }

@@ -20,6 +20,7 @@
 #include "progression/forge/TabGhepNgoc.hpp"
 #include "progression/forge/TabKhamNgoc.hpp"
 #include "progression/forge/TabNangCap.hpp"
+#include "progression/forge/TabNangCapNgocKham.hpp"
 #include "progression/forge/TabTaiChe.hpp"
 #include "progression/potential/PopupUpgradeTiemNang.hpp"
 #include "progression/potential/UiTiemNang.hpp"
@@ -40,6 +41,7 @@ void RegisterProgressionComponents(ComponentRegistry& registry) {
     RegisterScreen<TabKhamNgoc>(registry);
     RegisterScreen<TabGhepNgoc>(registry);
     RegisterScreen<TabTaiChe>(registry);
+    RegisterScreen<TabNangCapNgocKham>(registry);
     registry.Add<SocketStrip>("SocketStrip");
     RegisterScreen<TabNhanVat>(registry);
     RegisterScreen<TabTinhNang>(registry);

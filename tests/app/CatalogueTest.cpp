@@ -84,6 +84,7 @@ std::map<std::string, std::function<void(std::string_view)>, std::less<>> Reader
         {"levelup_info", [](std::string_view) { EXPECT_FALSE(UtilityCode::LevelUpInfos().empty()); }},
         {"list_tay_noi_tai_de_tu", Rows<TayNoiTai>()},
         {"message_info", Rows<Data_MessageInfo>()},
+        {"nangcapngockham_info", Rows<NangCapNgocKhamUiDataJson>()},
         {"mission_daily_info", Rows<MissionDailyInfo>()},
         {"mission_hidden_info", Rows<MissionHiddenInfo>()},
         {"mission_info", Rows<MissionInfo>()},

@@ -59,9 +59,15 @@ protected:
         return nullptr;
     }
 
+    /// Of every cell on show.
     static std::int64_t GridCount(std::int32_t infoId) {
-        const ItemSlotUI* cell = Cell(infoId);
-        return cell ? cell->valueCount : 0;
+        std::int64_t count = 0;
+        for (const ItemSlotUI* cell : Forge().Cells()) {
+            if (cell->IdItem != 0 && cell->idInfoItem == infoId && cell->GetNode().IsActiveInHierarchy()) {
+                count += cell->valueCount;
+            }
+        }
+        return count;
     }
 
     /// The tab's slot that holds this catalogue id, or null.
@@ -132,6 +138,7 @@ const BenchRow Benches[] = {
     {"Tái chế", Book, 0, "", "btnTaiChe", OtherBook},
     {"Ghép Solvarin", TwoStarOrb, OneStarOrb, "Không thể thực hiện với Solvarin 1 sao!", "btnTaiChe", 0, "7"},
     {"Nâng cấp", Cape, Clover, "Bạn cần đặt trang bị nâng cấp vào trước", "btnUpgrade", Mount},
+    {"Nâng ngọc", Ruby, Clover, "Bạn cần đặt đủ ngọc khảm vào trước", "_btnConfirm", 0},
 };
 
 TEST_F(ForgeJourney, EveryTabPutsInTakesOutFollowsTheBagRefusesAndRests) {
@@ -183,7 +190,7 @@ TEST_F(ForgeJourney, EveryTabPutsInTakesOutFollowsTheBagRefusesAndRests) {
             }
         });
         EXPECT_EQ(tab.GetEquipSlotId(), 0);
-        EXPECT_EQ(Cell(bench.takes), nullptr);
+        EXPECT_EQ(GridCount(bench.takes), piece ? before - 1 : 0);
         if (bench.another != 0) {
             PutIn(bench.another);
             OnServer([](sandbox::Session& me) { sandbox::Bag::Give(me.game, me.Me(), {{Crystal, 1}}, {}); });
@@ -455,6 +462,37 @@ TEST_F(ForgeJourney, RecyclesAPieceForSilverAndBooksForTickets) {
     WaitUntil([&] { return Inventory().LaySoLuongVatPham(TicketA) == tickets + 50; }, "the tickets");
     EXPECT_EQ(Inventory().LaySoLuongVatPham(Book), books - 1);
     EXPECT_EQ(Forge().CurrentTab()->GetEquipSlotId(), 0);
+}
+
+TEST_F(ForgeJourney, RaisesThreeGemsOfAKindToOneOfTheNextLevel) {
+    Tap(Text("Nâng ngọc"));
+    PutIn(Clover);
+    DismissToast("Bạn cần đặt đủ ngọc khảm vào trước");
+    Wait(1100ms);
+    Tap("_btnConfirm");
+    DismissToast("Bạn cần đặt đủ ngọc khảm vào trước");
+    EXPECT_TRUE(Server().RequestBodies(Request::NangCapLevelNgoc).empty()) << "nothing is sent for a row not full";
+    PutIn(Ruby);
+    PutIn(Ruby);
+    EXPECT_EQ(TextOf("_txtValueRate"), "0%");
+    PutIn(Ruby);
+    EXPECT_EQ(Cell(Ruby), nullptr);
+    EXPECT_EQ(TextOf("_txtValueRate"), "80%");
+    EXPECT_THAT(TextOf("_txtNguyenLieuReq"), HasSubstr("/5"));
+    // Twice 80 % reads as a certainty.
+    PutIn(Clover);
+    EXPECT_EQ(TextOf("_txtValueRate"), "100%");
+    Tap("_btnConfirm");
+    DismissToast("Nâng cấp thành công!");
+    WaitUntil([&] { return Cell(Ruby) != nullptr; }, "the raised gem");
+    std::vector<std::int32_t> levels;
+    for (const Struct_InfoItemSlot& item : Inventory().Slots()[ItemState::TUI_DO]) {
+        if (item.IdInfo() == Ruby) {
+            levels.push_back(item.EquipData->level);
+        }
+    }
+    EXPECT_EQ(levels, std::vector<std::int32_t>{1});
+    EXPECT_EQ(Server().RequestBodies(Request::NangCapLevelNgoc).size(), 1u);
 }
 
 TEST_F(ForgeJourney, TheKeyTogglesTheForgeAndItOpensOnEnhancement) {

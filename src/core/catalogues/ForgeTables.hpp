@@ -68,4 +68,14 @@ struct NangCapUiDataJson {
     JSON_FIELDS(level, numberTinhThach, numberKimCuong, numberRyo, numberXu, rate, increase)
 };
 
+/// One record of "nangcapngockham_info", addressed by position: what raising gems of the level before it costs.
+struct NangCapNgocKhamUiDataJson {
+    std::int32_t level = 0;
+    std::int64_t numberMoney = 0;
+    std::int32_t nguyenlieu = 0; ///< Crystals, the item 9.
+    float rate = 0;              ///< A fraction: 0.25 is 25 %.
+
+    JSON_FIELDS(level, numberMoney, nguyenlieu, rate)
+};
+
 } // namespace solvarin

@@ -32,6 +32,9 @@ public:
     /// The inventory changed: takes every held item again with its fresh record and at most the count still owned.
     void Retake(const ItemSlotTable& table);
 
+    /// The window has drawn its grid.
+    virtual void AfterGrid(PopupCuongHoa&) {}
+
     /// The id in the first slot, the tab's main item; 0 when it is empty.
     std::int64_t GetEquipSlotId() const;
 

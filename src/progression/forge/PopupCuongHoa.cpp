@@ -11,6 +11,7 @@
 #include "progression/forge/TabGhepNgoc.hpp"
 #include "progression/forge/TabKhamNgoc.hpp"
 #include "progression/forge/TabNangCap.hpp"
+#include "progression/forge/TabNangCapNgocKham.hpp"
 #include "progression/forge/TabTaiChe.hpp"
 #include "ui/manager/HudLinks.hpp"
 #include "ui/manager/UiManager.hpp"
@@ -22,9 +23,6 @@
 
 namespace solvarin {
 namespace {
-
-// The tab whose page is yet to come; the host says so on it.
-constexpr PopupRow GemUpgradeTab{"TabNangCapNgocKham", "UI/Popup/CuongHoa/TabNangCapNgocKham", PopupLayer::Page};
 
 constexpr Color SuccessTint{1, 0.82f, 0.25f, 1};
 constexpr Color FailureTint{0.9f, 0.16f, 0.12f, 1};
@@ -38,17 +36,18 @@ void PopupCuongHoa::Init(UiManager& ui) {
     btnClose->Clicked.Add(this, &PopupCuongHoa::Close);
     const auto show = [this](TypeCuongHoa type) { return Callback<>(this, [this, type] { Onclick_ShowTab(type); }); };
     using enum TypeCuongHoa;
-    pages->SetPages(*tabBar, {
-                                 {"Cường hóa", TabCuongHoa::Row, show(CUONG_HOA), "@IconItem/IconItem/11"},
-                                 {"Nâng sao", TabDucLo::Row, show(Duc_Lo), "Icons/Ui/star"},
-                                 {"Khảm ngọc", TabKhamNgoc::Row, show(KHAM_NGOC), "@IconItem/IconItem/14001"},
-                                 {"Nâng cấp", TabNangCap::Row, show(NANG_CAP), "@IconItem/IconItem/9001"},
-                                 {"Tái chế", TabTaiChe::Row, show(TAI_CHE), "@IconItem/IconItem/65"},
-                                 {"Chuyển hóa", TabChuyenHoa::Row, show(CHUYEN_HOA), "@IconItem/IconItem/241"},
-                                 {"Nâng ngọc", GemUpgradeTab, show(NANG_CAP_NGOC_KHAM), "@IconItem/IconItem/9"},
-                                 {"Ghép Solvarin", TabGhepNgoc::Row, show(GHEP_NGOC), "@IconItem/IconItem/262"},
-                                 {"Đột phá", TabDotPha::Row, show(DOT_PHA), "@IconItem/IconItem/12"},
-                             });
+    pages->SetPages(*tabBar,
+                    {
+                        {"Cường hóa", TabCuongHoa::Row, show(CUONG_HOA), "@IconItem/IconItem/11"},
+                        {"Nâng sao", TabDucLo::Row, show(Duc_Lo), "Icons/Ui/star"},
+                        {"Khảm ngọc", TabKhamNgoc::Row, show(KHAM_NGOC), "@IconItem/IconItem/14001"},
+                        {"Nâng cấp", TabNangCap::Row, show(NANG_CAP), "@IconItem/IconItem/9001"},
+                        {"Tái chế", TabTaiChe::Row, show(TAI_CHE), "@IconItem/IconItem/65"},
+                        {"Chuyển hóa", TabChuyenHoa::Row, show(CHUYEN_HOA), "@IconItem/IconItem/241"},
+                        {"Nâng ngọc", TabNangCapNgocKham::Row, show(NANG_CAP_NGOC_KHAM), "@IconItem/IconItem/9"},
+                        {"Ghép Solvarin", TabGhepNgoc::Row, show(GHEP_NGOC), "@IconItem/IconItem/262"},
+                        {"Đột phá", TabDotPha::Row, show(DOT_PHA), "@IconItem/IconItem/12"},
+                    });
     for (const TaiCheInfoJson& row : UtilityCode::GetListDataJson<TaiCheInfoJson>("tai_che_info")) {
         taiCheInfoJsons.emplace(row.itemType, row);
     }
@@ -115,6 +114,9 @@ void PopupCuongHoa::RenderGrid() {
         }
     }
     contentBag->Show(_grid, ItemState::BAG_CUONGHOA);
+    if (tab) {
+        tab->AfterGrid(*this);
+    }
 }
 
 const Struct_InfoItemSlot* PopupCuongHoa::FindInGrid(std::int64_t id) const {

@@ -1,0 +1,29 @@
+#include "progression/forge/ForgeTexts.hpp"
+#include "progression/forge/TabChuyenHoa.hpp"
+
+#include <gtest/gtest.h>
+
+namespace solvarin {
+namespace {
+
+TEST(ForgeTexts, ShortIsRedEnoughIsBlueAndAChanceNeverPassesAHundred) {
+    EXPECT_EQ(ForgeTexts::Requirement(3, 5), "<color=#E70803>3</color><color=#633B18>/5</color>");
+    EXPECT_EQ(ForgeTexts::Requirement(5, 5), "<color=#0064DE>5</color><color=#633B18>/5</color>");
+    EXPECT_EQ(ForgeTexts::Requirement(0, 1), "<color=#E70803>0</color><color=#633B18>/1</color>");
+    EXPECT_EQ(ForgeTexts::Chance(12'500, false), "12.5%");
+    EXPECT_EQ(ForgeTexts::Chance(30'000, true), "60%");
+    EXPECT_EQ(ForgeTexts::Chance(60'000, true), "100%");
+    EXPECT_EQ(ForgeTexts::Money(500'000'000), "500,000,000");
+}
+
+TEST(ForgeTexts, ATransferTicketGoesByLevelAndThereIsNoneBeyondTheTable) {
+    EXPECT_EQ(TabChuyenHoa::TicketFor(7), 0);
+    EXPECT_EQ(TabChuyenHoa::TicketFor(8), 241);
+    EXPECT_EQ(TabChuyenHoa::TicketFor(11), 242);
+    EXPECT_EQ(TabChuyenHoa::TicketFor(14), 243);
+    EXPECT_EQ(TabChuyenHoa::TicketFor(15), 0);
+    EXPECT_EQ(TabChuyenHoa::TicketFor(20), 0);
+}
+
+} // namespace
+} // namespace solvarin
