@@ -7,9 +7,9 @@ namespace solvarin {
 namespace {
 
 TEST(ForgeTexts, ShortIsRedEnoughIsBlueAndAChanceNeverPassesAHundred) {
-    EXPECT_EQ(ForgeTexts::Requirement(3, 5), "<color=#E70803>3</color><color=#633B18>/5</color>");
-    EXPECT_EQ(ForgeTexts::Requirement(5, 5), "<color=#0064DE>5</color><color=#633B18>/5</color>");
-    EXPECT_EQ(ForgeTexts::Requirement(0, 1), "<color=#E70803>0</color><color=#633B18>/1</color>");
+    EXPECT_EQ(ForgeTexts::Requirement(3, 5), "<color=$red>3</color><color=$ink>/5</color>");
+    EXPECT_EQ(ForgeTexts::Requirement(5, 5), "<color=$blue>5</color><color=$ink>/5</color>");
+    EXPECT_EQ(ForgeTexts::Requirement(0, 1), "<color=$red>0</color><color=$ink>/1</color>");
     EXPECT_EQ(ForgeTexts::Chance(12'500, false), "12.5%");
     EXPECT_EQ(ForgeTexts::Chance(30'000, true), "60%");
     EXPECT_EQ(ForgeTexts::Chance(60'000, true), "100%");
