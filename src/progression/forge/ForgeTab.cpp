@@ -39,9 +39,9 @@ void ForgeTab::Retake(const ItemSlotTable& table) {
             continue;
         }
         slot->Dispose();
-        Retaken(*fresh, std::min(count, fresh->Value));
+        UpgradeResporn(*fresh, std::min(count, fresh->Value));
     }
-    Redraw();
+    SetupText();
 }
 
 std::int64_t ForgeTab::GetEquipSlotId() const {
@@ -54,23 +54,23 @@ void ForgeTab::OnOpen() {
         _wired = true;
         ActionButton().Clicked.Add(this, &ForgeTab::OnAction);
         if (ToggleXu && ToggleRyo) {
-            ToggleXu->Clicked.Add(this, [this] { ChooseSilver(true); });
-            ToggleRyo->Clicked.Add(this, [this] { ChooseSilver(false); });
+            ToggleXu->Clicked.Add(this, &ForgeTab::ChangeTypeXu);
+            ToggleRyo->Clicked.Add(this, &ForgeTab::ChangeTypeRyo);
         }
         if (_txtUseSilver && _txtUseGold) {
             _txtUseSilver->SetText("Bạc");
             _txtUseGold->SetText("Vàng");
         }
     }
-    Listen(uiManager->Hub().CallUpdataPushBagToSlot, {this, &ForgeTab::PutIn});
-    Listen(uiManager->Hub().CallUpdataPushSlotToBag, {this, &ForgeTab::TakeOut});
+    Listen(uiManager->Hub().CallUpdataPushBagToSlot, {this, &ForgeTab::InputEquipPb});
+    Listen(uiManager->Hub().CallUpdataPushSlotToBag, {this, &ForgeTab::PushItemInBag});
     GetNode().SetLocalPosition({});
     StopAllRoutines();
-    StartLock();
+    RealoadBtn();
     if (ToggleXu) {
         ChooseSilver(true);
     }
-    Redraw();
+    SetupText();
 }
 
 void ForgeTab::Dispose() {
@@ -81,18 +81,18 @@ void ForgeTab::Dispose() {
     ActionButton().SetInteractable(true);
 }
 
-void ForgeTab::PutIn(std::int64_t id, std::int64_t count) {
+void ForgeTab::InputEquipPb(std::int64_t id, std::int64_t count) {
     PopupCuongHoa* window = GetNode().GetComponentInParent<PopupCuongHoa>();
-    const Struct_InfoItemSlot* item = window && id != 0 ? window->FindInGrid(id) : nullptr;
+    const Struct_InfoItemSlot* item = window && id != 0 ? window->FinSlot(id) : nullptr;
     if (!item) {
         return;
     }
     const Struct_InfoItemSlot chosen = *item;
-    Accept(chosen, chosen.EquipData ? 1 : std::clamp<std::int64_t>(count, 1, chosen.Value));
+    InputEquip(chosen, chosen.EquipData ? 1 : std::clamp<std::int64_t>(count, 1, chosen.Value));
     Changed();
 }
 
-void ForgeTab::TakeOut(std::int64_t id, std::int64_t) {
+void ForgeTab::PushItemInBag(std::int64_t id, std::int64_t) {
     if (id == 0) {
         return;
     }
@@ -106,18 +106,18 @@ void ForgeTab::TakeOut(std::int64_t id, std::int64_t) {
 }
 
 void ForgeTab::Changed() {
-    Redraw();
+    SetupText();
     if (PopupCuongHoa* window = GetNode().GetComponentInParent<PopupCuongHoa>()) {
-        window->RenderGrid();
+        window->SetupBag();
     }
 }
 
 void ForgeTab::OnAction() {
-    StartLock();
-    Act();
+    RealoadBtn();
+    Onclick_Upgrade();
 }
 
-void ForgeTab::StartLock() {
+void ForgeTab::RealoadBtn() {
     StopAllRoutines();
     StartRoutine(Lock());
 }
@@ -166,7 +166,7 @@ void ForgeTab::ChooseSilver(bool silver) {
         ToggleXu->GetNode().Child(0).SetActive(silver);
         ToggleRyo->GetNode().Child(0).SetActive(!silver);
     }
-    Redraw();
+    SetupText();
 }
 
 } // namespace solvarin

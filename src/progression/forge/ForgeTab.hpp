@@ -48,10 +48,10 @@ protected:
     virtual std::span<ItemSlotUI* const> Holders() const = 0;
 
     /// Checks an item that the player puts in and places it, or refuses with a toast and changes nothing.
-    virtual void Accept(const Struct_InfoItemSlot& item, std::int64_t count) = 0;
+    virtual void InputEquip(const Struct_InfoItemSlot& item, std::int64_t count) = 0;
 
     /// Takes a held item again after the inventory changed. A tab that asks the player how many puts them back.
-    virtual void Retaken(const Struct_InfoItemSlot& item, std::int64_t count) { Accept(item, count); }
+    virtual void UpgradeResporn(const Struct_InfoItemSlot& item, std::int64_t count) { InputEquip(item, count); }
 
     /// Takes the item in the slot out. By default only that slot empties.
     virtual void Release(ItemSlotUI& slot) { slot.Dispose(); }
@@ -60,10 +60,10 @@ protected:
     virtual void Lost(ItemSlotUI& slot) { Release(slot); }
 
     /// Draws the prices, counts and chances from the slots and the inventory.
-    virtual void Redraw() = 0;
+    virtual void SetupText() = 0;
 
     /// Sends the request, after the tab's own checks.
-    virtual void Act() = 0;
+    virtual void Onclick_Upgrade() = 0;
 
     virtual Button& ActionButton() const = 0;
 
@@ -88,6 +88,8 @@ protected:
     std::int32_t Currency() const;
     bool IsSilver() const { return _isUseSilver; }
     void ChooseSilver(bool silver);
+    void ChangeTypeXu() { ChooseSilver(true); }
+    void ChangeTypeRyo() { ChooseSilver(false); }
 
     /// The title before the cost, for silver and for gold.
     std::string_view silverTitle = "Tiêu hao Bạc:";
@@ -100,10 +102,10 @@ protected:
     Bound<Label> _txtUseGold{this, "_txtUseGold", Presence::Optional};
 
 private:
-    void PutIn(std::int64_t id, std::int64_t count);
-    void TakeOut(std::int64_t id, std::int64_t count);
+    void InputEquipPb(std::int64_t id, std::int64_t count);
+    void PushItemInBag(std::int64_t id, std::int64_t count);
     void OnAction();
-    void StartLock();
+    void RealoadBtn();
     Routine Lock();
 
     bool _isUseSilver = true;

@@ -98,10 +98,10 @@ void PopupCuongHoa::UpdateListInBag(const ItemSlotTable& table) {
     if (ForgeTab* tab = CurrentTab()) {
         tab->Retake(table);
     }
-    RenderGrid();
+    SetupBag();
 }
 
-void PopupCuongHoa::RenderGrid() {
+void PopupCuongHoa::SetupBag() {
     _grid.clear();
     ForgeTab* tab = CurrentTab();
     if (_bag) {
@@ -119,7 +119,7 @@ void PopupCuongHoa::RenderGrid() {
     }
 }
 
-const Struct_InfoItemSlot* PopupCuongHoa::FindInGrid(std::int64_t id) const {
+const Struct_InfoItemSlot* PopupCuongHoa::FinSlot(std::int64_t id) const {
     if (id == 0) {
         return nullptr;
     }

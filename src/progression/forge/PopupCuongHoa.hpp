@@ -45,10 +45,10 @@ public:
     void UpdateListInBag(const ItemSlotTable& table);
 
     /// Draws the grid again from the last bag: what the tab offers, less what it holds.
-    void RenderGrid();
+    void SetupBag();
 
     /// The grid's entry of this id, equipment before stacks; null when the grid lacks it or for 0.
-    const Struct_InfoItemSlot* FindInGrid(std::int64_t id) const;
+    const Struct_InfoItemSlot* FinSlot(std::int64_t id) const;
 
     /// The cells of the grid, hidden ones included.
     const std::vector<ItemSlotUI*>& Cells() const { return contentBag->Slots(); }

@@ -10,7 +10,7 @@
 namespace solvarin {
 namespace {
 
-constexpr std::string_view EmptySocket = "UI/Popup/CuongHoa/Socket";
+constexpr std::string_view NgocKhamSlotSprite = "UI/Popup/CuongHoa/Socket";
 
 } // namespace
 
@@ -22,7 +22,7 @@ SocketStrip::Price SocketStrip::PriceOf(std::size_t gemsSet) {
             UtilityCode::ParseNumberToString(Config::KcKhamNgocRate[gemsSet])};
 }
 
-void SocketStrip::Show(std::int32_t sockets, std::span<const std::int64_t> gems) {
+void SocketStrip::SetupNgocKhamList(std::int32_t sockets, std::span<const std::int64_t> gems) {
     const MyInventory& inventory = Game().Inventory().GetMyInventory();
     for (int i = 0; i < GetNode().ChildCount(); ++i) {
         Node& socket = GetNode().Child(i);
@@ -33,14 +33,14 @@ void SocketStrip::Show(std::int32_t sockets, std::span<const std::int64_t> gems)
             picture.SetSprite(UtilityCode::GetIconItem(gem->infoId));
             socket.SetLocalScale({GemScale, GemScale});
         } else {
-            picture.LoadSprite(EmptySocket);
+            picture.LoadSprite(NgocKhamSlotSprite);
             socket.SetLocalScale({1, 1});
         }
     }
 }
 
-void SocketStrip::Clear() {
-    Show(0, {});
+void SocketStrip::ClearNgocKhamList() {
+    SetupNgocKhamList(0, {});
 }
 
 } // namespace solvarin

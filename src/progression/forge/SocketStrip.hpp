@@ -22,13 +22,13 @@ public:
     static Price PriceOf(std::size_t gemsSet);
 
     /// `sockets` open, the first of them holding these gems by their ids.
-    void Show(std::int32_t sockets, std::span<const std::int64_t> gems);
+    void SetupNgocKhamList(std::int32_t sockets, std::span<const std::int64_t> gems);
 
     /// Every socket covered and empty.
-    void Clear();
+    void ClearNgocKhamList();
 
 protected:
-    void OnCreate() override { Clear(); }
+    void OnCreate() override { ClearNgocKhamList(); }
 
 private:
     static constexpr float GemScale = 0.8f;

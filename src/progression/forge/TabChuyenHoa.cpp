@@ -36,7 +36,7 @@ std::int32_t TabChuyenHoa::curentLevel() const {
     return equipSlot->Record().EquipData && Holding(*equipSlot) ? equipSlot->Record().EquipData->level : 0;
 }
 
-void TabChuyenHoa::Accept(const Struct_InfoItemSlot& item, std::int64_t) {
+void TabChuyenHoa::InputEquip(const Struct_InfoItemSlot& item, std::int64_t) {
     if (!item.EquipData) {
         return;
     }
@@ -59,7 +59,7 @@ void TabChuyenHoa::Release(ItemSlotUI& slot) {
     slot.Dispose();
 }
 
-void TabChuyenHoa::Redraw() {
+void TabChuyenHoa::SetupText() {
     const std::int64_t ticket = Holding(*equipSlot) ? TicketFor(curentLevel()) : 0;
     if (!Holding(*equipSlot)) {
         VeChuyenSlot->Dispose();
@@ -77,7 +77,7 @@ void TabChuyenHoa::Redraw() {
     VeChuyenReq->SetText(ForgeTexts::Requirement(Owned(static_cast<std::int32_t>(ticket)), 1));
 }
 
-void TabChuyenHoa::Act() {
+void TabChuyenHoa::Onclick_Upgrade() {
     if (!Holding(*equipSlot) || !Holding(*nextEquipSlot)) {
         return Refuse("Không có trang bị để chuyển hóa");
     }
@@ -89,7 +89,7 @@ void TabChuyenHoa::Act() {
     // The tab empties at once; both pieces come back to the grid with the server's word.
     equipSlot->Dispose();
     nextEquipSlot->Dispose();
-    Redraw();
+    SetupText();
 }
 
 } // namespace solvarin

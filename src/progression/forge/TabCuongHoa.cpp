@@ -66,7 +66,7 @@ std::int32_t TabCuongHoa::Level() const {
     return equipSlot->Record().EquipData ? equipSlot->Record().EquipData->level : 0;
 }
 
-void TabCuongHoa::Accept(const Struct_InfoItemSlot& item, std::int64_t count) {
+void TabCuongHoa::InputEquip(const Struct_InfoItemSlot& item, std::int64_t count) {
     if (item.EquipData) {
         AcceptEquipment(item);
     } else if (item.Id() == CO_MAY_MAN) {
@@ -81,8 +81,7 @@ void TabCuongHoa::AcceptEquipment(const Struct_InfoItemSlot& item) {
         Release(*equipSlot);
     }
     if (item.EquipData->level >= MaxLevel(item)) {
-        equipSlot->Dispose();
-        nextEquipSlot->Dispose();
+        ClearItemSlotCuongHoa();
         return Refuse("Trang bị đã đạt cấp tối đa");
     }
     Place(*equipSlot, item, 1);
@@ -122,6 +121,11 @@ void TabCuongHoa::Release(ItemSlotUI& slot) {
     slot.Dispose();
 }
 
+void TabCuongHoa::ClearItemSlotCuongHoa() {
+    equipSlot->Dispose();
+    nextEquipSlot->Dispose();
+}
+
 void TabCuongHoa::ClearReq() {
     DaCuongHoaReq->SetVisible(false);
     PhaLeReq->SetVisible(false);
@@ -132,7 +136,7 @@ void TabCuongHoa::ClearReq() {
     nextEquipSlot->Dispose();
 }
 
-void TabCuongHoa::Redraw() {
+void TabCuongHoa::SetupText() {
     const std::int64_t stones = Owned(DA_CUONG_HOA);
     const std::int64_t crystals = Owned(PHA_LE);
     DaCuongHoaSlot->InitShowSmallInfo(DA_CUONG_HOA, stones);
@@ -168,7 +172,7 @@ void TabCuongHoa::Redraw() {
                              : fmt::format("Thất bại trở về cấp: {}", std::max(0, level - row->loseLevel)));
 }
 
-void TabCuongHoa::Act() {
+void TabCuongHoa::Onclick_Upgrade() {
     const CUONG_HOA_INFO_JSON* row = Holding(*equipSlot) ? RowAfter(Level()) : nullptr;
     if (row && row->loseLevel == DestroysPiece) {
         CanvasNotice::Instance()->ShowNoticeYesNo("Trang bị sẽ mất nếu nâng cấp thất bại!",

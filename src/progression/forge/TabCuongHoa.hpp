@@ -30,10 +30,10 @@ public:
 
 protected:
     std::span<ItemSlotUI* const> Holders() const override { return _holders; }
-    void Accept(const Struct_InfoItemSlot& item, std::int64_t count) override;
+    void InputEquip(const Struct_InfoItemSlot& item, std::int64_t count) override;
     void Release(ItemSlotUI& slot) override;
-    void Redraw() override;
-    void Act() override;
+    void SetupText() override;
+    void Onclick_Upgrade() override;
     Button& ActionButton() const override { return *btnUpgrade; }
 
 private:
@@ -41,6 +41,8 @@ private:
     void AcceptClover(const Struct_InfoItemSlot& item, std::int64_t count);
     void AcceptStone(const Struct_InfoItemSlot& item, std::int64_t count);
     void ClearReq();
+    /// Empties the piece's slot and its preview.
+    void ClearItemSlotCuongHoa();
     void SenUpgrade();
     std::int32_t Level() const;
 

@@ -39,13 +39,13 @@ const DotPhaJson* TabDotPha::RowFor(std::int32_t level) const {
     return nullptr;
 }
 
-void TabDotPha::Accept(const Struct_InfoItemSlot& item, std::int64_t) {
+void TabDotPha::InputEquip(const Struct_InfoItemSlot& item, std::int64_t) {
     if (item.EquipData) {
         Place(*equipSlot, item, 1);
     }
 }
 
-void TabDotPha::Redraw() {
+void TabDotPha::SetupText() {
     const std::int64_t stones = Owned(DA_THAN_THANH);
     DaThanThanhSlot->InitShowSmallInfo(DA_THAN_THANH, stones);
     const bool divine = Holding(*equipSlot) && equipSlot->IsThanThanh();
@@ -71,7 +71,7 @@ void TabDotPha::Redraw() {
     ryoReq->SetText(ForgeTexts::Money(row->numberXu));
 }
 
-void TabDotPha::Act() {
+void TabDotPha::Onclick_Upgrade() {
     if (!Holding(*equipSlot)) {
         return Refuse("Không có trang bị để cường hóa");
     }

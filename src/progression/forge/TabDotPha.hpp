@@ -24,9 +24,9 @@ public:
 
 protected:
     std::span<ItemSlotUI* const> Holders() const override { return _holders; }
-    void Accept(const Struct_InfoItemSlot& item, std::int64_t count) override;
-    void Redraw() override;
-    void Act() override;
+    void InputEquip(const Struct_InfoItemSlot& item, std::int64_t count) override;
+    void SetupText() override;
+    void Onclick_Upgrade() override;
     Button& ActionButton() const override { return *btnUpgrade; }
 
 private:

@@ -52,7 +52,7 @@ std::int32_t TabDucLo::Stars() const {
     return equipSlot->Record().Star();
 }
 
-void TabDucLo::Accept(const Struct_InfoItemSlot& item, std::int64_t count) {
+void TabDucLo::InputEquip(const Struct_InfoItemSlot& item, std::int64_t count) {
     if (!item.EquipData) {
         if (!Holding(*equipSlot)) {
             return Refuse("Bạn cần đặt trang bị nâng cấp vào trước");
@@ -86,7 +86,7 @@ void TabDucLo::ClearReq() {
     nextEquipSlot->Dispose();
 }
 
-void TabDucLo::Redraw() {
+void TabDucLo::SetupText() {
     const std::int64_t crystals = Owned(PHA_LE);
     PhaLeSlot->InitShowSmallInfo(PHA_LE, crystals);
     CoMAyManReq->SetVisible(Holding(*CoMayManSlot));
@@ -111,7 +111,7 @@ void TabDucLo::Redraw() {
     diamondReq->SetText(std::to_string(row->diaReq));
 }
 
-void TabDucLo::Act() {
+void TabDucLo::Onclick_Upgrade() {
     if (!Holding(*equipSlot)) {
         return Refuse("Không có trang bị để cường hóa");
     }

@@ -21,10 +21,10 @@ public:
 
 protected:
     std::span<ItemSlotUI* const> Holders() const override { return _holders; }
-    void Accept(const Struct_InfoItemSlot& item, std::int64_t count) override;
+    void InputEquip(const Struct_InfoItemSlot& item, std::int64_t count) override;
     void Release(ItemSlotUI& slot) override;
-    void Redraw() override;
-    void Act() override;
+    void SetupText() override;
+    void Onclick_Upgrade() override;
     Button& ActionButton() const override { return *btnUpgrade; }
 
 private:

@@ -36,7 +36,7 @@ bool TabGhepNgoc::Offers(const Struct_InfoItemSlot& item) const {
     return !item.EquipData && IsOrb(item.Id());
 }
 
-void TabGhepNgoc::Accept(const Struct_InfoItemSlot& item, std::int64_t count) {
+void TabGhepNgoc::InputEquip(const Struct_InfoItemSlot& item, std::int64_t count) {
     if (IsOneStar(item.Id())) {
         return Refuse("Không thể thực hiện với Solvarin 1 sao!");
     }
@@ -47,7 +47,7 @@ void TabGhepNgoc::Accept(const Struct_InfoItemSlot& item, std::int64_t count) {
     CountDialog::Ask(count, {this, &TabGhepNgoc::SendPushSlotToBag});
 }
 
-void TabGhepNgoc::Retaken(const Struct_InfoItemSlot& item, std::int64_t count) {
+void TabGhepNgoc::UpgradeResporn(const Struct_InfoItemSlot& item, std::int64_t count) {
     Place(*equipSlot, item, count);
 }
 
@@ -64,7 +64,7 @@ void TabGhepNgoc::SendPushSlotToBag(const std::string& text) {
 
 void TabGhepNgoc::InputEquipPb(std::int64_t id, std::int64_t want) {
     PopupCuongHoa* window = GetNode().GetComponentInParent<PopupCuongHoa>();
-    const Struct_InfoItemSlot* item = window ? window->FindInGrid(id) : nullptr;
+    const Struct_InfoItemSlot* item = window ? window->FinSlot(id) : nullptr;
     if (!item) {
         return;
     }
@@ -82,7 +82,7 @@ void TabGhepNgoc::SetupTextSucess(bool isSucess) {
     }
 }
 
-void TabGhepNgoc::Redraw() {
+void TabGhepNgoc::SetupText() {
     if (!Holding(*equipSlot)) {
         nextEquipSlot->Dispose();
         inputCount->SetText("<color=$red>0</color>/7");
@@ -95,7 +95,7 @@ void TabGhepNgoc::Redraw() {
     valueCount->SetText(fmt::format("x{}", count / PerOrb));
 }
 
-void TabGhepNgoc::Act() {
+void TabGhepNgoc::Onclick_Upgrade() {
     if (!Holding(*equipSlot)) {
         return Refuse("Không có vật phẩm để tái chế!");
     }

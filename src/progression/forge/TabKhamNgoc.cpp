@@ -21,7 +21,7 @@ bool TabKhamNgoc::Offers(const Struct_InfoItemSlot& item) const {
     return kind != TypeEquip::TrangPhuc && kind != TypeEquip::Aura;
 }
 
-void TabKhamNgoc::Accept(const Struct_InfoItemSlot& item, std::int64_t) {
+void TabKhamNgoc::InputEquip(const Struct_InfoItemSlot& item, std::int64_t) {
     if (!item.EquipData) {
         return;
     }
@@ -55,22 +55,22 @@ void TabKhamNgoc::Lost(ItemSlotUI& slot) {
     Release(slot);
 }
 
-void TabKhamNgoc::Redraw() {
+void TabKhamNgoc::SetupText() {
     if (!Holding(*equipSlot)) {
-        NgocKhamSlots->Clear();
+        NgocKhamSlots->ClearNgocKhamList();
         ryoReq->SetText("0");
         kcReq->SetText("0");
         return;
     }
     // Drawn from the piece's own record, whatever else has left the tab.
     const Struct_InfoItemSlot& piece = equipSlot->Record();
-    NgocKhamSlots->Show(piece.Star(), piece.ListNgocKham());
+    NgocKhamSlots->SetupNgocKhamList(piece.Star(), piece.ListNgocKham());
     const SocketStrip::Price price = SocketStrip::PriceOf(piece.ListNgocKham().size());
     ryoReq->SetText(price.money);
     kcReq->SetText(price.diamonds);
 }
 
-void TabKhamNgoc::Act() {
+void TabKhamNgoc::Onclick_Upgrade() {
     if (!Holding(*equipSlot)) {
         return Refuse("Không có trang bị để cường hóa");
     }

@@ -64,7 +64,7 @@ std::int32_t TabNangCap::Level() const {
     return equipSlot->Record().EquipData ? equipSlot->Record().EquipData->level : 0;
 }
 
-void TabNangCap::Accept(const Struct_InfoItemSlot& item, std::int64_t count) {
+void TabNangCap::InputEquip(const Struct_InfoItemSlot& item, std::int64_t count) {
     if (!item.EquipData) {
         if (!Holding(*equipSlot)) {
             return Refuse("Bạn cần đặt trang bị nâng cấp vào trước");
@@ -105,7 +105,7 @@ void TabNangCap::ClearReq() {
     nextEquipSlot->Dispose();
 }
 
-void TabNangCap::Redraw() {
+void TabNangCap::SetupText() {
     CoMayManReq->SetVisible(Holding(*CoMayManSlot));
     CoMayManReq->SetText(ForgeTexts::Requirement(CoMayManSlot->valueCount, 1));
     if (!Holding(*equipSlot)) {
@@ -131,7 +131,7 @@ void TabNangCap::Redraw() {
     rate->SetText(ForgeTexts::Chance(static_cast<std::int64_t>(row->rate), Holding(*CoMayManSlot)));
 }
 
-void TabNangCap::Act() {
+void TabNangCap::Onclick_Upgrade() {
     if (!Holding(*equipSlot)) {
         return Refuse("Không có trang bị để nâng cấp");
     }

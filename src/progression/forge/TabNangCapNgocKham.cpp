@@ -83,7 +83,7 @@ bool TabNangCapNgocKham::CoTheThemNgocKhamVaoNangCapKhong(const Struct_InfoItemS
     return true;
 }
 
-void TabNangCapNgocKham::Accept(const Struct_InfoItemSlot& item, std::int64_t count) {
+void TabNangCapNgocKham::InputEquip(const Struct_InfoItemSlot& item, std::int64_t count) {
     if (IsGem(item)) {
         CoTheThemNgocKhamVaoNangCapKhong(item);
         return;
@@ -102,7 +102,7 @@ void TabNangCapNgocKham::Release(ItemSlotUI& slot) {
     slot.Dispose();
 }
 
-void TabNangCapNgocKham::Redraw() {
+void TabNangCapNgocKham::SetupText() {
     const bool clover = Holding(*_coMayManSlotUi);
     const bool anyGem =
         std::ranges::any_of(std::span(_holders).first(GemSlots), [](const ItemSlotUI* slot) { return Holding(*slot); });
@@ -124,7 +124,7 @@ void TabNangCapNgocKham::Redraw() {
     _txtValueRate->SetText(fmt::format("{}%", std::lround(percent)));
 }
 
-void TabNangCapNgocKham::Act() {
+void TabNangCapNgocKham::Onclick_Upgrade() {
     if (!CheckDaDatFullNgocKham()) {
         return Refuse("Bạn cần đặt đủ ngọc khảm vào trước");
     }

@@ -50,7 +50,7 @@ bool TabTaiChe::Offers(const Struct_InfoItemSlot& item) const {
     return item.EquipData && item.EquipData->level >= RecycledFromLevel;
 }
 
-void TabTaiChe::Accept(const Struct_InfoItemSlot& item, std::int64_t count) {
+void TabTaiChe::InputEquip(const Struct_InfoItemSlot& item, std::int64_t count) {
     curentId = item.Id();
     if (item.EquipData) {
         return Place(*equipSlot, item, 1);
@@ -61,7 +61,7 @@ void TabTaiChe::Accept(const Struct_InfoItemSlot& item, std::int64_t count) {
     CountDialog::Ask(count, {this, &TabTaiChe::SendPushSlotToBag});
 }
 
-void TabTaiChe::Retaken(const Struct_InfoItemSlot& item, std::int64_t count) {
+void TabTaiChe::UpgradeResporn(const Struct_InfoItemSlot& item, std::int64_t count) {
     Place(*equipSlot, item, count);
 }
 
@@ -75,7 +75,7 @@ void TabTaiChe::SendPushSlotToBag(const std::string& text) {
 
 void TabTaiChe::InputEquipPb(std::int64_t id, std::int64_t want) {
     PopupCuongHoa* window = GetNode().GetComponentInParent<PopupCuongHoa>();
-    const Struct_InfoItemSlot* item = window ? window->FindInGrid(id) : nullptr;
+    const Struct_InfoItemSlot* item = window ? window->FinSlot(id) : nullptr;
     if (!item) {
         return;
     }
@@ -92,7 +92,7 @@ void TabTaiChe::SetupTextSucess(bool isSucess) {
     }
 }
 
-void TabTaiChe::Redraw() {
+void TabTaiChe::SetupText() {
     if (!Holding(*equipSlot)) {
         nextEquipSlot->Dispose();
         inputCount->SetText("x0");
@@ -117,7 +117,7 @@ void TabTaiChe::Redraw() {
     valueCount->SetText(fmt::format("x{}", reward->count));
 }
 
-void TabTaiChe::Act() {
+void TabTaiChe::Onclick_Upgrade() {
     if (!Holding(*equipSlot)) {
         return Refuse("Không có vật phẩm để tái chế");
     }

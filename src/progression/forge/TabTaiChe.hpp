@@ -17,10 +17,10 @@ public:
 protected:
     void OnOpen() override;
     std::span<ItemSlotUI* const> Holders() const override { return _holders; }
-    void Accept(const Struct_InfoItemSlot& item, std::int64_t count) override;
-    void Retaken(const Struct_InfoItemSlot& item, std::int64_t count) override;
-    void Redraw() override;
-    void Act() override;
+    void InputEquip(const Struct_InfoItemSlot& item, std::int64_t count) override;
+    void UpgradeResporn(const Struct_InfoItemSlot& item, std::int64_t count) override;
+    void SetupText() override;
+    void Onclick_Upgrade() override;
     Button& ActionButton() const override { return *btnTaiChe; }
 
 private:
