@@ -154,6 +154,12 @@ TEST_F(ShopJourney, AnNpcOpensItsShelfAndTheShopKeyStillOpensTheShop) {
     PressKey(Key::F4);
     WaitUntil([] { return Shop().typeShop == TypeShop::VATPHAMMOI; }, "the first shelf");
     EXPECT_TRUE(Shows("PopupShop"));
+
+    // Closed by its button, the shop opens again at the first press of its key.
+    Tap("PopupShop/btnClose");
+    WaitUntilGone("PopupShop");
+    PressKey(Key::F4);
+    WaitFor("PopupShop");
     Tap("PopupShop/btnClose");
     WaitUntilGone("PopupShop");
 

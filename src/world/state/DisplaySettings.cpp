@@ -1,5 +1,6 @@
 #include "world/state/DisplaySettings.hpp"
 
+#include "characters/input/PlayerInput.hpp"
 #include "core/SettingManager.hpp"
 #include "world/GameManager.hpp"
 #include "world/WorldHub.hpp"
@@ -14,6 +15,30 @@ DisplaySettings& GameManager::Settings() {
 
 SettingManager& DisplaySettings::GetSetting() const {
     return Service<SettingManager>();
+}
+
+void DisplaySettings::SetToggleOpenMyStats(bool isOpen) {
+    _game.Input().IsOpenMyStats = isOpen;
+}
+
+void DisplaySettings::SetToggleOpenAuto(bool isOpen) {
+    _game.Input().IsOpenAuto = isOpen;
+}
+
+void DisplaySettings::SetToggleOpenCuongHoa(bool isOpen) {
+    _game.Input().IsOpenCuongHoa = isOpen;
+}
+
+void DisplaySettings::SetToggleOpenCuaHang(bool isOpen) {
+    _game.Input().IsOpenCuaHang = isOpen;
+}
+
+void DisplaySettings::SetToggleOpenSuKien(bool isOpen) {
+    _game.Input().IsOpenSuKien = isOpen;
+}
+
+void DisplaySettings::SetToggleOpenPhoBan(bool isOpen) {
+    _game.Input().IsOpenPhoBan = isOpen;
 }
 
 void DisplaySettings::CallSub_ShowPetGlobal(bool shown) {

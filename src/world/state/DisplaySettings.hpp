@@ -6,16 +6,6 @@ namespace solvarin {
 
 struct SettingManager;
 
-/// Which of the windows that have a shortcut key are open, so that the key closes them again.
-struct ShortcutWindows {
-    bool IsOpenMyStats = false;
-    bool IsOpenAuto = false;
-    bool IsOpenCuongHoa = false;
-    bool IsOpenCuaHang = false;
-    bool IsOpenSuKien = false;
-    bool IsOpenPhoBan = false;
-};
-
 /// The player's display and sound choices as the world applies them; reached as `Game().Settings()`.
 class DisplaySettings : public WorldPart {
 public:
@@ -33,14 +23,13 @@ public:
     void SetGlobalVolume(float volume);
     void SetGlobalMusic(float volume);
 
-    void SetToggleOpenMyStats(bool isOpen) { openWindows.IsOpenMyStats = isOpen; }
-    void SetToggleOpenAuto(bool isOpen) { openWindows.IsOpenAuto = isOpen; }
-    void SetToggleOpenCuongHoa(bool isOpen) { openWindows.IsOpenCuongHoa = isOpen; }
-    void SetToggleOpenCuaHang(bool isOpen) { openWindows.IsOpenCuaHang = isOpen; }
-    void SetToggleOpenSuKien(bool isOpen) { openWindows.IsOpenSuKien = isOpen; }
-    void SetToggleOpenPhoBan(bool isOpen) { openWindows.IsOpenPhoBan = isOpen; }
-
-    ShortcutWindows openWindows;
+    // Each tells the shortcut key of its window whether the window is open, so that the next press closes it.
+    void SetToggleOpenMyStats(bool isOpen);
+    void SetToggleOpenAuto(bool isOpen);
+    void SetToggleOpenCuongHoa(bool isOpen);
+    void SetToggleOpenCuaHang(bool isOpen);
+    void SetToggleOpenSuKien(bool isOpen);
+    void SetToggleOpenPhoBan(bool isOpen);
 };
 
 } // namespace solvarin
