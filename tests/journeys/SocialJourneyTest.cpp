@@ -4,6 +4,7 @@
 #include "items/model/MyInventory.hpp"
 #include "protocol/Records.hpp"
 #include "sandbox/world/Bag.hpp"
+#include "sandbox/world/Vitals.hpp"
 #include "social/friends/PopupBanbeReq.hpp"
 #include "social/friends/UiBanBe.hpp"
 #include "social/model/PartyInfo.hpp"
@@ -298,6 +299,64 @@ TEST_F(SocialJourney, APlayerAsksToJoinAListedPartyAndLeavesIt) {
     Tap("btnRoiToDoi");
     WaitUntil([] { return Game().Party().GetPartyInfo() == nullptr; }, "the party left");
     WaitFor("_timToDoiScoll");
+}
+
+TEST_F(SocialJourney, WhoeverWinsADuelAgainstThePlayerIsListedAsAnEnemy) {
+    sandbox::Bot& rival = Invite("DoiThu", MyPlace + 400);
+    rival.Send(Request::SendPk, {0, myId});
+    WaitFor(Text("Đồng ý"));
+    Tap(Text("Đồng ý"));
+    WaitUntil([] { return Game().Me().GetMyProperties().FlagID == PkFlag::Duel; }, "the duel");
+    OnServer([](sandbox::Game& game, sandbox::Session& me) { sandbox::ChangeHp(game, me.Me(), -1'000'000); });
+    WaitFor("DiePopup");
+    Tap("btnDie");
+    Tap("btnRev");
+    WaitUntilGone("DiePopup");
+
+    OpenFriends();
+    Tap(Text("Kẻ thù"));
+    WaitFor(Text("Tên: DoiThu "));
+    EXPECT_FALSE(Shows("BtnFriendReq"));
+    Tap("BanBe/Cell 0 to 1/friendObj/btnClick");
+    WaitFor("PopupCommunicate");
+    EXPECT_EQ(Menu().Context(), CommunicateContext::Friend);
+}
+
+TEST_F(SocialJourney, TwoRealPlayersBecomeFriendsAndPartAgain) {
+    SecondClient& guest = StartSecondClient();
+    guest.Play("enter-world Khach");
+    std::int64_t guestId = 0;
+    WaitUntil(
+        [&] {
+            Server().Run([&](sandbox::Game& game) {
+                const sandbox::Character* khach = game.FindCharacter(std::string_view("Khach"));
+                guestId = khach && game.FindPlayer(khach->Id()) && game.FindPlayer(khach->Id())->room ? khach->Id() : 0;
+            });
+            return guestId != 0;
+        },
+        "the guest", 60s);
+    OnServer([&](sandbox::Game& game, auto&) {
+        sandbox::JoinRoom(*game.FindPlayer(guestId), room, sandbox::Spot{MyPlace + 500, Floor});
+    });
+    WaitUntil([&] { return Game().Players().GetPlayerById(guestId) != nullptr; }, "the guest beside", 30s);
+    Wait(1s);
+    TapWorld(Game().Players().GetPlayerById(guestId)->GetTransform()->Position() + Vec2{0, 1});
+    WaitUntil([&] { return TargetId() == guestId; }, "the guest selected");
+    Tap("BtnShowInfoTarger");
+    WaitFor("PopupCommunicate");
+    Tap(Text("Kết bạn"));
+    WaitFor(Text("Đã gửi lời mời kết bạn"));
+
+    guest.Play(
+        "tap BtnShowPopup\ntap \"Tính năng\"\ntap \"Bạn bè\"\nwait-for txtFriendReq 30\ntap BtnFriendReq\n"
+        "wait-for btnAccecp 30\ntap btnAccecp\nwait-for \"Tên: Tester \" 30");
+    OpenFriends();
+    WaitFor(Text("Tên: Khach "), 60s);
+    guest.Finish();
+    Tap("BanBe/Cell 0 to 1/friendObj/btnClick");
+    WaitFor("PopupCommunicate");
+    Tap(Text("Xóa bạn"));
+    WaitUntilGone(Text("Tên: Khach "));
 }
 
 } // namespace
