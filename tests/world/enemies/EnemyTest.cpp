@@ -80,8 +80,9 @@ TEST_F(EnemyTest, AMonsterStopsInFrontOfTheLocalCharacterInsteadOfWalkingIntoIt)
 TEST_F(EnemyTest, ABossStridesBetweenEvenPointsAndKeepsToTheSlope) {
     const Enemy& boss = Spawn(TypeEnemy::WorldEnemy, 9, 4100);
     EXPECT_EQ(Markup::Strip(boss.GetOverhead().GetComponentInChildren<WorldText>()->Text()), "Boss Thế Giới\nNấm");
+    // The points are drawn at random: walk until all have come, or for so long that one missing is no chance.
     std::set<float> goals;
-    for (int leg = 0; leg < 16; ++leg) {
+    for (int leg = 0; leg < 64 && goals.size() < 4; ++leg) {
         const Vec2 goal = boss.Handle().GetPatrol().targetPos;
         goals.insert(std::round(goal.x));
         StepsUntilChange(boss);
