@@ -42,6 +42,27 @@ Node& AnchorOf(Node& unit) {
     return unit;
 }
 
+/// The effects drawn about the head of a figure 2.9 units tall, as their objects are made, at about `DrawnHead`.
+bool HangsAtHead(EffectType type) {
+    using enum EffectType;
+    return type == CHOANG_BY_TK || type == HON_LOAN || type == SILENT_BY_BT || type == CAM_HOI_MAU_BY_BT;
+}
+
+constexpr float DrawnHead = 2.8f;
+
+/// How far below a monster's top its head effects circle, so that they stay under its health bar and name.
+constexpr float HeadDepth = 0.5f;
+
+/// Where on its anchor an effect hangs. A monster is as tall as its figure, and its head effects follow its head
+/// rather than a height made for players, which would lay them over a short monster's name.
+Vec2 PlaceOn(Node& unit, EffectType type) {
+    const auto* monster = unit.GetComponentInChildren<EnemyVisual>();
+    if (!monster || !HangsAtHead(type)) {
+        return {};
+    }
+    return {0, monster->FigureBounds().Height() - HeadDepth - DrawnHead};
+}
+
 /// Null when the unit has left, or is not a `T`.
 template <class T>
 T* UnitAs(const UnitEffectInfo& effect) {
@@ -99,7 +120,7 @@ UnitEffectInfo* StatusEffects::Attach(const Struct_HandleAddEffect& event) {
         return nullptr;
     }
     object->SetParent(&AnchorOf(*event.TransformTarget));
-    object->SetLocalPosition({});
+    object->SetLocalPosition(PlaceOn(*event.TransformTarget, event.EfxType));
     object->SetLocalScale({1, 1});
     object->SetActive(true);
     return &_effects.emplace_back(UnitEffectInfo{.IdUnit = event.IdTarget,

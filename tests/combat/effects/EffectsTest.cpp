@@ -13,6 +13,7 @@
 #include "engine/text/WorldText.hpp"
 #include "sandbox/world/Skills.hpp"
 #include "tests/combat/FightJourney.hpp"
+#include "world/enemies/EnemyVisual.hpp"
 
 #include <gmock/gmock.h>
 
@@ -158,6 +159,41 @@ TEST_F(EffectsJourney, AnEffectHangsUnscaledWaitsAFrameOutOfSightAndIsToldItsEnd
     Wait(3 * FrameTime);
     EXPECT_GT(recorder.tick, 0);
     EXPECT_EQ(recorder.value, recorder.tick + 5000);
+}
+
+TEST_F(EffectsJourney, HeadEffectsCircleAMonstersHeadUnderItsNameWhateverItsHeight) {
+    // Half a circling sprite at its largest, in world units.
+    constexpr float Half = 0.35f;
+    // A scarecrow, a mushroom, a crab and a rock demon, from the shortest to the tallest.
+    for (const std::int32_t kind : {1, 2, 5, 9}) {
+        for (const EffectType type : {CHOANG_BY_TK, HON_LOAN}) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << " " << NameOf(type));
+            const std::int32_t monster = Spawn(2300, {.kind = kind, .patrols = false, .hp = 100'000});
+            Tell(monster, type, 2000);
+            ASSERT_TRUE(On(monster, type));
+            const Node& object = *On(monster, type)->Obj;
+            EXPECT_EQ(object.LocalScale(), Vec2(1, 1));
+
+            const auto& visual = *Monster(monster).GetComponentInChildren<EnemyVisual>();
+            const float top = visual.GetNode().WorldTransform().Point(visual.FigureBounds().max).y;
+            const Rect name = PaintedBounds(*Monster(monster).FindByName("unitName")->GetComponent<WorldText>());
+            auto& rig = *object.GetComponentInChildren<RigView>();
+            float lowest = top;
+            float highest = -top;
+            for (Milliseconds waited{}; waited < 1s; waited += FrameTime) {
+                Wait(FrameTime);
+                for (const char* part : {"a", "b", "c"}) {
+                    const float y = rig.GetNode().WorldTransform().Point(*rig.BonePosition(part)).y;
+                    lowest = std::min(lowest, y);
+                    highest = std::max(highest, y);
+                }
+            }
+            EXPECT_LT(highest + Half, name.min.y) << "the name";
+            EXPECT_LT(highest + Half, top + 0.2f) << "the health bar, just over the head";
+            EXPECT_GT(lowest, top - 1.2f) << "about the head";
+            OnServer([&](sandbox::Game& game, auto&) { sandbox::RemoveMonsters(game, room); });
+        }
+    }
 }
 
 TEST_F(EffectsJourney, StunBindAndSealHoldMeUntilTheLastOfThemEnds) {
