@@ -36,6 +36,37 @@ TEST(Registration, TheFirstRuleThatFailsIsNamed) {
     EXPECT_EQ(CheckRegistration("a@b", "abc", "abc"), "");
 }
 
+TEST_F(StartMenu, EveryClassTriesEverySkillUnderTheTitleOfItsStage) {
+    StartToMenu();
+    Tap("btnJoinGame");
+    Tap("btnChoiNgay");
+    RigWidget& figure = *WaitFor("CharacterSpine").GetComponent<RigWidget>();
+    const Widget& box = figure.GetWidget();
+    const Rect title = WaitFor(Text("Tạo nhân vật")).GetComponent<Widget>()->CanvasRect();
+    const float canvasPerUnit = box.CanvasRect().Height() / box.Size().y;
+
+    for (const int type : {1, 2, 3, 4, 5, 10}) {
+        float lowest = title.Height();
+        Tap(fmt::format("class{}", type));
+        const float zoom = WaitFor("PreviewFx").GetComponent<RigWidget>()->Zoom();
+        EXPECT_EQ(figure.Zoom(), zoom) << "the light keeps the figure's measures";
+        for (int skill = 1; skill <= 5; ++skill) {
+            SCOPED_TRACE(testing::Message() << "class " << type << ", skill " << skill);
+            Tap(fmt::format("skill{}", skill));
+            float highest = 0;
+            for (int frame = 0; frame < 300 && (frame == 0 || figure.CurrentClip() != "Idle"); ++frame) {
+                highest = std::max(highest, figure.PoseBounds().max.y * 100 * figure.Zoom() * canvasPerUnit);
+                Wait(FrameTime);
+            }
+            EXPECT_EQ(figure.CurrentClip(), "Idle");
+            EXPECT_LT(box.CanvasRect().min.y + highest, title.min.y) << "into the title";
+            // As tall as the room lets it be.
+            lowest = std::min(lowest, title.min.y - box.CanvasRect().min.y - highest);
+        }
+        EXPECT_LT(lowest, 12 * canvasPerUnit) << "class " << type << " kept smaller than it need be";
+    }
+}
+
 TEST_F(StartMenu, AFirstStartLeadsThroughQuickPlayAndCreationIntoTheWorld) {
     StartToMenu();
     EXPECT_EQ(TextOf("txtLogin"), "Vui lòng đăng nhập");

@@ -186,6 +186,28 @@ std::optional<Vec2> RigPlayer::BonePosition(std::string_view bone) {
     return _transforms[part].origin;
 }
 
+Rect RigPlayer::PoseBounds() {
+    if (!_data) {
+        return {};
+    }
+    UpdatePose();
+    Rect bounds;
+    for (const int index : _data->drawOrder) {
+        const RigPart& part = _data->parts[index];
+        const Sprite* sprite = _data->SpriteOf(_skin, index, _poses[index].variant);
+        if (!sprite || _poses[index].color.a <= 0) {
+            continue;
+        }
+        Affine placed = _transforms[index];
+        if (part.inPlace) {
+            placed.origin = placed.Point(-part.at);
+        }
+        const Rect drawn = placed.Bounds(sprite->Bounds());
+        bounds = bounds.IsEmpty() ? drawn : bounds.Union(drawn);
+    }
+    return bounds;
+}
+
 void RigPlayer::SetOutline(Color color, float width) {
     _outline = color;
     _outlineWidth = width;

@@ -85,6 +85,9 @@ public:
     /// Where the joint is now, in world units from the rig's origin (the node's own coordinates).
     std::optional<Vec2> BonePosition(std::string_view bone);
 
+    /// Around the sprites that the figure shows now, in world units from the rig's origin.
+    Rect PoseBounds();
+
     /// A rim around the whole figure, `width` world units wide; a width of 0 is none.
     void SetOutline(Color color, float width);
 

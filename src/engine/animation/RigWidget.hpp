@@ -16,6 +16,7 @@ public:
 
     void SetFit(Fit fit) { _fit = fit; }
     void SetZoom(float zoom) { _zoom = zoom; }
+    float Zoom() const { return _zoom; }
 
 protected:
     void Configure(const Element& element) override;

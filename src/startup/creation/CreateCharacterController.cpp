@@ -8,9 +8,11 @@
 #include "core/notices/CanvasNotice.hpp"
 #include "core/text/TextChecks.hpp"
 #include "core/text/TextFormat.hpp"
+#include "engine/animation/RigData.hpp"
 #include "net/SendMsgUtils.hpp"
 #include "startup/menu/StartMenuManager.hpp"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -71,6 +73,31 @@ PreviewClips PreviewOf(int skill, TypeCharacter type) {
     }
 }
 
+/// Between the title and the top of the figure, in canvas units.
+constexpr float TitleGap = 6;
+
+/// The figure's steps while its preview clips are measured, in seconds.
+constexpr float MeasureStep = 1.0f / 120;
+
+/// How high above its feet the figure rises at rest and in any clip that it previews, in the rig's world units.
+float HighestPreviewPoint(const Asset<RigData>& data, TypeCharacter type, int skills) {
+    RigPlayer figure;
+    figure.SetData(data);
+    float highest = figure.PoseBounds().max.y;
+    for (int skill = 1; skill <= skills; ++skill) {
+        for (const std::string_view clip : PreviewOf(skill, type).figure) {
+            if (clip.empty() || !figure.Play(clip)) {
+                continue;
+            }
+            for (float time = 0; time <= figure.ClipLength(clip); time += MeasureStep) {
+                highest = std::max(highest, figure.PoseBounds().max.y);
+                figure.Advance(MeasureStep);
+            }
+        }
+    }
+    return highest;
+}
+
 } // namespace
 
 void CreateCharacterController::OnCreate() {
@@ -105,7 +132,30 @@ void CreateCharacterController::ReloadSpine() {
     LoadIconBtnSkill(select);
     UtilityCode::SetAssetDataSpineInstance_Bundle(
         *CharacterSpine, UtilityCode::GetPathAssetCharacter(static_cast<TypeCharacter>(select)));
+    FitToStage();
     CharacterSpine->Play(IdleClip, {.loop = true});
+}
+
+void CreateCharacterController::FitToStage() {
+    if (!_stageZoom) {
+        _stageZoom = CharacterSpine->Zoom();
+    }
+    // A class that leaps or towers in its skills is shown a little smaller, so that it stays under the title.
+    float zoom = *_stageZoom;
+    const Widget& box = CharacterSpine->GetWidget();
+    const Rect feet = box.CanvasRect();
+    const float highest = CharacterSpine->HasData()
+                              ? HighestPreviewPoint(CharacterSpine->Data(), TypeCharacter{select}, ListBtnSkill.Count())
+                              : 0;
+    if (highest > 0 && box.Size().y > 0) {
+        const float canvasPerUnit = feet.Height() / box.Size().y;
+        const float room = (txtTitle->GetWidget().CanvasRect().min.y - TitleGap - feet.min.y) / canvasPerUnit;
+        zoom = std::min(zoom, room / (highest * RigData::SvgUnitsPerWorldUnit));
+    }
+    CharacterSpine->SetZoom(zoom);
+    if (PreviewFx) {
+        PreviewFx->SetZoom(zoom);
+    }
 }
 
 void CreateCharacterController::LoadIconBtnSkill(int id) {

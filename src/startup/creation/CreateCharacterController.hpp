@@ -8,6 +8,8 @@
 #include "engine/widgets/controls/InputField.hpp"
 #include "ui/manager/UiCatalogues.hpp"
 
+#include <optional>
+
 namespace solvarin {
 
 /// The panel on which an account without a character picks a class and a name.
@@ -25,6 +27,8 @@ protected:
 
 private:
     void ReloadSpine();
+    /// The figure and its light stay under the title, at rest and in every skill tried.
+    void FitToStage();
     void LoadIconBtnSkill(int id);
     void SetCharDescrit(int id);
 
@@ -34,9 +38,12 @@ private:
     void onClick_Close();
 
     int select = 1;
+    /// The zoom that the template gives the figure, before a class is fitted to the stage.
+    std::optional<float> _stageZoom;
     Bound<RigWidget> CharacterSpine{this, "CharacterSpine"};
     Bound<RigWidget> PreviewFx{this, "PreviewFx", Presence::Optional};
     Bound<Label> CharacterText{this, "CharacterText"};
+    Bound<Label> txtTitle{this, "txtTitle"};
     Bound<Image> imgElement{this, "imgElement"};
     Bound<InputField> InputName{this, "InputName"};
     Bound<Button> BtnCreate{this, "BtnCreate"};
