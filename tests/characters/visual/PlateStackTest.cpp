@@ -97,6 +97,11 @@ TEST(PlateStackTest, APlateOutsideTheColumnsOrWithNoPlaceStillRises) {
     // Far to the right of what the columns span, it still meets the name there.
     EXPECT_FLOAT_EQ(stack.Rise(Plate(50.2f, 1.1f, 1, 0.3f)).min.y, 1.3f + PlateStack::Gap);
     EXPECT_FLOAT_EQ(stack.Rise(Plate(-80, 1, 1, 0.3f)).min.y, 1);
+
+    // A crowd spread wider than a count of columns can say still finds the name beside it.
+    stack.Begin(-3e36f, 3e36f);
+    stack.Take(Plate(50, 1, 1, 0.3f));
+    EXPECT_FLOAT_EQ(stack.Rise(Plate(50.2f, 1.1f, 1, 0.3f)).min.y, 1.3f + PlateStack::Gap);
 }
 
 TEST(PlateStackTest, APlateSoHighThatTheGapIsLostInRoundingStopsRising) {

@@ -24,7 +24,9 @@ void PlateStack::Begin(float left, float right, std::size_t expected) {
     _seenBy.clear();
     _rise = 0;
     const float width = std::isfinite(right - left) ? std::max(right - left, 0.0f) : 0;
-    const int count = std::clamp(static_cast<int>(std::ceil(width / ColumnWidth)), 1, MostColumns);
+    // Clamped as a float, so that a span too wide for an int falls to the most columns instead of overflowing.
+    const int count =
+        static_cast<int>(std::clamp(std::ceil(width / ColumnWidth), 1.0f, static_cast<float>(MostColumns)));
     _left = std::isfinite(left) ? left : 0;
     _columnWidth = std::max(ColumnWidth, width / static_cast<float>(count));
     // Columns are only ever added, so that those that come and go with the crowd keep what they have allocated.
