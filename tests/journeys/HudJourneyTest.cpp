@@ -407,8 +407,20 @@ TEST_P(HudLayoutJourney, TheTrackerHoldsTheWholeFirstMissionAboveTheJoystick) {
     EXPECT_FALSE(view.Overlaps(rectOf("joystickBackground")));
 }
 
+TEST_P(HudLayoutJourney, AWindowsMoneyBarLeavesTheMapNameAndThePortraitClear) {
+    Tap(Text("Nhân vật"));
+    const auto rectOf = [this](const char* name) { return WaitFor(name).GetComponent<Widget>()->CanvasRect(); };
+    const Rect money = rectOf("PanelMoney");
+    const Rect screen = Rect::FromCenter({}, Service<UiSystem>().CanvasSize());
+    EXPECT_TRUE(screen.Contains(money.min) && screen.Contains(money.max));
+    for (const char* name : {"MapCorner", "BtnShowPopup"}) {
+        EXPECT_FALSE(money.Overlaps(rectOf(name))) << name;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutJourney,
-                         testing::Values(std::pair(1280, 720), std::pair(1920, 1080), std::pair(2340, 1080)));
+                         testing::Values(std::pair(1024, 768), std::pair(1280, 720), std::pair(1920, 1080),
+                                         std::pair(2340, 1080)));
 
 } // namespace
 } // namespace solvarin
