@@ -42,6 +42,7 @@
     X(Trade) \
     X(Shop) \
     X(Payment) \
+    X(Ranking) \
     /* end of the list */
 // clang-format on
 

@@ -1,5 +1,6 @@
 #include "app/Tables.hpp"
 
+#include "battlemodes/BattleModeComponents.hpp"
 #include "characters/CharacterComponents.hpp"
 #include "combat/CombatComponents.hpp"
 #include "core/CoreComponents.hpp"
@@ -35,6 +36,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     RegisterItemComponents(registry);
     RegisterProgressionComponents(registry);
     RegisterSocialComponents(registry);
+    RegisterBattleModeComponents(registry);
 }
 
 void RegisterScenes() {

@@ -34,8 +34,10 @@ void PlayerCard::ShowLines(const Lines& lines, bool online) {
     txtName->SetText(lines.name);
     txtGiaToc->SetText(lines.second);
     txtLevel->SetText(lines.third);
-    onlineDot->SetActive(online);
-    onlineText->SetText(online ? "Online" : "Offline");
+    if (onlineDot && onlineText) {
+        onlineDot->SetActive(online);
+        onlineText->SetText(online ? "Online" : "Offline");
+    }
 }
 
 void PlayerCard::Show(const InfoCharacterPB& player, const Lines& lines) {

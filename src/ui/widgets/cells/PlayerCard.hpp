@@ -56,8 +56,8 @@ protected:
     Bound<Label> txtName{this, "txtName"};
     Bound<Label> txtGiaToc{this, "txtGiaToc"};
     Bound<Label> txtLevel{this, "txtLevel"};
-    Bound<Node> onlineDot{this, "onlineStatus/dot"};
-    Bound<Label> onlineText{this, "onlineStatus/status"};
+    Bound<Node> onlineDot{this, "onlineStatus/dot", Presence::Optional}; ///< a card without it says nothing of it
+    Bound<Label> onlineText{this, "onlineStatus/status", Presence::Optional};
     Bound<Button> btnClick{this, "btnClick", Presence::Optional}; ///< a card without it takes no taps
 
 private:

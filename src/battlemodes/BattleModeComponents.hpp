@@ -1,0 +1,9 @@
+#pragma once
+
+namespace solvarin {
+
+class ComponentRegistry;
+
+void RegisterBattleModeComponents(ComponentRegistry& registry);
+
+} // namespace solvarin
