@@ -193,8 +193,9 @@ LeaderBoardPB BoardOf(Game& game, RankingState board) {
 
 /// The board asked for, whole, whatever version the client holds; a kind that is no board has no answer.
 void GetRankInfo(Session& session, const PBIntLong& request) {
-    if (request.Key == static_cast<int32_t>(None) || request.Key < 0 ||
-        request.Key > static_cast<int32_t>(TOP_MISSION)) {
+    constexpr std::array<int32_t, 6> Gaps{6, 7, 13, 20, 53, 54}; // numbers between the kinds that name no board
+    const bool inRange = request.Key >= 0 && request.Key <= static_cast<int32_t>(TOP_MISSION);
+    if (!inRange || std::ranges::find(Gaps, request.Key) != Gaps.end()) {
         return;
     }
     SeatChampions(session.game);
