@@ -58,13 +58,30 @@ protected:
         WaitUntil([id] { return Game().Players().GetPlayerById(id) != nullptr; }, "the partner in sight", 30s);
         // A step aside, so that a tap finds the partner and not this player, then the partner's menu.
         PressKey(Key::RightArrow, 600ms);
-        Wait(500ms);
+        WaitForRest(id);
         TapWorld(Game().Players().GetPlayerById(id)->GetTransform()->Position() + Vec2{0, 1});
         WaitUntil([id] { return Game().OnClick().IdTargetCurrent() == id; }, "the partner selected");
         Tap("BtnShowInfoTarger");
         Tap(Text("Giao dịch"));
         WaitFor("PopupTrade", 30s);
         return other;
+    }
+
+    /// Waits until neither the partner, who may still be landing on a slow machine, nor this player, whom the camera
+    /// follows, has moved for a while, so that a tap lands where the partner is drawn.
+    void WaitForRest(std::int64_t id) {
+        Vec2 partner{}, me{};
+        int stillFrames = 0;
+        WaitUntil(
+            [&] {
+                const Vec2 partnerNow = Game().Players().GetPlayerById(id)->GetTransform()->Position();
+                const Vec2 meNow = Game().Players().GetMyPlayer().GetTransform()->Position();
+                stillFrames = partnerNow == partner && meNow == me ? stillFrames + 1 : 0;
+                partner = partnerNow;
+                me = meNow;
+                return stillFrames >= 20;
+            },
+            "the partner and this player at rest", 30s);
     }
 
     std::int64_t IdOf(std::string_view name) {
