@@ -1,6 +1,7 @@
 #include "progression/potential/UiTiemNang.hpp"
 
 #include "characters/model/PlayerProperties.hpp"
+#include "engine/base/Log.hpp"
 #include "items/model/MyInventory.hpp"
 #include "progression/character/SetRows.hpp"
 #include "progression/character/model/PotentialPoints.hpp"
@@ -73,6 +74,10 @@ void UiTiemNang::UpdateKichBoTrangBi() {
     const std::int32_t level = Game().Inventory().GetMyInventory().kickBoType();
     SetRows::Paint(rows,
                    static_cast<int>(std::ranges::count_if(Levels, [&](std::int32_t each) { return level >= each; })));
+}
+
+void UiTiemNang::UpdateTiemNang() {
+    Log::Error("Chua Co gi");
 }
 
 void UiTiemNang::onClick_UpgradeTIemNang(int type) {

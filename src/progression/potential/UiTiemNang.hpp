@@ -23,6 +23,9 @@ public:
     /// Opens the allocation for one stat.
     void onClick_UpgradeTIemNang(int type);
 
+    /// Has nothing to bring up to date: it says so in the error log and changes nothing.
+    void UpdateTiemNang();
+
 protected:
     void OnOpen() override;
 
