@@ -43,6 +43,7 @@
     X(Shop) \
     X(Payment) \
     X(Ranking) \
+    X(CheckIn) \
     /* end of the list */
 // clang-format on
 

@@ -17,6 +17,8 @@
 #include "items/shop/PopupShop.hpp"
 #include "items/shop/PopupTaoCode.hpp"
 #include "items/trade/PopupTrade.hpp"
+#include "items/welfare/DiemDanh.hpp"
+#include "items/welfare/PhucLoi.hpp"
 
 namespace solvarin {
 
@@ -50,6 +52,9 @@ void RegisterItemComponents(ComponentRegistry& registry) {
     RegisterScreen<popupChangeAtm>(registry);
     RegisterScreen<PopupTaoCode>(registry);
     registry.Add<ItemTaoCode>("ItemTaoCode");
+    RegisterScreen<PhucLoi>(registry);
+    RegisterScreen<DiemDanh>(registry);
+    registry.Add<ItemDiemDanh>("ItemDiemDanh");
 }
 
 } // namespace solvarin

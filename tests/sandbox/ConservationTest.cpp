@@ -59,6 +59,8 @@ constexpr int32_t TravellerSword = 1002, TechStone = 45, ActivityBox = 221;
 
 constexpr int32_t Gems = Currency::RedDiamond;
 constexpr int32_t FirstNewbiePack = 504, PackMoney = 1, PackGems = 4;
+/// What the first day of the check-in gives.
+constexpr int32_t CheckInItem = 38;
 
 /// Shops and their offers, as the shop catalogues list them.
 constexpr int32_t GoodsShop = 1, EquipmentShop = 2, PointsShop = 7;
@@ -403,6 +405,14 @@ const Row Rows[] = {
          me.Send(Request::RequestGoiNap, {FirstNewbiePack, 2});
          me.Send(Request::RequestGoiNap, {77, PackGems});
      }, {}},
+
+    // The check-in pays one day's gifts a day, however often it is asked.
+    {"TheCheckInPaysOnceADay", {},
+     [](Trader& me) {
+         me.Send(Request::PlayerGetGiftDiemDanh, {});
+         me.Send(Request::PlayerGetGiftDiemDanh, {});
+     },
+     {{Silver, 20000}, {CheckInItem, 5}}},
 
     // The collection book.
     {"ACollectedItemLeavesTheBag", {{Bean, 2}},

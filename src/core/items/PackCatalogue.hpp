@@ -30,6 +30,14 @@ struct QuaTanThuJson {
     JSON_FIELDS(id, money, gem, quality, listGift)
 };
 
+/// One day of the daily check-in's cycle, "PhucLoi/diem_danh", from day 1.
+struct DiemDanhJson {
+    std::int32_t id = 0;
+    std::vector<giftJson> gift;
+
+    JSON_FIELDS(id, gift)
+};
+
 /// What a pack is paid with, as the purchase names it.
 namespace PackCurrency {
 constexpr std::int32_t Money = 1, Diamond = 2, Gem = 4;

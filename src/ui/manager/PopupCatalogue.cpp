@@ -12,6 +12,7 @@
 #include "items/shop/PopupShop.hpp"
 #include "items/shop/PopupTaoCode.hpp"
 #include "items/trade/PopupTrade.hpp"
+#include "items/welfare/PhucLoi.hpp"
 #include "net/SendMsgUtils.hpp"
 #include "progression/character/PopupCharacter.hpp"
 #include "progression/disciples/PopupInfoDeTu.hpp"
@@ -52,6 +53,14 @@ void PopupCatalogue::ShowPopupQuaTanThu(const VipDataPB& vip) {
 
 void PopupCatalogue::ShowPopupChangeAtm(std::int64_t money, std::int64_t gems, PAY_MENT_TYPE kind, std::int32_t id) {
     Open<popupChangeAtm>(money, gems, kind, id);
+}
+
+void PopupCatalogue::ShowPopupGioiThieu() {
+    // Until the events window hosts the welfare page, the page is a window of its own.
+    if (PhucLoi* welfare = Get<PhucLoi>()) {
+        welfare->Show();
+        welfare->ShowGioiThieu();
+    }
 }
 
 void PopupCatalogue::ShowPopupTaoCode() {

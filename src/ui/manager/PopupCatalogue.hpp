@@ -391,7 +391,7 @@ public:
     /// Its bundle is fetched on first use. Until then the getter gives null, and the popup opens when it has come.
     PopupBase* GetPopupSuKien();
     void ShowPopupSuKien() { OpenWhenLoaded("PopupSuKien"); }
-    void ShowPopupGioiThieu() { ReportAbsent("PopupSuKien"); }
+    void ShowPopupGioiThieu();
     void ResultVongQuayQuaiVat(std::int32_t /*id*/, std::int32_t /*value*/) { ReportAbsent("PopupSuKien"); }
     void ClosePopupSuKien() { Close("PopupSuKien"); }
 

@@ -116,6 +116,8 @@ public:
     /// The offers of a shop; none for a value that names no shop.
     const std::vector<ItemShopJson>& ShopOffers(TypeShop shop);
     const std::vector<QuaTanThuJson>& NewbiePacks() { return _newbiePacks.Rows(); }
+    /// The days of the check-in's cycle, in order.
+    const std::vector<DiemDanhJson>& CheckInDays() { return _checkInDays.Rows(); }
     /// The items that a gift code may give.
     const std::vector<ItemInfo>& GiftCodeItems() { return _giftCodeItems.Rows(); }
 
@@ -138,6 +140,7 @@ private:
     LazyCatalogue<UnlockBiThuatJson> _unlockBiThuatJson{"unlock_bi_thuat_info"};
     LazyCatalogue<jsonDoiVp> _jsonDoiVps{"doi_item_info"};
     LazyCatalogue<QuaTanThuJson> _newbiePacks{"nap_tan_thu_gift_info"};
+    LazyCatalogue<DiemDanhJson> _checkInDays{"PhucLoi/diem_danh"};
     LazyCatalogue<ItemInfo> _giftCodeItems{"iteminfo_giftcode"};
     std::array<LazyCatalogue<ItemShopJson>, 7> _shops{
         LazyCatalogue<ItemShopJson>{ShopCatalogueName(TypeShop::VATPHAMMOI)},

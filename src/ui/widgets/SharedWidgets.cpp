@@ -3,6 +3,7 @@
 #include "engine/templates/ComponentRegistry.hpp"
 #include "ui/widgets/BtnAttackSkill.hpp"
 #include "ui/widgets/ButtonExten.hpp"
+#include "ui/widgets/ClaimRow.hpp"
 #include "ui/widgets/ClickAction.hpp"
 #include "ui/widgets/CountdownLabel.hpp"
 #include "ui/widgets/RedDotNotice.hpp"
@@ -19,6 +20,7 @@ namespace solvarin {
 void RegisterSharedWidgets(ComponentRegistry& registry) {
     registry.Add<BtnAttackSkill>("BtnAttackSkill");
     registry.Add<ButtonExten>("ButtonExten");
+    registry.Add<ClaimRow>("ClaimRow");
     registry.Add<ClickAction>("ClickAction");
     registry.Add<CountdownLabel>("CountdownLabel");
     registry.Add<ItemPageSelect>("ItemPageSelect");

@@ -1,0 +1,25 @@
+#include "ui/widgets/ClaimRow.hpp"
+
+namespace solvarin {
+
+void ClaimRow::OnCreate() {
+    btnCollect->Clicked.Add(this, &ClaimRow::Press);
+    SetState(_state);
+}
+
+void ClaimRow::SetState(ClaimState state) {
+    _state = state;
+    btnCollect->SetVisible(state == ClaimState::Claimable);
+    btnCollect->SetInteractable(true);
+    colectedObj->GetNode().SetActive(state == ClaimState::Claimed);
+}
+
+void ClaimRow::Press() {
+    if (_state != ClaimState::Claimable || IsWaiting()) {
+        return;
+    }
+    btnCollect->SetInteractable(false);
+    Claim.Invoke();
+}
+
+} // namespace solvarin

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/base/Event.hpp"
+#include "engine/scene/Bound.hpp"
+#include "engine/widgets/controls/Button.hpp"
+
+namespace solvarin {
+
+/// Where a reward stands: not yet earned, earned and waiting, or taken.
+enum class ClaimState { Locked, Claimable, Claimed };
+
+/// The claim of one reward row, for every row of wheels, welfare, check-in and VIP that the server pays:
+///
+///     <Widget component="ClaimRow"><Button name="btnCollect" …/><Label name="colectedObj" …/></Widget>
+///
+/// The button shows while the reward waits and the mark once it is taken. A press asks for the reward and leaves the
+/// button unpressable: the row changes only when the server's answer sets its state again, so a claim that is
+/// refused never shows as taken, and a second press cannot ask twice.
+class ClaimRow : public Component {
+public:
+    void SetState(ClaimState state);
+    ClaimState State() const { return _state; }
+
+    /// Whether a claim was pressed and is waiting for the server.
+    bool IsWaiting() const { return !btnCollect->IsInteractable(); }
+
+    /// The button was pressed: send the claim.
+    Event<> Claim;
+
+protected:
+    void OnCreate() override;
+
+private:
+    void Press();
+
+    Bound<Button> btnCollect{this, "btnCollect"};
+    Bound<Widget> colectedObj{this, "colectedObj"};
+    ClaimState _state = ClaimState::Locked;
+};
+
+} // namespace solvarin
