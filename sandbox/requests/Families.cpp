@@ -44,6 +44,7 @@
     X(Payment) \
     X(Ranking) \
     X(CheckIn) \
+    X(GiftCode) \
     /* end of the list */
 // clang-format on
 

@@ -19,6 +19,7 @@
 #include "items/trade/PopupTrade.hpp"
 #include "items/welfare/DiemDanh.hpp"
 #include "items/welfare/PhucLoi.hpp"
+#include "items/welfare/TabGifcode.hpp"
 
 namespace solvarin {
 
@@ -55,6 +56,7 @@ void RegisterItemComponents(ComponentRegistry& registry) {
     RegisterScreen<PhucLoi>(registry);
     RegisterScreen<DiemDanh>(registry);
     registry.Add<ItemDiemDanh>("ItemDiemDanh");
+    RegisterScreen<TabGifcode>(registry);
 }
 
 } // namespace solvarin

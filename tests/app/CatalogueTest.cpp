@@ -91,6 +91,7 @@ std::map<std::string, std::function<void(std::string_view)>, std::less<>> Reader
         {"motakinang_json", Rows<MotaSkillJson>()},
         {"motatuyetki_json", Rows<BiThuatInfoJson>()},
         {"nap_tan_thu_gift_info", Rows<QuaTanThuJson>()},
+        {"PhucLoi/diem_danh", Rows<DiemDanhJson>()},
         {"nang_cap_cay_dau_than", Rows<DauThanReqData>()},
         {"skill_DeTu_description_info", Rows<MotaSkillJson>()},
         {"skill_dac_Biet_info", Rows<SkillDacBiet_Json>()},

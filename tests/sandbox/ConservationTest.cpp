@@ -414,6 +414,15 @@ const Row Rows[] = {
      },
      {{Silver, 20000}, {CheckInItem, 5}}},
 
+    // A gift code pays once to a character; one that the sandbox does not know pays nothing.
+    {"AGiftCodePaysOnce", {},
+     [](Trader& me) {
+         me.Send(Request::UseGiftCode, {.Value = "SOLVARIN"});
+         me.Send(Request::UseGiftCode, {.Value = "SOLVARIN"});
+         me.Send(Request::UseGiftCode, {.Value = "solvarin"});
+     },
+     {{Diamond, 50}, {Silver, 20000}}},
+
     // The collection book.
     {"ACollectedItemLeavesTheBag", {{Bean, 2}},
      [](Trader& me) { me.Send(Request::ChangeItemToCollection, {Bean}); }, {{Bean, -1}}},

@@ -1,13 +1,13 @@
 #include "items/welfare/PhucLoi.hpp"
 
 #include "items/welfare/DiemDanh.hpp"
+#include "items/welfare/TabGifcode.hpp"
 
 namespace solvarin {
 namespace {
 
 constexpr PopupRow AchievementsPage{"ThanhTuu", "UI/Popup/PhucLoi/ThanhTuu", PopupLayer::Page};
 constexpr PopupRow OnlineGiftsPage{"PhucLoiOnl", "UI/Popup/PhucLoi/PhucLoiOnl", PopupLayer::Page};
-constexpr PopupRow GiftCodePage{"TabGifcode", "UI/Popup/PhucLoi/TabGifcode", PopupLayer::Page};
 constexpr PopupRow ReferralPage{"TabGioiThieu", "UI/Popup/PhucLoi/TabGioiThieu", PopupLayer::Page};
 
 } // namespace
@@ -20,7 +20,7 @@ void PhucLoi::Init(UiManager& ui) {
                                  {"Thành tựu", AchievementsPage, {}, "Icons/Ui/star"},
                                  {"Quà online", OnlineGiftsPage, {}, "@IconItem/IconItem/38"},
                                  {"Điểm danh", DiemDanh::Row, {}, "@IconItem/IconItem/26"},
-                                 {"Gift code", GiftCodePage, {}, "@IconItem/IconItem/70"},
+                                 {"Gift code", TabGifcode::Row, {}, "@IconItem/IconItem/70"},
                                  {"Mời bạn", ReferralPage, {}, "@IconItem/IconItem/4"},
                              });
 }
