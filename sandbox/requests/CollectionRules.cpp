@@ -18,6 +18,27 @@ GalleryPB& GalleryOf(Session& session, int32_t collection) {
     return session.Me().bag.galleryInfoes.at(collection == Masters ? 0 : 1);
 }
 
+/// What a collection grants: the bonuses of every costume in it, added up.
+void Tally(Character& character, int32_t collection) {
+    GalleryPB& gallery = character.bag.galleryInfoes.at(collection == Masters ? 0 : 1);
+    gallery.mapBuffs.clear();
+    for (const EquipPB& piece : character.bag.Equips) {
+        if (ItemState{piece.State} != PlaceOfCollection(collection) || !gallery.mapSkins.contains(piece.Id)) {
+            continue;
+        }
+        for (const auto* props : {&piece.propsMains, &piece.propsSubs}) {
+            for (const auto& [buff, value] : *props) {
+                gallery.mapBuffs[buff] += value;
+            }
+        }
+    }
+}
+
+void SendGallery(Session& session, int32_t collection) {
+    Tally(session.Me(), collection);
+    session.Send(CMDClient::GALLERY_SKIN, GalleryOf(session, collection));
+}
+
 void Pin(Session& session, int32_t costume) {
     session.Me().pinnedCostume = costume;
     RefreshCharacter(session.game, session.Me());
@@ -32,9 +53,8 @@ void AddCostume(Session& session, const PBIntLong& request) {
         return session.Notice("Bộ sưu tập chỉ nhận cải trang");
     }
     Bag::MoveEquipment(session, *costume, PlaceOfCollection(request.Key));
-    GalleryPB& gallery = GalleryOf(session, request.Key);
-    gallery.mapSkins[costume->Id] = 0;
-    session.Send(CMDClient::GALLERY_SKIN, gallery);
+    GalleryOf(session, request.Key).mapSkins[costume->Id] = 0;
+    SendGallery(session, request.Key);
     session.Notice("Đã đưa cải trang vào bộ sưu tập");
 }
 
@@ -63,17 +83,20 @@ void DeleteCostume(Session& session, const PBIntLong& request) {
         Pin(session, 0);
     }
     Bag::RemoveEquipment(session, request.Value);
-    GalleryPB& gallery = GalleryOf(session, request.Key);
-    gallery.mapSkins.erase(request.Value);
-    session.Send(CMDClient::GALLERY_SKIN, gallery);
+    GalleryOf(session, request.Key).mapSkins.erase(request.Value);
+    SendGallery(session, request.Key);
 }
 
 void SwitchStats(Session& session, const PBLongBoolInt& request) {
     if (Bag::RequireEquipment(session, request.Value1, PlaceOfCollection(request.Value3))) {
-        GalleryPB& gallery = GalleryOf(session, request.Value3);
-        gallery.mapSkins[request.Value1] = request.Value2 ? 1 : 0;
-        session.Send(CMDClient::GALLERY_SKIN, gallery);
+        GalleryOf(session, request.Value3).mapSkins[request.Value1] = request.Value2 ? 1 : 0;
+        SendGallery(session, request.Value3);
     }
+}
+
+/// The disciples share one collection here, whichever is asked for.
+void SendDisciplesGallery(Session& session, const PBLong& /*disciple*/) {
+    SendGallery(session, Masters + 1);
 }
 
 void SwitchSpecialStats(Session& session, const PBLong& request) {
@@ -114,6 +137,28 @@ void CollectItem(Session& session, const PBInt& item) {
     }
 }
 
+/// Two costumes in the master's collection, one in the disciples' and one in the bag to add.
+void GiveCostumes(Game& game, Character& character) {
+    constexpr int32_t Strongman = 10101, Gale = 10103, Ironclad = 10104, Heroine = 10105;
+    const std::pair<int32_t, ItemState> Costumes[] = {{Strongman, ItemState::SUU_TAP_SU_PHU},
+                                                      {Gale, ItemState::SUU_TAP_SU_PHU},
+                                                      {Ironclad, ItemState::SUU_TAP_DE_TU},
+                                                      {Heroine, ItemState::TUI_DO}};
+    for (const auto& [infoId, place] : Costumes) {
+        const auto costume = Bag::MakeEquipment(game, character, infoId, place);
+        if (!costume) {
+            continue;
+        }
+        character.bag.Equips.push_back(*costume);
+        if (place != ItemState::TUI_DO) {
+            const int32_t collection = place == ItemState::SUU_TAP_SU_PHU ? Masters : Masters + 1;
+            character.bag.galleryInfoes.at(collection == Masters ? 0 : 1).mapSkins[costume->Id] = 0;
+        }
+    }
+    Tally(character, Masters);
+    Tally(character, Masters + 1);
+}
+
 } // namespace
 
 void AddCollectionRules(Rules& rules) {
@@ -126,6 +171,8 @@ void AddCollectionRules(Rules& rules) {
     rules.On(Request::ResetSkin, RollStats);
     rules.On(Request::ChangeEquipToCollection, CollectEquipment);
     rules.On(Request::ChangeItemToCollection, CollectItem);
+    rules.On(Request::GetInfoidSkinBSTDT, SendDisciplesGallery);
+    rules.onNewCharacter.push_back(GiveCostumes);
 }
 
 } // namespace solvarin::sandbox

@@ -5,6 +5,8 @@
 #include "progression/character/TabTinhNang.hpp"
 #include "progression/character/UiCaiDat.hpp"
 #include "progression/character/UiHanhTrang.hpp"
+#include "progression/collection/PopupBST.hpp"
+#include "progression/collection/TabThongTinBST.hpp"
 #include "progression/disciples/ItemSelectUeTho.hpp"
 #include "progression/disciples/PopupInfoDeTu.hpp"
 #include "progression/disciples/TabUeTho.hpp"
@@ -33,6 +35,8 @@ namespace solvarin {
 void RegisterProgressionComponents(ComponentRegistry& registry) {
     RegisterScreen<PopupCharacter>(registry);
     RegisterScreen<PopupCuongHoa>(registry);
+    RegisterScreen<PopupBST>(registry);
+    RegisterScreen<TabThongTinBST>(registry);
     RegisterScreen<TabCuongHoa>(registry);
     RegisterScreen<TabDucLo>(registry);
     RegisterScreen<TabNangCap>(registry);

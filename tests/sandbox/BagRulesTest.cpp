@@ -73,6 +73,28 @@ TEST_F(BagRules, ACollectedCostumeIsWornUntilItIsDeleted) {
     EXPECT_EQ(skins[1].Key, 0);
 }
 
+TEST_F(BagRules, ACollectionGrantsTheBonusesOfTheCostumesInItAndNoMore) {
+    constexpr int32_t Hp = 11, Damage = 9;
+    me.Send(Request::GetInfoidSkinBSTDT, {1});
+    const auto before = me.Take(CMDClient::GALLERY_SKIN);
+    ASSERT_EQ(before.size(), 1);
+    EXPECT_EQ(before[0].typeGallery, 2);
+    // The new character's disciples hold one costume of 8 %.
+    EXPECT_EQ(before[0].mapBuffs.ValueOr(Hp), 800);
+
+    const int64_t costume = Give(10102);
+    me.Send(Request::AddSkinVaoBST, {2, costume});
+    const auto added = me.Take(CMDClient::GALLERY_SKIN);
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_EQ(added[0].mapBuffs.ValueOr(Hp), 1400);
+    EXPECT_EQ(added[0].mapBuffs.ValueOr(Damage), 1400);
+
+    me.Send(Request::XoaSkin, {2, costume});
+    const auto deleted = me.Take(CMDClient::GALLERY_SKIN);
+    ASSERT_EQ(deleted.size(), 1);
+    EXPECT_EQ(deleted[0].mapBuffs.ValueOr(Hp), 800);
+}
+
 TEST_F(BagRules, EveryContainerAndFragmentGivesOnlyItemsOfTheCatalogue) {
     const auto rows = server.Run([](Game& game) { return game.catalogues.Rows<ItemInfo>("item_info"); });
     WithMe([](Game&, Character& character) { return character.bag.maxSlotHanhTrang = 100'000; });

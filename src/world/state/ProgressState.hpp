@@ -27,6 +27,8 @@ public:
     // The costume collections of the master and of the disciple.
     void UpdateInfoBSTSuphu(const GalleryPB& pb);
     void UpdateInfoBSTDT(const GalleryPB& pb);
+    const GalleryPB& GetInfoBSTSuPhu() const { return _mastersGallery; }
+    const GalleryPB& GetInfoBSTDeTu() const { return _disciplesGallery; }
     void Call_UpdateBSTSP() const;
     void Call_UpdateBSTDT() const;
     /// 0 for a skin that is not in the collection.

@@ -27,6 +27,8 @@ public:
     const std::vector<ItemSlotUI*>& Slots() const { return _slots; }
 
     void ShowFirstPage() { _pages->ShowFirstPage(); }
+    void NextPage() { _pages->NextDot(); }
+    void PrepPage() { _pages->PrepDot(); }
 
 protected:
     void OnCreate() override;
