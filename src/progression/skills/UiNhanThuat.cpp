@@ -47,9 +47,7 @@ void UiNhanThuat::SetAvtiveBtn(Button& btn) {
 void UiNhanThuat::Init(UiManager& ui) {
     PopupBase::Init(ui);
     typeCharacter = Game().Me().GetMyCharacter();
-    ui.Hub().AddHandleItemBiThuat({this, &UiNhanThuat::reloadData});
     LoadDataTuyetKi();
-    Game().Loadout().CallChangeEquipBiThuat();
 }
 
 void UiNhanThuat::LoadDataTuyetKi() {
@@ -78,7 +76,10 @@ void UiNhanThuat::reloadData(const SkillSlots& equipped) {
 
 void UiNhanThuat::OnOpen() {
     Listen(Game().Hub().NotifyMyTreeSkill, {this, &UiNhanThuat::SetupData});
+    Listen(Game().Hub().NotifyChangeEquipBiThuat, {this, &UiNhanThuat::reloadData});
     GetNode().SetLocalPosition({-4, -2});
+    // What changed while the page was closed is asked for again, now that it listens.
+    Game().Loadout().CallChangeEquipBiThuat();
     Game().Loadout().CallUpdateMyTreeSkill();
 }
 

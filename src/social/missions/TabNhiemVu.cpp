@@ -18,8 +18,6 @@ void TabNhiemVu::Init(UiManager& ui) {
     PopupBase::Init(ui);
     _btnZoom->Clicked.Add(&ui.Popups(), &PopupCatalogue::ShowPopupWorldMap);
     listBtnHeader->Selected.Add(this, &TabNhiemVu::OpenPage);
-    // Kept for the tab's life: a record for the page last opened may come while the window is closed.
-    ui.Hub().AddHandleUpdateInfoMission({this, &TabNhiemVu::UpdateInfoMission});
 
     btnSkipNv->Clicked.Add(
         this, [] { Dialogs::Confirm("Bạn muốn bỏ qua nhiệm vụ này không?", [] { SendMsgUtils::SkipMission(); }); });
@@ -43,6 +41,8 @@ void TabNhiemVu::Init(UiManager& ui) {
 void TabNhiemVu::OnOpen() {
     Listen(Game().Hub().NotifyWorldMap, {this, &TabNhiemVu::UpdateWorldMap});
     Listen(Game().Hub().NotifyDescMission, {this, &TabNhiemVu::Add_LogNhiemVu});
+    // The page's record is asked for again at every opening (`Show` selects the main page).
+    Listen(Game().Hub().NotifyInfoMission, {this, &TabNhiemVu::UpdateInfoMission});
 }
 
 void TabNhiemVu::Show() {
