@@ -22,16 +22,6 @@ bool IsOneStar(std::int64_t id) {
 
 } // namespace
 
-void TabGhepNgoc::Init(UiManager& ui) {
-    ForgeTab::Init(ui);
-    _holders = {&*equipSlot};
-}
-
-void TabGhepNgoc::OnOpen() {
-    ForgeTab::OnOpen();
-    Listen(uiManager->Hub().CallUpdataUpgradeResporn, {this, &TabGhepNgoc::SetupTextSucess});
-}
-
 bool TabGhepNgoc::Offers(const Struct_InfoItemSlot& item) const {
     return !item.EquipData && IsOrb(item.Id());
 }
@@ -47,10 +37,6 @@ void TabGhepNgoc::InputEquip(const Struct_InfoItemSlot& item, std::int64_t count
     CountDialog::Ask(count, {this, &TabGhepNgoc::SendPushSlotToBag});
 }
 
-void TabGhepNgoc::UpgradeResporn(const Struct_InfoItemSlot& item, std::int64_t count) {
-    Place(*equipSlot, item, count);
-}
-
 void TabGhepNgoc::SendPushSlotToBag(const std::string& text) {
     const std::optional<std::int32_t> n = CountDialog::Parse(text);
     if (!n) {
@@ -60,26 +46,6 @@ void TabGhepNgoc::SendPushSlotToBag(const std::string& text) {
         return Refuse("Giá trị nhập cần lớn hơn 7!");
     }
     InputEquipPb(curentId, *n / PerOrb * PerOrb);
-}
-
-void TabGhepNgoc::InputEquipPb(std::int64_t id, std::int64_t want) {
-    PopupCuongHoa* window = GetNode().GetComponentInParent<PopupCuongHoa>();
-    const Struct_InfoItemSlot* item = window ? window->FinSlot(id) : nullptr;
-    if (!item) {
-        return;
-    }
-    // The grid shows what the tab does not hold yet: what is taken is added to a stack of the same orb.
-    const std::int64_t take = std::min(want, item->Value);
-    const std::int64_t held = equipSlot->IdItem == id ? equipSlot->valueCount : 0;
-    Place(*equipSlot, *item, held + take);
-    Changed();
-}
-
-void TabGhepNgoc::SetupTextSucess(bool isSucess) {
-    if (isSucess) {
-        equipSlot->Dispose();
-        Changed();
-    }
 }
 
 void TabGhepNgoc::SetupText() {

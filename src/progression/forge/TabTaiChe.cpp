@@ -32,16 +32,6 @@ Recycling::Input InputOf(const ItemSlotUI& slot) {
 
 } // namespace
 
-void TabTaiChe::Init(UiManager& ui) {
-    ForgeTab::Init(ui);
-    _holders = {&*equipSlot};
-}
-
-void TabTaiChe::OnOpen() {
-    ForgeTab::OnOpen();
-    Listen(uiManager->Hub().CallUpdataUpgradeResporn, {this, &TabTaiChe::SetupTextSucess});
-}
-
 bool TabTaiChe::Offers(const Struct_InfoItemSlot& item) const {
     const PopupCuongHoa* window = GetNode().GetComponentInParent<PopupCuongHoa>();
     if (window && window->TaiCheInfo().contains(item.IdInfo())) {
@@ -61,35 +51,12 @@ void TabTaiChe::InputEquip(const Struct_InfoItemSlot& item, std::int64_t count) 
     CountDialog::Ask(count, {this, &TabTaiChe::SendPushSlotToBag});
 }
 
-void TabTaiChe::UpgradeResporn(const Struct_InfoItemSlot& item, std::int64_t count) {
-    Place(*equipSlot, item, count);
-}
-
 void TabTaiChe::SendPushSlotToBag(const std::string& text) {
     const std::optional<std::int32_t> n = CountDialog::Parse(text);
     if (!n || *n <= 0) {
         return Refuse(" Giá trị nhập không hợp lệ");
     }
     InputEquipPb(curentId, *n);
-}
-
-void TabTaiChe::InputEquipPb(std::int64_t id, std::int64_t want) {
-    PopupCuongHoa* window = GetNode().GetComponentInParent<PopupCuongHoa>();
-    const Struct_InfoItemSlot* item = window ? window->FinSlot(id) : nullptr;
-    if (!item) {
-        return;
-    }
-    const std::int64_t take = std::min(want, item->Value);
-    const bool same = equipSlot->IdItem == id && !equipSlot->Record().EquipData;
-    Place(*equipSlot, *item, (same ? equipSlot->valueCount : 0) + take);
-    Changed();
-}
-
-void TabTaiChe::SetupTextSucess(bool isSucess) {
-    if (isSucess) {
-        equipSlot->Dispose();
-        Changed();
-    }
 }
 
 void TabTaiChe::SetupText() {
