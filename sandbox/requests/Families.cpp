@@ -45,6 +45,8 @@
     X(Ranking) \
     X(CheckIn) \
     X(GiftCode) \
+    X(Welfare) \
+    X(Referral) \
     /* end of the list */
 // clang-format on
 

@@ -19,7 +19,10 @@
 #include "items/trade/PopupTrade.hpp"
 #include "items/welfare/DiemDanh.hpp"
 #include "items/welfare/PhucLoi.hpp"
+#include "items/welfare/PhucLoiOnl.hpp"
 #include "items/welfare/TabGifcode.hpp"
+#include "items/welfare/TabGioiThieu.hpp"
+#include "items/welfare/ThanhTuu.hpp"
 
 namespace solvarin {
 
@@ -57,6 +60,11 @@ void RegisterItemComponents(ComponentRegistry& registry) {
     RegisterScreen<DiemDanh>(registry);
     registry.Add<ItemDiemDanh>("ItemDiemDanh");
     RegisterScreen<TabGifcode>(registry);
+    RegisterScreen<ThanhTuu>(registry);
+    registry.Add<ItemThanhTuu>("ItemThanhTuu");
+    RegisterScreen<PhucLoiOnl>(registry);
+    registry.Add<ItemPhucLoiOnl>("ItemPhucLoiOnl");
+    RegisterScreen<TabGioiThieu>(registry);
 }
 
 } // namespace solvarin

@@ -92,6 +92,8 @@ std::map<std::string, std::function<void(std::string_view)>, std::less<>> Reader
         {"motatuyetki_json", Rows<BiThuatInfoJson>()},
         {"nap_tan_thu_gift_info", Rows<QuaTanThuJson>()},
         {"PhucLoi/diem_danh", Rows<DiemDanhJson>()},
+        {"PhucLoi/PhucLoiOnl_Data", Rows<PhucLoiOnl_Json>()},
+        {"PhucLoi/thanh_tuu_info", Rows<ThanhTuuItem_Json>()},
         {"nang_cap_cay_dau_than", Rows<DauThanReqData>()},
         {"skill_DeTu_description_info", Rows<MotaSkillJson>()},
         {"skill_dac_Biet_info", Rows<SkillDacBiet_Json>()},

@@ -6,11 +6,13 @@
 #include "sandbox/world/Bag.hpp"
 #include "sandbox/world/Market.hpp"
 #include "sandbox/world/Stage.hpp"
+#include "sandbox/world/Vitals.hpp"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 
 // Every rule that moves items, each row one request and all that it may change: nothing is doubled, made from nothing
@@ -59,6 +61,8 @@ constexpr int32_t TravellerSword = 1002, TechStone = 45, ActivityBox = 221;
 
 constexpr int32_t Gems = Currency::RedDiamond;
 constexpr int32_t FirstNewbiePack = 504, PackMoney = 1, PackGems = 4;
+/// The first online gift, five minutes for 5000 silver; the first achievement, level 2 for 10000 silver.
+constexpr int32_t FiveMinutesOnline = 5, LevelTwo = 1;
 /// What the first day of the check-in gives.
 constexpr int32_t CheckInItem = 38;
 
@@ -118,6 +122,22 @@ public:
         return id;
     }
 
+    /// The sandbox's clock moves on.
+    void Wait(std::chrono::milliseconds time) { _server.Advance(time); }
+
+    /// Another player in the village, made on first use.
+    Bot& Friend() {
+        if (!_friend) {
+            _friend = std::make_unique<Bot>(_server, "BanBe");
+            _friend->Send(Request::SendJoinRoom, {0, 0, 1});
+        }
+        return *_friend;
+    }
+
+    int64_t ShownIdOf(int64_t id) {
+        return _server.Run([id](Game& game) { return game.Characters().at(id).main.idShow; });
+    }
+
     Holdings Owned() {
         return WithMe([](Game&, Session& me) {
             Holdings owned;
@@ -154,6 +174,7 @@ public:
 private:
     Sandbox& _server;
     Bot& _bot;
+    std::unique_ptr<Bot> _friend;
 };
 
 struct Row {
@@ -422,6 +443,57 @@ const Row Rows[] = {
          me.Send(Request::UseGiftCode, {.Value = "solvarin"});
      },
      {{Diamond, 50}, {Silver, 20000}}},
+
+    // Welfare: an online gift once its minutes are passed, an achievement once it is reached; each once.
+    {"AnOnlineGiftPaysOnceItsTimeHasCome", {},
+     [](Trader& me) {
+         me.Send(Request::CollectPhucLoiOnl, {FiveMinutesOnline});
+         me.Wait(std::chrono::minutes(5));
+         me.Send(Request::CollectPhucLoiOnl, {FiveMinutesOnline});
+         me.Send(Request::CollectPhucLoiOnl, {FiveMinutesOnline});
+         me.Send(Request::CollectPhucLoiOnl, {FiveMinutesOnline + 10});
+         me.Send(Request::CollectPhucLoiOnl, {7});
+     },
+     {{Silver, 5000}}},
+    {"AnAchievementPaysOnceWhenReached", {},
+     [](Trader& me) {
+         me.Send(Request::NhanThanhTuu, {LevelTwo});
+         me.WithMe([](Game& game, Session& session) {
+             RaiseToLevel(game, session.Me(), 2);
+             return 0;
+         });
+         me.Send(Request::NhanThanhTuu, {LevelTwo});
+         me.Send(Request::NhanThanhTuu, {LevelTwo});
+         me.Send(Request::NhanThanhTuu, {LevelTwo + 1});
+         me.Send(Request::NhanThanhTuu, {99});
+     },
+     {{Silver, 10000}}},
+
+    // Referral: a code is entered once and pays the newcomer; the commission is withdrawn once, in whole gems.
+    {"AReferralCodePaysTheNewcomerOnce", {},
+     [](Trader& me) {
+         const int64_t code = me.ShownIdOf(me.Friend().Id());
+         me.Send(Request::NhapMaGioiThieu, {code});
+         me.Send(Request::NhapMaGioiThieu, {code});
+     },
+     {{Diamond, 20}}},
+    {"NoCodeOfNobodyOrOfOneselfPays", {},
+     [](Trader& me) {
+         me.Send(Request::NhapMaGioiThieu, {0});
+         me.Send(Request::NhapMaGioiThieu, {123456789});
+         me.Send(Request::NhapMaGioiThieu, {me.WithMe([](Game&, Session& session) { return session.Me().main.idShow; })});
+     }, {}},
+    {"TheCommissionIsWithdrawnOnce", {},
+     [](Trader& me) {
+         me.Send(Request::GetNgocFromHoaHong, {});
+         const int64_t mine = me.WithMe([](Game&, Session& session) { return session.Me().main.idShow; });
+         me.Friend().Send(Request::NhapMaGioiThieu, {mine});
+         me.Send(Request::GetNgocFromHoaHong, {});
+         me.Send(Request::GetNgocFromHoaHong, {});
+         // The one referred cannot name its referrer back.
+         me.Send(Request::NhapMaGioiThieu, {me.ShownIdOf(me.Friend().Id())});
+     },
+     {{Gems, 5}}},
 
     // The collection book.
     {"ACollectedItemLeavesTheBag", {{Bean, 2}},

@@ -1,27 +1,23 @@
 #include "items/welfare/PhucLoi.hpp"
 
 #include "items/welfare/DiemDanh.hpp"
+#include "items/welfare/PhucLoiOnl.hpp"
 #include "items/welfare/TabGifcode.hpp"
+#include "items/welfare/TabGioiThieu.hpp"
+#include "items/welfare/ThanhTuu.hpp"
 
 namespace solvarin {
-namespace {
-
-constexpr PopupRow AchievementsPage{"ThanhTuu", "UI/Popup/PhucLoi/ThanhTuu", PopupLayer::Page};
-constexpr PopupRow OnlineGiftsPage{"PhucLoiOnl", "UI/Popup/PhucLoi/PhucLoiOnl", PopupLayer::Page};
-constexpr PopupRow ReferralPage{"TabGioiThieu", "UI/Popup/PhucLoi/TabGioiThieu", PopupLayer::Page};
-
-} // namespace
 
 void PhucLoi::Init(UiManager& ui) {
     PopupBase::Init(ui);
     btnClose->Clicked.Add(this, &PhucLoi::Close);
     btnClose2->Clicked.Add(this, &PhucLoi::Close);
     pages->SetPages(*tabBar, {
-                                 {"Thành tựu", AchievementsPage, {}, "Icons/Ui/star"},
-                                 {"Quà online", OnlineGiftsPage, {}, "@IconItem/IconItem/38"},
+                                 {"Thành tựu", ThanhTuu::Row, {}, "Icons/Ui/star"},
+                                 {"Quà online", PhucLoiOnl::Row, {}, "@IconItem/IconItem/38"},
                                  {"Điểm danh", DiemDanh::Row, {}, "@IconItem/IconItem/26"},
                                  {"Gift code", TabGifcode::Row, {}, "@IconItem/IconItem/70"},
-                                 {"Mời bạn", ReferralPage, {}, "@IconItem/IconItem/4"},
+                                 {"Mời bạn", TabGioiThieu::Row, {}, "@IconItem/IconItem/4"},
                              });
 }
 

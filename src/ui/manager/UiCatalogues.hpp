@@ -118,6 +118,10 @@ public:
     const std::vector<QuaTanThuJson>& NewbiePacks() { return _newbiePacks.Rows(); }
     /// The days of the check-in's cycle, in order.
     const std::vector<DiemDanhJson>& CheckInDays() { return _checkInDays.Rows(); }
+    /// The online-time gifts, in the order of the page's cells.
+    const std::vector<PhucLoiOnl_Json>& OnlineGifts() { return _onlineGifts.Rows(); }
+    /// The achievements, in the catalogue's order.
+    const std::vector<ThanhTuuItem_Json>& Achievements() { return _achievements.Rows(); }
     /// The items that a gift code may give.
     const std::vector<ItemInfo>& GiftCodeItems() { return _giftCodeItems.Rows(); }
 
@@ -142,6 +146,8 @@ private:
     LazyCatalogue<QuaTanThuJson> _newbiePacks{"nap_tan_thu_gift_info"};
     LazyCatalogue<DiemDanhJson> _checkInDays{"PhucLoi/diem_danh"};
     LazyCatalogue<ItemInfo> _giftCodeItems{"iteminfo_giftcode"};
+    LazyCatalogue<PhucLoiOnl_Json> _onlineGifts{"PhucLoi/PhucLoiOnl_Data"};
+    LazyCatalogue<ThanhTuuItem_Json> _achievements{"PhucLoi/thanh_tuu_info"};
     std::array<LazyCatalogue<ItemShopJson>, 7> _shops{
         LazyCatalogue<ItemShopJson>{ShopCatalogueName(TypeShop::VATPHAMMOI)},
         LazyCatalogue<ItemShopJson>{ShopCatalogueName(TypeShop::TRANGBI)},
