@@ -88,6 +88,32 @@ TEST(PlateStackTest, RisesAsTheRuleReadsWhateverTheCrowd) {
     }
 }
 
+TEST(PlateStackTest, ARiseLooksPastWhatLiesWhollyBelowIt) {
+    // Names of a crowd on the ground, and plates of players on platforms high above them, one over another.
+    constexpr int Names = 1000;
+    constexpr int Plates = 200;
+    std::vector<Rect> fixed;
+    for (int name = 0; name < Names; ++name) {
+        fixed.push_back(Plate(0.5f, static_cast<float>(name) * 0.1f, 0.8f, 0.25f));
+    }
+    std::vector<Rect> plates;
+    for (int plate = 0; plate < Plates; ++plate) {
+        plates.push_back(Plate(0.5f, 150 + static_cast<float>(plate), 0.8f, 0.3f));
+    }
+
+    PlateStack stack;
+    stack.Begin(0, 1);
+    for (const Rect& name : fixed) {
+        stack.Take(name);
+    }
+    const std::vector<Rect> expected = RiseOneByOne(fixed, plates);
+    for (std::size_t i = 0; i < plates.size(); ++i) {
+        EXPECT_EQ(stack.Rise(plates[i]), expected[i]) << "plate " << i;
+    }
+    // Each rise looks at the one plate just under it and at the first that begins above it, not at the names below.
+    EXPECT_LE(stack.Looks(), 2 * Plates);
+}
+
 TEST(PlateStackTest, APlateOutsideTheColumnsOrWithNoPlaceStillRises) {
     PlateStack stack;
     stack.Begin(0, 2);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace solvarin {
 
@@ -23,6 +24,7 @@ void PlateStack::Begin(float left, float right, std::size_t expected) {
     _taken.clear();
     _seenBy.clear();
     _rise = 0;
+    _looks = 0;
     const float width = std::isfinite(right - left) ? std::max(right - left, 0.0f) : 0;
     // Clamped as a float, so that a span too wide for an int falls to the most columns instead of overflowing.
     const int count =
@@ -35,6 +37,7 @@ void PlateStack::Begin(float left, float right, std::size_t expected) {
     for (std::vector<std::uint32_t>& column : _columns) {
         column.clear();
     }
+    _tallest.assign(_columns.size(), 0);
     // Any column may come to hold them all; as the crowd moves, the count in each column changes from frame to frame.
     for (std::size_t c = 0; c < _columnCount; ++c) {
         _columns[c].reserve(expected);
@@ -58,13 +61,30 @@ void PlateStack::Take(const Rect& rect) {
     const auto index = static_cast<std::uint32_t>(_taken.size());
     _taken.push_back(rect);
     const Span span = ColumnsOf(rect);
+    const float height = rect.max.y - rect.min.y;
     for (int c = span.first; c <= span.last; ++c) {
         std::vector<std::uint32_t>& column = _columns[static_cast<std::size_t>(c)];
+        float& tallest = _tallest[static_cast<std::size_t>(c)];
+        tallest = std::isfinite(height) ? std::max(tallest, height) : std::numeric_limits<float>::infinity();
         const auto place =
             std::upper_bound(column.begin(), column.end(), rect.min.y,
                              [this](float bottom, std::uint32_t other) { return bottom < _taken[other].min.y; });
         column.insert(place, index);
     }
+}
+
+void PlateStack::SkipBelow(const std::vector<std::uint32_t>& column, float tallest, float bottom,
+                           std::size_t& cursor) const {
+    // Whatever begins lower than this ends below the box, which only rises: it can never be covered. Twice the height,
+    // so that no rounding of a height or of this difference lets one through that reaches the box.
+    const float lowest = bottom - 2 * tallest;
+    if (!(cursor < column.size() && _taken[column[cursor]].min.y < lowest)) {
+        return;
+    }
+    cursor = static_cast<std::size_t>(
+        std::lower_bound(column.begin() + static_cast<std::ptrdiff_t>(cursor), column.end(), lowest,
+                         [this](std::uint32_t other, float low) { return _taken[other].min.y < low; }) -
+        column.begin());
 }
 
 Rect PlateStack::Rise(Rect box) {
@@ -81,9 +101,11 @@ Rect PlateStack::Rise(Rect box) {
         for (int c = span.first; c <= span.last; ++c) {
             const std::vector<std::uint32_t>& column = _columns[static_cast<std::size_t>(c)];
             std::size_t& cursor = _cursors[static_cast<std::size_t>(c - span.first)];
+            SkipBelow(column, _tallest[static_cast<std::size_t>(c)], box.min.y, cursor);
             for (; cursor < column.size(); ++cursor) {
                 const std::uint32_t index = column[cursor];
                 const Rect& other = _taken[index];
+                ++_looks;
                 if (!(other.min.y <= box.max.y && other.min.y <= box.min.y + Level)) {
                     break;
                 }

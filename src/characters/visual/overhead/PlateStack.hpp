@@ -10,7 +10,8 @@ namespace solvarin {
 /// Lifts rectangles, one after another, clear of those taken before them. A rising rectangle climbs over the first
 /// taken one (in the order of taking) that it covers and that begins about as low as it does, again and again, until
 /// it covers none. The taken rectangles are kept by columns and by height, so that a rise looks only at what shares
-/// its columns and lies between where it starts and where it stops: a crowd costs about n log n, not n squared.
+/// its columns and lies between where it starts and where it stops: what lies wholly below it is skipped by a search,
+/// and a crowd costs about n log n, not n squared.
 class PlateStack {
 public:
     /// Between a rectangle and what it clears.
@@ -32,6 +33,9 @@ public:
     /// All that was taken since `Begin`, in the order of taking.
     const std::vector<Rect>& Taken() const { return _taken; }
 
+    /// How many taken rectangles the rises since `Begin` have looked at: the work that they did.
+    std::size_t Looks() const { return _looks; }
+
 private:
     struct Span {
         int first = 0;
@@ -40,10 +44,15 @@ private:
 
     /// The columns that a rectangle's width touches; none for one that compares with nothing.
     Span ColumnsOf(const Rect& rect) const;
+    /// Moves `cursor` past what in `column` lies wholly below a box whose bottom is `bottom`.
+    void SkipBelow(const std::vector<std::uint32_t>& column, float tallest, float bottom, std::size_t& cursor) const;
 
     std::vector<Rect> _taken;
     /// In each column, the indices of the taken rectangles that reach into it, from the lowest bottom up.
     std::vector<std::vector<std::uint32_t>> _columns;
+    /// In each column, the height of the tallest rectangle in it: one that begins lower than that below a rising box
+    /// ends below it too, and can be skipped. Infinite for one whose height is not a number.
+    std::vector<float> _tallest;
     /// Those of `_columns` in use.
     std::size_t _columnCount = 1;
     float _left = 0;
@@ -52,6 +61,7 @@ private:
     /// For each taken rectangle, the last rise that looked at it.
     std::vector<std::uint32_t> _seenBy;
     std::uint32_t _rise = 0;
+    std::size_t _looks = 0;
     std::vector<std::size_t> _cursors;
     /// The rectangles that the box has reached: the first in the order of taking is on top.
     std::vector<std::uint32_t> _reached;
