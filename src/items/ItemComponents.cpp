@@ -16,6 +16,7 @@
 #include "items/shop/PopupQuaTanThu.hpp"
 #include "items/shop/PopupShop.hpp"
 #include "items/shop/PopupTaoCode.hpp"
+#include "items/shop/events/PopupSuKien.hpp"
 #include "items/trade/PopupTrade.hpp"
 #include "items/welfare/DiemDanh.hpp"
 #include "items/welfare/PhucLoi.hpp"
@@ -65,6 +66,7 @@ void RegisterItemComponents(ComponentRegistry& registry) {
     RegisterScreen<PhucLoiOnl>(registry);
     registry.Add<ItemPhucLoiOnl>("ItemPhucLoiOnl");
     RegisterScreen<TabGioiThieu>(registry);
+    RegisterScreen<PopupSuKien>(registry);
 }
 
 } // namespace solvarin

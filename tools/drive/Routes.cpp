@@ -9,6 +9,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 namespace solvarin {
 namespace {
 
@@ -48,10 +50,12 @@ void CloseGreetings(Driver& driver) {
     if (driver.Shows("SetPassLv2")) {
         return;
     }
-    // The offers that greet a newcomer are closed as a player would close them.
-    for (const std::string greeting : {"PopupQuaTanThu"}) {
+    // The offers that greet a player are closed as a player would close them, the front-most first.
+    const std::pair<std::string, std::string> greetings[] = {{"PopupSuKien", "btnCLose1"},
+                                                             {"PopupQuaTanThu", "btnClose"}};
+    for (const auto& [greeting, close] : greetings) {
         if (driver.Shows(greeting)) {
-            driver.Tap(greeting + "/btnClose");
+            driver.Tap(greeting + "/" + close);
             driver.WaitUntilGone(greeting);
         }
     }

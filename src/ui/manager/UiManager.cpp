@@ -1,6 +1,7 @@
 #include "ui/manager/UiManager.hpp"
 
 #include "combat/targeting/TargetControl.hpp"
+#include "items/shop/events/PopupSuKien.hpp"
 #include "net/SendMsgUtils.hpp"
 #include "startup/popups/PasswordPopups.hpp"
 #include "ui/hud/HudCanvases.hpp"
@@ -53,13 +54,18 @@ void UiManager::OpenFirstPopups() {
     if (vip.listTanThus.size() < NewbiePacks) {
         Popups().ShowPopupQuaTanThu(vip);
     }
+    // The promotions greet the player; an events window that is still on its way opens on its first page.
+    Popups().ShowPopupSuKien();
+    if (PopupSuKien* events = Popups().Find<PopupSuKien>()) {
+        events->OnClickOpenSieuKM();
+    }
+    // The second password's question stands over the offers.
     if (_checkPassLv2) {
         Popups().ShowPopupSetMkLv2();
         if (SetPassLv2* popup = Popups().GetPopupSetMkLv2()) {
             popup->ShowPopupLuaChon();
         }
     }
-    Popups().ShowPopupSuKien();
 }
 
 const PlayerProperties* UiManager::GetInforTarget() const {

@@ -1,5 +1,7 @@
 #include "ui/widgets/TabHost.hpp"
 
+#include "core/bundles/BundleUtility.hpp"
+#include "core/notices/CanvasNotice.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/templates/ComponentRegistry.hpp"
 #include "engine/templates/Element.hpp"
@@ -17,6 +19,10 @@ namespace {
 
 constexpr std::string_view NoteTemplate = "UI/Popup/ComingSoon";
 constexpr std::string_view NoticeDotTemplate = "Widgets/NoticeDot";
+
+bool IsInBundle(const PopupRow& page) {
+    return page.templatePath.starts_with('@');
+}
 
 } // namespace
 
@@ -123,6 +129,42 @@ PopupBase* TabHost::Find(const PopupRow& page) const {
     return made == _pages.end() ? nullptr : made->second.Get();
 }
 
+PopupBase* TabHost::Fetch(const PopupRow& page) {
+    if (PopupBase* made = Find(page); made || !IsInBundle(page)) {
+        return made ? made : Get(page);
+    }
+    if (!Service<ComponentRegistry>().Find(page.component)) {
+        Ui().Screens().ReportAbsent(page.component);
+        return nullptr;
+    }
+    if (_loading.insert(page.component).second) {
+        CanvasNotice::Instance()->OpenLoad();
+        // The queue runs the load at once when the bundle is mounted and nothing else is on its way.
+        BundleUtility::LoadGameObjInBundle(page.templatePath, {this, [this, page] { Loaded(page); }},
+                                           {this, [this, page] { NotLoaded(page); }});
+    }
+    return Find(page);
+}
+
+void TabHost::Loaded(const PopupRow& page) {
+    _loading.erase(page.component);
+    CanvasNotice::Instance()->CloseLoad();
+    PopupBase* made = Get(page);
+    if (made && _awaited == page.component) {
+        _awaited = {};
+        made->Show();
+    }
+}
+
+void TabHost::NotLoaded(const PopupRow& page) {
+    _loading.erase(page.component);
+    if (_awaited == page.component) {
+        _awaited = {};
+    }
+    CanvasNotice::Instance()->CloseLoad();
+    _loadFailed();
+}
+
 Node* TabHost::Make(const PopupRow& page) {
     if (!Service<ComponentRegistry>().Find(page.component)) {
         Ui().Screens().ReportAbsent(page.component);
@@ -133,8 +175,12 @@ Node* TabHost::Make(const PopupRow& page) {
 }
 
 void TabHost::Show(const PopupRow& page) {
-    if (PopupBase* shown = Get(page)) {
+    // Set after the fetch, so that a page that comes within it is shown here, once.
+    _awaited = {};
+    if (PopupBase* shown = Fetch(page)) {
         shown->Show();
+    } else if (IsLoading(page)) {
+        _awaited = page.component;
     } else {
         ShowNote();
     }
@@ -154,7 +200,13 @@ void TabHost::Close(const PopupRow& page) {
 }
 
 void TabHost::CloseAll() {
+    if (_current != NoTab) {
+        if (PopupBase* current = Find(_tabs[_current].page); current && !current->IsShown()) {
+            current->Close();
+        }
+    }
     _current = NoTab;
+    _awaited = {};
     if (_note) {
         _note->SetActive(false);
     }

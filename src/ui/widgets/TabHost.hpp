@@ -5,6 +5,7 @@
 #include "ui/PopupBase.hpp"
 
 #include <map>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -32,7 +33,10 @@ enum class TabLook { Selected, Locked };
 ///     <Row name="tabBar" gap="3"/>
 ///     <TabHost name="pages" grow="1"><tab><Tab grow="1" fontSize="18"/></tab></TabHost>
 ///
-/// A page is a `PopupBase` that is made and given its `Init` on first use, and then kept.
+/// A page is a `PopupBase` that is made and given its `Init` on first use, and then kept. A page whose template
+/// lies in a bundle (`@Bundle/Page`) is fetched behind the loading overlay the first time it is asked for, once
+/// however often it is asked for meanwhile, and shown when it comes only if it is still the page that was last asked
+/// to show.
 class TabHost : public UiComponent {
 public:
     static constexpr int NoTab = -1;
@@ -71,16 +75,33 @@ public:
     /// The page if it has been made, else null.
     PopupBase* Find(const PopupRow& page) const;
 
+    /// The page as `Get` gives it, except that one in a bundle that is not at hand yet starts its fetch (unless it
+    /// is on its way already) and gives null until it has come.
+    PopupBase* Fetch(const PopupRow& page);
+
+    template <class Page>
+    Page* Fetch() {
+        return dynamic_cast<Page*>(Fetch(Page::Row));
+    }
+
+    /// Whether the page's bundle is on its way.
+    bool IsLoading(const PopupRow& page) const { return _loading.contains(page.component); }
+
+    /// Runs when a page's bundle cannot be had; the loading overlay is closed already.
+    void SetLoadFailed(Callback<> failed) { _loadFailed = std::move(failed); }
+
     template <class Page>
     Page* Find() const {
         return dynamic_cast<Page*>(Find(Page::Row));
     }
 
-    /// Shows the page, or, when there is none, a note that it is yet to come. Marks no button.
+    /// Shows the page, or, when there is none, a note that it is yet to come; a page that is still on its way shows
+    /// when it comes unless another has been asked for, or all closed, meanwhile. Marks no button.
     void Show(const PopupRow& page);
     void ShowNote();
 
-    /// These make no page.
+    /// These make no page. `CloseAll` also closes the current tab's page when it does not show, so that one which
+    /// hid itself while it waited for something cannot come back over the next.
     void Close(const PopupRow& page);
     void CloseAll();
 
@@ -90,11 +111,17 @@ protected:
 private:
     Node* Make(const PopupRow& page);
     void MakeButton(Node& bar, const TabPage& tab, int index);
+    void Loaded(const PopupRow& page);
+    void NotLoaded(const PopupRow& page);
 
     const Element* _tabTemplate = nullptr;
     std::vector<TabPage> _tabs;
     std::vector<LastingRef<Button>> _buttons;
     std::map<std::string_view, Ref<PopupBase>> _pages;
+    std::set<std::string_view> _loading;
+    /// The page that the last `Show` asked for, while it may still come.
+    std::string_view _awaited;
+    Callback<> _loadFailed;
     Ref<Node> _note;
     TabLook _look = TabLook::Selected;
     int _current = NoTab;

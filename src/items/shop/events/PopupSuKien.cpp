@@ -1,0 +1,116 @@
+#include "items/shop/events/PopupSuKien.hpp"
+
+#include "core/notices/CanvasNotice.hpp"
+#include "items/welfare/PhucLoi.hpp"
+#include "ui/manager/HudLinks.hpp"
+#include "ui/manager/UiManager.hpp"
+#include "world/GameManager.hpp"
+#include "world/state/DisplaySettings.hpp"
+
+namespace solvarin {
+namespace {
+
+constexpr PopupRow NapTienPage{"NapTien", "@PopupSuKien/NapTien", PopupLayer::Page};
+constexpr PopupRow SieuKhuyenMaiPage{"SieuKhuyenMai", "@PopupSuKien/SieuKhuyenMai", PopupLayer::Page};
+constexpr PopupRow KhoBauBiThuatPage{"KhoBauBiThuat", "@PopupSuKien/KhoBauBiThuat", PopupLayer::Page};
+constexpr PopupRow CuaHangKhoBauPage{"CuaHangKhoBau", "@PopupSuKien/CuaHangKhoBau", PopupLayer::Page};
+constexpr PopupRow VongQuayThienPhuPage{"VongQuayThienPhu", "@PopupSuKien/VongQuayThienPhu", PopupLayer::Page};
+constexpr PopupRow VongQuayDiaBocPage{"VongQuayDiaBoc", "@PopupSuKien/VongQuayVang", PopupLayer::Page};
+constexpr PopupRow VongQuayQuaiVatPage{"VongQuayQuaiVat", "@PopupSuKien/VongQuayQuaiVat", PopupLayer::Page};
+constexpr PopupRow VongQuayPhiLoiPage{"VongQuayPhiLoi", "@PopupSuKien/VongQuayPhiLoi", PopupLayer::Page};
+
+} // namespace
+
+void PopupSuKien::Init(UiManager& ui) {
+    PopupBase::Init(ui);
+    btnCLose1->Clicked.Add(this, &PopupSuKien::Close);
+    btnClose2->Clicked.Add(this, &PopupSuKien::Close);
+    // In the order of the tab indexes; the last button opens the wheel that no index reaches.
+    tabContent->SetPages(*tabBar, {
+                                      {"Nạp tiền", NapTienPage, {}, "@IconItem/IconItem/2"},
+                                      {"Phúc lợi", PhucLoi::Row, {}, "Icons/Ui/gift"},
+                                      {"Khuyến mãi", SieuKhuyenMaiPage, {}, "Icons/Ui/shop"},
+                                      {"Bí thuật", KhoBauBiThuatPage, {}, "Icons/Ui/chest"},
+                                      {"Kho báu", CuaHangKhoBauPage, {}, "@IconItem/IconItem/26"},
+                                      {"Thiên phú", VongQuayThienPhuPage, {}, "Icons/Ui/star"},
+                                      {"Địa bộc", VongQuayDiaBocPage, {}, "@IconItem/IconItem/5"},
+                                      {"Quái vật", VongQuayQuaiVatPage, {}, "Icons/Ui/skull"},
+                                      {"Phi lợi", VongQuayPhiLoiPage, {}, "@IconItem/IconItem/65"},
+                                  });
+    tabContent->SetLoadFailed({this, &PopupSuKien::FailLoadBundle});
+}
+
+void PopupSuKien::Show() {
+    Game().Settings().SetToggleOpenSuKien(true);
+    PopupBase::Show();
+    uiManager->Hud().ShowPanelMoney(*this);
+    ClickTab(NapTienTab);
+}
+
+void PopupSuKien::Close() {
+    Game().Settings().SetToggleOpenSuKien(false);
+    // The page inside stays as it is; the next opening closes it when it lands on the top-up page.
+    PopupBase::Close();
+}
+
+void PopupSuKien::Onclick_ShowTab(int id) {
+    if (id >= NapTienTab && id <= VongQuayQuaiVatTab) {
+        tabContent->Open(id);
+    } else {
+        UnActiveAllTab();
+    }
+}
+
+void PopupSuKien::UnActiveAllTab() {
+    tabContent->CloseAll();
+}
+
+void PopupSuKien::ShowNapTien() {
+    tabContent->Show(NapTienPage);
+}
+
+void PopupSuKien::ShowPhucLoi() {
+    tabContent->Show(PhucLoi::Row);
+}
+
+void PopupSuKien::ShowSieuKhuyenMai() {
+    tabContent->Show(SieuKhuyenMaiPage);
+}
+
+void PopupSuKien::ShowKhoBauBiThuat() {
+    tabContent->Show(KhoBauBiThuatPage);
+}
+
+void PopupSuKien::ShowCuaHangKhoBau() {
+    tabContent->Show(CuaHangKhoBauPage);
+}
+
+void PopupSuKien::ShowVongQuayThienPhu() {
+    tabContent->Show(VongQuayThienPhuPage);
+}
+
+void PopupSuKien::ShowVongQuayDiaBoc() {
+    tabContent->Show(VongQuayDiaBocPage);
+}
+
+void PopupSuKien::ShowVongQuayPhiLoi() {
+    tabContent->Show(VongQuayPhiLoiPage);
+}
+
+void PopupSuKien::ShowVongQuayQuaiVat() {
+    tabContent->Show(VongQuayQuaiVatPage);
+}
+
+VongQuay* PopupSuKien::GetVongQuayQuaiVat() {
+    // Until the wheels are built, no page comes of it.
+    tabContent->Fetch(VongQuayQuaiVatPage);
+    return nullptr;
+}
+
+void PopupSuKien::FailLoadBundle() {
+    CanvasNotice::Instance()->CloseLoad();
+    CanvasNotice::Instance()->ShowTextNotice("Lỗi tải dữ liệu");
+    Close();
+}
+
+} // namespace solvarin
