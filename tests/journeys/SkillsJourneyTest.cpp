@@ -1,10 +1,12 @@
 #include "characters/PlayerManager.hpp"
 #include "characters/visual/PlayerVisual.hpp"
+#include "characters/visual/attacks/AttackPlaybacks.hpp"
 #include "combat/skills/SkillLoadout.hpp"
 #include "combat/skills/SkillsManager.hpp"
 #include "combat/targeting/OnClickManager.hpp"
 #include "core/PoolingObject.hpp"
 #include "engine/animation/RigView.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "protocol/Records.hpp"
 #include "sandbox/world/Fighter.hpp"
 #include "sandbox/world/Skills.hpp"
@@ -47,7 +49,7 @@ const Caster Casters[] = {
     {"Water", 3, false, {{1, Pose | Impact}, {2, Pose | Shot | Impact, 2}, {5, Pose | Impact, 3}}},
     {"Fire", 4, false, {{1, Pose | Impact}, {2, Pose | Shot | Impact, 2}, {5, Pose, 3}}},
     {"Earth", 5, false, {{1, Pose | Impact}, {2, Pose | Shot | Impact, 2}, {5, Pose, 1, 2}}},
-    {"Star", 10, false, {{1, Pose | Impact}, {2, Pose | Shot | Impact, 2}, {4, Pose}, {5, Pose | Shot | Impact, 3}}},
+    {"Star", 10, false, {{1, Pose | Impact}, {2, Pose | Shot | Impact, 2}, {4, Pose | Impact}, {5, Pose | Shot | Impact, 3}}},
     {"AttackingArts", 1, true,
      {{1, Pose | Palm | Beam, 3}, {5, Pose | Shot | Rope}, {6, Pose | Shot | Impact, 3}, {7, Pose | Shot, 3},
       {8, Pose | Beam}, {9, Pose | Impact}, {10, Pose | Impact, 3}, {11, Pose | Impact}, {12, Pose | Impact, 3},
@@ -98,19 +100,39 @@ protected:
         return PoolingObject::Instance()->GetAllPooledObjects().find(key)->second;
     }
 
+    /// The colour of the light in the palms, or of the beam, as it is first drawn.
+    static void NoteLight(Sight sight, const std::list<Node*>& taken, std::optional<Color>& light) {
+        if (light || taken.empty() || !IsDrawn(taken.front())) {
+            return;
+        }
+        const Node& shown = *taken.front();
+        if (sight == Palm) {
+            light = shown.Find("visual")->GetComponent<RigView>()->GetColor().WithAlpha(1);
+        } else if (sight == Beam) {
+            light = shown.GetComponentInChildren<SpriteRenderer>()->GetColor().WithAlpha(1);
+        }
+    }
+
     /// All that shows in the time that the longest cast takes.
     int Watch() {
         int seen = 0;
+        palmLight.reset();
+        beamLight.reset();
         for (auto left = 5500ms; left > 0ms; left -= FrameTime) {
             RunFrame();
             for (const auto& [sight, key] : PoolKeys) {
                 seen |= std::ranges::any_of(Taken(key), IsDrawn) ? sight : 0;
             }
+            NoteLight(Palm, Taken("TuChuong"), palmLight);
+            NoteLight(Beam, Taken("Kamejoko"), beamLight);
             const StateAnimPlayer state = Game().Players().GetMyPlayer().GetVisual()->Current();
             seen |= state < StateAnimPlayer::Idle || state > StateAnimPlayer::ZSkill ? Pose : 0;
         }
         return seen;
     }
+
+    std::optional<Color> palmLight;
+    std::optional<Color> beamLight;
 };
 
 TEST_P(SkillsJourney, EveryCastShowsReportsAndTidiesUp) {
@@ -126,6 +148,12 @@ TEST_P(SkillsJourney, EveryCastShowsReportsAndTidiesUp) {
 
         Game().Loadout().CallOnClickSkill(skill.IdSkill, !caster.castsArts, false);
         EXPECT_EQ(Watch(), cast.shows);
+        // The light that gathers in the palms, and a beam of the caster's own, are of the colour of its class.
+        const Color glow = ClassGlow(TypeCharacter{caster.type});
+        EXPECT_EQ(palmLight, (cast.shows & Palm) ? std::optional(glow) : std::nullopt);
+        if (cast.index == 1 && (cast.shows & Beam)) {
+            EXPECT_EQ(beamLight, glow);
+        }
 
         const auto announced =
             Server().Requests(caster.castsArts ? Request::SendInfoCreateBulletBiThuat : Request::SendInfoCreateBullet);

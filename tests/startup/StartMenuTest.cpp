@@ -85,7 +85,7 @@ TEST_F(StartMenu, AFirstStartLeadsThroughQuickPlayAndCreationIntoTheWorld) {
     Tap("skill2");
     // The class's own skill, as it plays in the world, with its light over it; the first skill is the whole combo.
     EXPECT_EQ(figure.CurrentClip(), "Skill2_3");
-    EXPECT_EQ(WaitFor("PreviewFx").GetComponent<RigWidget>()->CurrentClip(), "Skill2_3");
+    EXPECT_EQ(WaitFor("PreviewFx").GetComponent<RigWidget>()->CurrentClip(), "Skill2_10");
     Wait(500ms);
     EXPECT_EQ(figure.CurrentClip(), "Skill2_3") << "more than a glimpse";
     WaitUntil([&] { return figure.CurrentClip() == "Idle"; });

@@ -3,7 +3,9 @@
 #include "combat/EffectLook.hpp"
 #include "combat/skills/SkillProperties.hpp"
 #include "core/PoolingObject.hpp"
+#include "engine/animation/RigData.hpp"
 #include "engine/animation/RigView.hpp"
+#include "engine/assets/Assets.hpp"
 #include "engine/base/Time.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/Shapes.hpp"
@@ -24,6 +26,16 @@ constexpr float GrowthPerStep = 1.5f;
 constexpr float LingerSeconds = 1;
 constexpr float ThinningSeconds = 0.15f;
 
+constexpr std::string_view BeamArt = "@Effect/Impact/Beam";
+constexpr std::string_view BeamEndArt = "@Effect/Impact/BeamEnd";
+constexpr std::string_view ClassBeamArt = "@Effect/Impact/ClassBeam";
+constexpr std::string_view ClassBeamEndArt = "@Effect/Impact/ClassBeamEnd";
+
+/// The rings round a great ball are fainter than the ball.
+constexpr float GongAlpha = 0.5f;
+/// The caster shows through the light in the palms.
+constexpr float PalmAlpha = 0.7f;
+
 /// Where a beam leaves a caster who faces right.
 Vec2 MuzzleOf(bool isLaser, bool hoakhi) {
     if (hoakhi) {
@@ -35,10 +47,15 @@ Vec2 MuzzleOf(bool isLaser, bool hoakhi) {
 } // namespace
 
 Kamejoko::Kamejoko()
-    : _visual(this, "visual"), _spriteRenderer(this, "beam"), _head(this, "head"), _laser(this, "laser") {}
+    : _visual(this, "visual"),
+      _spriteRenderer(this, "beam"),
+      _tail(this, "tail"),
+      _head(this, "head"),
+      _laser(this, "laser") {}
 
 void Kamejoko::Init(Vec2 a, Vec2 b, bool hoakhi, std::int32_t idSkill) {
     StopAllRoutines();
+    Paint(false, Colors::White);
     const bool isLaser = idSkill == Laser;
     GetNode().SetPosition(a + Vec2{0, BeamHeight});
     _visual->SetLocalPosition(MuzzleOf(isLaser, hoakhi) * Vec2{a.x <= b.x ? 1.0f : -1.0f, 1});
@@ -50,6 +67,19 @@ void Kamejoko::Init(Vec2 a, Vec2 b, bool hoakhi, std::int32_t idSkill) {
         LaserLook.PlayOn(*_laser);
     }
     StartRoutine(isLaser ? Linger() : Grow(std::max(Distance(a, b), MinDistance)));
+}
+
+void Kamejoko::Tint(Color glow) {
+    Paint(true, glow);
+}
+
+void Kamejoko::Paint(bool tinted, Color color) {
+    _spriteRenderer->SetSprite(Assets::Load<Sprite>(tinted ? ClassBeamArt : BeamArt));
+    _spriteRenderer->SetColor(color);
+    for (RigView* end : {_tail.Get(), _head.Get()}) {
+        end->SetData(Assets::Load<RigData>(tinted ? ClassBeamEndArt : BeamEndArt));
+        end->SetColor(color);
+    }
 }
 
 Routine Kamejoko::Grow(float distance) {
@@ -84,9 +114,14 @@ TuChuong::TuChuong() : _visual(this, "visual"), _gong(this, "gong") {}
 void TuChuong::Init(Vec2 start, std::int32_t idSkill, float duration) {
     StopAllRoutines();
     PalmLook.PlayOn(*_visual);
-    _gong->SetActive(idSkill == WithRings);
+    _gong->GetNode().SetActive(idSkill == WithRings);
     GetNode().SetPosition(start + Vec2{0, 0.25f});
     CallAfter(duration, {this, &TuChuong::Release});
+}
+
+void TuChuong::Tint(Color glow) {
+    _visual->SetColor(glow.WithAlpha(PalmAlpha));
+    _gong->SetColor(glow.WithAlpha(GongAlpha));
 }
 
 void TuChuong::Release() {

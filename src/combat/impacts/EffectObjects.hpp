@@ -23,15 +23,21 @@ public:
     Kamejoko();
 
     /// From the caster's feet at `a` toward `b`; `hoakhi` when the caster is a great beast. `idSkill` is the kind.
+    /// It is blue until it is tinted.
     void Init(Vec2 a, Vec2 b, bool hoakhi, std::int32_t idSkill);
+    /// The beam and its ends take the colour of the caster's class.
+    void Tint(Color glow);
 
 private:
+    /// Its own art, or the grey one that takes a tint.
+    void Paint(bool tinted, Color color);
     Routine Grow(float distance);
     Routine Linger();
     void SetLength(float length);
 
     Bound<Node> _visual;
     Bound<SpriteRenderer> _spriteRenderer;
+    Bound<RigView> _tail;
     Bound<RigView> _head;
     Bound<RigView> _laser;
 };
@@ -46,12 +52,14 @@ public:
 
     /// At the caster's feet, for `duration` seconds. `idSkill` is the kind.
     void Init(Vec2 start, std::int32_t idSkill, float duration);
+    /// The light and its rings take the colour of the caster's class; they are drawn in greys for it.
+    void Tint(Color glow);
 
 private:
     void Release();
 
     Bound<RigView> _visual;
-    Bound<Node> _gong;
+    Bound<RigView> _gong;
 };
 
 /// The rope between a binder and the bound. Hold it as a `Ref`, which turns false when it has ended.

@@ -22,8 +22,18 @@ constexpr ImpactLook Hit2{
     .effect = {"Skill1_2/effect_skill2_hit", "skill2"}, .size = 1.2f, .offset = Waist, .facing = AlongBlow};
 constexpr ImpactLook Palm{
     .effect = {"SunquanAttack02/liuchan_phyattack_02", "animation"}, .size = 1.2f, .offset = Waist};
-constexpr ImpactLook SmallSphere{.effect = Sphere, .size = 2, .offset = Waist};
-constexpr ImpactLook LargeSphere{.effect = Sphere, .size = 3, .offset = Waist};
+/// Where a class's thrown skill lands, in the colours of its projectile.
+constexpr ImpactLook ClassHit(std::string_view rig, float size = 1.2f) {
+    return {.effect = {rig, "animation"}, .size = size, .offset = Waist};
+}
+
+constexpr ImpactLook WindHit = ClassHit("ClassHit/Wind");
+constexpr ImpactLook LightningHit = ClassHit("ClassHit/Lightning");
+constexpr ImpactLook WaterHit = ClassHit("ClassHit/Water");
+constexpr ImpactLook FireHit = ClassHit("ClassHit/Fire");
+constexpr ImpactLook EarthHit = ClassHit("ClassHit/Earth");
+constexpr ImpactLook StarHit = ClassHit("ClassHit/Star");
+constexpr ImpactLook GreatStarHit = ClassHit("ClassHit/Star", 2.2f);
 constexpr ImpactLook TidalWave{.effect = Wave, .size = 0.75f, .offset = {5, 0}, .mirrored = true};
 
 constexpr ImpactLook SpiritBlast{
@@ -73,12 +83,12 @@ struct Row {
 // clang-format off
 /// The first row that fits counts.
 constexpr Row Rows[] = {
-    {GOKU, 1, &Hit2},   {GOKU, 2, &Palm},
-    {VEGETA, 1, &Hit2}, {VEGETA, 2, &Palm},
-    {BROLY, 1, &Hit2},  {BROLY, 2, &Palm},       {BROLY, 5, &TidalWave},
-    {PICOLO, 1, &Hit2}, {PICOLO, 2, &Palm},      {PICOLO, 6, &Hit2},
-    {GOHAN, 1, &Hit2},  {GOHAN, 2, &Palm},
-    {BABY, 1, &Hit2},   {BABY, 2, &SmallSphere}, {BABY, 5, &LargeSphere},
+    {GOKU, 1, &Hit2},   {GOKU, 2, &WindHit},
+    {VEGETA, 1, &Hit2}, {VEGETA, 2, &LightningHit},
+    {BROLY, 1, &Hit2},  {BROLY, 2, &WaterHit},   {BROLY, 5, &TidalWave},
+    {PICOLO, 1, &Hit2}, {PICOLO, 2, &FireHit},   {PICOLO, 6, &Hit2},
+    {GOHAN, 1, &Hit2},  {GOHAN, 2, &EarthHit},
+    {BABY, 1, &Hit2},   {BABY, 2, &StarHit},     {BABY, 4, &StarHit}, {BABY, 5, &GreatStarHit},
 
     // Secret arts. The fifth shows only its rope.
     {UNKNOW, 5, nullptr},       {UNKNOW, 6, &SpiritBlast}, {UNKNOW, 7, &Aftershocks}, {UNKNOW, 10, &Hit},

@@ -1,6 +1,8 @@
 #include "combat/impacts/ImpactManager.hpp"
 
 #include "characters/EffectInterfaces.hpp"
+#include "characters/motion/PlayerHandler.hpp"
+#include "characters/visual/attacks/AttackPlaybacks.hpp"
 #include "combat/effects/EffectsManager.hpp"
 #include "combat/impacts/EffectObjects.hpp"
 #include "combat/impacts/ImpactLooks.hpp"
@@ -80,7 +82,13 @@ void ImpactManager::CreateArtImpact(const Struct_ImpactSkill& request) {
     const Vec2 start = request.unitMain->Position();
     if (const std::int32_t beam = BeamOf(art)) {
         const auto* shape = request.unitMain->GetComponent<IEffect_Shapeshifting>();
-        TakeBeam().Init(start, target.Position(), shape && shape->IEffect_Shapeshifting_IsActive(), beam);
+        Kamejoko& shown = TakeBeam();
+        shown.Init(start, target.Position(), shape && shape->IEffect_Shapeshifting_IsActive(), beam);
+        // A player's beam is of the colour of its class, as its light was while it gathered.
+        if (const auto* caster = request.unitMain->GetComponent<PlayerHandler>();
+            caster && beam == Kamejoko::SpriteBeam) {
+            shown.Tint(ClassGlow(caster->GetTypeCharacter()));
+        }
         return;
     }
     if (art == RopeArt) {

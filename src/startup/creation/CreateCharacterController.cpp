@@ -67,6 +67,13 @@ PreviewClips PreviewOf(int skill, TypeCharacter type) {
             }
             return {{playbacks.back().NameAnim}, playbacks.back().Front};
         }
+        case 4:
+            // The one class whose fourth skill is cast plays it with its own light.
+            if (const std::vector<AnimCreateBullet> playbacks = PlaybacksOf(StateAnimPlayer::Skill4_1, type);
+                !playbacks.empty() && playbacks.back().TypeCharacter == type) {
+                return {{playbacks.back().NameAnim}, playbacks.back().Front};
+            }
+            [[fallthrough]];
         default:
             // The skills that raise the character: the light swells round it.
             return {{skill == 3 ? "Skill3_1" : "Skill4_1"}, "Skill5_2"};

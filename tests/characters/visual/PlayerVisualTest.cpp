@@ -1,5 +1,6 @@
 #include "characters/visual/attacks/AttackPlaybacks.hpp"
 #include "characters/visual/overhead/PlateSpacing.hpp"
+#include "combat/impacts/ImpactLooks.hpp"
 #include "core/Units.hpp"
 #include "engine/animation/RigData.hpp"
 #include "engine/animation/RigView.hpp"
@@ -104,26 +105,57 @@ TEST_F(PlayerVisualTest, TheClipFollowsMotionBlowsAndDeath) {
     EXPECT_EQ(heard, (Lines{"Run", "Idle", "Hit", "Idle", "Jump", "Fly", "Fall", "Fall_end", "Idle", "Die", "Idle"}));
 }
 
+/// Whether any part of the layers shows at some moment of the clip between `from` and `to`, in its own seconds.
+bool LightsBetween(RigPlayer& layers, std::string_view clip, float from, float to) {
+    constexpr float Step = 1.0f / 60;
+    layers.Play(clip);
+    layers.Advance(from);
+    for (float time = from; time < std::min(to, layers.ClipLength(clip)); time += Step) {
+        if (!layers.PoseBounds().IsEmpty()) {
+            return true;
+        }
+        layers.Advance(Step);
+    }
+    return false;
+}
+
 TEST_F(PlayerVisualTest, EachClassLightsItsSkillsAndItsFlightInAColourOfItsOwn) {
-    const std::shared_ptr<const RigData> layers = Assets::Load<RigData>("Ingame/Player/AttackLayers");
+    RigPlayer layers;
+    layers.SetData(Assets::Load<RigData>("Ingame/Player/AttackLayers"));
     std::vector<Color> glows;
+    std::vector<std::string_view> landings;
     for (const std::int32_t number : {1, 2, 3, 4, 5, 10}) {
         const TypeCharacter type{number};
         EXPECT_EQ(std::ranges::count(glows, ClassGlow(type)), 0) << number << " shares another's colour";
         glows.push_back(ClassGlow(type));
-        for (const StateAnimPlayer state : {StateAnimPlayer::Skill2_1, StateAnimPlayer::Skill5_1}) {
+        std::vector<StateAnimPlayer> states{StateAnimPlayer::Skill2_1, StateAnimPlayer::Skill5_1};
+        if (number == 10) {
+            states.push_back(StateAnimPlayer::Skill4_1);
+        }
+        for (const StateAnimPlayer state : states) {
             const std::vector<AnimCreateBullet> playbacks = PlaybacksOf(state, type);
             ASSERT_FALSE(playbacks.empty()) << number;
             const AnimCreateBullet& shown = playbacks.back();
-            if (number == 10 && state == StateAnimPlayer::Skill5_1) {
-                continue; // it calls its companion, whose art has a light of its own
+            SCOPED_TRACE(fmt::format("{} of {}", shown.NameAnim, number));
+            ASSERT_TRUE(layers.HasClip(shown.Front));
+            // The light gathers before the projectile leaves, unless it leaves at once, lands after it, and is soon
+            // gone.
+            if (shown.TimeCreateBullet > 0) {
+                EXPECT_TRUE(LightsBetween(layers, shown.Front, 0, shown.TimeCreateBullet));
             }
-            const auto clip = layers->clips.find(shown.Front);
-            ASSERT_NE(clip, layers->clips.end()) << number << " " << shown.NameAnim;
-            // The light gathers before the projectile leaves, or lands after it if it leaves at once, and is soon gone.
-            EXPECT_GT(clip->second->length, shown.TimeCreateBullet) << shown.NameAnim;
-            EXPECT_LE(clip->second->length, 1.6f) << shown.NameAnim;
+            EXPECT_TRUE(LightsBetween(layers, shown.Front, shown.TimeCreateBullet, 10));
+            EXPECT_LE(layers.ClipLength(shown.Front), 1.6f);
         }
+
+        // The thrown skill lands in a light of its own, that the effects hold.
+        const ImpactLook* landing = ImpactLooks::OfSkill(type, 2);
+        ASSERT_NE(landing, nullptr) << number;
+        EXPECT_EQ(std::ranges::count(landings, landing->effect.rig), 0) << number << " lands as another does";
+        landings.push_back(landing->effect.rig);
+        const auto rig =
+            Assets::Load<RigData>(fmt::format("{}{}_SkeletonData.asset", landing->effect.folder, landing->effect.rig));
+        ASSERT_NE(rig, nullptr) << landing->effect.rig;
+        EXPECT_TRUE(rig->clips.contains(std::string(landing->effect.clip))) << landing->effect.rig;
     }
 
     Hold(Key::UpArrow);

@@ -233,7 +233,9 @@ void AttackAnimator::BeginFlourish(const AnimCreateBullet& playback) {
 }
 
 void AttackAnimator::GatherInPalms(std::int32_t kind, float seconds) const {
-    PoolingObject::Instance()->Get<TuChuong>("TuChuong").Init(PalmPoint(), kind, seconds);
+    auto& palms = PoolingObject::Instance()->Get<TuChuong>("TuChuong");
+    palms.Init(PalmPoint(), kind, seconds);
+    palms.Tint(ClassGlow(_owner->GetProperties().TypeCharacter));
 }
 
 Vec2 AttackAnimator::PalmPoint() const {

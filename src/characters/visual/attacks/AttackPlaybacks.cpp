@@ -30,14 +30,14 @@ constexpr SkillRow Skills[] = {
     {2, TypeCharacter{3},  {.NameAnim = "Skill2_3", .Duration = 0.75f, .TimeCreateBullet = 0.1f, .Front = "Skill2_3"}},
     {2, TypeCharacter{4},  {.NameAnim = "Skill2_4", .Duration = 0.75f, .TimeCreateBullet = 0.1f, .Front = "Skill2_4"}},
     {2, TypeCharacter{5},  {.NameAnim = "Skill2_5", .Duration = 0.75f, .TimeCreateBullet = 0.1f, .Front = "Skill2_4"}},
-    {2, TypeCharacter{10}, {.NameAnim = "Skill2_3", .Duration = 0.75f, .TimeCreateBullet = 0.1f, .Front = "Skill2_3"}},
+    {2, TypeCharacter{10}, {.NameAnim = "Skill2_3", .Duration = 0.75f, .TimeCreateBullet = 0.1f, .Front = "Skill2_10"}},
     {5, TypeCharacter{1},  {.NameAnim = "Skill5_1", .TimeCreateBullet = 0.1f, .Front = "Skill5_1"}},
     {5, TypeCharacter{2},  {.NameAnim = "Skill5_2", .TimeCreateBullet = 0, .Front = "Skill5_2"}},
     {5, TypeCharacter{3},  {.NameAnim = "Skill5_3", .TimeCreateBullet = 0.8f, .Front = "Skill5_3_front",
                             .Behind = "Skill5_3_behind", .Flourish = Lunge}},
     {5, TypeCharacter{4},  {.NameAnim = "Skill5_4", .TimeCreateBullet = 0.3f, .Front = "Skill5_4"}},
     {5, TypeCharacter{5},  {.NameAnim = "Skill5_5", .TimeCreateBullet = 0, .Front = "Skill5_2"}},
-    {5, TypeCharacter{10}, {.NameAnim = "ZSkill6",  .TimeCreateBullet = 0.8f}},
+    {5, TypeCharacter{10}, {.NameAnim = "ZSkill6",  .TimeCreateBullet = 0.8f, .Front = "Skill5_10"}},
 };
 
 constexpr SecretArtRow SecretArts[] = {
@@ -106,7 +106,8 @@ std::vector<AnimCreateBullet> PlaybacksOf(StateAnimPlayer state, TypeCharacter t
     } else if (state == StateAnimPlayer::Skill2_1) {
         AppendSkill(playbacks, 2, type);
     } else if (state == StateAnimPlayer::Skill4_1) {
-        playbacks.push_back({.NameAnim = "Skill4_1", .TypeCharacter = TypeCharacter{10}, .IndexSkill = 4});
+        playbacks.push_back(
+            {.NameAnim = "Skill4_1", .Front = "Skill4_10", .TypeCharacter = TypeCharacter{10}, .IndexSkill = 4});
     } else if (state == StateAnimPlayer::Skill5_1) {
         if (type == TypeCharacter{10}) {
             AppendSecretArt(playbacks, CompanionArt);
