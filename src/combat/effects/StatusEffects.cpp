@@ -60,7 +60,9 @@ Vec2 PlaceOn(Node& unit, EffectType type) {
     if (!monster || !HangsAtHead(type)) {
         return {};
     }
-    return {0, monster->FigureBounds().Height() - HeadDepth - DrawnHead};
+    // The anchor is the visual, within which a giant's layout may lift or lower the figure.
+    const float top = monster->FigureBounds().max.y - monster->GetTransformVisual().LocalPosition().y;
+    return {0, top - HeadDepth - DrawnHead};
 }
 
 /// Null when the unit has left, or is not a `T`.

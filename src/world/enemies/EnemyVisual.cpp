@@ -154,7 +154,8 @@ void EnemyVisual::ArrangeOverhead() {
 }
 
 Rect EnemyVisual::FigureBounds() const {
-    const Vec2 feet = _spineParent->LocalPosition();
+    // A giant's layout lifts or lowers the figure within its visual.
+    const Vec2 feet = _spineParent->LocalPosition() + _spine->GetNode().LocalPosition();
     const Rect rest = _spine->HasData() ? _spine->Data()->restBounds : Rect{{-0.5f, 0}, {0.5f, 1}};
     return {feet + Vec2{rest.min.x, 0}, feet + rest.max};
 }

@@ -13,6 +13,9 @@
 #include "engine/text/WorldText.hpp"
 #include "sandbox/world/Skills.hpp"
 #include "tests/combat/FightJourney.hpp"
+#include "world/enemies/EnemyHandle.hpp"
+#include "world/enemies/EnemyManager.hpp"
+#include "world/enemies/EnemySkins.hpp"
 #include "world/enemies/EnemyVisual.hpp"
 
 #include <gmock/gmock.h>
@@ -193,6 +196,43 @@ TEST_F(EffectsJourney, HeadEffectsCircleAMonstersHeadUnderItsNameWhateverItsHeig
             EXPECT_GT(lowest, top - 1.2f) << "about the head";
             OnServer([&](sandbox::Game& game, auto&) { sandbox::RemoveMonsters(game, room); });
         }
+    }
+}
+
+TEST_F(EffectsJourney, OnAGiantWhosePlateStandsHighTheHeadEffectsStillCircleItsOwnHead) {
+    constexpr float Half = 0.35f;
+    for (const std::int32_t skin : {EnemySkins::Giant, EnemySkins::Colossus, EnemySkins::Omega}) {
+        SCOPED_TRACE(testing::Message() << "skin " << skin);
+        const std::int32_t monster = Spawn(2300, {.kind = 9, .patrols = false, .hp = 100'000});
+        // The sandbox has none of these skins to send: the monster is given one as it is announced.
+        auto& handle = *Monster(monster).GetComponent<EnemyHandle>();
+        EnemyProperties giant = Game().Enemies().GetEnemyByIdInMap(monster)->GetProperties();
+        giant.SkinID = skin;
+        auto& visual = *Monster(monster).GetComponentInChildren<EnemyVisual>();
+        visual.Init(handle, giant);
+        Tell(monster, CHOANG_BY_TK, 2000);
+        ASSERT_TRUE(On(monster, CHOANG_BY_TK));
+        const Node& object = *On(monster, CHOANG_BY_TK)->Obj;
+
+        // The figure as it is drawn, with whatever lift its layout gives it.
+        const auto& figure = *visual.GetNode().FindByName("spine")->GetComponent<RigView>();
+        const float top = figure.GetNode().WorldTransform().Point({0, figure.Data()->restBounds.max.y}).y;
+        const Rect name = PaintedBounds(*Monster(monster).FindByName("unitName")->GetComponent<WorldText>());
+        auto& rig = *object.GetComponentInChildren<RigView>();
+        float lowest = name.max.y;
+        float highest = -name.max.y;
+        for (Milliseconds waited{}; waited < 1s; waited += FrameTime) {
+            Wait(FrameTime);
+            for (const char* part : {"a", "b", "c"}) {
+                const float y = rig.GetNode().WorldTransform().Point(*rig.BonePosition(part)).y;
+                lowest = std::min(lowest, y);
+                highest = std::max(highest, y);
+            }
+        }
+        EXPECT_LT(highest + Half, name.min.y) << "the name";
+        EXPECT_LT(highest + Half, top + 0.2f) << "within the head, however the figure is lifted";
+        EXPECT_GT(lowest, top - 1.2f) << "about the head";
+        OnServer([&](sandbox::Game& game, auto&) { sandbox::RemoveMonsters(game, room); });
     }
 }
 
