@@ -1,14 +1,20 @@
+#include "core/Config.hpp"
+#include "core/catalogues/ForgeTables.hpp"
 #include "core/items/ItemTypeBuff.hpp"
 #include "sandbox/world/Bag.hpp"
 #include "sandbox/world/Vitals.hpp"
 
 #include <algorithm>
 
-// The costume collections of the master and the disciples, and the collection book.
+// The costume collections of the master and the disciples, their enhancement and gems, and the collection book.
 namespace solvarin::sandbox {
 namespace {
 
 constexpr int32_t Masters = 1;
+constexpr int32_t Crystal = 9;
+constexpr int32_t Clover = 70;
+constexpr int32_t PaidInSilver = 1;
+constexpr int64_t WholeChance = 100'000; ///< Catalogue rates are thousandths of a percent.
 
 ItemState PlaceOfCollection(int32_t collection) {
     return collection == Masters ? ItemState::SUU_TAP_SU_PHU : ItemState::SUU_TAP_DE_TU;
@@ -18,17 +24,24 @@ GalleryPB& GalleryOf(Session& session, int32_t collection) {
     return session.Me().bag.galleryInfoes.at(collection == Masters ? 0 : 1);
 }
 
-/// What a collection grants: the bonuses of every costume in it, added up.
+/// What a collection grants: the bonuses of every costume in it and of every gem set into it, added up.
 void Tally(Character& character, int32_t collection) {
     GalleryPB& gallery = character.bag.galleryInfoes.at(collection == Masters ? 0 : 1);
     gallery.mapBuffs.clear();
+    gallery.propsNgocKhams.clear();
     for (const EquipPB& piece : character.bag.Equips) {
-        if (ItemState{piece.State} != PlaceOfCollection(collection) || !gallery.mapSkins.contains(piece.Id)) {
+        const bool costume =
+            ItemState{piece.State} == PlaceOfCollection(collection) && gallery.mapSkins.contains(piece.Id);
+        const bool gem = std::ranges::count(gallery.listNgocKhams, piece.Id) > 0;
+        if (!costume && !gem) {
             continue;
         }
         for (const auto* props : {&piece.propsMains, &piece.propsSubs}) {
             for (const auto& [buff, value] : *props) {
                 gallery.mapBuffs[buff] += value;
+                if (gem) {
+                    gallery.propsNgocKhams[buff] += value;
+                }
             }
         }
     }
@@ -37,6 +50,99 @@ void Tally(Character& character, int32_t collection) {
 void SendGallery(Session& session, int32_t collection) {
     Tally(session.Me(), collection);
     session.Send(CMDClient::GALLERY_SKIN, GalleryOf(session, collection));
+}
+
+int32_t CurrencyOf(int32_t type) {
+    return type == PaidInSilver ? Currency::Silver : Currency::Gold;
+}
+
+/// Whether the player owns all of these; says so when not.
+bool Affords(Session& session, std::initializer_list<std::pair<int32_t, int64_t>> costs) {
+    for (const auto& [item, count] : costs) {
+        if (count > 0 && Bag::Count(session.Me(), item) < count) {
+            session.Notice("Không đủ nguyên vật liệu");
+            return false;
+        }
+    }
+    return true;
+}
+
+/// One attempt at the collection's next level, paid whatever the outcome; a clover doubles the chance and a failure
+/// costs the row's levels.
+void Enhance(Session& session, const PBIntIntBool& wish) {
+    const int32_t collection = wish.Value1 == Masters ? Masters : Masters + 1;
+    GalleryPB& gallery = GalleryOf(session, collection);
+    const auto* row = session.game.catalogues.Find("upgrade_BST", &CUONG_HOA_BST::level, gallery.Start + 1);
+    if (!row) {
+        return session.Notice("Bộ sưu tập đã đạt cấp tối đa");
+    }
+    const int32_t currency = CurrencyOf(wish.Value2);
+    if (!Affords(session, {{Crystal, row->numberPhaLe}, {currency, row->numberRyo}})) {
+        return;
+    }
+    Bag::Take(session.game, session.Me(), Crystal, row->numberPhaLe);
+    Bag::Take(session.game, session.Me(), currency, row->numberRyo);
+    const bool lucky = wish.Value3 && Bag::Take(session.game, session.Me(), Clover, 1);
+    const int64_t chance = lucky ? int64_t{row->rate} * 2 : row->rate;
+    if (session.game.Random(1, WholeChance) <= chance) {
+        gallery.Start = row->level;
+        session.Notice("Cường hóa thành công!");
+    } else {
+        gallery.Start = std::max(0, gallery.Start - row->loseLevel);
+        session.Notice("Cường hóa thất bại!");
+    }
+    SendGallery(session, collection);
+}
+
+/// A gem from the bag goes into the next socket that the level has opened, for that socket's price.
+void Inlay(Session& session, const PBIntLongInt& wish) {
+    const int32_t collection = wish.Value1 == Masters ? Masters : Masters + 1;
+    EquipPB* gem = Bag::RequireEquipment(session, wish.Value2, ItemState::TUI_DO);
+    if (!gem) {
+        return;
+    }
+    if (TypeEquip{gem->Type} != TypeEquip::NGOC_KHAM) {
+        return session.Notice("Không có ngọc để khảm");
+    }
+    const std::size_t set = GalleryOf(session, collection).listNgocKhams.size();
+    if (static_cast<int64_t>(set) >= GalleryOf(session, collection).Start || set >= Config::XuKhamNgocRate.size()) {
+        return session.Notice("Bộ sưu tập không còn ô trống để khảm");
+    }
+    const int32_t currency = CurrencyOf(wish.Value3);
+    const int64_t money = wish.Value3 == PaidInSilver ? Config::XuKhamNgocRate[set] : Config::RyoKhamNgocRate[set];
+    const int64_t diamonds = Config::KcKhamNgocRate[set];
+    if (!Affords(session, {{currency, money}, {Currency::Diamond, diamonds}})) {
+        return;
+    }
+    Bag::Take(session.game, session.Me(), currency, money);
+    if (diamonds > 0) {
+        Bag::Take(session.game, session.Me(), Currency::Diamond, diamonds);
+    }
+    const int64_t gemId = wish.Value2;
+    Bag::MoveEquipment(session, *Bag::FindEquipment(session.Me(), gemId), ItemState::NGOC_KHAM_DA_SU_DUNG);
+    GalleryOf(session, collection).listNgocKhams.push_back(gemId);
+    session.Notice("Khảm ngọc thành công!");
+    SendGallery(session, collection);
+}
+
+/// Every gem of the collection goes back to the bag, for nothing, while the bag has room for them.
+void TakeGemsOut(Session& session, const PBInt& wish) {
+    const int32_t collection = wish.Value == Masters ? Masters : Masters + 1;
+    std::vector<int64_t>& gems = GalleryOf(session, collection).listNgocKhams;
+    if (gems.empty()) {
+        return session.Notice("Chưa có ngọc khảm trong bộ sưu tập");
+    }
+    if (Bag::FreeSlots(session.Me()) < static_cast<int64_t>(gems.size())) {
+        return session.Notice("Hành trang không đủ chỗ trống");
+    }
+    const std::vector<int64_t> taken = std::exchange(gems, {});
+    for (const int64_t id : taken) {
+        if (EquipPB* gem = Bag::FindEquipment(session.Me(), id)) {
+            Bag::MoveEquipment(session, *gem, ItemState::TUI_DO);
+        }
+    }
+    session.Notice("Đã gỡ toàn bộ ngọc khảm");
+    SendGallery(session, collection);
 }
 
 void Pin(Session& session, int32_t costume) {
@@ -137,8 +243,14 @@ void CollectItem(Session& session, const PBInt& item) {
     }
 }
 
-/// Two costumes in the master's collection, one in the disciples' and one in the bag to add.
+/// Two costumes in the master's collection, one in the disciples' and one in the bag to add; two gems to set.
 void GiveCostumes(Game& game, Character& character) {
+    constexpr int32_t Sapphire = 14002, Emerald = 14003;
+    for (const int32_t gem : {Sapphire, Emerald}) {
+        if (const auto piece = Bag::MakeEquipment(game, character, gem, ItemState::TUI_DO)) {
+            character.bag.Equips.push_back(*piece);
+        }
+    }
     constexpr int32_t Strongman = 10101, Gale = 10103, Ironclad = 10104, Heroine = 10105;
     const std::pair<int32_t, ItemState> Costumes[] = {{Strongman, ItemState::SUU_TAP_SU_PHU},
                                                       {Gale, ItemState::SUU_TAP_SU_PHU},
@@ -172,6 +284,9 @@ void AddCollectionRules(Rules& rules) {
     rules.On(Request::ChangeEquipToCollection, CollectEquipment);
     rules.On(Request::ChangeItemToCollection, CollectItem);
     rules.On(Request::GetInfoidSkinBSTDT, SendDisciplesGallery);
+    rules.On(Request::DucLoBST, Enhance);
+    rules.On(Request::KhamNgocBST, Inlay);
+    rules.On(Request::GoNgocKhamBST, TakeGemsOut);
     rules.onNewCharacter.push_back(GiveCostumes);
 }
 

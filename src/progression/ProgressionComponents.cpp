@@ -6,6 +6,8 @@
 #include "progression/character/UiCaiDat.hpp"
 #include "progression/character/UiHanhTrang.hpp"
 #include "progression/collection/PopupBST.hpp"
+#include "progression/collection/TabCuongHoaBST.hpp"
+#include "progression/collection/TabKhamNgocBST.hpp"
 #include "progression/collection/TabThongTinBST.hpp"
 #include "progression/disciples/ItemSelectUeTho.hpp"
 #include "progression/disciples/PopupInfoDeTu.hpp"
@@ -37,6 +39,8 @@ void RegisterProgressionComponents(ComponentRegistry& registry) {
     RegisterScreen<PopupCuongHoa>(registry);
     RegisterScreen<PopupBST>(registry);
     RegisterScreen<TabThongTinBST>(registry);
+    RegisterScreen<TabCuongHoaBST>(registry);
+    RegisterScreen<TabKhamNgocBST>(registry);
     RegisterScreen<TabCuongHoa>(registry);
     RegisterScreen<TabDucLo>(registry);
     RegisterScreen<TabNangCap>(registry);

@@ -105,6 +105,7 @@ std::map<std::string, std::function<void(std::string_view)>, std::less<>> Reader
         {"tutorial_info", Rows<TutorialStep>()},
         {"unlock_bi_thuat_info", Rows<UnlockBiThuatJson>()},
         {"upgrade_ao_choang_info", Rows<NangCapUiDataJson>()},
+        {"upgrade_BST", Rows<CUONG_HOA_BST>()},
         {"upgrade_bangten_info", Rows<NangCapUiDataJson>()},
         {"upgrade_equip_info", Rows<CUONG_HOA_INFO_JSON>()},
         {"upgrade_pet_info", Rows<NangCapUiDataJson>()},

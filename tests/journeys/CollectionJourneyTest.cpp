@@ -1,7 +1,9 @@
 #include "items/model/MyInventory.hpp"
 #include "progression/collection/PopupBST.hpp"
 #include "progression/collection/TabThongTinBST.hpp"
+#include "progression/forge/ForgeTab.hpp"
 #include "protocol/Records.hpp"
+#include "sandbox/world/Bag.hpp"
 #include "tests/support/Journey.hpp"
 #include "ui/manager/DiscipleList.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
@@ -16,9 +18,12 @@ namespace solvarin {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::UnorderedElementsAre;
 
 constexpr std::int32_t Strongman = 10101, Gale = 10103, Ironclad = 10104;
+constexpr std::int32_t Silver = 1, Diamond = 2, Crystal = 9, Clover = 70, Ruby = 14001, Sapphire = 14002;
+constexpr std::int32_t Emerald = 14003;
 
 /// The costume collections, played by taps against the sandbox's rules.
 class CollectionJourney : public Journey {
@@ -39,6 +44,80 @@ protected:
     static TabThongTinBST& Info() {
         return *Ui().Popups().Get<PopupBST>()->GetNode().GetComponentInChildren<TabThongTinBST>();
     }
+
+    static const MyInventory& Inventory() { return Game().Inventory().GetMyInventory(); }
+    static std::int64_t Owned(std::int32_t item) { return Inventory().LaySoLuongVatPham(item); }
+
+    /// The grid's cell on show of this catalogue id, or null.
+    static ItemSlotUI* Cell(std::int32_t infoId) {
+        for (ItemSlotUI* cell : Window().Cells()) {
+            if (cell->IdItem != 0 && cell->idInfoItem == infoId && cell->GetNode().IsActiveInHierarchy()) {
+                return cell;
+            }
+        }
+        return nullptr;
+    }
+
+    /// The tab's slot that holds this catalogue id, or null.
+    static ItemSlotUI* Held(std::int32_t infoId) {
+        ForgeTab* tab = Window().CurrentTab();
+        for (ItemSlotUI* slot : tab->GetNode().GetComponentsInChildren<ItemSlotUI>(Search::ActiveOnly)) {
+            if (slot->IdItem != 0 && slot->idInfoItem == infoId && slot->GetState() == ItemState::Slot_CUONGHOA) {
+                return slot;
+            }
+        }
+        return nullptr;
+    }
+
+    void TapSlot(ItemSlotUI& slot) {
+        Node& node = slot.GetNode();
+        const std::string name(node.Name());
+        node.SetName("wanted");
+        Tap("wanted/thisBtn");
+        node.SetName(name);
+    }
+
+    /// Through the item's popup.
+    void PutIn(std::int32_t infoId) {
+        WaitUntil([=] { return Cell(infoId) != nullptr; }, "the item in the grid");
+        TapSlot(*Cell(infoId));
+        Tap(Text("Đặt Vào"));
+        Wait(100ms);
+    }
+
+    void TakeOut(std::int32_t infoId) {
+        TapSlot(*Held(infoId));
+        Tap(Text("Bỏ Ra"));
+        Wait(100ms);
+    }
+
+    /// Runs in the sandbox on the one player's session.
+    template <class Action>
+    void OnServer(Action action) {
+        Server().Run([&](sandbox::Game& game) { action(*game.Players().front()); });
+        Wait(200ms);
+    }
+
+    /// Sets the master's collection at this level on the server, as though it had been enhanced so far.
+    void MasterAtLevel(std::int32_t level) {
+        OnServer([level](sandbox::Session& me) {
+            GalleryPB& gallery = me.Me().bag.galleryInfoes.at(0);
+            gallery.Start = level;
+            me.Send(CMDClient::GALLERY_SKIN, gallery);
+        });
+    }
+
+    /// Which sockets are covered, in order.
+    std::vector<bool> Covers() {
+        std::vector<bool> covered;
+        Node& sockets = WaitFor("NgocKhamSlots");
+        for (int i = 0; i < sockets.ChildCount(); ++i) {
+            covered.push_back(sockets.Child(i).Child(0).IsActiveSelf());
+        }
+        return covered;
+    }
+
+    bool Resting(const char* button) { return !WaitFor(button).GetComponent<Button>()->IsInteractable(); }
 
     /// The catalogue ids of the grid's cells on show that hold something.
     static std::vector<std::int64_t> Grid() {
@@ -115,6 +194,197 @@ TEST_F(CollectionJourney, AWornSkinShowsOnlyInItsSlotAndAnotherDisciplesNowhere)
     Wait(100ms);
     EXPECT_TRUE(Grid().empty());
     EXPECT_EQ(Window().WornSlot().IdItem, 0);
+}
+
+TEST_F(CollectionJourney, EnhancesTheCollectionWithCrystalsAndACloverAndFailsAsOftenAsItsChanceSays) {
+    Tap(Text("Cường hóa"));
+    Wait(100ms);
+    // The grid offers the clovers to put in and the crystals to look at.
+    ASSERT_NE(Cell(Clover), nullptr);
+    ASSERT_NE(Cell(Crystal), nullptr);
+    EXPECT_EQ(Cell(Crystal)->GetState(), ItemState::JUST_Watch);
+    EXPECT_EQ(Cell(Strongman), nullptr);
+    EXPECT_EQ(TextOf("EquipLevelTitle"), "Cấp cường hoá: +0");
+    EXPECT_EQ(TextOf("_txtLvCur"), "+ 0");
+    EXPECT_EQ(TextOf("_txtLvNext"), "+ 1");
+    EXPECT_EQ(TextOf("rate"), "100%");
+    EXPECT_EQ(TextOf("ryoReq"), "2,000");
+    EXPECT_EQ(TextOf("textTitleXuRyo"), "Tiêu hao Bạc:");
+    EXPECT_EQ(TextOf("PhaLeReq"), std::to_string(Owned(Crystal)) + "/5");
+
+    // One press sends one request: the button rests a second after the tab shows and after each press.
+    EXPECT_TRUE(Resting("btnUpgrade"));
+    Wait(1100ms);
+    const std::int64_t crystals = Owned(Crystal);
+    const std::int64_t silver = Owned(Silver);
+    Server().ForgetRequests();
+    Tap("btnUpgrade");
+    EXPECT_TRUE(Resting("btnUpgrade"));
+    WaitUntil([this] { return TextOf("EquipLevelTitle") == "Cấp cường hoá: +1"; }, "the new level");
+    // Written by hand: the master's collection, silver, no clover.
+    EXPECT_EQ(Server().RequestBodies(Request::DucLoBST), std::vector<std::string>{std::string("\x08\x01\x10\x01", 4)});
+    EXPECT_EQ(Owned(Crystal), crystals - 5);
+    EXPECT_EQ(Owned(Silver), silver - 2000);
+    EXPECT_EQ(TextOf("rate"), "35%");
+    EXPECT_EQ(TextOf("ryoReq"), "5,000");
+    EXPECT_EQ(TextOf("downUpgrade"), "1");
+
+    // A clover doubles the chance and leaves the grid; taken out, it halves it again.
+    PutIn(Clover);
+    const std::int64_t clovers = Owned(Clover);
+    ASSERT_NE(Held(Clover), nullptr);
+    EXPECT_EQ(Held(Clover)->valueCount, clovers);
+    EXPECT_EQ(Cell(Clover), nullptr);
+    EXPECT_EQ(TextOf("rate"), "70%");
+    TakeOut(Clover);
+    EXPECT_EQ(TextOf("rate"), "35%");
+    ASSERT_NE(Cell(Clover), nullptr);
+    PutIn(Clover);
+
+    // Gold pays the same price.
+    Tap("ToggleRyo");
+    EXPECT_EQ(TextOf("textTitleXuRyo"), "Tiêu hao Vàng:");
+    EXPECT_EQ(TextOf("ryoReq"), "5,000");
+    Tap("ToggleXu");
+
+    // Tried until it has failed once and succeeded once; each try is paid, and a clover is spent while the tab keeps
+    // the rest of those put in.
+    OnServer([](sandbox::Session& me) {
+        sandbox::Bag::Give(me.game, me.Me(), {{Crystal, 400}, {Clover, 40}, {Silver, 500'000}}, {});
+    });
+    bool failed = false;
+    bool succeeded = false;
+    Server().ForgetRequests();
+    for (int attempt = 0; attempt < 40 && !(failed && succeeded); ++attempt) {
+        const std::int32_t before = Game().Progress().GetInfoBSTSuPhu().Start;
+        const std::int64_t cloversBefore = Owned(Clover);
+        const std::int64_t heldBefore = Held(Clover)->valueCount;
+        const std::int64_t crystalsBefore = Owned(Crystal);
+        Wait(1100ms);
+        Tap("btnUpgrade");
+        WaitUntil([&] { return Owned(Crystal) < crystalsBefore; }, "the price taken");
+        Wait(100ms);
+        const std::int32_t after = Game().Progress().GetInfoBSTSuPhu().Start;
+        EXPECT_EQ(Owned(Clover), cloversBefore - 1);
+        ASSERT_NE(Held(Clover), nullptr);
+        EXPECT_EQ(Held(Clover)->valueCount, std::min(heldBefore, Owned(Clover)));
+        (after > before ? succeeded : failed) = true;
+        EXPECT_EQ(TextOf("EquipLevelTitle"), "Cấp cường hoá: +" + std::to_string(after));
+    }
+    EXPECT_TRUE(failed);
+    EXPECT_TRUE(succeeded);
+    // Written by hand: the master's collection, silver and a clover.
+    EXPECT_EQ(Server().RequestBodies(Request::DucLoBST).front(), std::string("\x08\x01\x10\x01\x18\x01", 6));
+
+    // A material that runs out shows 0, not the count that it had.
+    OnServer([](sandbox::Session& me) {
+        sandbox::Bag::Take(me.game, me.Me(), Crystal, sandbox::Bag::Count(me.Me(), Crystal));
+    });
+    EXPECT_THAT(TextOf("PhaLeReq"), HasSubstr("0/"));
+    EXPECT_EQ(Cell(Crystal), nullptr);
+    const std::int32_t level = Game().Progress().GetInfoBSTSuPhu().Start;
+    Wait(1100ms);
+    Tap("btnUpgrade");
+    WaitFor(Text("Không đủ nguyên vật liệu"));
+    EXPECT_EQ(Game().Progress().GetInfoBSTSuPhu().Start, level);
+
+    // A disciple's collection is enhanced with its own kind.
+    Tap(Text("Đệ tử"));
+    Wait(300ms);
+    Tap(Text("Cường hóa"));
+    Wait(1100ms);
+    Server().ForgetRequests();
+    Tap("btnUpgrade");
+    Wait(200ms);
+    EXPECT_EQ(Server().RequestBodies(Request::DucLoBST), std::vector<std::string>{std::string("\x08\x02\x10\x01", 4)});
+}
+
+TEST_F(CollectionJourney, SetsGemsIntoTheOpenSocketsAndTakesThemAllOut) {
+    MasterAtLevel(2);
+    Tap(Text("Khảm ngọc"));
+    Wait(100ms);
+    // Only gems are offered.
+    ASSERT_NE(Cell(Sapphire), nullptr);
+    ASSERT_NE(Cell(Ruby), nullptr);
+    EXPECT_EQ(Cell(Clover), nullptr);
+    EXPECT_EQ(Cell(Crystal), nullptr);
+    EXPECT_THAT(Covers(), ElementsAre(false, false, true, true, true, true, true, true));
+    EXPECT_EQ(TextOf("ryoReq"), "20,000");
+    EXPECT_EQ(TextOf("kcReq"), "0");
+    EXPECT_EQ(TextOf("textTitleXuRyo"), "Tiêu hao Bạc");
+
+    Wait(1100ms);
+    Tap("btnKham");
+    WaitFor(Text("Không có ngọc để khảm"));
+
+    // Taking the waiting gem out leaves the sockets and the price as the collection has them.
+    PutIn(Sapphire);
+    ASSERT_NE(Held(Sapphire), nullptr);
+    EXPECT_EQ(Cell(Sapphire), nullptr);
+    TakeOut(Sapphire);
+    EXPECT_EQ(Held(Sapphire), nullptr);
+    ASSERT_NE(Cell(Sapphire), nullptr);
+    EXPECT_THAT(Covers(), ElementsAre(false, false, true, true, true, true, true, true));
+    EXPECT_EQ(TextOf("ryoReq"), "20,000");
+    EXPECT_EQ(TextOf("kcReq"), "0");
+
+    // A second gem takes the place of the first, which the grid shows again.
+    PutIn(Ruby);
+    PutIn(Sapphire);
+    EXPECT_EQ(Held(Ruby), nullptr);
+    ASSERT_NE(Cell(Ruby), nullptr);
+    const std::int64_t sapphire = Held(Sapphire)->IdItem;
+    ASSERT_LT(sapphire, 1 << 21);
+    const std::int64_t silver = Owned(Silver);
+    Wait(1100ms);
+    Server().ForgetRequests();
+    Tap("btnKham");
+    WaitUntil([] { return Game().Progress().GetInfoBSTSuPhu().listNgocKhams.size() == 1; }, "the gem set");
+    Wait(100ms);
+    // Written by hand: the master's collection, the gem and silver.
+    std::string expected("\x08\x01\x10", 3);
+    for (std::int64_t rest = sapphire; rest > 0; rest >>= 7) {
+        expected += static_cast<char>((rest & 0x7f) | (rest > 0x7f ? 0x80 : 0));
+    }
+    expected += std::string("\x18\x01", 2);
+    EXPECT_EQ(Server().RequestBodies(Request::KhamNgocBST), std::vector<std::string>{expected});
+    EXPECT_EQ(Owned(Silver), silver - 20'000);
+    EXPECT_EQ(Held(Sapphire), nullptr);
+    EXPECT_EQ(Cell(Sapphire), nullptr);
+    EXPECT_EQ(TextOf("ryoReq"), "30,000");
+    EXPECT_THAT(Covers(), ElementsAre(false, false, true, true, true, true, true, true));
+
+    // The second socket takes the emerald; a third gem finds no open socket, and the server keeps it in the bag.
+    PutIn(Emerald);
+    Wait(1100ms);
+    Tap("btnKham");
+    WaitUntil([] { return Game().Progress().GetInfoBSTSuPhu().listNgocKhams.size() == 2; }, "the second gem");
+    Wait(100ms);
+    EXPECT_EQ(TextOf("ryoReq"), "50,000");
+    PutIn(Ruby);
+    Wait(1100ms);
+    Tap("btnKham");
+    WaitFor(Text("Bộ sưu tập không còn ô trống để khảm"));
+    EXPECT_NE(Held(Ruby), nullptr);
+    TakeOut(Ruby);
+
+    // A collection that lost a level keeps its gems: a socket that holds one is not covered.
+    MasterAtLevel(1);
+    EXPECT_THAT(Covers(), ElementsAre(false, false, true, true, true, true, true, true));
+
+    // Every gem comes back to the bag, for nothing.
+    const std::int64_t diamonds = Owned(Diamond);
+    Server().ForgetRequests();
+    Tap("btnThao");
+    Tap(Text("Đồng ý"));
+    WaitUntil([] { return Game().Progress().GetInfoBSTSuPhu().listNgocKhams.empty(); }, "the gems taken out");
+    Wait(100ms);
+    EXPECT_EQ(Server().RequestBodies(Request::GoNgocKhamBST), std::vector<std::string>{std::string("\x08\x01", 2)});
+    EXPECT_NE(Cell(Sapphire), nullptr);
+    EXPECT_NE(Cell(Emerald), nullptr);
+    EXPECT_EQ(Owned(Diamond), diamonds);
+    EXPECT_EQ(TextOf("ryoReq"), "20,000");
+    EXPECT_THAT(Covers(), ElementsAre(false, true, true, true, true, true, true, true));
 }
 
 } // namespace

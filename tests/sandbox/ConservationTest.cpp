@@ -344,6 +344,28 @@ const Row Rows[] = {
          me.Send(Request::AttachDaQuyToEquip, {1, ring, ruby});
          me.Send(Request::RemoveDaQuyFromEquip, {ring});
      }, {{Silver, -20000}}},
+    // The costume collections: their enhancement is paid whatever comes of it, and their gems come back.
+    {"EnhancingACollectionTakesItsCrystalsSilverAndCloverWhateverComesOfIt", {{Crystal, 7}, {Silver, 3000}, {Clover, 2}},
+     [](Trader& me) {
+         me.Send(Request::DucLoBST, {1, 1, true});
+         me.Send(Request::DucLoBST, {1, 1, true});
+     }, {{Crystal, -5}, {Silver, -2000}, {Clover, -1}}},
+    {"EnhancingACollectionWithTooFewCrystalsTakesNothing", {{Crystal, 4}, {Silver, 3000}, {Clover, 1}},
+     [](Trader& me) { me.Send(Request::DucLoBST, {2, 1, true}); }, {}},
+    {"ACollectionSetsAGemForItsSocketsPriceAndGivesItBackForNothing", {{Ruby, 2}, {Silver, 30000}},
+     [](Trader& me) {
+         const int64_t ruby = me.Piece(Ruby);
+         me.WithMe([](Game&, Session& session) { return session.Me().bag.galleryInfoes.at(0).Start = 1; });
+         me.Send(Request::KhamNgocBST, {1, ruby, 1});
+         me.Send(Request::KhamNgocBST, {1, ruby, 1});
+         me.Send(Request::KhamNgocBST, {1, me.WithMe([](Game&, Session& session) {
+             return session.Me().bag.Equips.back().Id;
+         }), 1});
+         me.Send(Request::GoNgocKhamBST, {1});
+         me.Send(Request::GoNgocKhamBST, {1});
+     }, {{Silver, -20000}}},
+    {"ACollectionWithoutAnOpenSocketKeepsTheGemAndTheMoney", {{Ruby, 1}, {Silver, 30000}},
+     [](Trader& me) { me.Send(Request::KhamNgocBST, {1, me.Piece(Ruby), 1}); }, {}},
     {"SevenOrbsMakeOneOfAStarLess", {{TwoStarOrb, 20}, {OneStarOrb, 7}},
      [](Trader& me) {
          me.Send(Request::MergeSvo, {TwoStarOrb, 14});

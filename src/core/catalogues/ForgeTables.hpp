@@ -3,6 +3,7 @@
 #include "engine/assets/Json.hpp"
 
 #include <cstdint>
+#include <vector>
 
 namespace solvarin {
 
@@ -16,6 +17,20 @@ struct CUONG_HOA_INFO_JSON {
     std::int32_t loseLevel = 0;  ///< Levels lost on failure; -1 destroys the piece.
     std::int32_t rate = 0;       ///< Thousandths of a percent.
     std::int32_t daCuongHoa = 0; ///< Enhancement stones, the item 11.
+
+    JSON_FIELDS(level, numberRyo, numberXu, numberPhaLe, numberKimCuong, loseLevel, rate, daCuongHoa)
+};
+
+/// One row of "upgrade_BST": the enhancement that raises a costume collection to `level`.
+struct CUONG_HOA_BST {
+    std::int32_t level = 0;
+    std::int32_t numberRyo = 0; ///< The price, whichever currency pays it.
+    std::int32_t numberXu = 0;
+    std::int32_t numberPhaLe = 0; ///< Crystals, the item 9.
+    std::int32_t numberKimCuong = 0;
+    std::int32_t loseLevel = 0; ///< Levels lost on failure.
+    std::int32_t rate = 0;      ///< Thousandths of a percent.
+    std::vector<std::int32_t> daCuongHoa;
 
     JSON_FIELDS(level, numberRyo, numberXu, numberPhaLe, numberKimCuong, loseLevel, rate, daCuongHoa)
 };

@@ -7,6 +7,8 @@
 #include "engine/templates/Templates.hpp"
 #include "items/model/MyInventory.hpp"
 #include "net/SendMsgUtils.hpp"
+#include "progression/collection/TabCuongHoaBST.hpp"
+#include "progression/collection/TabKhamNgocBST.hpp"
 #include "progression/collection/TabThongTinBST.hpp"
 #include "ui/manager/DiscipleList.hpp"
 #include "ui/manager/HudLinks.hpp"
@@ -31,19 +33,18 @@ bool InCollection(std::int64_t state) {
 } // namespace
 
 void PopupBST::Init(UiManager& ui) {
-    PopupBase::Init(ui);
+    ForgeBench::Init(ui);
     btnClose->Clicked.Add(this, &PopupBST::Close);
     btnSuPhu->Clicked.Add(this, [this] { SwitchOwner(TypeBST::BST_SUPHU); });
     btnDeTu->Clicked.Add(this, [this] { SwitchOwner(TypeBST::BST_DETU); });
     btnNextPage->Clicked.Add(this, [this] { scollView->NextPage(); });
     btnPrepPage->Clicked.Add(this, [this] { scollView->PrepPage(); });
     pages->SetPages(
-        *tabBar,
-        {
-            {.caption = "Thông tin", .page = TabThongTinBST::Row, .then = {this, &PopupBST::ShowTabThongTin}},
-            {.caption = "Cường hóa", .page = {"TabCuongHoaBST", "UI/Popup/BST/TabCuongHoaBST", PopupLayer::Page}},
-            {.caption = "Khảm ngọc", .page = {"TabKhamNgocBST", "UI/Popup/BST/TabKhamNgocBST", PopupLayer::Page}},
-        });
+        *tabBar, {
+                     {.caption = "Thông tin", .page = TabThongTinBST::Row, .then = {this, &PopupBST::ShowTabThongTin}},
+                     {.caption = "Cường hóa", .page = TabCuongHoaBST::Row, .then = {this, &PopupBST::ShowTabCuongHoa}},
+                     {.caption = "Khảm ngọc", .page = TabKhamNgocBST::Row, .then = {this, &PopupBST::ShowTabKhamNgoc}},
+                 });
     scollView->SetCapacity(0);
     slotSkinUse->Dispose();
 }
@@ -62,13 +63,14 @@ void PopupBST::OnOpen() {
     Listen(hub.NotifyInfoAllDetu, {this, &PopupBST::SetupDataDeTuPb});
     Listen(hub.NotifyInfoDetu, {this, &PopupBST::SetupInfoUeTho});
     Listen(Game().Hub().NotifyNumberSlotBag, {this, &PopupBST::UpdateNumberSlotBag});
-    Listen(Game().Hub().NotifyMyInv, {this, &PopupBST::SetUpBagThongTin});
+    Listen(Game().Hub().NotifyMyInv, {this, &PopupBST::UpdateBag});
     SwitchOwner(State());
 }
 
 void PopupBST::Dispose() {
     uiManager->Disciples().lastDeTuSelected = DiscipleList::None;
     pages->CloseAll();
+    ForgetBag();
 }
 
 void PopupBST::SwitchOwner(TypeBST owner) {
@@ -101,8 +103,31 @@ void PopupBST::ShowTabThongTin() {
     if (auto* tab = pages->Find<TabThongTinBST>()) {
         tab->Show(*this, State());
     }
+    AskForBag();
+}
+
+void PopupBST::ShowTabCuongHoa() {
+    AskForBag();
+}
+
+void PopupBST::ShowTabKhamNgoc() {
+    AskForBag();
+}
+
+void PopupBST::AskForBag() {
     Game().Inventory().CallSub_GetNumberSlogBag();
     Game().Inventory().CallSub_MyInv();
+}
+
+void PopupBST::UpdateBag(const ItemSlotTable& table) {
+    // The enhancement and gem tabs are workbenches: the grid is what of the bag they take.
+    const bool workbench = CurrentTab() != nullptr;
+    txtGridTitle->SetText(workbench ? "Hành trang" : "Trang phục");
+    if (workbench) {
+        UpdateListInBag(table);
+    } else {
+        SetUpBagThongTin(table);
+    }
 }
 
 void PopupBST::UpdateNumberSlotBag(std::int32_t sizeBag, std::int32_t /*sizeKhoDo*/) {

@@ -6,7 +6,7 @@
 #include "engine/widgets/controls/Button.hpp"
 #include "engine/widgets/controls/Toggle.hpp"
 #include "progression/disciples/ItemSelectUeTho.hpp"
-#include "ui/PopupBase.hpp"
+#include "progression/forge/ForgeBench.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "ui/widgets/TabHost.hpp"
 #include "ui/widgets/items/ItemGrid.hpp"
@@ -22,8 +22,9 @@ class ItemSlotTable;
 enum class TypeCharacter : std::int32_t;
 
 /// A costume collection, the master's or a disciple's: the figure in its costume, the skin it wears, the collection's
-/// skins on swiped pages and the tabs of what the collection grants.
-class PopupBST : public PopupBase {
+/// skins on swiped pages and the tabs of what the collection grants. While it enhances or sets gems, the grid is the
+/// bag's crystals, clovers or gems less what the tab holds.
+class PopupBST : public ForgeBench {
 public:
     static constexpr PopupRow Row{"PopupBST", "UI/Popup/BST/PopupBST"};
 
@@ -35,6 +36,8 @@ public:
     TypeBST State() const { return stateBST; }
 
     void ShowTabThongTin();
+    void ShowTabCuongHoa();
+    void ShowTabKhamNgoc();
 
     /// As many sockets as the bag has: the grid's pages follow the bag's size.
     void UpdateNumberSlotBag(std::int32_t sizeBag, std::int32_t sizeKhoDo);
@@ -49,15 +52,19 @@ public:
     void SetupInfoUeTho(const DeTuData& disciple);
     void ChangeType(TypeCharacter type, std::int32_t skinId);
 
-    /// The grid's slots, hidden ones included.
-    const std::vector<ItemSlotUI*>& Cells() const { return scollView->Slots(); }
     const ItemSlotUI& WornSlot() const { return *slotSkinUse; }
 
 protected:
     void OnOpen() override;
+    ItemGrid& BenchGrid() const override { return *scollView; }
+    TabHost& BenchPages() const override { return *pages; }
 
 private:
     void ShowPreview();
+    /// The bag-contents listener: the mirror of the tab on show.
+    void UpdateBag(const ItemSlotTable& table);
+    /// Asks for the bag's size and contents again, for the mirror of the tab just shown.
+    void AskForBag();
     void HidePreview();
 
     Bound<Button> btnClose{this, "btnClose"};
@@ -67,6 +74,7 @@ private:
     Bound<TabHost> pages{this, "pages"};
     Bound<RigWidget> characterPreview{this, "characterPreview"};
     Bound<ItemGrid> scollView{this, "scollView"};
+    Bound<Label> txtGridTitle{this, "txtGridTitle"};
     Bound<ItemSlotUI> slotSkinUse{this, "slotSkinUse"};
     Bound<Node> objSelectDT{this, "objSelectDT"};
     Bound<Node> ContentListDetu{this, "ContentListDetu"};

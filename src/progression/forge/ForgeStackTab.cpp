@@ -1,6 +1,6 @@
 #include "progression/forge/ForgeStackTab.hpp"
 
-#include "progression/forge/PopupCuongHoa.hpp"
+#include "progression/forge/ForgeBench.hpp"
 #include "ui/manager/UiHub.hpp"
 #include "ui/manager/UiManager.hpp"
 
@@ -23,7 +23,7 @@ void ForgeStackTab::UpgradeResporn(const Struct_InfoItemSlot& item, std::int64_t
 }
 
 void ForgeStackTab::InputEquipPb(std::int64_t id, std::int64_t want) {
-    PopupCuongHoa* window = GetNode().GetComponentInParent<PopupCuongHoa>();
+    ForgeBench* window = GetNode().GetComponentInParent<ForgeBench>();
     const Struct_InfoItemSlot* item = window ? window->FinSlot(id) : nullptr;
     if (!item) {
         return;

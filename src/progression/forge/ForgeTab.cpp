@@ -2,8 +2,8 @@
 
 #include "core/notices/CanvasNotice.hpp"
 #include "items/model/MyInventory.hpp"
+#include "progression/forge/ForgeBench.hpp"
 #include "progression/forge/ForgeTexts.hpp"
-#include "progression/forge/PopupCuongHoa.hpp"
 #include "ui/manager/UiHub.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
@@ -82,7 +82,7 @@ void ForgeTab::Dispose() {
 }
 
 void ForgeTab::InputEquipPb(std::int64_t id, std::int64_t count) {
-    PopupCuongHoa* window = GetNode().GetComponentInParent<PopupCuongHoa>();
+    ForgeBench* window = GetNode().GetComponentInParent<ForgeBench>();
     const Struct_InfoItemSlot* item = window && id != 0 ? window->FinSlot(id) : nullptr;
     if (!item) {
         return;
@@ -107,7 +107,7 @@ void ForgeTab::PushItemInBag(std::int64_t id, std::int64_t) {
 
 void ForgeTab::Changed() {
     SetupText();
-    if (PopupCuongHoa* window = GetNode().GetComponentInParent<PopupCuongHoa>()) {
+    if (ForgeBench* window = GetNode().GetComponentInParent<ForgeBench>()) {
         window->SetupBag();
     }
 }

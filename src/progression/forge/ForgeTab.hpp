@@ -12,7 +12,7 @@
 namespace solvarin {
 
 class ItemSlotTable;
-class PopupCuongHoa;
+class ForgeBench;
 
 /// The workbench that every tab of the forge is. Its slots hold ids and counts of what the player put in; the window's
 /// grid shows the bag less what they hold. Whenever the inventory changes, each held item is taken again afresh, in
@@ -33,7 +33,7 @@ public:
     void Retake(const ItemSlotTable& table);
 
     /// The window has drawn its grid.
-    virtual void AfterGrid(PopupCuongHoa&) {}
+    virtual void AfterGrid(ForgeBench&) {}
 
     /// The id in the first slot, the tab's main item; 0 when it is empty.
     std::int64_t GetEquipSlotId() const;

@@ -32,7 +32,7 @@ constexpr float BurstScale = 1.8f;
 } // namespace
 
 void PopupCuongHoa::Init(UiManager& ui) {
-    PopupBase::Init(ui);
+    ForgeBench::Init(ui);
     btnClose->Clicked.Add(this, &PopupCuongHoa::Close);
     const auto show = [this](TypeCuongHoa type) { return Callback<>(this, [this, type] { Onclick_ShowTab(type); }); };
     using enum TypeCuongHoa;
@@ -67,70 +67,12 @@ void PopupCuongHoa::Dispose() {
     pages->CloseAll();
     _fx.Kill();
     resultFx->SetActive(false);
-    _grid.clear();
-    contentBag->Show({}, ItemState::BAG_CUONGHOA);
+    ForgetBag();
 }
 
 void PopupCuongHoa::Onclick_ShowTab(TypeCuongHoa type) {
     typeCuongHoa = type;
     Game().Inventory().CallSub_MyInv();
-}
-
-ForgeTab* PopupCuongHoa::CurrentTab() {
-    if (pages->Current() == TabHost::NoTab) {
-        return nullptr;
-    }
-    ForgeTab* shown = nullptr;
-    for (ForgeTab* tab : pages->GetNode().GetComponentsInChildren<ForgeTab>()) {
-        if (tab->IsShown()) {
-            shown = tab;
-        }
-    }
-    return shown;
-}
-
-void PopupCuongHoa::UpdateListInBag(const ItemSlotTable& table) {
-    _bag = &table;
-    const std::size_t size = table[ItemState::TUI_DO].size();
-    if (contentBag->Slots().size() < size) {
-        contentBag->SetCapacity(static_cast<int>(size));
-    }
-    if (ForgeTab* tab = CurrentTab()) {
-        tab->Retake(table);
-    }
-    SetupBag();
-}
-
-void PopupCuongHoa::SetupBag() {
-    _grid.clear();
-    ForgeTab* tab = CurrentTab();
-    if (_bag) {
-        for (const Struct_InfoItemSlot& item : (*_bag)[ItemState::TUI_DO]) {
-            Struct_InfoItemSlot left = item;
-            left.Value -= tab ? tab->Holds(item) : 0;
-            if (left.Value > 0 && (!tab || tab->Offers(item))) {
-                _grid.push_back(std::move(left));
-            }
-        }
-    }
-    contentBag->Show(_grid, ItemState::BAG_CUONGHOA);
-    if (tab) {
-        tab->AfterGrid(*this);
-    }
-}
-
-const Struct_InfoItemSlot* PopupCuongHoa::FinSlot(std::int64_t id) const {
-    if (id == 0) {
-        return nullptr;
-    }
-    const auto equipment =
-        std::ranges::find_if(_grid, [id](const auto& item) { return item.EquipData && item.Id() == id; });
-    if (equipment != _grid.end()) {
-        return &*equipment;
-    }
-    const auto stack =
-        std::ranges::find_if(_grid, [id](const auto& item) { return !item.EquipData && item.Id() == id; });
-    return stack != _grid.end() ? &*stack : nullptr;
 }
 
 void PopupCuongHoa::PlayResult(bool success) {

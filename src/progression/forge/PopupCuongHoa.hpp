@@ -5,7 +5,7 @@
 #include "engine/widgets/Image.hpp"
 #include "engine/widgets/Label.hpp"
 #include "engine/widgets/controls/Button.hpp"
-#include "ui/PopupBase.hpp"
+#include "progression/forge/ForgeBench.hpp"
 #include "ui/widgets/TabHost.hpp"
 #include "ui/widgets/items/ItemGrid.hpp"
 
@@ -13,9 +13,6 @@
 #include <vector>
 
 namespace solvarin {
-
-class ForgeTab;
-class ItemSlotTable;
 
 /// The forge's operations, in the order of their tabs' numbers.
 enum class TypeCuongHoa : std::int32_t {
@@ -32,7 +29,7 @@ enum class TypeCuongHoa : std::int32_t {
 
 /// The forge: one window with a tab for each operation, and a grid of the bag less what the tab holds, filtered for
 /// the tab. Items go between the two through their detail popups.
-class PopupCuongHoa : public PopupBase {
+class PopupCuongHoa : public ForgeBench {
 public:
     static constexpr PopupRow Row{"PopupCuongHoa", "UI/Popup/CuongHoa/PopupCuongHoa"};
 
@@ -41,25 +38,14 @@ public:
 
     void Onclick_ShowTab(TypeCuongHoa type);
 
-    /// The bag-contents listener: every held item is taken again, then the grid drawn.
-    void UpdateListInBag(const ItemSlotTable& table);
-
-    /// Draws the grid again from the last bag: what the tab offers, less what it holds.
-    void SetupBag();
-
-    /// The grid's entry of this id, equipment before stacks; null when the grid lacks it or for 0.
-    const Struct_InfoItemSlot* FinSlot(std::int64_t id) const;
-
-    /// The cells of the grid, hidden ones included.
-    const std::vector<ItemSlotUI*>& Cells() const { return contentBag->Slots(); }
-
     TypeCuongHoa Type() const { return typeCuongHoa; }
-    ForgeTab* CurrentTab();
 
     const std::map<std::int64_t, TaiCheInfoJson>& TaiCheInfo() const { return taiCheInfoJsons; }
 
 protected:
     void OnOpen() override;
+    ItemGrid& BenchGrid() const override { return *contentBag; }
+    TabHost& BenchPages() const override { return *pages; }
 
 private:
     /// A burst over the tab when the server's answer comes: gold for a success, a red crack for a failure.
@@ -76,8 +62,6 @@ private:
 
     std::map<std::int64_t, TaiCheInfoJson> taiCheInfoJsons;
     TypeCuongHoa typeCuongHoa = TypeCuongHoa::CUONG_HOA;
-    const ItemSlotTable* _bag = nullptr;
-    std::vector<Struct_InfoItemSlot> _grid;
     Tween _fx;
 };
 

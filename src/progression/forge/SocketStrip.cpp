@@ -14,11 +14,12 @@ constexpr std::string_view NgocKhamSlotSprite = "UI/Popup/CuongHoa/Socket";
 
 } // namespace
 
-SocketStrip::Price SocketStrip::PriceOf(std::size_t gemsSet) {
-    if (gemsSet >= Config::XuKhamNgocRate.size()) {
+SocketStrip::Price SocketStrip::PriceOf(std::size_t gemsSet, bool silver) {
+    const auto& money = silver ? Config::XuKhamNgocRate : Config::RyoKhamNgocRate;
+    if (gemsSet >= money.size() || gemsSet >= Config::KcKhamNgocRate.size()) {
         return {"?", "?"};
     }
-    return {UtilityCode::ParseNumberToString(Config::XuKhamNgocRate[gemsSet]),
+    return {UtilityCode::ParseNumberToString(money[gemsSet]),
             UtilityCode::ParseNumberToString(Config::KcKhamNgocRate[gemsSet])};
 }
 
@@ -27,8 +28,9 @@ void SocketStrip::SetupNgocKhamList(std::int32_t sockets, std::span<const std::i
     for (int i = 0; i < GetNode().ChildCount(); ++i) {
         Node& socket = GetNode().Child(i);
         Image& picture = *socket.GetComponent<Image>();
-        socket.Child(0).SetActive(i >= sockets);
-        const auto gem = static_cast<std::size_t>(i) < gems.size() ? inventory.GetEquipData(gems[i]) : nullptr;
+        const bool set = static_cast<std::size_t>(i) < gems.size();
+        socket.Child(0).SetActive(i >= sockets && !set);
+        const auto gem = set ? inventory.GetEquipData(gems[i]) : nullptr;
         if (gem) {
             picture.SetSprite(UtilityCode::GetIconItem(gem->infoId));
             socket.SetLocalScale({GemScale, GemScale});

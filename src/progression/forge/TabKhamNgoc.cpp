@@ -65,7 +65,7 @@ void TabKhamNgoc::SetupText() {
     // Drawn from the piece's own record, whatever else has left the tab.
     const Struct_InfoItemSlot& piece = equipSlot->Record();
     NgocKhamSlots->SetupNgocKhamList(piece.Star(), piece.ListNgocKham());
-    const SocketStrip::Price price = SocketStrip::PriceOf(piece.ListNgocKham().size());
+    const SocketStrip::Price price = SocketStrip::PriceOf(piece.ListNgocKham().size(), IsSilver());
     ryoReq->SetText(price.money);
     kcReq->SetText(price.diamonds);
 }

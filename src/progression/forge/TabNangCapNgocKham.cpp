@@ -3,8 +3,8 @@
 #include "core/catalogues/Catalogues.hpp"
 #include "core/text/NumberFormat.hpp"
 #include "net/SendMsgUtils.hpp"
+#include "progression/forge/ForgeBench.hpp"
 #include "progression/forge/ForgeTexts.hpp"
-#include "progression/forge/PopupCuongHoa.hpp"
 
 #include <fmt/format.h>
 #include <algorithm>
@@ -140,7 +140,7 @@ void TabNangCapNgocKham::Onclick_Upgrade() {
     Changed();
 }
 
-void TabNangCapNgocKham::AfterGrid(PopupCuongHoa& window) {
+void TabNangCapNgocKham::AfterGrid(ForgeBench& window) {
     std::int64_t survivor = -1;
     for (ItemSlotUI* cell : window.Cells()) {
         if (cell->IdItem != 0 && cell->GetNode().IsActiveSelf() &&

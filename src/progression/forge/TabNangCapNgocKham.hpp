@@ -19,7 +19,7 @@ public:
 
     void Init(UiManager& ui) override;
     bool Offers(const Struct_InfoItemSlot& item) const override;
-    void AfterGrid(PopupCuongHoa& window) override;
+    void AfterGrid(ForgeBench& window) override;
 
     /// The catalogue's record at this position; none past its end.
     const NangCapNgocKhamUiDataJson* RecordAt(std::size_t position) const;

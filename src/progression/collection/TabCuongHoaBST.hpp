@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/catalogues/ForgeTables.hpp"
+#include "progression/forge/ForgeTab.hpp"
+
+#include <array>
+#include <vector>
+
+namespace solvarin {
+
+struct GalleryPB;
+enum class TypeBST : std::int32_t;
+
+/// The enhancement of a costume collection: crystals and silver or gold raise it a level, which opens one more gem
+/// socket; a lucky clover put in doubles the chance.
+class TabCuongHoaBST : public ForgeTab {
+public:
+    static constexpr PopupRow Row{"TabCuongHoaBST", "UI/Popup/BST/TabCuongHoaBST", PopupLayer::Page};
+
+    void Init(UiManager& ui) override;
+    bool Offers(const Struct_InfoItemSlot& item) const override;
+    /// Crystals show in the grid to be looked at, not put in.
+    void AfterGrid(ForgeBench& bench) override;
+
+    /// The row that reaches the level after this one; none past the catalogue.
+    const CUONG_HOA_BST* RowAfter(std::int32_t level) const;
+
+protected:
+    void OnOpen() override;
+    std::span<ItemSlotUI* const> Holders() const override { return _holders; }
+    void InputEquip(const Struct_InfoItemSlot& item, std::int64_t count) override;
+    void SetupText() override;
+    void Onclick_Upgrade() override;
+    Button& ActionButton() const override { return *btnUpgrade; }
+
+private:
+    /// The collection whose enhancement this tab shows.
+    const GalleryPB& Gallery() const;
+    void ClearReq();
+
+    std::vector<CUONG_HOA_BST> cUONG_HOA_INFO_JSONs;
+    const CUONG_HOA_BST* cUONG_HOA_INFO_JSON = nullptr;
+    TypeBST _typeBST{1};
+    std::int32_t LevelReq = 0;
+    std::int64_t valuePhaLe = 0;
+
+    Bound<Label> EquipLevelTitle{this, "EquipLevelTitle"};
+    Bound<ItemSlotUI> PhaLeSlot{this, "PhaLeSlot"};
+    Bound<ItemSlotUI> CoMayManSlot{this, "CoMayManSlot"};
+    Bound<Label> PhaLeReq{this, "PhaLeReq"};
+    Bound<Label> CoMayManReq{this, "CoMayManReq"};
+    Bound<Label> ryoReq{this, "ryoReq"};
+    Bound<Label> rate{this, "rate"};
+    Bound<Label> downUpgrade{this, "downUpgrade"};
+    Bound<Label> _txtLvCur{this, "_txtLvCur"};
+    Bound<Label> _txtLvNext{this, "_txtLvNext"};
+    Bound<Button> btnUpgrade{this, "btnUpgrade"};
+
+    std::array<ItemSlotUI*, 1> _holders{};
+};
+
+} // namespace solvarin
