@@ -230,6 +230,10 @@ void EnterInBook(Session& session, int32_t infoId) {
     session.Send(CMDClient::COLLECTION_BOOK, {book});
 }
 
+void SendBook(Session& session) {
+    session.Send(CMDClient::COLLECTION_BOOK, {session.Me().bag.listCollections});
+}
+
 void CollectEquipment(Session& session, const PBLong& request) {
     if (const EquipPB* piece = Bag::RequireEquipment(session, request.Value, ItemState::TUI_DO)) {
         EnterInBook(session, piece->infoId);
@@ -243,8 +247,11 @@ void CollectItem(Session& session, const PBInt& item) {
     }
 }
 
-/// Two costumes in the master's collection, one in the disciples' and one in the bag to add; two gems to set.
+/// Two costumes in the master's collection, one in the disciples' and one in the bag to add; two gems to set; and a
+/// few things already in the collection book.
 void GiveCostumes(Game& game, Character& character) {
+    constexpr int32_t Bean = 282, Sword = 1001, Ruby = 14001, Cat = 11001;
+    character.bag.listCollections = {Sword, Ruby, Cat, Bean, Clover, Crystal};
     constexpr int32_t Sapphire = 14002, Emerald = 14003;
     for (const int32_t gem : {Sapphire, Emerald}) {
         if (const auto piece = Bag::MakeEquipment(game, character, gem, ItemState::TUI_DO)) {
@@ -283,6 +290,7 @@ void AddCollectionRules(Rules& rules) {
     rules.On(Request::ResetSkin, RollStats);
     rules.On(Request::ChangeEquipToCollection, CollectEquipment);
     rules.On(Request::ChangeItemToCollection, CollectItem);
+    rules.On(Request::GetInfoSuuTam, SendBook);
     rules.On(Request::GetInfoidSkinBSTDT, SendDisciplesGallery);
     rules.On(Request::DucLoBST, Enhance);
     rules.On(Request::KhamNgocBST, Inlay);

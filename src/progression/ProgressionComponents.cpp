@@ -1,6 +1,7 @@
 #include "progression/ProgressionComponents.hpp"
 
 #include "progression/character/PopupCharacter.hpp"
+#include "progression/character/SoSuuTam.hpp"
 #include "progression/character/TabNhanVat.hpp"
 #include "progression/character/TabTinhNang.hpp"
 #include "progression/character/UiCaiDat.hpp"
@@ -52,6 +53,9 @@ void RegisterProgressionComponents(ComponentRegistry& registry) {
     RegisterScreen<TabNangCapNgocKham>(registry);
     registry.Add<SocketStrip>("SocketStrip");
     RegisterScreen<TabNhanVat>(registry);
+    RegisterScreen<SoSuuTam>(registry);
+    registry.Add<CellViewSoSuuTam>("CellViewSoSuuTam");
+    registry.Add<ItemSoSuuTam>("ItemSoSuuTam");
     RegisterScreen<TabTinhNang>(registry);
     RegisterScreen<UiCaiDat>(registry);
     RegisterScreen<UiHanhTrang>(registry);

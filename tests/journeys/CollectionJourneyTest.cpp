@@ -1,4 +1,6 @@
 #include "items/model/MyInventory.hpp"
+#include "progression/character/PopupCharacter.hpp"
+#include "progression/character/SoSuuTam.hpp"
 #include "progression/collection/PopupBST.hpp"
 #include "progression/collection/TabThongTinBST.hpp"
 #include "progression/forge/ForgeTab.hpp"
@@ -385,6 +387,79 @@ TEST_F(CollectionJourney, SetsGemsIntoTheOpenSocketsAndTakesThemAllOut) {
     EXPECT_EQ(Owned(Diamond), diamonds);
     EXPECT_EQ(TextOf("ryoReq"), "20,000");
     EXPECT_THAT(Covers(), ElementsAre(false, true, true, true, true, true, true, true));
+}
+
+/// The collection book, a page of the character tab.
+class CollectionBookJourney : public Journey {
+protected:
+    void SetUp() override {
+        EnterWorld("SoSuuTam", 1);
+        if (Shows(Text("Bỏ qua"))) {
+            Tap(Text("Bỏ qua"));
+        }
+        Tap("BtnShowPopup");
+        Wait(300ms);
+    }
+
+    /// Sets the book on the server; the client hears of it only when it asks.
+    void Book(std::vector<std::int32_t> items) {
+        Server().Run([&](sandbox::Game& game) { game.Players().front()->Me().bag.listCollections = items; });
+    }
+
+    static const SoSuuTam& Page() {
+        return *Ui().Popups().GetPopUpCharacter()->GetNode().GetComponentInChildren<SoSuuTam>();
+    }
+
+    /// The catalogue ids of the rows on show, 0 for an empty cell, row after row.
+    static std::vector<std::vector<std::int64_t>> Rows() {
+        std::vector<std::vector<std::int64_t>> rows;
+        for (const CellViewSoSuuTam* row :
+             Page().GetNode().GetComponentsInChildren<CellViewSoSuuTam>(Search::ActiveOnly)) {
+            std::vector<std::int64_t> cells;
+            for (int i = 0; i < row->CellCount(); ++i) {
+                cells.push_back(row->CellAt(i).IdItem);
+            }
+            rows.push_back(cells);
+        }
+        return rows;
+    }
+};
+
+TEST_F(CollectionBookJourney, ShowsWhatTheServerListsThreeToARowAndAsksEachTimeItOpens) {
+    constexpr std::int32_t Bean = 282, Sword = 1001, Unknown = 99'999;
+    Book({Bean, Crystal, Sword, Unknown, Clover, Ruby, Sapphire});
+    Server().ForgetRequests();
+    Tap("btnSoSuuTam");
+    WaitUntil([] { return Page().Data().size() == 7; }, "the book's list");
+    EXPECT_EQ(Server().RequestBodies(Request::GetInfoSuuTam), std::vector<std::string>{""});
+    // Seven give three rows; an id that the catalogue lacks keeps its place, empty.
+    EXPECT_EQ(Page().GetNumberOfCells(), 3u);
+    EXPECT_THAT(Rows(), ElementsAre(ElementsAre(Bean, Crystal, Sword), ElementsAre(0, Clover, Ruby),
+                                    ElementsAre(Sapphire, 0, 0)));
+    // A tap on a cell opens nothing.
+    Node& cell = Page().GetNode().GetComponentInChildren<ItemSoSuuTam>(Search::ActiveOnly)->GetNode();
+    cell.SetName("wanted");
+    Tap("wanted/thisBtn");
+    Wait(100ms);
+    const PopupBase* details = Ui().Popups().Find("PopupShowInfoItem");
+    EXPECT_TRUE(details == nullptr || !details->IsShown());
+
+    // Back on the bag and then the book again: asked anew, and what was collected since shows.
+    Book({Sword});
+    Tap(Text("Hành trang"));
+    Wait(100ms);
+    Server().ForgetRequests();
+    Tap("btnSoSuuTam");
+    WaitUntil([] { return Page().Data().size() == 1; }, "the new list");
+    EXPECT_EQ(Server().RequestBodies(Request::GetInfoSuuTam).size(), 1u);
+    EXPECT_THAT(Rows(), ElementsAre(ElementsAre(Sword, 0, 0)));
+
+    Book({});
+    Tap(Text("Hành trang"));
+    Tap("btnSoSuuTam");
+    WaitUntil([] { return Page().Data().empty(); }, "an empty book");
+    EXPECT_EQ(Page().GetNumberOfCells(), 0u);
+    EXPECT_TRUE(Rows().empty());
 }
 
 } // namespace

@@ -31,6 +31,7 @@ void TabNhanVat::Init(UiManager& ui) {
                         {.caption = "Sưu tập", .then = {this, &TabNhanVat::ShowCollectionWindow}},
                     });
     btnCopyFakeId->Clicked.Add(this, &TabNhanVat::CopyfakeId);
+    btnSoSuuTam->Clicked.Add(this, &TabNhanVat::ShowSoSuuTam);
 }
 
 void TabNhanVat::OnOpen() {
@@ -44,6 +45,13 @@ void TabNhanVat::OnOpen() {
     Game().Me().CallUpdateMyProperties();
     // The bag has the inventory published, which fills the worn slots as well.
     ShowUiHanhTrang();
+}
+
+void TabNhanVat::ShowSoSuuTam() {
+    // The book has no tab of its own: it takes the place of the page on show, and any tab leads back.
+    pages->CloseAll();
+    pages->Mark(TabHost::NoTab);
+    pages->Show(SoSuuTam::Row);
 }
 
 void TabNhanVat::ShowUiTiemNang() {

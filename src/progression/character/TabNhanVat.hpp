@@ -1,5 +1,6 @@
 #pragma once
 
+#include "progression/character/SoSuuTam.hpp"
 #include "progression/character/UiHanhTrang.hpp"
 #include "ui/widgets/TabHost.hpp"
 #include "ui/widgets/items/ItemSlotUI.hpp"
@@ -25,13 +26,13 @@ public:
     void ShowUiTiemNang();
     void ShowUiNhanThuat() { pages->Open(SkillsPage); }
     void ShowUiBiThuat() { pages->Show(SecretArtsPage); }
-    void ShowSoSuuTam() { pages->Show(CollectionBookPage); }
+    void ShowSoSuuTam();
 
     void CloseUiHanhTrang() { pages->Close(UiHanhTrang::Row); }
     void CloseUiTiemNang();
     void CloseUiNhanThuat() { pages->Close(SkillsPage); }
     void CloseUiBiThuat() { pages->Close(SecretArtsPage); }
-    void CloseSoSuuTam() { pages->Close(CollectionBookPage); }
+    void CloseSoSuuTam() { pages->Close(SoSuuTam::Row); }
     void CloseAllTab() { pages->CloseAll(); }
 
     /// Redraws the equipment set's bonus on the potential page, if that page has been made.
@@ -44,7 +45,7 @@ public:
     PopupBase* GetUiTiemNang();
     PopupBase* GetUiNhanThuat() { return pages->Get(SkillsPage); }
     PopupBase* GetUiBiThuat() { return pages->Get(SecretArtsPage); }
-    PopupBase* GetSoSuuTam() { return pages->Get(CollectionBookPage); }
+    PopupBase* GetSoSuuTam() { return pages->Get(SoSuuTam::Row); }
 
 protected:
     void OnOpen() override;
@@ -52,7 +53,6 @@ protected:
 private:
     static constexpr PopupRow SkillsPage{"UiNhanThuat", "UI/Popup/PopupCharacter/NhanThuat"};
     static constexpr PopupRow SecretArtsPage{"UiBiThuat", "UI/Popup/PopupCharacter/BiThuat"};
-    static constexpr PopupRow CollectionBookPage{"SoSuuTam", "UI/Popup/PopupCharacter/SoSuuTam"};
 
     void ShowBag();
     void ShowCollectionWindow();
@@ -79,6 +79,7 @@ private:
     Bound<Label> titleNext{this, "titleNext"};
     Bound<Label> txtFakeId{this, "txtFakeId"};
     Bound<Button> btnCopyFakeId{this, "btnCopyFakeId"};
+    Bound<Button> btnSoSuuTam{this, "btnSoSuuTam"};
     std::int64_t fakeId = 0;
     std::string _figurePath;
 };

@@ -32,8 +32,9 @@ void TabCuongHoaBST::OnOpen() {
         _typeBST = window->State();
     }
     ClearReq();
-    Listen(Game().Hub().NotifyBSTSuPhu, {this, [this](const GalleryPB&) { SetupText(); }});
-    Listen(Game().Hub().NotifyBSTDeTu, {this, [this](const GalleryPB&) { SetupText(); }});
+    constexpr auto follow = static_cast<void (TabCuongHoaBST::*)(const GalleryPB&)>(&TabCuongHoaBST::SetupText);
+    Listen(Game().Hub().NotifyBSTSuPhu, {this, follow});
+    Listen(Game().Hub().NotifyBSTDeTu, {this, follow});
     ForgeTab::OnOpen();
 }
 
@@ -74,6 +75,11 @@ void TabCuongHoaBST::ClearReq() {
     rate->SetText("0%");
     downUpgrade->SetText("0");
     cUONG_HOA_INFO_JSON = nullptr;
+}
+
+void TabCuongHoaBST::SetupText(const GalleryPB& /*pb*/) {
+    // Each owner's record is stored before it is published; the tab reads its own owner's.
+    SetupText();
 }
 
 void TabCuongHoaBST::SetupText() {

@@ -22,6 +22,9 @@ public:
     /// Crystals show in the grid to be looked at, not put in.
     void AfterGrid(ForgeBench& bench) override;
 
+    /// The collection listener: the level, and what the next one costs.
+    void SetupText(const GalleryPB& pb);
+
     /// The row that reaches the level after this one; none past the catalogue.
     const CUONG_HOA_BST* RowAfter(std::int32_t level) const;
 

@@ -22,8 +22,8 @@ void TabKhamNgocBST::OnOpen() {
     if (const PopupBST* window = GetNode().GetComponentInParent<PopupBST>()) {
         _typeBST = window->State();
     }
-    Listen(Game().Hub().NotifyBSTSuPhu, {this, [this](const GalleryPB&) { SetupText(); }});
-    Listen(Game().Hub().NotifyBSTDeTu, {this, [this](const GalleryPB&) { SetupText(); }});
+    Listen(Game().Hub().NotifyBSTSuPhu, {this, &TabKhamNgocBST::SetUpInfo});
+    Listen(Game().Hub().NotifyBSTDeTu, {this, &TabKhamNgocBST::SetUpInfo});
     ForgeTab::OnOpen();
 }
 
@@ -41,6 +41,11 @@ void TabKhamNgocBST::InputEquip(const Struct_InfoItemSlot& item, std::int64_t) {
     if (Offers(item)) {
         Place(*ngocKhamSlot, item, 1);
     }
+}
+
+void TabKhamNgocBST::SetUpInfo(const GalleryPB& /*pb*/) {
+    // Each owner's record is stored before it is published; the tab reads its own owner's.
+    SetupText();
 }
 
 void TabKhamNgocBST::SetupText() {

@@ -19,6 +19,9 @@ public:
     void Init(UiManager& ui) override;
     bool Offers(const Struct_InfoItemSlot& item) const override;
 
+    /// The collection listener: the sockets and the price of the next gem, from the record.
+    void SetUpInfo(const GalleryPB& pb);
+
     std::int64_t GetNgocSlotId() const { return ngocKhamSlot->IdItem; }
 
 protected:

@@ -24,13 +24,12 @@ SocketStrip::Price SocketStrip::PriceOf(std::size_t gemsSet, bool silver) {
 }
 
 void SocketStrip::SetupNgocKhamList(std::int32_t sockets, std::span<const std::int64_t> gems) {
-    const MyInventory& inventory = Game().Inventory().GetMyInventory();
     for (int i = 0; i < GetNode().ChildCount(); ++i) {
         Node& socket = GetNode().Child(i);
         Image& picture = *socket.GetComponent<Image>();
         const bool set = static_cast<std::size_t>(i) < gems.size();
         socket.Child(0).SetActive(i >= sockets && !set);
-        const auto gem = set ? inventory.GetEquipData(gems[i]) : nullptr;
+        const auto gem = set ? Game().Inventory().GetMyInventory().GetEquipData(gems[i]) : nullptr;
         if (gem) {
             picture.SetSprite(UtilityCode::GetIconItem(gem->infoId));
             socket.SetLocalScale({GemScale, GemScale});
