@@ -1,4 +1,5 @@
 #include "progression/forge/ForgeTexts.hpp"
+#include "progression/forge/SocketStrip.hpp"
 #include "progression/forge/TabChuyenHoa.hpp"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,24 @@ TEST(ForgeTexts, ATransferTicketGoesByLevelAndThereIsNoneBeyondTheTable) {
     EXPECT_EQ(TabChuyenHoa::TicketFor(14), 243);
     EXPECT_EQ(TabChuyenHoa::TicketFor(15), 0);
     EXPECT_EQ(TabChuyenHoa::TicketFor(20), 0);
+}
+
+TEST(ForgeTexts, TheNextGemCostsBySocketInEitherMoneyAndIsUnknownPastTheLast) {
+    struct Case {
+        std::size_t set;
+        bool silver;
+        std::string_view money, diamonds;
+    };
+    const Case cases[] = {
+        {0, true, "20,000", "0"},        {3, false, "100,000", "0"}, {4, true, "500,000", "50"},
+        {7, false, "20,000,000", "500"}, {8, true, "?", "?"},        {12, false, "?", "?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set);
+        const SocketStrip::Price price = SocketStrip::PriceOf(c.set, c.silver);
+        EXPECT_EQ(price.money, c.money);
+        EXPECT_EQ(price.diamonds, c.diamonds);
+    }
 }
 
 } // namespace
