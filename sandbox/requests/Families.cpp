@@ -43,6 +43,7 @@
     X(Shop) \
     X(Payment) \
     X(Ranking) \
+    X(Registration) \
     X(CheckIn) \
     X(GiftCode) \
     X(Welfare) \

@@ -3,6 +3,7 @@
 #include "core/CodeCheck.hpp"
 #include "core/items/Icons.hpp"
 #include "core/text/NumberFormat.hpp"
+#include "engine/templates/Element.hpp"
 #include "protocol/records/ItemRecords.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiCatalogues.hpp"
@@ -58,6 +59,19 @@ void ItemSlotUI::Init(const Struct_InfoItemSlot& slot, ItemState state) {
 
 void ItemSlotUI::Init(const EquipPB& equipPb, ItemState state) {
     Init(UtilityCode::GetNew_Struct_InfoItemSlot(std::make_shared<EquipData>(equipPb)), state);
+}
+
+void ItemSlotUI::Configure(const Element& element) {
+    UiComponent::Configure(element);
+    _templateItem = element.Int("item");
+    _templateCount = element.Int("count");
+}
+
+void ItemSlotUI::OnCreate() {
+    Dispose();
+    if (_templateItem > 0) {
+        InitShowSmallInfo(_templateItem, _templateCount);
+    }
 }
 
 void ItemSlotUI::InitShowSmallInfo(std::int32_t id, std::int64_t value, ItemState state) {

@@ -17,7 +17,8 @@ void PlayItemFrame(RigWidget& widget, Asset<RigData> frame);
 /// Shows the item's picture in the large image for a costume, else in the normal one.
 void ShowItemIcon(const Struct_InfoItemSlot& item, Image& normal, Image& large);
 
-/// The square cell that shows one item, `<ItemSlot/>`. Its `ItemState` decides what a tap does.
+/// The square cell that shows one item, `<ItemSlot/>`. Its `ItemState` decides what a tap does. A slot whose template
+/// names an item (`<ItemSlot item="866" count="3"/>`) shows it from the start, to be looked at.
 class ItemSlotUI : public UiComponent {
 public:
     static constexpr std::string_view TemplatePath = "UI/Popup/ItemPrefab/ItemSlot";
@@ -63,7 +64,8 @@ public:
     Bound<Button> thisBtn{this, "thisBtn"};
 
 protected:
-    void OnCreate() override { Dispose(); }
+    void Configure(const Element& element) override;
+    void OnCreate() override;
 
 private:
     static constexpr std::int32_t NoLevel = -1;
@@ -78,6 +80,8 @@ private:
     Bound<RigWidget> bgSpine{this, "bgSpine"};
     Bound<Node> _bgItemNew{this, "_bgItemNew"};
     Bound<Node> _collected{this, "_collected"};
+    std::int32_t _templateItem = 0;
+    std::int32_t _templateCount = 0;
     ItemState itemState = ItemState::None;
     Struct_InfoItemSlot _struct_InfoItemSlot;
     std::int32_t fakeCuongHoa = NoLevel;

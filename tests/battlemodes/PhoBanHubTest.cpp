@@ -1,0 +1,148 @@
+#include "battlemodes/hub/PopupPhoBan.hpp"
+#include "battlemodes/pk/SonThuyPK.hpp"
+#include "characters/input/PlayerInput.hpp"
+#include "protocol/Frames.hpp"
+#include "tests/protocol/Hex.hpp"
+#include "tests/world/WorldFixture.hpp"
+#include "ui/manager/PopupCatalogue.hpp"
+#include "world/GameManager.hpp"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace solvarin {
+namespace {
+
+using namespace CMDClient;
+using testing::ElementsAre;
+
+constexpr int BossHuntHeader = 5;
+constexpr int MountainHeader = 11;
+constexpr std::int32_t MountainMode = static_cast<std::int32_t>(TypeBattle::SON_THUY_PK);
+
+class PhoBanHub : public WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        Ui().Init();
+        TakeRequests();
+    }
+
+    std::vector<std::string> SentHex() {
+        std::vector<std::string> sent;
+        for (const ClientFrame& frame : TakeFrames()) {
+            sent.push_back(ToHex(frame.ToBytes()));
+        }
+        return sent;
+    }
+
+    static std::string Hex(std::string spaced) { return ToHex(FromHex(std::move(spaced))); }
+
+    PopupPhoBan& Open() {
+        Ui().Popups().showPopupPhoBan();
+        return *Ui().Popups().GetPopupPhoban();
+    }
+
+    static SonThuyPK& Mountain(PopupPhoBan& hub) { return dynamic_cast<SonThuyPK&>(*hub.GetTab(MountainHeader)); }
+
+    static Node& Find(const Component& screen, std::string_view name) {
+        Node* node = screen.GetNode().FindByName(name);
+        if (!node) {
+            throw std::runtime_error(fmt::format("no {}", name));
+        }
+        return *node;
+    }
+    static std::string Text(const Component& screen, std::string_view name) {
+        return Find(screen, name).GetComponent<Label>()->VisibleText();
+    }
+    static bool Shows(const Component& screen, std::string_view name) {
+        return Find(screen, name).IsActiveInHierarchy();
+    }
+
+    void Hear(const InfoPhoBanPB& info) { Receive(INFO_PHO_BAN_PLAYER, info); }
+};
+
+TEST_F(PhoBanHub, EveryOpeningLandsOnTheTowerWithSeventeenHeadersAndTheToggleKeyKnowsIt) {
+    PopupPhoBan& hub = Open();
+    EXPECT_EQ(hub.Tabs().TabCount(), 17);
+    EXPECT_EQ(hub.Tabs().Current(), PopupPhoBan::FirstHeader);
+    EXPECT_EQ(hub.ActionState(), TypeBattle::THAP_THU_THACH);
+    EXPECT_TRUE(Game().Input().IsOpenPhoBan);
+
+    hub.OnClickHeader(MountainHeader);
+    EXPECT_EQ(hub.ActionState(), TypeBattle::SON_THUY_PK);
+    hub.Close();
+    EXPECT_FALSE(Game().Input().IsOpenPhoBan);
+
+    Open();
+    EXPECT_EQ(hub.Tabs().Current(), PopupPhoBan::FirstHeader);
+    EXPECT_EQ(hub.ActionState(), TypeBattle::THAP_THU_THACH);
+    EXPECT_FALSE(Mountain(hub).IsShown());
+}
+
+TEST_F(PhoBanHub, TheMountainAsksForItsStateAndShowsItWithTheWayIn) {
+    PopupPhoBan& hub = Open();
+    SentHex();
+    hub.OnClickHeader(MountainHeader);
+    // (11, 19) {value 22}
+    EXPECT_THAT(SentHex(), ElementsAre(Hex("00000002 0000000b 00000013 0816")));
+    SonThuyPK& tab = Mountain(hub);
+    EXPECT_FALSE(Shows(tab, "btnJoin"));
+    EXPECT_FALSE(Shows(tab, "txtTime"));
+
+    Hear({.battleType = MountainMode, .State = 1, .timeRemain = 61'000});
+    EXPECT_EQ(Text(tab, "txtStatus"), "Đã mở");
+    EXPECT_TRUE(Shows(tab, "btnJoin"));
+    engine.Advance(std::chrono::seconds(1));
+    EXPECT_EQ(Text(tab, "txtTime"), "Thời gian còn: 1 Phút ");
+    engine.Advance(std::chrono::seconds(61));
+    EXPECT_FALSE(Shows(tab, "txtTime"));
+
+    // The way in: (11, 64) without a body, and the hub stays.
+    Find(tab, "btnJoin").GetComponent<Button>()->Click();
+    EXPECT_THAT(SentHex(), ElementsAre(Hex("00000000 0000000b 00000040")));
+    EXPECT_TRUE(hub.IsShown());
+
+    Hear({.battleType = MountainMode, .State = 0, .timeRemain = 5'000});
+    EXPECT_EQ(Text(tab, "txtStatus"), "Chưa mở");
+    EXPECT_FALSE(Shows(tab, "btnJoin"));
+}
+
+TEST_F(PhoBanHub, AStateGoesToTheCurrentModeOnlyAndOneForAnotherModeIsDropped) {
+    PopupPhoBan& hub = Open();
+    hub.OnClickHeader(MountainHeader);
+    SonThuyPK& tab = Mountain(hub);
+    Hear({.battleType = MountainMode, .State = 1, .timeRemain = 60'000});
+
+    // The tower's answer to the opening, late: it names its own mode and is not the mountain's.
+    Hear({.battleType = static_cast<std::int32_t>(TypeBattle::THAP_THU_THACH), .State = 0, .timeRemain = 9'000});
+    EXPECT_EQ(Text(tab, "txtStatus"), "Đã mở");
+    // The challenge tower's two numbers are for no tab.
+    Receive(INFO_DT_THU_THACH_PLAYER, PBIntInt{0, 3});
+    EXPECT_EQ(Text(tab, "txtStatus"), "Đã mở");
+    // A record that names no mode goes by the hub's.
+    Hear({.State = 0, .timeRemain = 9'000});
+    EXPECT_EQ(Text(tab, "txtStatus"), "Chưa mở");
+
+    // A boss hunt keeps the mode, but the mountain's tab is hidden now and hears nothing.
+    hub.OnClickHeader(BossHuntHeader);
+    EXPECT_EQ(hub.ActionState(), TypeBattle::SON_THUY_PK);
+    Hear({.battleType = MountainMode, .State = 1, .timeRemain = 60'000});
+    EXPECT_EQ(Text(tab, "txtStatus"), "Chưa mở");
+}
+
+TEST_F(PhoBanHub, AHeaderWhoseTabThisClientLacksShowsANoteAndWarnsOnce) {
+    LogCapture log;
+    PopupPhoBan& hub = Open();
+    hub.OnClickHeader(1);
+    hub.OnClickHeader(1);
+    EXPECT_EQ(hub.GetTab(1), nullptr);
+    EXPECT_EQ(hub.ActionState(), TypeBattle::DAI_CHIEN_MORVATH);
+    EXPECT_EQ(std::ranges::count_if(log.lines,
+                                    [](const std::string& line) { return line.find("DaiChien") != std::string::npos; }),
+              1);
+}
+
+} // namespace
+} // namespace solvarin
