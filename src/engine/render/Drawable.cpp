@@ -73,12 +73,19 @@ void SortingGroup::OnDisable() {
     Service<Renderer>().Remove(*this);
 }
 
-Drawable::Drawable() {
-    Service<Renderer>().Add(*this);
-}
+Drawable::Drawable() = default;
 
 Drawable::~Drawable() {
-    if (Renderer* renderer = Engine::Current().FindService<Renderer>()) {
+    Renderer* renderer = Engine::Current().FindService<Renderer>();
+    if (renderer && _listIndex != Unlisted) {
+        renderer->Remove(*this);
+    }
+}
+
+void Drawable::OnRunningChanged() {
+    if (IsRunning()) {
+        Service<Renderer>().Add(*this);
+    } else if (Renderer* renderer = Engine::Current().FindService<Renderer>()) {
         renderer->Remove(*this);
     }
 }

@@ -66,7 +66,8 @@ protected:
     void OnDisable() override;
 };
 
-/// Something in the world. It is drawn while it runs and its bounds are in the camera's view.
+/// Something in the world. It is drawn while it runs and its bounds are in the camera's view; one that does not run
+/// costs a frame nothing.
 /// Attributes: `color`, `blend="normal|additive"`; an overriding `Configure` calls this one.
 class Drawable : public Sorted {
 public:
@@ -97,8 +98,13 @@ protected:
 private:
     friend class Renderer;
 
+    static constexpr size_t Unlisted = SIZE_MAX;
+
+    void OnRunningChanged() final;
+
     Paint _paint;
-    size_t _listIndex = 0;
+    /// Its place among the drawables that run, which are all that a frame looks at.
+    size_t _listIndex = Unlisted;
     bool _yieldsToPanels = false;
 };
 

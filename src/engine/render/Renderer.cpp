@@ -37,14 +37,20 @@ Pixels Renderer::Capture() {
 }
 
 void Renderer::Add(Drawable& drawable) {
-    drawable._listIndex = _drawables.size();
-    _drawables.push_back(&drawable);
+    if (drawable._listIndex == Drawable::Unlisted) {
+        drawable._listIndex = _drawables.size();
+        _drawables.push_back(&drawable);
+    }
 }
 
 void Renderer::Remove(Drawable& drawable) {
+    if (drawable._listIndex == Drawable::Unlisted) {
+        return;
+    }
     _drawables.back()->_listIndex = drawable._listIndex;
     _drawables[drawable._listIndex] = _drawables.back();
     _drawables.pop_back();
+    drawable._listIndex = Drawable::Unlisted;
 }
 
 void Renderer::Add(SortingGroup& group) {
@@ -83,8 +89,10 @@ void Renderer::BuildList() {
     _list.SetView({});
     drawOverlay(&_list);
 
-    _statistics = {
-        .drawCalls = _list.Batches().size(), .triangles = _list.Indices().size() / 3, .drawables = _visible.size()};
+    _statistics = {.drawCalls = _list.Batches().size(),
+                   .triangles = _list.Indices().size() / 3,
+                   .drawables = _visible.size(),
+                   .looked = _drawables.size()};
 }
 
 void Renderer::CollectVisible(const Rect& view) {
@@ -94,9 +102,9 @@ void Renderer::CollectVisible(const Rect& view) {
         const Rect bounds = toWindow.Bounds(drawable.WorldBounds());
         return std::ranges::any_of(_screens, [&](const Rect& screen) { return screen.Overlaps(bounds); });
     };
+    // Only those that run are listed; the order of the list is not that of painting, which the sort gives.
     for (Drawable* drawable : _drawables) {
-        if (drawable->IsRunning() && drawable->WorldBounds().Overlaps(view) &&
-            !(drawable->YieldsToPanels() && isScreened(*drawable))) {
+        if (drawable->WorldBounds().Overlaps(view) && !(drawable->YieldsToPanels() && isScreened(*drawable))) {
             const SortingGroup* group = GroupOf(*drawable);
             const uint64_t key = drawable->SortKey();
             _visible.push_back({group ? group->SortKey() : key, key, drawable});

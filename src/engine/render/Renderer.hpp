@@ -20,6 +20,7 @@ struct DrawStatistics {
     size_t drawCalls = 0;
     size_t triangles = 0;
     size_t drawables = 0; ///< Those that were in view.
+    size_t looked = 0;    ///< Those that the frame looked at to find them.
 };
 
 /// Draws a frame in every `Phase::Render`, first the world and then the overlay: `Service<Renderer>()`.
@@ -73,6 +74,7 @@ private:
     Atlas _atlas;
     DrawList _list{_atlas};
     std::unique_ptr<RenderDevice> _device;
+    /// Those that run, in no order.
     std::vector<Drawable*> _drawables;
     /// Those enabled; each is also on its node.
     std::size_t _groupCount = 0;

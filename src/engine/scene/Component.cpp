@@ -57,10 +57,12 @@ void Component::SyncRunning() {
     _running = shouldRun;
     if (shouldRun) {
         Service<SceneGraph>().Enlist(*this);
+        Notify(&Component::OnRunningChanged);
         Notify(&Component::OnEnable);
     } else {
         Service<SceneGraph>().Delist(*this);
         Notify(&Component::OnDisable);
+        Notify(&Component::OnRunningChanged);
     }
 }
 

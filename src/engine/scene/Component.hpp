@@ -72,6 +72,9 @@ private:
     virtual void OnFixedStep();
     virtual void OnFrame();
     virtual void OnLateFrame();
+    /// For the engine's own lists of what runs: as the component starts running, before `OnEnable`, and as it stops,
+    /// after `OnDisable`.
+    virtual void OnRunningChanged() {}
 
     void ResolveBindings();
     void Create();

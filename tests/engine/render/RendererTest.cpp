@@ -106,6 +106,35 @@ TEST_F(RendererTest, TheCameraPlacesAndCullsSprites) {
     EXPECT_LT(Distance(Camera::Main()->WindowToWorld({80, 80}), {101, 1}), 0.001f);
 }
 
+TEST_F(RendererTest, AFrameLooksOnlyAtTheDrawablesThatRun) {
+    // A pool of numbers and shots put away, as a crowd keeps hundreds of, and a few in use.
+    constexpr int Pooled = 500;
+    constexpr int InUse = 5;
+    Node& pool = Build(R"(<Node><Camera size="6"/></Node>)");
+    std::vector<SpriteRenderer*> sprites;
+    for (int i = 0; i < Pooled + InUse; ++i) {
+        Node& node = Node::Create("shot", &pool);
+        sprites.push_back(&node.AddComponent<SpriteRenderer>());
+        sprites.back()->SetSprite(RedOverGreen());
+        node.SetActive(i < InUse);
+    }
+    renderer.Capture();
+    EXPECT_EQ(renderer.Statistics().drawables, InUse);
+    EXPECT_EQ(renderer.Statistics().looked, InUse);
+
+    // Taken out of the pool, disabled by itself, and destroyed while in use.
+    sprites[InUse]->GetNode().SetActive(true);
+    sprites[0]->SetEnabled(false);
+    sprites[1]->GetNode().Destroy();
+    engine.Step(0ms);
+    renderer.Capture();
+    EXPECT_EQ(renderer.Statistics().drawables, InUse - 1);
+    EXPECT_EQ(renderer.Statistics().looked, InUse - 1);
+    sprites[0]->SetEnabled(true);
+    renderer.Capture();
+    EXPECT_EQ(renderer.Statistics().looked, InUse);
+}
+
 TEST_F(RendererTest, AWorldLabelThatReachesUnderAPanelIsNotDrawn) {
     RegisterWidgetComponents(Service<ComponentRegistry>());
     Node& scene = Build(R"(<Node>
