@@ -48,6 +48,7 @@
     X(GiftCode) \
     X(Welfare) \
     X(Referral) \
+    X(Tower) \
     /* end of the list */
 // clang-format on
 

@@ -4,6 +4,7 @@
 #include "battlemodes/hub/PopupPhoBan.hpp"
 #include "battlemodes/pk/SonThuyPK.hpp"
 #include "battlemodes/ranking/PopupRanking.hpp"
+#include "battlemodes/tower/ThapVoTan.hpp"
 #include "engine/templates/ComponentRegistry.hpp"
 
 namespace solvarin {
@@ -13,6 +14,13 @@ void RegisterBattleModeComponents(ComponentRegistry& registry) {
     RegisterScreen<PhoBanGuide>(registry);
     RegisterScreen<SonThuyPK>(registry);
     RegisterScreen<SonThuyThongTin>(registry);
+    RegisterScreen<ThapVoTan>(registry);
+    // The event map is a second time tower, kept by the hub under a name of its own.
+    registry.Add<ThapVoTan>(PhoBanTabRows::ThapSuKien.component);
+    Service<ScreenList>().Add(PhoBanTabRows::ThapSuKien);
+    RegisterScreen<ThapVoTanThongTin>(registry);
+    RegisterScreen<ThapVoTanPhanThuongNgay>(registry);
+    registry.Add<ThapVoTanRankingItem>("ThapVoTanRankingItem");
     RegisterScreen<PopupRanking>(registry);
     registry.Add<RankBadge>("RankBadge");
     registry.Add<RankingBoard>("RankingBoard");

@@ -4,6 +4,7 @@
 #include "sandbox/Bot.hpp"
 #include "sandbox/Sandbox.hpp"
 #include "sandbox/world/Bag.hpp"
+#include "sandbox/world/Fighter.hpp"
 #include "sandbox/world/Market.hpp"
 #include "sandbox/world/Stage.hpp"
 #include "sandbox/world/Vitals.hpp"
@@ -106,6 +107,24 @@ public:
     }
 
     void PickUp(int64_t drop) { Send(Request::PlayerGetItem, {drop}); }
+
+    void SetLevel(int32_t level) {
+        WithMe([level](Game&, Session& me) { return me.Me().main.Level = level; });
+    }
+
+    /// Fells the monsters of the player's room, as if the player had struck each of them last.
+    void FellMyRoom() {
+        WithMe([](Game& game, Session& me) {
+            for (const Fighter& unit : FightersIn(game, *me.room)) {
+                if (unit.monster && !unit.IsDead()) {
+                    unit.monster->foe = me.Id();
+                    Wound(game, unit, unit.stats.at(Stat::Hp));
+                }
+            }
+            return 0;
+        });
+        _server.Advance(std::chrono::seconds(1));
+    }
 
     /// The id of the market's newest listing.
     int64_t LastListing() {
@@ -516,6 +535,21 @@ const Row Rows[] = {
          me.Send(Request::NhapMaGioiThieu, {me.ShownIdOf(me.Friend().Id())});
      },
      {{Gems, 5}}},
+
+    // A floor of the time tower pays its silver once, when its last guard falls; a refused run pays nothing.
+    {"ATowerFloorPaysWhenItsLastGuardFalls", {},
+     [](Trader& me) {
+         me.SetLevel(12);
+         me.Send(Request::JoinMapThuThach, {0});
+         me.FellMyRoom();
+         me.FellMyRoom();
+     },
+     {{Silver, 1000}}},
+    {"TheTowerRefusesTheLowLevels", {},
+     [](Trader& me) {
+         me.Send(Request::JoinMapThuThach, {0});
+         me.FellMyRoom();
+     }, {}},
 
     // The collection book.
     {"ACollectedItemLeavesTheBag", {{Bean, 2}},

@@ -7,7 +7,7 @@ namespace solvarin::PhoBanTabRows {
 // The rows of the hub's tabs, one for each battle mode. A tab class names its own as `static constexpr PopupRow Row =
 // PhoBanTabRows::Dautruong;`. The event map is a second time tower: its class registers itself under that name too
 // (`registry.Add<ThapVoTan>(ThapSuKien.component)` and `Service<ScreenList>().Add(ThapSuKien)`), so that the hub keeps
-// two of them.
+// two of them, and its template is the tower's under that name.
 
 inline constexpr PopupRow ThapVoTan{"ThapVoTan", "UI/Popup/PhoBan/ThapVoTan", PopupLayer::Page};
 inline constexpr PopupRow DaiChien{"DaiChien", "UI/Popup/PhoBan/DaiChien", PopupLayer::Page};
@@ -18,7 +18,7 @@ inline constexpr PopupRow SanBoss{"SanBoss", "UI/Popup/PhoBan/SanBoss", PopupLay
 inline constexpr PopupRow TieuDoiChien{"TieuDoiChien", "UI/Popup/PhoBan/TieuDoiChien", PopupLayer::Page};
 inline constexpr PopupRow BossTg{"BossTg", "UI/Popup/PhoBan/BossTg", PopupLayer::Page};
 inline constexpr PopupRow SanBossBroly{"SanBossBroly", "UI/Popup/PhoBan/SanBossBroly", PopupLayer::Page};
-inline constexpr PopupRow ThapSuKien{"ThapSuKien", "UI/Popup/PhoBan/ThapVoTan", PopupLayer::Page};
+inline constexpr PopupRow ThapSuKien{"ThapSuKien", "UI/Popup/PhoBan/ThapSuKien", PopupLayer::Page};
 inline constexpr PopupRow SanBossCumber{"SanBossCumber", "UI/Popup/PhoBan/SanBossCumber", PopupLayer::Page};
 inline constexpr PopupRow SonThuyPK{"SonThuyPK", "UI/Popup/PhoBan/SonThuyPhanTranh", PopupLayer::Page};
 inline constexpr PopupRow DtAcMong{"DtAcMong", "UI/Popup/PhoBan/DtAcmong", PopupLayer::Page};

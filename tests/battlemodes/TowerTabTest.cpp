@@ -1,0 +1,194 @@
+#include "battlemodes/hub/PopupPhoBan.hpp"
+#include "battlemodes/tower/ThapVoTan.hpp"
+#include "core/items/ItemInfo.hpp"
+#include "protocol/Frames.hpp"
+#include "tests/protocol/Hex.hpp"
+#include "tests/world/WorldFixture.hpp"
+#include "ui/manager/PopupCatalogue.hpp"
+#include "ui/manager/UiCatalogues.hpp"
+#include "world/GameManager.hpp"
+#include "world/state/LocalCharacter.hpp"
+
+#include <gmock/gmock.h>
+
+namespace solvarin {
+namespace {
+
+using namespace CMDClient;
+using testing::ElementsAre;
+
+constexpr int TowerHeader = 0;
+constexpr int CampaignHeader = 4;
+constexpr int EventMapHeader = 9;
+constexpr auto TowerMode = static_cast<std::int32_t>(TypeBattle::THAP_THU_THACH);
+
+class TowerTab : public WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        // Two paid positions, so that a longer board is cut.
+        ProvideCatalogue("GifPhoBan/gift_dt_thu_thach",
+                         R"([{"rank": 1, "listGiftDay": [{"infoId": 71, "number": 50}, {"infoId": 206, "number": 1}]},
+                             {"rank": 2, "listGiftDay": [{"infoId": 71, "number": 40}]}])");
+        Ui().Init();
+        Game().Me().Init({.Id = MyId, .Name = "Mây", .Type = 1, .Level = 12});
+        TakeRequests();
+    }
+
+    std::vector<std::string> SentHex() {
+        std::vector<std::string> sent;
+        for (const ClientFrame& frame : TakeFrames()) {
+            sent.push_back(ToHex(frame.ToBytes()));
+        }
+        return sent;
+    }
+
+    static std::string Hex(std::string spaced) { return ToHex(FromHex(std::move(spaced))); }
+
+    PopupPhoBan& Open() {
+        Ui().Popups().showPopupPhoBan();
+        return *Ui().Popups().GetPopupPhoban();
+    }
+
+    static ThapVoTan& TabOf(PopupPhoBan& hub, int header) { return dynamic_cast<ThapVoTan&>(*hub.GetTab(header)); }
+
+    static Node& Find(const Component& screen, std::string_view name) {
+        Node* node = screen.GetNode().FindByName(name);
+        if (!node) {
+            throw std::runtime_error(fmt::format("no {}", name));
+        }
+        return *node;
+    }
+    static std::string Text(const Component& screen, std::string_view name) {
+        return Find(screen, name).GetComponent<Label>()->VisibleText();
+    }
+    static bool Shows(const Component& screen, std::string_view name) {
+        return Find(screen, name).IsActiveInHierarchy();
+    }
+    static void Click(const Component& screen, std::string_view name) {
+        Find(screen, name).GetComponent<Button>()->Click();
+    }
+
+    static std::vector<std::int32_t> RewardsShown(const ThapVoTanThongTin& page) {
+        std::vector<std::int32_t> items;
+        for (const ItemSlotUI* slot : page.GetNode().GetComponentsInChildren<ItemSlotUI>(Search::ActiveOnly)) {
+            if (const ItemInfo* item = slot->Record().ItemInfo) {
+                items.push_back(item->id);
+            }
+        }
+        return items;
+    }
+
+    static LeaderBoardPB Board(RankingState kind, std::int64_t time, std::int32_t rows, std::string name = "P") {
+        LeaderBoardPB board{.timeCalRank = time, .typeRank = static_cast<std::int32_t>(kind)};
+        for (std::int32_t i = 1; i <= rows; ++i) {
+            board.listRanks.push_back({.Rank = i, .playerId = 100 + i, .Name = name, .Value = 20 - i});
+        }
+        return board;
+    }
+
+    static ThapVoTanPhanThuongNgay& DailyBoard(ThapVoTan& tab) { return *tab.Pages().Find<ThapVoTanPhanThuongNgay>(); }
+};
+
+TEST_F(TowerTab, TheTowerAndTheEventMapAskForTheirOwnStateAndLeadInByTheirOwnRequests) {
+    PopupPhoBan& hub = Open();
+    // (11, 19) {value 11}
+    EXPECT_THAT(SentHex(), ElementsAre(Hex("00000002 0000000b 00000013 080b")));
+    ThapVoTan& tower = TabOf(hub, TowerHeader);
+    auto& info = *tower.Pages().Find<ThapVoTanThongTin>();
+    EXPECT_EQ(Text(info, "txtName"), "Phòng Thời gian");
+    EXPECT_EQ(Text(info, "txtTime"), "6:00-22:00");
+    EXPECT_THAT(RewardsShown(info), ElementsAre(209));
+
+    Receive(INFO_PHO_BAN_PLAYER, {.battleType = TowerMode, .Point = 7, .State = 1, .numberPlayed = 2});
+    EXPECT_EQ(Text(info, "txtTang"), "7");
+    EXPECT_EQ(Text(info, "txtSolanThamGia"), "2");
+    EXPECT_TRUE(Shows(info, "btnJoin"));
+    // (11, 31) {value 0}: the default is not written. The hub closes.
+    Click(info, "btnJoin");
+    EXPECT_THAT(SentHex(), ElementsAre(Hex("00000000 0000000b 0000001f")));
+    EXPECT_FALSE(hub.IsShown());
+
+    Open();
+    SentHex();
+    hub.OnClickHeader(EventMapHeader);
+    // (11, 19) {value 21}
+    EXPECT_THAT(SentHex(), ElementsAre(Hex("00000002 0000000b 00000013 0815")));
+    ThapVoTan& event = TabOf(hub, EventMapHeader);
+    EXPECT_NE(&event, &tower);
+    auto& eventInfo = *event.Pages().Find<ThapVoTanThongTin>();
+    EXPECT_EQ(Text(eventInfo, "txtName"), "Map Sự Kiện");
+    EXPECT_EQ(Text(eventInfo, "txtTime"), "6:00-22:30");
+    EXPECT_THAT(RewardsShown(eventInfo), ElementsAre(15001, 15002, 15003, 15004));
+    Receive(INFO_PHO_BAN_PLAYER, {.battleType = 21, .State = 1});
+    // (11, 71) without a body.
+    Click(eventInfo, "btnJoin");
+    EXPECT_THAT(SentHex(), ElementsAre(Hex("00000000 0000000b 00000047")));
+}
+
+TEST_F(TowerTab, TheWayInNeedsLevelTenAndAnOpenState) {
+    PopupPhoBan& hub = Open();
+    auto& info = *TabOf(hub, TowerHeader).Pages().Find<ThapVoTanThongTin>();
+    Receive(INFO_PHO_BAN_PLAYER, {.battleType = TowerMode, .State = 2});
+    EXPECT_FALSE(Shows(info, "btnJoin"));
+    Game().Me().Init({.Id = MyId, .Name = "Mây", .Type = 1, .Level = 9});
+    Receive(INFO_PHO_BAN_PLAYER, {.battleType = TowerMode, .State = 1});
+    EXPECT_FALSE(Shows(info, "btnJoin"));
+}
+
+TEST_F(TowerTab, TheDailyBoardKeepsThePaidPositionsAndSaysWhichVersionItHolds) {
+    PopupPhoBan& hub = Open();
+    ThapVoTan& tower = TabOf(hub, TowerHeader);
+    SentHex();
+    tower.Pages().Open("Thưởng ngày");
+    // (14, 2) {key 9}
+    EXPECT_THAT(SentHex(), ElementsAre(Hex("00000002 0000000e 00000002 0809")));
+
+    ThapVoTanPhanThuongNgay& board = DailyBoard(tower);
+    Receive(RABK_INFO, Board(RankingState::ThapVoCuc, 300'000, 5));
+    EXPECT_EQ(board.GetNumberOfCells(), 2u);
+    ASSERT_NE(board.RewardsOf(1), nullptr);
+    EXPECT_EQ(board.RewardsOf(1)->rank, 2);
+    // An empty answer leaves the board as it was.
+    Receive(RABK_INFO, LeaderBoardPB{.timeCalRank = 600'000, .typeRank = 9});
+    EXPECT_EQ(board.GetNumberOfCells(), 2u);
+
+    tower.Pages().Open("Thông tin");
+    tower.Pages().Open("Thưởng ngày");
+    // The info page asks again, then the board: {key 9, value 300000}.
+    EXPECT_THAT(SentHex(),
+                ElementsAre(Hex("00000002 0000000b 00000013 080b"), Hex("00000006 0000000e 00000002 0809 10e0a712")));
+}
+
+// Mended: an answer was taken for whatever board the page showed, and a board's page kept hearing answers after
+// its tab had closed.
+TEST_F(TowerTab, AnAnswerIsFiledUnderTheBoardThatItNamesAndAClosedTabHearsNone) {
+    PopupPhoBan& hub = Open();
+    ThapVoTan& tower = TabOf(hub, TowerHeader);
+    tower.Pages().Open("Thưởng ngày");
+    ThapVoTanPhanThuongNgay& board = DailyBoard(tower);
+
+    Receive(RABK_INFO, Board(RankingState::SAN_BOSS_OMEGA, 300'000, 2));
+    EXPECT_EQ(board.GetNumberOfCells(), 0u);
+    EXPECT_EQ(board.Store().Time(RankingState::ThapVoCuc), 0);
+
+    hub.OnClickHeader(CampaignHeader);
+    Receive(RABK_INFO, Board(RankingState::ThapVoCuc, 300'000, 2));
+    EXPECT_TRUE(board.Store().Rows(RankingState::ThapVoCuc).empty());
+}
+
+// Mended: a player's name in a row was read as markup.
+TEST_F(TowerTab, ANameOnTheBoardIsShownAsItIsWritten) {
+    PopupPhoBan& hub = Open();
+    ThapVoTan& tower = TabOf(hub, TowerHeader);
+    tower.Pages().Open("Thưởng ngày");
+    Receive(RABK_INFO, Board(RankingState::ThapVoCuc, 300'000, 1, "</color><b>Gió"));
+    engine.Advance(std::chrono::milliseconds(100));
+    auto* cell = DailyBoard(tower).GetNode().GetComponentInChildren<ThapVoTanRankingItem>(Search::ActiveOnly);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(Text(*cell, "txtName"), "Tên: </color><b>Gió ");
+    EXPECT_EQ(Text(*cell, "txtGiaToc"), "Tầng: 19 ");
+}
+
+} // namespace
+} // namespace solvarin

@@ -1,0 +1,134 @@
+#include "battlemodes/hub/PopupPhoBan.hpp"
+#include "battlemodes/tower/ThapVoTan.hpp"
+#include "protocol/records/ValueRecords.hpp"
+#include "sandbox/world/Fighter.hpp"
+#include "sandbox/world/Vitals.hpp"
+#include "tests/support/Journey.hpp"
+#include "ui/manager/PopupCatalogue.hpp"
+#include "ui/manager/UiCatalogues.hpp"
+#include "ui/manager/UiManager.hpp"
+#include "world/GameManager.hpp"
+#include "world/state/CurrentMap.hpp"
+#include "world/state/InventoryState.hpp"
+#include "world/state/LocalCharacter.hpp"
+
+#include <gmock/gmock.h>
+
+namespace solvarin {
+namespace {
+
+using namespace std::string_literals;
+
+/// The battle modes' tabs of the hub, from the HUD's button, against the sandbox's modes.
+class BattleTabsJourney : public Journey {
+protected:
+    void SetUp() override { EnterWorld("PhoBan", 1); }
+
+    static std::int64_t Me() { return Game().Me().GetMyProperties().GetPlayerID(); }
+
+    template <class Action>
+    auto OnServer(Action action) {
+        const std::int64_t me = Me();
+        return Server().Run([&](sandbox::Game& game) { return action(game, *game.FindPlayer(me)); });
+    }
+
+    void RaiseTo(std::int32_t level) {
+        OnServer([level](sandbox::Game& game, sandbox::Session& session) {
+            sandbox::RaiseToLevel(game, session.Me(), level);
+        });
+        Wait(3 * FrameTime);
+    }
+
+    /// A battle folds the HUD's menu away; back home it is unfolded by its button.
+    void OpenHub() {
+        if (!Shows(Text("Phó bản"))) {
+            Tap("PanelBtnFunction/btnClose");
+        }
+        Tap(Text("Phó bản"));
+        WaitFor("PopupPhoBan");
+    }
+
+    /// The bodies of the requests under a pair, oldest first, as bytes on the wire.
+    std::vector<std::string> Sent(RequestPair request) { return Server().RequestBodies(request); }
+
+    static std::int32_t MapHere() { return Game().Map().idMapCurrent; }
+
+    /// Fells every monster of the player's room, as if the player had.
+    void FellEverything() {
+        OnServer([](sandbox::Game& game, sandbox::Session& session) {
+            for (sandbox::Fighter& unit : sandbox::FightersIn(game, *session.room)) {
+                if (unit.monster && !unit.IsDead()) {
+                    unit.monster->foe = session.Id();
+                    sandbox::Wound(game, unit, unit.stats.at(sandbox::Stat::Hp));
+                }
+            }
+        });
+    }
+};
+
+TEST_F(BattleTabsJourney, TheTimeTowerIsReadClimbedFloorByFloorAndLeft) {
+    RaiseTo(12);
+    Server().ForgetRequests();
+    OpenHub();
+    // The hub lands on the tower, which asks for the state of mode 11.
+    WaitFor(Text("Phòng Thời gian"));
+    WaitFor(Text("6:00-22:00"));
+    EXPECT_THAT(Sent(Request::GetInfoPhoBan), testing::Contains("\x08\x0b"s));
+    WaitFor(Text("Tham gia"));
+    EXPECT_EQ(TextOf("txtSolanThamGia"), "0");
+
+    // The daily board asks for board 9, holding no version yet, and shows as many positions as its rewards go.
+    Tap(Text("Thưởng ngày"));
+    WaitFor(Text("Tầng: "));
+    EXPECT_EQ(Sent(Request::GetRankInfo).back(), "\x08\x09"s);
+    auto* board = Ui().GetPopupLayer().GetComponentInChildren<ThapVoTanPhanThuongNgay>();
+    ASSERT_NE(board, nullptr);
+    EXPECT_GT(board->GetNumberOfCells(), 0u);
+    EXPECT_LE(board->GetNumberOfCells(), Ui().Catalogues().GetListGifRank(RankingState::ThapVoCuc).size());
+
+    Tap(Text("Thông tin"));
+    Tap(Text("Tham gia"));
+    EXPECT_EQ(Sent(Request::JoinMapThuThach).back(), ""s); // area 0, the default, is not written
+    WaitUntil([] { return MapHere() == 3000; }, "the tower's first floor");
+    EXPECT_FALSE(Shows("PopupPhoBan"));
+    WaitFor(Text("Tầng: 1"));
+
+    // Each floor pays its silver as it is cleared.
+    FellEverything();
+    WaitFor("PopupReward");
+    Tap("PopupReward/btnClose1");
+    WaitUntil([] { return MapHere() == 3001; }, "the second floor");
+    WaitFor(Text("Tầng: 2"));
+
+    Tap("btnThoatPhoBan");
+    WaitUntil([] { return TypeBattle{Game().Map().TypeMapCurrent()} == TypeBattle::NORMAL; }, "the way home");
+
+    // Back in the hub, the run counts and the first floor stands as the best of the day.
+    OpenHub();
+    WaitUntil([this] { return TextOf("txtSolanThamGia") == "1"; }, "the run counted");
+    EXPECT_EQ(TextOf("txtTang"), "1");
+}
+
+TEST_F(BattleTabsJourney, TheEventMapIsASecondTowerWhoseMonstersLeaveIngredients) {
+    RaiseTo(12);
+    OpenHub();
+    Tap(Text("Tháp Sự Kiện"));
+    WaitFor(Text("Map Sự Kiện"));
+    WaitFor(Text("6:00-22:30"));
+    Tap(Text("Tham gia"));
+    WaitUntil([] { return MapHere() == 8000; }, "the event's field");
+    EXPECT_EQ(Game().Map().TypeMapCurrent(), TypeBattle::THAP_SU_KIEN);
+    FellEverything();
+    WaitUntil(
+        [] {
+            std::int64_t held = 0;
+            for (const std::int32_t item : {15001, 15002, 15003, 15004}) {
+                held += Game().Inventory().LaySoLuongVatPham(item);
+            }
+            return held == 6;
+        },
+        "six ingredients");
+}
+
+} // namespace
+} // namespace solvarin
