@@ -49,6 +49,7 @@
     X(Welfare) \
     X(Referral) \
     X(Tower) \
+    X(WorldBoss) \
     /* end of the list */
 // clang-format on
 

@@ -31,6 +31,11 @@ std::vector<Step> Registration() {
     return {{ModeState::Closed, 2 * Minute}, {ModeState::Open, 4 * Minute}, {ModeState::Running, 4 * Minute}};
 }
 
+/// World bosses: up for seven minutes, then three minutes until the next appears.
+std::vector<Step> WorldBoss() {
+    return {{ModeState::Running, 7 * Minute}, {ModeState::Closed, 3 * Minute}};
+}
+
 const std::vector<Cycle>& Cycles() {
     static const std::vector<Cycle> cycles{
         {DAI_HOI_VO_THUAT, Registration(), 2 * Minute},
@@ -39,6 +44,9 @@ const std::vector<Cycle>& Cycles() {
         {DHVT_NHI_DONG, Registration(), 3 * Minute},
         {DHVT_NGOAI_HANG, Registration(), 8 * Minute},
         {SON_THUY_PK, {{ModeState::Open, 6 * Minute}, {ModeState::Closed, 4 * Minute}}, 0},
+        {SAN_BOSS_OMEGA, WorldBoss(), 0},
+        {BOSS_TG_FIDE, WorldBoss(), 3 * Minute},
+        {BOSS_TG_ANDROID, WorldBoss(), 8 * Minute},
     };
     return cycles;
 }

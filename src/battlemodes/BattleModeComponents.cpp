@@ -1,5 +1,6 @@
 #include "battlemodes/BattleModeComponents.hpp"
 
+#include "battlemodes/bosses/BossTg.hpp"
 #include "battlemodes/hub/PhoBanTab.hpp"
 #include "battlemodes/hub/PopupPhoBan.hpp"
 #include "battlemodes/pk/SonThuyPK.hpp"
@@ -21,6 +22,15 @@ void RegisterBattleModeComponents(ComponentRegistry& registry) {
     RegisterScreen<ThapVoTanThongTin>(registry);
     RegisterScreen<ThapVoTanPhanThuongNgay>(registry);
     registry.Add<ThapVoTanRankingItem>("ThapVoTanRankingItem");
+    RegisterScreen<BossTg>(registry);
+    RegisterScreen<BossTgFide>(registry);
+    RegisterScreen<BossTgAdr>(registry);
+    RegisterScreen<BossTgThongTin>(registry);
+    RegisterScreen<BossTgFideThongTin>(registry);
+    RegisterScreen<BossTgAdrThongTin>(registry);
+    RegisterScreen<BossTgXh>(registry);
+    RegisterScreen<BossTgFideXh>(registry);
+    RegisterScreen<BossTgAdrXh>(registry);
     RegisterScreen<PopupRanking>(registry);
     registry.Add<RankBadge>("RankBadge");
     registry.Add<RankingBoard>("RankingBoard");

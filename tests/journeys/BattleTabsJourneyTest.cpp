@@ -1,6 +1,7 @@
 #include "battlemodes/hub/PopupPhoBan.hpp"
 #include "battlemodes/tower/ThapVoTan.hpp"
 #include "protocol/records/ValueRecords.hpp"
+#include "sandbox/Bot.hpp"
 #include "sandbox/world/Fighter.hpp"
 #include "sandbox/world/Vitals.hpp"
 #include "tests/support/Journey.hpp"
@@ -18,6 +19,7 @@ namespace solvarin {
 namespace {
 
 using namespace std::string_literals;
+using namespace std::chrono_literals;
 
 /// The battle modes' tabs of the hub, from the HUD's button, against the sandbox's modes.
 class BattleTabsJourney : public Journey {
@@ -46,6 +48,28 @@ protected:
         }
         Tap(Text("Phó bản"));
         WaitFor("PopupPhoBan");
+    }
+
+    /// The headers below the first screenful are reached by scrolling the column.
+    void OpenHeader(const std::string& caption) {
+        if (!Shows(Text(caption))) {
+            Drag("headerBar", {0, 700});
+            Wait(500ms);
+        }
+        Tap(Text(caption));
+    }
+
+    /// Takes this much health from the boss of the player's room, as if the player had struck it.
+    void StrikeTheBoss(std::int64_t damage) {
+        OnServer([damage](sandbox::Game& game, sandbox::Session& session) {
+            for (sandbox::Fighter& unit : sandbox::FightersIn(game, *session.room)) {
+                if (unit.monster && !unit.IsDead()) {
+                    unit.monster->foe = session.Id();
+                    unit.monster->calmAt = game.Now() + 10'000;
+                    sandbox::Wound(game, unit, std::min(damage, unit.stats.at(sandbox::Stat::Hp)));
+                }
+            }
+        });
     }
 
     /// The bodies of the requests under a pair, oldest first, as bytes on the wire.
@@ -128,6 +152,42 @@ TEST_F(BattleTabsJourney, TheEventMapIsASecondTowerWhoseMonstersLeaveIngredients
             return held == 6;
         },
         "six ingredients");
+}
+
+TEST_F(BattleTabsJourney, AWorldBossIsFoughtInItsLairWithItsDamageBoardAndPaysItsKiller) {
+    OpenHub();
+    OpenHeader("Boss Omega");
+    WaitFor(Text("Đã xuất hiện"));
+    EXPECT_THAT(Sent(Request::GetInfoPhoBan), testing::Contains("\x08\x13"s));
+    Tap(Text("Bảng xếp hạng"));
+    WaitFor(Text("Điểm: "));
+    Tap(Text("Thông tin"));
+    Tap(Text("Tham gia"));
+    WaitUntil([] { return Game().Map().TypeMapCurrent() == TypeBattle::SAN_BOSS_OMEGA; }, "the Omega's lair");
+    EXPECT_EQ(MapHere(), 5000);
+    EXPECT_FALSE(Shows("PopupPhoBan"));
+
+    // A second player joins the fight; the damage board ranks both, the player's own line last.
+    sandbox::Bot other{Server(), "DongDoi", 2};
+    other.Send(Request::SendJoinRoom, {0, 0, 1});
+    other.Send(Request::JoinSanBossOmega);
+    StrikeTheBoss(50'000);
+    WaitFor("PanelPbBoss");
+    WaitUntil([this] { return TextOf("PanelPbBoss/myXh").find("1") != std::string::npos; }, "first on the board");
+    EXPECT_THAT(TextOf("PanelPbBoss"), testing::HasSubstr("PhoBan"));
+
+    const std::int64_t chests = Game().Inventory().LaySoLuongVatPham(867);
+    StrikeTheBoss(10'000'000);
+    WaitUntil([chests] { return Game().Inventory().LaySoLuongVatPham(867) == chests + 1; }, "the killer's chest");
+    Tap("PopupReward/btnClose1");
+    WaitUntil([] { return TypeBattle{Game().Map().TypeMapCurrent()} == TypeBattle::NORMAL; }, "the way home", 10s);
+
+    // The page names the killer and the top damage now, and the boss is gone until its next round.
+    OpenHub();
+    OpenHeader("Boss Omega");
+    WaitFor(Text("Chưa xuất hiện"));
+    EXPECT_EQ(TextOf("txtLastKill"), "PhoBan");
+    EXPECT_EQ(TextOf("txtTopDamage"), "PhoBan");
 }
 
 } // namespace

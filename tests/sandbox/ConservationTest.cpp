@@ -551,6 +551,20 @@ const Row Rows[] = {
          me.FellMyRoom();
      }, {}},
 
+    // A world boss pays its killer a gold chest once; a boss that has not appeared cannot be fought.
+    {"AWorldBossPaysItsKillerOnce", {},
+     [](Trader& me) {
+         me.Send(Request::JoinSanBossOmega, {});
+         me.FellMyRoom();
+         me.FellMyRoom();
+     },
+     {{867, 1}}},
+    {"ABossThatHasNotAppearedPaysNothing", {},
+     [](Trader& me) {
+         me.Send(Request::JoinSanBossADR, {});
+         me.FellMyRoom();
+     }, {}},
+
     // The collection book.
     {"ACollectedItemLeavesTheBag", {{Bean, 2}},
      [](Trader& me) { me.Send(Request::ChangeItemToCollection, {Bean}); }, {{Bean, -1}}},

@@ -60,6 +60,16 @@ public:
         return *key;
     }
 
+    float NextNumber() {
+        const std::string word = Next("the number");
+        float number = 0;
+        const char* end = std::from_chars(word.data(), word.data() + word.size(), number).ptr;
+        if (end != word.data() + word.size()) {
+            throw StepFailure(word + " is not a number");
+        }
+        return number;
+    }
+
     Milliseconds NextTime(Milliseconds unit) {
         const std::string word = Next("the time");
         double count = -1;
@@ -110,6 +120,10 @@ std::string RunStep(Driver& driver, std::string_view line) {
         driver.WaitFor(target, words.Last(words.AtEnd() ? Driver::Patience : words.NextTime(1s)));
     } else if (step == "tap") {
         driver.Tap(words.Last(words.NextTarget()));
+    } else if (step == "drag") {
+        const Target target = words.NextTarget();
+        const float dx = words.NextNumber();
+        driver.Drag(target, words.Last(Vec2{dx, words.NextNumber()}));
     } else if (step == "type") {
         const Target target = words.NextTarget();
         driver.Type(target, words.Last(words.Next("the text")));

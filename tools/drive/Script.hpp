@@ -12,6 +12,7 @@ inline constexpr const char* ScriptHelp =
   wait MS
   wait-for TARGET [SECONDS]
   tap TARGET
+  drag TARGET DX DY            presses on the target and moves by that many window pixels, y up, as a scroll does
   type TARGET "text"
   key NAME [MS]
   hold NAME                    presses a key until it is released, while the steps after it run

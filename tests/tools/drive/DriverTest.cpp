@@ -67,6 +67,18 @@ TEST_F(DriverTest, AScreenThatNoRoadReachesCanBeShown) {
     Step("tap btnExtra");
 }
 
+TEST_F(DriverTest, ADragScrollsAListToWhatLiesBeyondIt) {
+    Templates::Define("Long", R"(<Canvas order="5"><ScrollView name="list" size="300 200" anchor="center">
+        <Column><Button repeat="12" name="btnRow${n}" text="Hàng ${n}" size="280 60"/></Column>
+      </ScrollView></Canvas>)");
+    Step("show Long");
+    EXPECT_THAT(Step("texts"), Not(HasSubstr("Hàng 12")));
+    Step("drag list 0 700");
+    Step("wait 500");
+    EXPECT_THAT(Step("texts"), HasSubstr("Hàng 12"));
+    EXPECT_THAT([&] { Step("drag list 0 up"); }, ThrowsMessage<StepFailure>(HasSubstr("not a number")));
+}
+
 TEST_F(DriverTest, AFigureInTheWorldIsTappedByItsNameOrItsPlate) {
     struct Figure : Component, PointerHandler {
         void OnPointerClick(const PointerEvent&) override { ++taps; }
