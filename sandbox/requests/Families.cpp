@@ -50,6 +50,7 @@
     X(Referral) \
     X(Tower) \
     X(WorldBoss) \
+    X(Campaign) \
     /* end of the list */
 // clang-format on
 

@@ -1,6 +1,7 @@
 #include "battlemodes/BattleModeComponents.hpp"
 
 #include "battlemodes/bosses/BossTg.hpp"
+#include "battlemodes/campaign/ChienDich.hpp"
 #include "battlemodes/hub/PhoBanTab.hpp"
 #include "battlemodes/hub/PopupPhoBan.hpp"
 #include "battlemodes/pk/SonThuyPK.hpp"
@@ -31,6 +32,10 @@ void RegisterBattleModeComponents(ComponentRegistry& registry) {
     RegisterScreen<BossTgXh>(registry);
     RegisterScreen<BossTgFideXh>(registry);
     RegisterScreen<BossTgAdrXh>(registry);
+    RegisterScreen<ChienDich>(registry);
+    RegisterScreen<DtAcMong>(registry);
+    RegisterScreen<ChienDichInfo>(registry);
+    RegisterScreen<DtAcMongInfo>(registry);
     RegisterScreen<PopupRanking>(registry);
     registry.Add<RankBadge>("RankBadge");
     registry.Add<RankingBoard>("RankingBoard");

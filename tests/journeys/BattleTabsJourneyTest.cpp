@@ -154,6 +154,26 @@ TEST_F(BattleTabsJourney, TheEventMapIsASecondTowerWhoseMonstersLeaveIngredients
         "six ingredients");
 }
 
+TEST_F(BattleTabsJourney, ACampaignMarksTheLevelBracketAndIsFoughtMapByMap) {
+    RaiseTo(35);
+    OpenHub();
+    Tap(Text("Chiến Dịch"));
+    WaitFor(Text("Mười cứ điểm"));
+    EXPECT_THAT(Sent(Request::GetInfoPhoBan), testing::Contains("\x08\x04"s));
+    Tap(Text("Tham gia"));
+    WaitUntil([] { return Game().Map().TypeMapCurrent() == TypeBattle::DOANH_TRAI; }, "the camp");
+    EXPECT_EQ(MapHere(), 1001);
+    WaitFor(Text("Mốc:"));
+
+    FellEverything();
+    WaitUntil([] { return MapHere() == 1002; }, "the camp's second map");
+    Tap("btnThoatPhoBan");
+    WaitUntil([] { return TypeBattle{Game().Map().TypeMapCurrent()} == TypeBattle::NORMAL; }, "the way home");
+    OpenHub();
+    Tap(Text("Chiến Dịch"));
+    WaitUntil([this] { return TextOf("txtSolanThamGia") == "1"; }, "the run counted");
+}
+
 TEST_F(BattleTabsJourney, AWorldBossIsFoughtInItsLairWithItsDamageBoardAndPaysItsKiller) {
     OpenHub();
     OpenHeader("Boss Omega");

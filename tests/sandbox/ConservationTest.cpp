@@ -565,6 +565,24 @@ const Row Rows[] = {
          me.FellMyRoom();
      }, {}},
 
+    // A camp pays its chest and silver once, at the fall of the commander of its tenth map.
+    {"ACampPaysWhenItsCommanderFalls", {},
+     [](Trader& me) {
+         me.SetLevel(35);
+         me.Send(Request::JoinChienDich, {});
+         for (int map = 0; map < 11; ++map) {
+             me.FellMyRoom();
+             me.FellMyRoom();
+         }
+     },
+     {{470, 1}, {Silver, 20000}}},
+    {"TheNightmareRefusesTheLowLevels", {},
+     [](Trader& me) {
+         me.SetLevel(49);
+         me.Send(Request::JoinDtacmong, {});
+         me.FellMyRoom();
+     }, {}},
+
     // The collection book.
     {"ACollectedItemLeavesTheBag", {{Bean, 2}},
      [](Trader& me) { me.Send(Request::ChangeItemToCollection, {Bean}); }, {{Bean, -1}}},
