@@ -51,6 +51,7 @@
     X(Tower) \
     X(WorldBoss) \
     X(Campaign) \
+    X(GreatWar) \
     /* end of the list */
 // clang-format on
 

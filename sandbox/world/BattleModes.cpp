@@ -44,6 +44,7 @@ const std::vector<Cycle>& Cycles() {
         {DHVT_NHI_DONG, Registration(), 3 * Minute},
         {DHVT_NGOAI_HANG, Registration(), 8 * Minute},
         {SON_THUY_PK, {{ModeState::Open, 6 * Minute}, {ModeState::Closed, 4 * Minute}}, 0},
+        {DAI_CHIEN_MORVATH, {{ModeState::Open, 8 * Minute}, {ModeState::Closed, 2 * Minute}}, 0},
         {SAN_BOSS_OMEGA, WorldBoss(), 0},
         {BOSS_TG_FIDE, WorldBoss(), 3 * Minute},
         {BOSS_TG_ANDROID, WorldBoss(), 8 * Minute},

@@ -7,6 +7,7 @@
 #include "battlemodes/pk/SonThuyPK.hpp"
 #include "battlemodes/ranking/PopupRanking.hpp"
 #include "battlemodes/tower/ThapVoTan.hpp"
+#include "battlemodes/war/DaiChien.hpp"
 #include "engine/templates/ComponentRegistry.hpp"
 
 namespace solvarin {
@@ -36,6 +37,11 @@ void RegisterBattleModeComponents(ComponentRegistry& registry) {
     RegisterScreen<DtAcMong>(registry);
     RegisterScreen<ChienDichInfo>(registry);
     RegisterScreen<DtAcMongInfo>(registry);
+    RegisterScreen<DaiChien>(registry);
+    RegisterScreen<DaiChienThongTin>(registry);
+    RegisterScreen<DaiChienBxh>(registry);
+    RegisterScreen<PopupKhuVucDaiChien>(registry);
+    RegisterScreen<PopupPhuPhepSaoDen>(registry);
     RegisterScreen<PopupRanking>(registry);
     registry.Add<RankBadge>("RankBadge");
     registry.Add<RankingBoard>("RankingBoard");

@@ -135,12 +135,12 @@ TEST_F(PhoBanHub, AStateGoesToTheCurrentModeOnlyAndOneForAnotherModeIsDropped) {
 TEST_F(PhoBanHub, AHeaderWhoseTabThisClientLacksShowsANoteAndWarnsOnce) {
     LogCapture log;
     PopupPhoBan& hub = Open();
-    hub.OnClickHeader(1);
-    hub.OnClickHeader(1);
-    EXPECT_EQ(hub.GetTab(1), nullptr);
-    EXPECT_EQ(hub.ActionState(), TypeBattle::DAI_CHIEN_MORVATH);
-    EXPECT_EQ(std::ranges::count_if(log.lines,
-                                    [](const std::string& line) { return line.find("DaiChien") != std::string::npos; }),
+    hub.OnClickHeader(2);
+    hub.OnClickHeader(2);
+    EXPECT_EQ(hub.GetTab(2), nullptr);
+    EXPECT_EQ(hub.ActionState(), TypeBattle::DAI_CHIEN_GIA_TOC);
+    EXPECT_EQ(std::ranges::count_if(
+                  log.lines, [](const std::string& line) { return line.find("GiaTocChien") != std::string::npos; }),
               1);
 }
 

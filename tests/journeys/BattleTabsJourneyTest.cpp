@@ -1,9 +1,12 @@
 #include "battlemodes/hub/PopupPhoBan.hpp"
 #include "battlemodes/tower/ThapVoTan.hpp"
+#include "battlemodes/war/DaiChien.hpp"
 #include "protocol/records/ValueRecords.hpp"
 #include "sandbox/Bot.hpp"
 #include "sandbox/world/Fighter.hpp"
 #include "sandbox/world/Vitals.hpp"
+#include "social/model/MissionData.hpp"
+#include "social/npc/PopupNpcChat1.hpp"
 #include "tests/support/Journey.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiCatalogues.hpp"
@@ -172,6 +175,39 @@ TEST_F(BattleTabsJourney, ACampaignMarksTheLevelBracketAndIsFoughtMapByMap) {
     OpenHub();
     Tap(Text("Chiến Dịch"));
     WaitUntil([this] { return TextOf("txtSolanThamGia") == "1"; }, "the run counted");
+}
+
+TEST_F(BattleTabsJourney, TheGreatWarIsJoinedInAnAreaChosenByItsCrowdAndBonus) {
+    OpenHub();
+    Tap(Text("Đại Chiến"));
+    WaitFor(Text("Đã mở"));
+    EXPECT_THAT(Sent(Request::GetInfoPhoBan), testing::Contains("\x08\x05"s));
+    Tap(Text("Tham gia"));
+    WaitFor("PopupKhuVucDaiChien");
+    WaitFor(Text("gốc)"));
+    EXPECT_EQ(Ui().Popups().GetPopupKhuVucDaiChien<PopupKhuVucDaiChien>()->GetNumberOfCells(), 7u);
+    Tap(Text("9/20"));
+    EXPECT_EQ(Sent(Request::JoinDaiChienMorvath).back(), "\x08\x02"s);
+    WaitUntil([] { return Game().Map().TypeMapCurrent() == TypeBattle::DAI_CHIEN_MORVATH; }, "the battlefield");
+    EXPECT_EQ(MapHere(), 2000);
+    EXPECT_FALSE(Shows("PopupPhoBan"));
+    EXPECT_FALSE(Shows("PopupKhuVucDaiChien"));
+    WaitFor(Text("Khu 2"));
+
+    const std::int64_t bags = Game().Inventory().LaySoLuongVatPham(434);
+    FellEverything();
+    WaitUntil([bags] { return Game().Inventory().LaySoLuongVatPham(434) == bags + 4; }, "a bag for each guard");
+    Tap("btnThoatPhoBan");
+    WaitUntil([] { return TypeBattle{Game().Map().TypeMapCurrent()} == TypeBattle::NORMAL; }, "the way home");
+
+    // The black star's blessing, from a village master's services.
+    Ui().Popups().ShowNpcChat1(3, QuestButton::Hidden, nullptr);
+    Tap(Text("Chọn Phù Phép"));
+    WaitFor("PopupPhuPhepSaoDen");
+    Tap("btnPPKi");
+    WaitFor(Text("Đã nhận phù phép sao đen: KI"));
+    EXPECT_EQ(Sent(Request::ChonPhuPhepSaoDen).back(), "\x08\x02"s);
+    EXPECT_FALSE(Shows("PopupPhuPhepSaoDen"));
 }
 
 TEST_F(BattleTabsJourney, AWorldBossIsFoughtInItsLairWithItsDamageBoardAndPaysItsKiller) {

@@ -583,6 +583,19 @@ const Row Rows[] = {
          me.FellMyRoom();
      }, {}},
 
+    // Each guard of the great war pays a bag; an area that the war lacks takes nobody in.
+    {"TheGreatWarPaysABagForEachGuard", {},
+     [](Trader& me) {
+         me.Send(Request::JoinDaiChienMorvath, {3});
+         me.FellMyRoom();
+     },
+     {{434, 4}}},
+    {"AnAreaThatTheWarLacksPaysNothing", {},
+     [](Trader& me) {
+         me.Send(Request::JoinDaiChienMorvath, {9});
+         me.FellMyRoom();
+     }, {}},
+
     // The collection book.
     {"ACollectedItemLeavesTheBag", {{Bean, 2}},
      [](Trader& me) { me.Send(Request::ChangeItemToCollection, {Bean}); }, {{Bean, -1}}},
