@@ -9,6 +9,7 @@
 #include "tests/support/Journey.hpp"
 #include "ui/manager/DiscipleList.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
+#include "ui/manager/UiHub.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
 #include "world/state/InventoryState.hpp"
@@ -25,7 +26,7 @@ using testing::UnorderedElementsAre;
 
 constexpr std::int32_t Strongman = 10101, Gale = 10103, Ironclad = 10104;
 constexpr std::int32_t Silver = 1, Diamond = 2, Crystal = 9, Clover = 70, Ruby = 14001, Sapphire = 14002;
-constexpr std::int32_t Emerald = 14003;
+constexpr std::int32_t Emerald = 14003, ProtectionB = 67, ProtectionA = 68;
 
 /// The costume collections, played by taps against the sandbox's rules.
 class CollectionJourney : public Journey {
@@ -244,10 +245,14 @@ TEST_F(CollectionJourney, EnhancesTheCollectionWithCrystalsAndACloverAndFailsAsO
     PutIn(Clover);
 
     // Gold pays the same price.
-    Tap("ToggleRyo");
+    Tap("ToggleVang");
     EXPECT_EQ(TextOf("textTitleXuRyo"), "Tiêu hao Vàng:");
     EXPECT_EQ(TextOf("ryoReq"), "5,000");
-    Tap("ToggleXu");
+    EXPECT_TRUE(Shows("ToggleVang/tick"));
+    EXPECT_FALSE(Shows("ToggleBac/tick"));
+    Tap("ToggleBac");
+    EXPECT_EQ(TextOf("textTitleXuRyo"), "Tiêu hao Bạc:");
+    EXPECT_TRUE(Shows("ToggleBac/tick"));
 
     // Tried until it has failed once and succeeded once; each try is paid, and a clover is spent while the tab keeps
     // the rest of those put in.
@@ -299,6 +304,76 @@ TEST_F(CollectionJourney, EnhancesTheCollectionWithCrystalsAndACloverAndFailsAsO
     Tap("btnUpgrade");
     Wait(200ms);
     EXPECT_EQ(Server().RequestBodies(Request::DucLoBST), std::vector<std::string>{std::string("\x08\x02\x10\x01", 4)});
+}
+
+TEST_F(CollectionJourney, AProtectionStoneIsShownBesideTheCloverStaysInWhileTheBagHoldsItAndIsNotSent) {
+    Tap(Text("Cường hóa"));
+    Wait(100ms);
+    // The grid offers the stones with the clovers; the line under the empty slot is hidden.
+    ASSERT_NE(Cell(ProtectionB), nullptr);
+    ASSERT_NE(Cell(ProtectionA), nullptr);
+    EXPECT_FALSE(Shows("DaBaoVeReq"));
+    const std::string chance = TextOf("rate");
+
+    PutIn(ProtectionB);
+    ASSERT_NE(Held(ProtectionB), nullptr);
+    EXPECT_EQ(Held(ProtectionB)->valueCount, Owned(ProtectionB));
+    EXPECT_EQ(Cell(ProtectionB), nullptr);
+    EXPECT_TRUE(Shows("DaBaoVeReq"));
+    EXPECT_EQ(TextOf("DaBaoVeReq"), std::to_string(Owned(ProtectionB)) + "/1");
+    // A stone changes neither the chance nor the price.
+    EXPECT_EQ(TextOf("rate"), chance);
+
+    // Another stone takes its place, and the first is back in the grid.
+    PutIn(ProtectionA);
+    EXPECT_EQ(Held(ProtectionB), nullptr);
+    ASSERT_NE(Cell(ProtectionB), nullptr);
+    ASSERT_NE(Held(ProtectionA), nullptr);
+    EXPECT_EQ(TextOf("DaBaoVeReq"), std::to_string(Owned(ProtectionA)) + "/1");
+    PutIn(Clover);
+
+    // Crystals and enhancement stones are refused, and nothing held changes.
+    const std::int64_t crystal = Cell(Crystal)->IdItem;
+    Ui().Hub().CallUpdataPushBagToSlot(crystal, 1);
+    WaitFor(Text("Chỉ đặt đá bảo vệ hoặc cỏ may mắn"));
+    EXPECT_EQ(Held(Crystal), nullptr);
+    ASSERT_NE(Cell(Crystal), nullptr);
+    EXPECT_NE(Held(ProtectionA), nullptr);
+    EXPECT_NE(Held(Clover), nullptr);
+
+    // The request names the owner, the currency and the clover, never the stone, which the bag keeps; the bag's
+    // refresh after the try puts the stone in again.
+    const std::int64_t stones = Owned(ProtectionA);
+    const std::int64_t crystals = Owned(Crystal);
+    Wait(1100ms);
+    Server().ForgetRequests();
+    Tap("btnUpgrade");
+    WaitUntil([&] { return Owned(Crystal) < crystals; }, "the price taken");
+    Wait(100ms);
+    EXPECT_EQ(Server().RequestBodies(Request::DucLoBST),
+              std::vector<std::string>{std::string("\x08\x01\x10\x01\x18\x01", 6)});
+    EXPECT_EQ(Owned(ProtectionA), stones);
+    ASSERT_NE(Held(ProtectionA), nullptr);
+    EXPECT_EQ(Held(ProtectionA)->valueCount, stones);
+    EXPECT_EQ(Cell(ProtectionA), nullptr);
+
+    // One stone fewer in the bag, then none: the slot follows it and then lets it go.
+    OnServer([](sandbox::Session& me) { sandbox::Bag::Take(me.game, me.Me(), ProtectionA, 1); });
+    ASSERT_NE(Held(ProtectionA), nullptr);
+    EXPECT_EQ(Held(ProtectionA)->valueCount, stones - 1);
+    EXPECT_EQ(TextOf("DaBaoVeReq"), std::to_string(stones - 1) + "/1");
+    OnServer([](sandbox::Session& me) {
+        sandbox::Bag::Take(me.game, me.Me(), ProtectionA, sandbox::Bag::Count(me.Me(), ProtectionA));
+    });
+    EXPECT_EQ(Held(ProtectionA), nullptr);
+    EXPECT_FALSE(Shows("DaBaoVeReq"));
+
+    // Taken out by its popup, the other stone goes back to the grid.
+    PutIn(ProtectionB);
+    TakeOut(ProtectionB);
+    EXPECT_EQ(Held(ProtectionB), nullptr);
+    ASSERT_NE(Cell(ProtectionB), nullptr);
+    EXPECT_FALSE(Shows("DaBaoVeReq"));
 }
 
 TEST_F(CollectionJourney, SetsGemsIntoTheOpenSocketsAndTakesThemAllOut) {

@@ -17,13 +17,14 @@ namespace solvarin {
 namespace {
 
 constexpr std::int32_t PHA_LE = 9;
+constexpr std::int32_t DA_CUONG_HOA = 11;
 constexpr std::int32_t CO_MAY_MAN = 70;
 
 } // namespace
 
 void TabCuongHoaBST::Init(UiManager& ui) {
     ForgeTab::Init(ui);
-    _holders = {&*CoMayManSlot};
+    _holders = {&*DaBaoVeSlot, &*CoMayManSlot};
     cUONG_HOA_INFO_JSONs = UtilityCode::GetListDataJson<CUONG_HOA_BST>("upgrade_BST");
 }
 
@@ -39,7 +40,7 @@ void TabCuongHoaBST::OnOpen() {
 }
 
 bool TabCuongHoaBST::Offers(const Struct_InfoItemSlot& item) const {
-    return !item.EquipData && (item.Id() == CO_MAY_MAN || item.Id() == PHA_LE);
+    return !item.EquipData && (item.Id() == CO_MAY_MAN || item.Id() == PHA_LE || IsProtectionStone(item.Id()));
 }
 
 void TabCuongHoaBST::AfterGrid(ForgeBench& bench) {
@@ -61,14 +62,16 @@ const GalleryPB& TabCuongHoaBST::Gallery() const {
 }
 
 void TabCuongHoaBST::InputEquip(const Struct_InfoItemSlot& item, std::int64_t count) {
-    if (item.EquipData || item.Id() != CO_MAY_MAN) {
+    if (item.EquipData || item.Id() == PHA_LE || item.Id() == DA_CUONG_HOA) {
         return Refuse("Chỉ đặt đá bảo vệ hoặc cỏ may mắn");
     }
-    Place(*CoMayManSlot, item, count);
+    // Whatever else the grid offers is a protection stone.
+    Place(item.Id() == CO_MAY_MAN ? *CoMayManSlot : *DaBaoVeSlot, item, count);
 }
 
 void TabCuongHoaBST::ClearReq() {
     PhaLeReq->SetVisible(false);
+    DaBaoVeReq->SetVisible(false);
     CoMayManReq->SetVisible(false);
     EquipLevelTitle->SetText("Cấp cường hóa: ?");
     ryoReq->SetText("0");
@@ -86,8 +89,8 @@ void TabCuongHoaBST::SetupText() {
     // Counts come from the bag, so a material that runs out shows 0.
     valuePhaLe = Owned(PHA_LE);
     PhaLeSlot->InitShowSmallInfo(PHA_LE, valuePhaLe);
-    CoMayManReq->SetVisible(Holding(*CoMayManSlot));
-    CoMayManReq->SetText(ForgeTexts::Requirement(CoMayManSlot->valueCount, 1));
+    ShowHeld(*DaBaoVeSlot, *DaBaoVeReq);
+    ShowHeld(*CoMayManSlot, *CoMayManReq);
 
     const std::int32_t level = Gallery().Start;
     EquipLevelTitle->SetText(fmt::format("Cấp cường hoá: +{}", level));
@@ -112,7 +115,7 @@ void TabCuongHoaBST::SetupText() {
 }
 
 void TabCuongHoaBST::Onclick_Upgrade() {
-    // The server weighs the price; the client sends what the player chose.
+    // The server weighs the price; the client sends what the player chose. The stone is not part of the request.
     SendMsgUtils::DucLoBST(static_cast<std::int32_t>(_typeBST), Currency(), Holding(*CoMayManSlot));
 }
 

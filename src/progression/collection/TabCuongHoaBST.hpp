@@ -12,10 +12,13 @@ struct GalleryPB;
 enum class TypeBST : std::int32_t;
 
 /// The enhancement of a costume collection: crystals and silver or gold raise it a level, which opens one more gem
-/// socket; a lucky clover put in doubles the chance.
+/// socket; a lucky clover put in doubles the chance. A protection stone may lie beside them; it is shown, and the
+/// request does not name it.
 class TabCuongHoaBST : public ForgeTab {
 public:
     static constexpr PopupRow Row{"TabCuongHoaBST", "UI/Popup/BST/TabCuongHoaBST", PopupLayer::Page};
+
+    TabCuongHoaBST() : ForgeTab("ToggleBac", "ToggleVang") {}
 
     void Init(UiManager& ui) override;
     bool Offers(const Struct_InfoItemSlot& item) const override;
@@ -27,6 +30,10 @@ public:
 
     /// The row that reaches the level after this one; none past the catalogue.
     const CUONG_HOA_BST* RowAfter(std::int32_t level) const;
+
+    /// Pay with silver, or with gold.
+    void ChangeTypeBac() { ChooseSilver(true); }
+    void ChangeTypeVang() { ChooseSilver(false); }
 
 protected:
     void OnOpen() override;
@@ -50,7 +57,9 @@ private:
     Bound<Label> EquipLevelTitle{this, "EquipLevelTitle"};
     Bound<ItemSlotUI> PhaLeSlot{this, "PhaLeSlot"};
     Bound<ItemSlotUI> CoMayManSlot{this, "CoMayManSlot"};
+    Bound<ItemSlotUI> DaBaoVeSlot{this, "DaBaoVeSlot"};
     Bound<Label> PhaLeReq{this, "PhaLeReq"};
+    Bound<Label> DaBaoVeReq{this, "DaBaoVeReq"};
     Bound<Label> CoMayManReq{this, "CoMayManReq"};
     Bound<Label> ryoReq{this, "ryoReq"};
     Bound<Label> rate{this, "rate"};
@@ -59,7 +68,7 @@ private:
     Bound<Label> _txtLvNext{this, "_txtLvNext"};
     Bound<Button> btnUpgrade{this, "btnUpgrade"};
 
-    std::array<ItemSlotUI*, 1> _holders{};
+    std::array<ItemSlotUI*, 2> _holders{};
 };
 
 } // namespace solvarin

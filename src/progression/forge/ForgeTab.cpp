@@ -13,6 +13,9 @@
 
 namespace solvarin {
 
+ForgeTab::ForgeTab(std::string_view silverToggle, std::string_view goldToggle)
+    : ToggleXu(this, silverToggle, Presence::Optional), ToggleRyo(this, goldToggle, Presence::Optional) {}
+
 std::int64_t ForgeTab::Holds(const Struct_InfoItemSlot& item) const {
     const bool equipment = item.EquipData != nullptr;
     std::int64_t held = 0;
@@ -143,6 +146,11 @@ Struct_InfoItemSlot ForgeTab::Raised(const Struct_InfoItemSlot& item, std::int32
         raised.Enchant += levels;
     }
     return raised;
+}
+
+void ForgeTab::ShowHeld(const ItemSlotUI& slot, Label& line) {
+    line.SetVisible(Holding(slot));
+    line.SetText(ForgeTexts::Requirement(slot.valueCount, 1));
 }
 
 std::int64_t ForgeTab::Owned(std::int32_t itemId) {

@@ -20,6 +20,8 @@ class ForgeBench;
 /// and its request.
 class ForgeTab : public PopupBase {
 public:
+    ForgeTab() : ForgeTab("ToggleXu", "ToggleRyo") {}
+
     /// How long the action button rests after the tab shows and after each use.
     static constexpr float LockSeconds = 1;
 
@@ -41,6 +43,9 @@ public:
     void Dispose() override;
 
 protected:
+    /// A tab whose template names its silver and gold toggles otherwise.
+    ForgeTab(std::string_view silverToggle, std::string_view goldToggle);
+
     void OnOpen() override;
 
     /// The slots that hold what the player put in, in the order they are taken again: the equipment first, so that
@@ -76,6 +81,13 @@ protected:
     /// Whether a slot holds something.
     static bool Holding(const ItemSlotUI& slot) { return slot.IdItem != 0; }
 
+    /// The line under a slot that takes one piece a try, a protection stone or a clover: what it holds over 1,
+    /// shown only while it holds something.
+    static void ShowHeld(const ItemSlotUI& slot, Label& line);
+
+    /// A protection stone, of any grade.
+    static bool IsProtectionStone(std::int64_t id) { return id >= 67 && id <= 69; }
+
     /// The count in the bag, 0 included.
     static std::int64_t Owned(std::int32_t itemId);
 
@@ -95,8 +107,8 @@ protected:
     std::string_view silverTitle = "Tiêu hao Bạc:";
     std::string_view goldTitle = "Tiêu hao Vàng:";
 
-    Bound<Button> ToggleXu{this, "ToggleXu", Presence::Optional};
-    Bound<Button> ToggleRyo{this, "ToggleRyo", Presence::Optional};
+    Bound<Button> ToggleXu;
+    Bound<Button> ToggleRyo;
     Bound<Label> textTitleXuRyo{this, "textTitleXuRyo", Presence::Optional};
     Bound<Label> _txtUseSilver{this, "_txtUseSilver", Presence::Optional};
     Bound<Label> _txtUseGold{this, "_txtUseGold", Presence::Optional};

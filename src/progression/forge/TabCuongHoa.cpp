@@ -25,10 +25,6 @@ std::int64_t EntryAt(const std::array<std::int64_t, N>& table, std::int32_t leve
     return level >= 0 && static_cast<std::size_t>(level) < N ? table[static_cast<std::size_t>(level)] : 0;
 }
 
-bool IsProtectionStone(std::int64_t id) {
-    return id >= 67 && id <= 69;
-}
-
 } // namespace
 
 void TabCuongHoa::Init(UiManager& ui) {
@@ -141,10 +137,8 @@ void TabCuongHoa::SetupText() {
     const std::int64_t crystals = Owned(PHA_LE);
     DaCuongHoaSlot->InitShowSmallInfo(DA_CUONG_HOA, stones);
     PhaLeSlot->InitShowSmallInfo(PHA_LE, crystals);
-    DaBaoVeReq->SetVisible(Holding(*DaBaoVeSlot));
-    DaBaoVeReq->SetText(ForgeTexts::Requirement(DaBaoVeSlot->valueCount, 1));
-    CoMayManReq->SetVisible(Holding(*CoMayManSlot));
-    CoMayManReq->SetText(ForgeTexts::Requirement(CoMayManSlot->valueCount, 1));
+    ShowHeld(*DaBaoVeSlot, *DaBaoVeReq);
+    ShowHeld(*CoMayManSlot, *CoMayManReq);
     if (!Holding(*equipSlot)) {
         return ClearReq();
     }

@@ -89,8 +89,7 @@ void TabDucLo::ClearReq() {
 void TabDucLo::SetupText() {
     const std::int64_t crystals = Owned(PHA_LE);
     PhaLeSlot->InitShowSmallInfo(PHA_LE, crystals);
-    CoMAyManReq->SetVisible(Holding(*CoMayManSlot));
-    CoMAyManReq->SetText(ForgeTexts::Requirement(CoMayManSlot->valueCount, 1));
+    ShowHeld(*CoMayManSlot, *CoMAyManReq);
     if (!Holding(*equipSlot)) {
         return ClearReq();
     }

@@ -106,8 +106,7 @@ void TabNangCap::ClearReq() {
 }
 
 void TabNangCap::SetupText() {
-    CoMayManReq->SetVisible(Holding(*CoMayManSlot));
-    CoMayManReq->SetText(ForgeTexts::Requirement(CoMayManSlot->valueCount, 1));
+    ShowHeld(*CoMayManSlot, *CoMayManReq);
     if (!Holding(*equipSlot)) {
         return ClearReq();
     }

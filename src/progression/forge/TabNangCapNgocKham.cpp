@@ -108,8 +108,7 @@ void TabNangCapNgocKham::SetupText() {
         std::ranges::any_of(std::span(_holders).first(GemSlots), [](const ItemSlotUI* slot) { return Holding(*slot); });
     const std::int64_t crystals = Owned(PHA_LE);
     _nguyenLieuSlotUi->InitShowSmallInfo(PHA_LE, crystals);
-    _txtCoMayManReq->SetVisible(clover);
-    _txtCoMayManReq->SetText(ForgeTexts::Requirement(_coMayManSlotUi->valueCount, 1));
+    ShowHeld(*_coMayManSlotUi, *_txtCoMayManReq);
     const NangCapNgocKhamUiDataJson* record = RecordAt(Position());
     _txtNguyenLieuReq->SetVisible(anyGem);
     if (!record) {
