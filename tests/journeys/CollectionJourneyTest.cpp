@@ -1,6 +1,7 @@
 #include "items/model/MyInventory.hpp"
 #include "progression/character/PopupCharacter.hpp"
 #include "progression/character/SoSuuTam.hpp"
+#include "progression/character/TabNhanVat.hpp"
 #include "progression/collection/PopupBST.hpp"
 #include "progression/collection/TabThongTinBST.hpp"
 #include "progression/forge/ForgeTab.hpp"
@@ -485,6 +486,15 @@ protected:
         return *Ui().Popups().GetPopUpCharacter()->GetNode().GetComponentInChildren<SoSuuTam>();
     }
 
+    static TabNhanVat& CharacterTab() {
+        return *Ui().Popups().GetPopUpCharacter()->GetNode().GetComponentInChildren<TabNhanVat>();
+    }
+
+    static bool BagShown() {
+        const auto* bag = Ui().Popups().GetPopUpCharacter()->GetNode().GetComponentInChildren<UiHanhTrang>();
+        return bag && bag->IsShown();
+    }
+
     /// The catalogue ids of the rows on show, 0 for an empty cell, row after row.
     static std::vector<std::vector<std::int64_t>> Rows() {
         std::vector<std::vector<std::int64_t>> rows;
@@ -535,6 +545,31 @@ TEST_F(CollectionBookJourney, ShowsWhatTheServerListsThreeToARowAndAsksEachTimeI
     WaitUntil([] { return Page().Data().empty(); }, "an empty book");
     EXPECT_EQ(Page().GetNumberOfCells(), 0u);
     EXPECT_TRUE(Rows().empty());
+}
+
+TEST_F(CollectionBookJourney, TheBookAndTheSecretArtsEachTakeThePlaceOfThePageOnShow) {
+    Tap("btnSoSuuTam");
+    WaitUntil([] { return Page().IsShown(); }, "the book");
+    EXPECT_FALSE(BagShown());
+
+    // No control of the tab opens the secret arts; this client lacks their page, so its note stands in the book's
+    // place rather than over it.
+    CharacterTab().ShowUiBiThuat();
+    Wait(100ms);
+    EXPECT_FALSE(Page().IsShown());
+    EXPECT_TRUE(Shows(Text("Sắp ra mắt")));
+
+    Tap("btnSoSuuTam");
+    WaitUntil([] { return Page().IsShown(); }, "the book again");
+    EXPECT_FALSE(Shows(Text("Sắp ra mắt")));
+
+    // A tab leads back from either.
+    CharacterTab().ShowUiBiThuat();
+    Tap(Text("Hành trang"));
+    Wait(100ms);
+    EXPECT_FALSE(Shows(Text("Sắp ra mắt")));
+    EXPECT_FALSE(Page().IsShown());
+    EXPECT_TRUE(BagShown());
 }
 
 } // namespace

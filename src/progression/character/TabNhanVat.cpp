@@ -47,13 +47,6 @@ void TabNhanVat::OnOpen() {
     ShowUiHanhTrang();
 }
 
-void TabNhanVat::ShowSoSuuTam() {
-    // The book has no tab of its own: it takes the place of the page on show, and any tab leads back.
-    pages->CloseAll();
-    pages->Mark(TabHost::NoTab);
-    pages->Show(SoSuuTam::Row);
-}
-
 void TabNhanVat::ShowUiTiemNang() {
     pages->Open(UiTiemNang::Row);
 }

@@ -25,8 +25,9 @@ public:
     void ShowUiHanhTrang() { pages->Open(UiHanhTrang::Row); }
     void ShowUiTiemNang();
     void ShowUiNhanThuat() { pages->Open(SkillsPage); }
-    void ShowUiBiThuat() { pages->Show(SecretArtsPage); }
-    void ShowSoSuuTam();
+    /// Neither has a tab of its own: each takes the place of the page on show, and any tab leads back.
+    void ShowUiBiThuat() { pages->ShowInstead(SecretArtsPage); }
+    void ShowSoSuuTam() { pages->ShowInstead(SoSuuTam::Row); }
 
     void CloseUiHanhTrang() { pages->Close(UiHanhTrang::Row); }
     void CloseUiTiemNang();

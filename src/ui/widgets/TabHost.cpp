@@ -186,6 +186,12 @@ void TabHost::Show(const PopupRow& page) {
     }
 }
 
+void TabHost::ShowInstead(const PopupRow& page) {
+    CloseAll();
+    Mark(NoTab);
+    Show(page);
+}
+
 void TabHost::ShowNote() {
     if (!_note) {
         _note = Templates::Instantiate(NoteTemplate, &GetNode());

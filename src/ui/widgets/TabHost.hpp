@@ -100,6 +100,10 @@ public:
     void Show(const PopupRow& page);
     void ShowNote();
 
+    /// Closes what is open, marks no tab and shows the page: the way to a page that has no tab of its own, which any
+    /// tab leads back from.
+    void ShowInstead(const PopupRow& page);
+
     /// These make no page. `CloseAll` also closes the current tab's page when it does not show, so that one which
     /// hid itself while it waited for something cannot come back over the next.
     void Close(const PopupRow& page);

@@ -116,5 +116,18 @@ TEST_F(TabHostTest, TheChosenPageIsClosedEvenWhenItHidItself) {
     EXPECT_TRUE(first.news.Empty()) << "a hidden page kept listening";
 }
 
+TEST_F(TabHostTest, APageWithoutATabTakesThePlaceOfTheOneOnShowAndAnyTabLeadsBack) {
+    host->Open(0);
+    host->ShowInstead(Second);
+    EXPECT_FALSE(Made(First)->IsShown());
+    EXPECT_TRUE(Made(Second)->IsShown());
+    EXPECT_EQ(host->Current(), TabHost::NoTab);
+    EXPECT_FALSE(host->TabButton(0).IsSelected());
+    // The tab that was open before is chosen anew, not taken as open already.
+    host->Choose(0);
+    EXPECT_TRUE(Made(First)->IsShown());
+    EXPECT_FALSE(Made(Second)->IsShown());
+}
+
 } // namespace
 } // namespace solvarin
