@@ -2,6 +2,7 @@
 
 #include "battlemodes/bosses/BossTg.hpp"
 #include "battlemodes/campaign/ChienDich.hpp"
+#include "battlemodes/events/Dautruong.hpp"
 #include "battlemodes/hub/PhoBanTab.hpp"
 #include "battlemodes/hub/PopupPhoBan.hpp"
 #include "battlemodes/pk/SonThuyPK.hpp"
@@ -42,6 +43,13 @@ void RegisterBattleModeComponents(ComponentRegistry& registry) {
     RegisterScreen<DaiChienBxh>(registry);
     RegisterScreen<PopupKhuVucDaiChien>(registry);
     RegisterScreen<PopupPhuPhepSaoDen>(registry);
+    RegisterScreen<Dautruong>(registry);
+    RegisterScreen<DhvtNhiDong>(registry);
+    RegisterScreen<DhvtNgoaiHang>(registry);
+    RegisterScreen<GiaTocChien>(registry);
+    RegisterScreen<TieuDoiChien>(registry);
+    RegisterScreen<DauTruongThongTin>(registry);
+    RegisterScreen<DauTruongBxh>(registry);
     RegisterScreen<PopupRanking>(registry);
     registry.Add<RankBadge>("RankBadge");
     registry.Add<RankingBoard>("RankingBoard");

@@ -135,12 +135,12 @@ TEST_F(PhoBanHub, AStateGoesToTheCurrentModeOnlyAndOneForAnotherModeIsDropped) {
 TEST_F(PhoBanHub, AHeaderWhoseTabThisClientLacksShowsANoteAndWarnsOnce) {
     LogCapture log;
     PopupPhoBan& hub = Open();
-    hub.OnClickHeader(2);
-    hub.OnClickHeader(2);
-    EXPECT_EQ(hub.GetTab(2), nullptr);
-    EXPECT_EQ(hub.ActionState(), TypeBattle::DAI_CHIEN_GIA_TOC);
-    EXPECT_EQ(std::ranges::count_if(
-                  log.lines, [](const std::string& line) { return line.find("GiaTocChien") != std::string::npos; }),
+    hub.OnClickHeader(BossHuntHeader);
+    hub.OnClickHeader(BossHuntHeader);
+    EXPECT_EQ(hub.GetTab(BossHuntHeader), nullptr);
+    EXPECT_EQ(hub.ActionState(), TypeBattle::THAP_THU_THACH);
+    EXPECT_EQ(std::ranges::count_if(log.lines,
+                                    [](const std::string& line) { return line.find("SanBoss") != std::string::npos; }),
               1);
 }
 

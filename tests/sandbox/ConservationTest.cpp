@@ -601,6 +601,17 @@ const Row Rows[] = {
      [](Trader& me) { me.Send(Request::ChangeItemToCollection, {Bean}); }, {{Bean, -1}}},
     {"WhatIsNotHeldIsNotCollected", {},
      [](Trader& me) { me.Send(Request::ChangeItemToCollection, {Bean}); }, {}},
+
+    // The registration events and the mountain PK cost and pay nothing, however often they are tried.
+    {"RegisteringTwiceForTheArenaMovesNothing", {{Silver, 50}, {Diamond, 5}},
+     [](Trader& me) {
+         me.Send(Request::JoinDauTruongMorvath, {0});
+         me.Send(Request::JoinDauTruongMorvath, {0});
+         me.Send(Request::RegisterDaiHoiVoThuat_NhiDong);
+         me.Send(Request::JoinTieuDoiChien);
+     }, {}},
+    {"EnteringTheMountainMovesNothing", {{Silver, 50}},
+     [](Trader& me) { me.Send(Request::JoinSonThuyPk); }, {}},
 };
 // clang-format on
 

@@ -25,6 +25,11 @@ void PhoBanTab::Show(TypeBattle battle) {
     Show();
 }
 
+void PhoBanTab::Close() {
+    pages->CloseAll();
+    PopupBase::Close();
+}
+
 void PhoBanTab::SetupThongTin(const PhoBanPanelData& payload) {
     const auto* info = std::get_if<InfoPhoBanPB>(&payload.standing);
     if (!info || infoPage.component.empty()) {

@@ -23,6 +23,8 @@ public:
     void Show() override;
     /// For the tabs that serve several modes (the world bosses, the two towers): keeps the mode, then shows.
     virtual void Show(TypeBattle battle);
+    /// Closes the page that is open too, so that no board of a hidden tab goes on listening.
+    void Close() override;
 
     /// A state from the hub, whether the tab shows or not. The info page, made if need be, takes the battle's
     /// record; the challenge tower's two numbers are for no tab.

@@ -28,7 +28,7 @@ constexpr std::array<PopupPhoBan::Header, 17> HeaderTable{{
     {"Tháp Sự Kiện", Rows::ThapSuKien, THAP_SU_KIEN, true},
     {"Săn Cumber", Rows::SanBossCumber, std::nullopt},
     {"Sơn Thủy PK", Rows::SonThuyPK, SON_THUY_PK},
-    {"Doanh Trại Ác Mộng", Rows::DtAcMong, DOANH_TRAI_AC_MONG},
+    {"Trại Ác Mộng", Rows::DtAcMong, DOANH_TRAI_AC_MONG},
     {"ĐHVT Nhi Đồng", Rows::DhvtNhiDong, DHVT_NHI_DONG},
     {"ĐHVT Ngoại Hạng", Rows::DhvtNgoaiHang, DHVT_NGOAI_HANG},
     {"Boss Fide", Rows::BossTgFide, BOSS_TG_FIDE, true},
@@ -71,8 +71,8 @@ void PopupPhoBan::Show() {
 }
 
 void PopupPhoBan::Dispose() {
-    // The tab that was open stays as it was inside the hidden hub; the next opening closes it.
     Game().Settings().SetToggleOpenPhoBan(false);
+    tabholder->CloseAll();
 }
 
 void PopupPhoBan::OnClickHeader(int header) {

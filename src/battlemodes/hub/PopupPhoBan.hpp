@@ -38,6 +38,7 @@ public:
     void Init(UiManager& ui) override;
     /// Always lands on the time tower, which asks for its state again.
     void Show() override;
+    /// Closes the tab too: a closed hub hears nothing.
     void Dispose() override;
 
     /// A header's tap: closes the tab that is open and opens the header's.
@@ -52,6 +53,109 @@ public:
     /// The tab of a header, made if need be; null while this client lacks it.
     PhoBanTab* GetTab(int header);
     TabHost& Tabs() const { return *tabholder; }
+
+    // The tabs and their openers by name, each one line over the table of headers.
+    template <class T = class ThapVoTan>
+    T* GetThapVoTan() {
+        return dynamic_cast<T*>(GetTab(0));
+    }
+    void ShowThapVoTan() { OnClickHeader(0); }
+
+    template <class T = class DaiChien>
+    T* GetDaiChien() {
+        return dynamic_cast<T*>(GetTab(1));
+    }
+    void ShowDaiChien() { OnClickHeader(1); }
+
+    template <class T = class GiaTocChien>
+    T* GetGiaTocChien() {
+        return dynamic_cast<T*>(GetTab(2));
+    }
+    void ShowGiaTocChien() { OnClickHeader(2); }
+
+    template <class T = class Dautruong>
+    T* GetDauTruong() {
+        return dynamic_cast<T*>(GetTab(3));
+    }
+    void ShowDauTruong() { OnClickHeader(3); }
+
+    template <class T = class ChienDich>
+    T* GetChienDich() {
+        return dynamic_cast<T*>(GetTab(4));
+    }
+    void ShowChienDich() { OnClickHeader(4); }
+
+    template <class T = class SanBoss>
+    T* GetSanBoss() {
+        return dynamic_cast<T*>(GetTab(5));
+    }
+    void ShowSanBoss() { OnClickHeader(5); }
+
+    template <class T = class TieuDoiChien>
+    T* GetTieuDoiChien() {
+        return dynamic_cast<T*>(GetTab(6));
+    }
+    void ShowTieuDoiChien() { OnClickHeader(6); }
+
+    template <class T = class BossTg>
+    T* GetBossTg() {
+        return dynamic_cast<T*>(GetTab(7));
+    }
+    void ShowBossTg() { OnClickHeader(7); }
+
+    template <class T = class SanBossBroly>
+    T* GetSanBossBroly() {
+        return dynamic_cast<T*>(GetTab(8));
+    }
+    void ShowSanBossBroly() { OnClickHeader(8); }
+
+    template <class T = class ThapVoTan>
+    T* GetThapSuKien() {
+        return dynamic_cast<T*>(GetTab(9));
+    }
+    void ShowThapSuKien() { OnClickHeader(9); }
+
+    template <class T = class SanBossCumber>
+    T* GetSanBossCumber() {
+        return dynamic_cast<T*>(GetTab(10));
+    }
+    void ShowSanBossCumber() { OnClickHeader(10); }
+
+    template <class T = class SonThuyPK>
+    T* GetSonThuyPK() {
+        return dynamic_cast<T*>(GetTab(11));
+    }
+    void ShowSonThuyPK() { OnClickHeader(11); }
+
+    template <class T = class DtAcMong>
+    T* Getacmong() {
+        return dynamic_cast<T*>(GetTab(12));
+    }
+    void ShowAcMong() { OnClickHeader(12); }
+
+    template <class T = class DhvtNhiDong>
+    T* GetDhvtNhiDong() {
+        return dynamic_cast<T*>(GetTab(13));
+    }
+    void ShowDhvtNhiDong() { OnClickHeader(13); }
+
+    template <class T = class DhvtNgoaiHang>
+    T* GetDhvtNgoaiHang() {
+        return dynamic_cast<T*>(GetTab(14));
+    }
+    void ShowDhvtNgoaiHang() { OnClickHeader(14); }
+
+    template <class T = class BossTgFide>
+    T* GetBossTgFide() {
+        return dynamic_cast<T*>(GetTab(15));
+    }
+    void ShowBossTgFide() { OnClickHeader(15); }
+
+    template <class T = class BossTgAdr>
+    T* GetBossTgAdr() {
+        return dynamic_cast<T*>(GetTab(16));
+    }
+    void ShowBossTgAdr() { OnClickHeader(16); }
 
 protected:
     void OnOpen() override;
