@@ -24,6 +24,7 @@
     X(Cultivation) \
     X(Friend) \
     X(Party) \
+    X(Guild) \
     X(Inspection) \
     X(Pk) \
     X(BeanTree) \

@@ -7,6 +7,7 @@
 #include "sandbox/world/Maps.hpp"
 #include "sandbox/world/Stage.hpp"
 #include "sandbox/world/Travel.hpp"
+#include "sandbox/world/Troupe.hpp"
 #include "sandbox/world/Vitals.hpp"
 
 #include <algorithm>
@@ -224,6 +225,14 @@ void TickTroupe(Game& game) {
 }
 
 } // namespace
+
+Character* ScriptedCharacter(Game& game, std::string_view name) {
+    const auto persona = std::ranges::find(Personas, name, &Persona::name);
+    if (persona == Personas.end() || !AccountOf(game, *persona)) {
+        return nullptr;
+    }
+    return game.FindCharacter(name);
+}
 
 void AddScriptedPlayerRules(Rules& rules) {
     rules.onTick.push_back(TickTroupe);

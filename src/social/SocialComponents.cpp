@@ -3,6 +3,8 @@
 #include "engine/templates/ComponentRegistry.hpp"
 #include "social/friends/PopupBanbeReq.hpp"
 #include "social/friends/UiBanBe.hpp"
+#include "social/guild/GuildPages.hpp"
+#include "social/guild/TabGiaToc.hpp"
 #include "social/missions/TabNhiemVu.hpp"
 #include "social/npc/PopupDauThan.hpp"
 #include "social/npc/PopupNpcChat1.hpp"
@@ -29,6 +31,17 @@ void RegisterSocialComponents(ComponentRegistry& registry) {
     registry.Add<FriendUiReqItem>("FriendUiReqItem");
     RegisterScreen<UiBanBe>(registry);
     registry.Add<FriendUiItem>("FriendUiItem");
+    RegisterScreen<TabGiaToc>(registry);
+    RegisterScreen<ChuaCoGiaToc>(registry);
+    registry.Add<ItemScollTimKiemGiaToc>("ItemScollTimKiemGiaToc");
+    RegisterScreen<CreateGiaToc>(registry);
+    RegisterScreen<GiaTocThongTin>(registry);
+    RegisterScreen<GiaTocThanhVien>(registry);
+    RegisterScreen<DoiChucVuGiaToc>(registry);
+    RegisterScreen<GiaTocLichSu>(registry);
+    registry.Add<ItemLichSuGiaToc>("ItemLichSuGiaToc");
+    RegisterScreen<GiaTocNhanThuat>(registry);
+    registry.Add<ItemGiaTocNhanThuat>("ItemGiaTocNhanThuat");
 }
 
 } // namespace solvarin

@@ -17,6 +17,7 @@
 #include "progression/skills/model/SkillTexts.hpp"
 #include "social/model/BeanTreeCatalogue.hpp"
 #include "social/model/DragonWishCatalogue.hpp"
+#include "social/model/GuildCatalogues.hpp"
 #include "social/model/MissionCatalogues.hpp"
 #include "tests/engine/LogCapture.hpp"
 #include "ui/hud/popups/PopupKhuVucItem.hpp"
@@ -72,6 +73,9 @@ std::map<std::string, std::function<void(std::string_view)>, std::less<>> Reader
         {"enemy_info", [](std::string_view) { EXPECT_FALSE(UtilityCode::EnemyInfos().empty()); }},
         {"equip_info", equipment},
         {"gift_rong_than", Rows<ListDieuUoc>()},
+        {"guild_flag_info", Rows<JsonGuildFlagInfo>()},
+        {"guild_info", Rows<JsonGuidInfo>()},
+        {"guild_tech_info", Rows<GuildTechInfo>()},
         {"equip_kich_bo", Rows<TypeSpecialEquip>()},
         {"equip_upStar", Rows<DUC_LO_INFO_JSON>()},
         {"equip_dot_pha_info", Rows<DotPhaJson>()},

@@ -173,8 +173,9 @@ TEST_F(PopupsJourney, EveryRegisteredScreenGivesBackWhatItListensToWhenItCloses)
     const std::vector<std::function<void()>> dataOpeners = {
         [] { Popups().ShowPopupShowInfoItem(38, 5, ItemState::TUI_DO); },
         [] { Popups().ShowPopupShowInfoEquip(EquipPB{.infoId = 1001, .Type = 1000}, ItemState::TUI_DO); },
-        // The menu on a player opens only on somebody.
+        // The menu on a player opens only on somebody, and so does the guild's position picker.
         [] { Popups().ShowPopupCommunicateFriend({.playerId = 5, .Name = "Lan"}); },
+        [] { Popups().ShowPopupDoiChuc(5); },
     };
     // The first round makes every screen and page, and what they keep for good.
     const std::set<std::string_view> shown = OpenEveryScreen(dataOpeners);

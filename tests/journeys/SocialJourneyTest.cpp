@@ -1,12 +1,15 @@
 #include "characters/model/PkFlag.hpp"
 #include "core/items/ItemKinds.hpp"
 #include "core/items/ItemType.hpp"
+#include "core/notices/CanvasNotice.hpp"
 #include "items/model/MyInventory.hpp"
 #include "protocol/Records.hpp"
 #include "sandbox/world/Bag.hpp"
 #include "sandbox/world/Vitals.hpp"
 #include "social/friends/PopupBanbeReq.hpp"
 #include "social/friends/UiBanBe.hpp"
+#include "social/guild/GuildPages.hpp"
+#include "social/guild/TabGiaToc.hpp"
 #include "social/model/PartyInfo.hpp"
 #include "social/npc/PopupUocRongThan.hpp"
 #include "social/players/PopupCommunicate.hpp"
@@ -14,8 +17,10 @@
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "ui/widgets/cells/PartyCells.hpp"
+#include "ui/widgets/cells/PlayerCard.hpp"
 #include "ui/widgets/items/ItemSlotUI.hpp"
 #include "world/map/NpcVisual.hpp"
+#include "world/state/GuildState.hpp"
 #include "world/state/InventoryState.hpp"
 #include "world/state/PartyState.hpp"
 
@@ -60,6 +65,41 @@ protected:
     }
 
     static PopupCommunicate& Menu() { return *Ui().Popups().GetPopupCommunicate(); }
+
+    void OpenGuildTab() {
+        Tap("BtnShowPopup");
+        Tap(Text("Bang hội"));
+    }
+
+    /// Types into the text dialog and says yes.
+    void AnswerText(std::string_view text) {
+        WaitFor("inputFieldYesNoString");
+        Type("inputFieldYesNoString", text);
+        Tap("InputFieldyesBtnString");
+        // The dialog takes no other question until it has slid away.
+        WaitUntil(
+            [] { return !CanvasNotice::Instance()->GetNode().FindByName("yesNoInputFieldObjString")->IsActiveSelf(); },
+            "the dialog gone");
+    }
+
+    /// Names the `index`th of the nodes so named that show, so that a tap finds it.
+    static void Pick(std::string_view name, std::size_t index, std::string_view as) {
+        std::vector<Node*> found;
+        for (Button* button : Ui().GetPopupLayer().GetComponentsInChildren<Button>(Search::ActiveOnly)) {
+            if (button->GetNode().Name() == name) {
+                found.push_back(&button->GetNode());
+            }
+        }
+        found.at(index)->SetName(std::string(as));
+    }
+
+    /// The member cards that the guild's members page shows.
+    static std::size_t MemberCards() {
+        const auto cards = Ui().GetPopupLayer().GetComponentsInChildren<PlayerCard>(Search::ActiveOnly);
+        return static_cast<std::size_t>(std::ranges::count_if(cards, [](const PlayerCard* card) {
+            return card->GetNode().GetComponentInParent<GiaTocThanhVien>() != nullptr;
+        }));
+    }
 };
 
 TEST_F(SocialJourney, AnInvitationIsAcceptedFromTheRequestListAndTheFriendRemovedFromTheMenu) {
@@ -357,6 +397,136 @@ TEST_F(SocialJourney, TwoRealPlayersBecomeFriendsAndPartAgain) {
     WaitFor("PopupCommunicate");
     Tap(Text("Xóa bạn"));
     WaitUntilGone(Text("Tên: Khach "));
+}
+
+TEST_F(SocialJourney, AGuildIsFoundedWithAnEmblemRunAndDisbanded) {
+    const auto& money = Game().Inventory().GetMyInventory();
+    const std::int64_t gold = money.MoneyGold();
+    const std::int64_t diamonds = money.MoneyDiamond();
+    OpenGuildTab();
+    WaitFor(Text("Bang Hội: rongmay"));
+    EXPECT_FALSE(Shows("TabGiaToc/headerBar"));
+    Tap("btnTao");
+    WaitFor("PopupCreateGiaToc");
+    Type("nameInput", "bangmay");
+    Pick("BtnIconBuffs", 1, "secondEmblem");
+    Tap("secondEmblem");
+    EXPECT_EQ(TextOf("txtMoney"), "3000 Vàng");
+    Tap("btnCreate");
+    WaitUntil([this] { return Shows("ThongTin") && TextOf("ThongTin/txtName") == "bangmay"; }, "the new guild");
+    EXPECT_EQ(money.MoneyGold(), gold - 3000);
+    EXPECT_TRUE(Shows("TabGiaToc/headerBar"));
+    EXPECT_FALSE(Shows("btnThoat"));
+
+    Tap("btnThongBao");
+    AnswerText("hop moi toi");
+    WaitFor(Text("Đổi thông báo thành công"));
+    EXPECT_EQ(TextOf("ThongTin/txtTitle"), "hop moi toi");
+
+    Tap("btnDongGop");
+    AnswerText("1000");
+    Tap("yesBtn");
+    WaitUntil([this] { return TextOf("txtBankCount") == "1,000 Xu"; }, "the fund");
+    EXPECT_EQ(money.MoneyGold(), gold - 4000);
+    EXPECT_EQ(TextOf("txtExp"), "1000/1000");
+    // The first level's upgrade costs 5000 coins.
+    Tap("btnNangCap");
+    Tap("yesBtn");
+    WaitFor(Text("Quỹ Bang Hội không đủ"));
+
+    Tap(Text("Nội tại"));
+    WaitFor("NhanThuat/btnOpen");
+    Tap("NhanThuat/btnOpen");
+    Tap("yesBtn");
+    WaitFor("NhanThuat/btnUpgrade");
+    EXPECT_EQ(money.MoneyDiamond(), diamonds - 100);
+    EXPECT_EQ(TextOf("NhanThuat/textBuff"), "+1.5% Sát thương");
+
+    Tap(Text("Lịch sử"));
+    WaitUntil(
+        [this] {
+            return TextOf("LichSu/Cell 0/txtNote").ends_with("Bang chủ Tester đã mở Nội Tại Sát Thương của Bang Hội.");
+        },
+        "the newest entry");
+    EXPECT_TRUE(TextOf("LichSu/Cell 1/txtNote").ends_with("Tester đã đóng góp 1000 Xu Bang Hội vào quỹ Bang Hội."));
+
+    Tap(Text("Thông tin"));
+    Tap("btnGiaiTan");
+    Tap("yesBtn");
+    WaitFor(Text("Giải tán bang hội"));
+    WaitFor("ChuaCoGiaToc/btnTao");
+    EXPECT_FALSE(Shows("TabGiaToc/headerBar"));
+    EXPECT_EQ(Game().Guild().GetGuild(), nullptr);
+}
+
+TEST_F(SocialJourney, TheScriptedGuildTakesThePlayerWhoThenLeavesIt) {
+    OpenGuildTab();
+    WaitFor(Text("Bang Hội: rongmay"));
+    Tap("btnXinVao");
+    WaitFor(Text("Bạn đã gia nhập Bang Hội rongmay"));
+    WaitUntil([this] { return Shows("ThongTin") && TextOf("ThongTin/txtName") == "rongmay"; }, "the overview");
+    EXPECT_EQ(TextOf("ThongTin/txtTitle"), "Săn boss mỗi tối, ai cũng được chào đón!");
+    EXPECT_FALSE(Shows("btnThongBao"));
+
+    Tap(Text("Thành viên"));
+    WaitFor("ThanhVien/Cell 2 to 3");
+    EXPECT_FALSE(Shows("btnReqJoinAmount"));
+    EXPECT_EQ(TextOf("ThanhVien/Cell 0 to 1/friendObj/txtName"), "Bang Chủ : LaoDaiBang ");
+    // A plain member's tap on another opens the menu without the guild's actions.
+    Tap("ThanhVien/Cell 0 to 1/friendObj/btnClick");
+    WaitFor("PopupCommunicate");
+    EXPECT_FALSE(Shows(Text("Đổi chức vụ")));
+    Tap("PopupCommunicate/btnClose");
+
+    Tap(Text("Nội tại"));
+    WaitFor("NhanThuat/textExp");
+    EXPECT_EQ(TextOf("NhanThuat/textExp"), "1800/2500 Exp");
+    EXPECT_FALSE(Shows("NhanThuat/btnUpgrade"));
+
+    Tap(Text("Thông tin"));
+    Tap("btnThoat");
+    Tap("yesBtn");
+    WaitFor(Text("Bạn đã rời khỏi Bang Hội hiện tại!"));
+    WaitUntilGone("PopupCharacter");
+    EXPECT_EQ(Game().Guild().GetGuild(), nullptr);
+}
+
+TEST_F(SocialJourney, AnotherRealPlayerAsksToJoinIsAcceptedAndPromoted) {
+    OpenGuildTab();
+    WaitFor("btnTao");
+    Tap("btnTao");
+    Type("nameInput", "bangchung");
+    Tap("btnCreate");
+    WaitUntil([this] { return Shows("ThongTin") && TextOf("ThongTin/txtName") == "bangchung"; }, "the new guild");
+
+    SecondClient& guest = StartSecondClient();
+    guest.Play(
+        "enter-world Khach\ntap BtnShowPopup\ntap \"Bang hội\"\nwait-for btnTimKiem 30\n"
+        "tap btnTimKiem\ntype inputFieldYesNoString bangchung\ntap InputFieldyesBtnString\n"
+        "wait-gone \"Bang Hội: rongmay\" 30\nwait-for \"Bang Hội: bangchung\" 30\ntap btnXinVao\nwait-for \"Đã gửi đơn "
+        "xin vào Bang Hội\" 30");
+    Tap(Text("Thành viên"));
+    WaitFor("ThanhVien/reqJoinAmount", 60s);
+    WaitUntil([this] { return TextOf("ThanhVien/reqJoinAmount") == "1"; }, "the application", 60s);
+    guest.Finish();
+    Tap("btnReqJoinAmount");
+    WaitFor(Text("Tên: Khach "));
+    Tap("PopupBanbeReq/Cell 0/btnAccecp");
+    Tap("PopupBanbeReq/btnClose");
+    WaitFor("ThanhVien/Cell 0 to 1/friendObj");
+    WaitUntil([] { return MemberCards() == 2; }, "two members");
+
+    // The leader's menu on the new member leads to the position picker.
+    Pick("btnClick", 1, "newMember");
+    Tap("newMember");
+    WaitFor("PopupCommunicate");
+    EXPECT_EQ(Menu().Context(), CommunicateContext::GuildLeader);
+    Tap(Text("Đổi chức vụ"));
+    WaitFor("SetChucVuGiaToc");
+    Tap("TocPho");
+    Tap("yesBtn");
+    WaitFor(Text("Bang Phó : Khach "));
+    EXPECT_EQ(Server().Requests(Request::SetChucVuNguoiChoi).at(0).Key, 2);
 }
 
 } // namespace

@@ -56,6 +56,8 @@ constexpr int32_t TwoStarOrb = 260;
 constexpr int32_t Book = 502;
 constexpr int32_t TicketA = 64;
 constexpr int32_t QuickHarvest = 5; ///< paid in gold
+/// The first emblem costs 2000 gold, the fourth 100 diamonds.
+constexpr int32_t GoldEmblem = 1, DiamondEmblem = 4;
 constexpr int32_t UpgradeWithDiamonds = 2;
 constexpr int32_t ActivityPoints = Currency::Activity;
 constexpr int32_t TravellerSword = 1002, TechStone = 45, ActivityBox = 221;
@@ -316,6 +318,43 @@ const Row Rows[] = {
      {{Diamond, -10}, {Clover, -1}}},
     {"AnUpgradeAskingForASeedThatIsNotHeldTakesNothing", {{Diamond, 15}},
      [](Trader& me) { me.Send(Request::UpgradeCayDauThan, {UpgradeWithDiamonds, true}); }, {}},
+
+    // Guilds: an emblem's price founds one, gold goes into its fund, and diamonds open a technique.
+    {"FoundingAGuildCostsItsEmblemsPriceOnce", {{Gold, 5000}},
+     [](Trader& me) {
+         me.Send(Request::CreateNewGuild, {GoldEmblem, "bangmoi"});
+         me.Send(Request::CreateNewGuild, {GoldEmblem, "bangkhac"});
+     }, {{Gold, -2000}}},
+    {"AGuildWhoseEmblemCannotBePaidIsNotFounded", {{Diamond, 99}},
+     [](Trader& me) {
+         me.Send(Request::CreateNewGuild, {DiamondEmblem, "bangmoi"});
+         me.Send(Request::PlayerCongHien, {100});
+     }, {}},
+    {"AGuildWithAnInvalidNameOrEmblemCostsNothing", {{Gold, 5000}},
+     [](Trader& me) {
+         me.Send(Request::CreateNewGuild, {GoldEmblem, "Bang Moi"});
+         me.Send(Request::CreateNewGuild, {0, "bangmoi"});
+         me.Send(Request::CreateNewGuild, {99, "bangmoi"});
+     }, {}},
+    {"AContributionTakesItsGold", {{Gold, 5000}},
+     [](Trader& me) {
+         me.Send(Request::CreateNewGuild, {GoldEmblem, "bangmoi"});
+         me.Send(Request::PlayerCongHien, {1500});
+     }, {{Gold, -3500}}},
+    {"AContributionBelowOneOrAboveTheGoldHeldTakesNothing", {{Gold, 5000}},
+     [](Trader& me) {
+         me.Send(Request::CreateNewGuild, {GoldEmblem, "bangmoi"});
+         me.Send(Request::PlayerCongHien, {0});
+         me.Send(Request::PlayerCongHien, {-5000});
+         me.Send(Request::PlayerCongHien, {3001});
+     }, {{Gold, -2000}}},
+    {"OpeningATechniqueCostsAHundredDiamondsOnce", {{Gold, 2000}, {Diamond, 250}},
+     [](Trader& me) {
+         me.Send(Request::CreateNewGuild, {GoldEmblem, "bangmoi"});
+         me.Send(Request::PlayerOpenNewTech, {1});
+         me.Send(Request::PlayerOpenNewTech, {1});
+         me.Send(Request::PlayerOpenNewTech, {3});
+     }, {{Gold, -2000}, {Diamond, -100}}},
 
     // Exchanges and gift tickets.
     {"TwentyFragmentsMakeAChest", {{ChestFragment, 25}},

@@ -1,9 +1,12 @@
 #include "core/PlayerEvents.hpp"
 #include "engine/platform/Preferences.hpp"
+#include "engine/text/Markup.hpp"
 #include "protocol/Frames.hpp"
 #include "protocol/records/DiscipleRecords.hpp"
 #include "social/friends/PopupBanbeReq.hpp"
 #include "social/friends/UiBanBe.hpp"
+#include "social/guild/GuildPages.hpp"
+#include "social/guild/TabGiaToc.hpp"
 #include "social/model/PartyInfo.hpp"
 #include "social/npc/PopupDauThan.hpp"
 #include "social/npc/PopupUocRongThan.hpp"
@@ -421,6 +424,321 @@ TEST_F(SocialScreens, ThePartyPageLightsTheElementsOfOnlineMembersAndSendsItsReq
     Click(page, "btnTaoToDoi");
     Ui().Popups().CloseAllPopup();
     EXPECT_THAT(SentHex(), testing::ElementsAre(Hex("00000000 00000002 0000003d"), Hex("00000000 0000000a 00000010")));
+}
+
+/// The guild tab and its pages, with the guild that the tests hand them.
+class GuildScreens : public SocialScreens {
+protected:
+    static GuildInfoPBResponse Guild(std::int32_t position, std::int32_t level = 2) {
+        return {.Id = 7,
+                .flagId = 3,
+                .Name = HostileName,
+                .masterName = "Lan",
+                .Slogan = "cu",
+                .Level = level,
+                .Exp = 500,
+                .guildGold = 1234567,
+                .timeCreate = "01/02/2026",
+                .currentMember = 4,
+                .maxMember = 15,
+                .Rank = 0,
+                .typeMember = position};
+    }
+
+    static bool Visible(const Component& screen, std::string_view path) { return Find(screen, path).IsActiveSelf(); }
+
+    /// The guild tab, which has asked for the player's guild.
+    TabGiaToc& OpenTab() {
+        TabGiaToc& tab = *Ui().Popups().Open<TabGiaToc>();
+        EXPECT_THAT(SentHex(), testing::ElementsAre(Hex("00000000 00000008 00000005")));
+        return tab;
+    }
+
+    static std::string Toast() {
+        return CanvasNotice::Instance()->GetNode().FindByName("textNoticeTxt")->GetComponent<Label>()->VisibleText();
+    }
+    static std::string Note() {
+        return CanvasNotice::Instance()
+            ->GetNode()
+            .FindByName("ThongBaoNoticeTxt")
+            ->GetComponent<Label>()
+            ->VisibleText();
+    }
+};
+
+TEST_F(GuildScreens, TheTabShowsTheGuildsToJoinUntilItHasAGuildAndAgainOnceItHasNone) {
+    TabGiaToc& tab = OpenTab();
+    ListGuildInfoPB list;
+    list.listGuilds = {
+        {.Id = 5, .flagId = 1, .Name = "rongmay", .masterName = HostileName, .Level = 2},
+        {.Id = 9, .flagId = 2, .Name = "bangmoi", .masterName = "Lan", .currentMember = 3, .maxMember = 10}};
+    Receive(SEARCH_GUILD, list);
+    ChuaCoGiaToc& none = *tab.GetChuaCoGiaTocTab();
+    EXPECT_TRUE(none.IsShown());
+    EXPECT_FALSE(Visible(tab, "headerBar"));
+    EXPECT_EQ(Text(none, "Cell 0/txtGiaTocMasterName"), std::string("Bang chủ: ") + HostileName);
+    EXPECT_EQ(Text(none, "Cell 1/txtMemberCount"), "3/10");
+    EXPECT_EQ(Text(none, "Cell 0/txtLevel"), "Lv.2");
+    Click(none, "Cell 1/btnXinVao");
+    EXPECT_FALSE(Visible(none, "Cell 1/btnXinVao"));
+    none.SearchName("rong");
+    EXPECT_THAT(SentHex(), testing::ElementsAre(Hex("00000002 00000008 0000000a 0809"),
+                                                Hex("00000006 00000008 00000003 0a04 726f6e67")));
+    Receive(SEARCH_GUILD, {});
+    EXPECT_EQ(none.GetNumberOfCells(), 0u);
+
+    // The first guild that comes opens the overview.
+    Receive(GUILD_INFO, Guild(3));
+    GiaTocThongTin& overview = *tab.GetGiaTocThongTin();
+    EXPECT_FALSE(none.IsShown());
+    EXPECT_TRUE(overview.IsShown());
+    EXPECT_TRUE(Visible(tab, "headerBar"));
+    EXPECT_EQ(Text(overview, "txtName"), HostileName);
+    EXPECT_EQ(Text(overview, "txtRank"), "Top ??");
+    EXPECT_EQ(Text(overview, "txtBankCount"), "1,234,567 Xu");
+    EXPECT_EQ(Text(overview, "txtExp"), "500/2500");
+    EXPECT_EQ(Text(overview, "txtLevel1"), "Sức mạnh 2");
+
+    // Without a guild the pages go, rather than show the old one's figures.
+    Receive(GUILD_DISBAND, {"x"});
+    EXPECT_FALSE(overview.IsShown());
+    EXPECT_TRUE(none.IsShown());
+    EXPECT_FALSE(Visible(tab, "headerBar"));
+
+    // A guild list means no guild, so the next guild opens its overview again.
+    Receive(GUILD_INFO, Guild(3));
+    EXPECT_TRUE(overview.IsShown());
+    Receive(SEARCH_GUILD, list);
+    EXPECT_TRUE(none.IsShown());
+    GuildInfoPBResponse other = Guild(1);
+    other.Name = "bangmoi";
+    other.Rank = 7;
+    Receive(GUILD_INFO, other);
+    EXPECT_TRUE(overview.IsShown());
+    EXPECT_EQ(Text(overview, "txtName"), "bangmoi");
+    EXPECT_EQ(Text(overview, "txtRank"), "Top 7");
+}
+
+TEST_F(GuildScreens, TheOverviewOffersWhatThePositionAllowsAndChecksWhatIsTyped) {
+    TabGiaToc& tab = OpenTab();
+    Receive(GUILD_INFO, Guild(1));
+    GiaTocThongTin& overview = *tab.GetGiaTocThongTin();
+    const std::vector<std::string> buttons = {"btnDongGop", "btnThongBao", "btnNangCap", "btnGiaiTan", "btnThoat"};
+    const struct {
+        ChucVuGiaToc position;
+        std::vector<bool> shown;
+    } positions[] = {
+        {ChucVuGiaToc::BANG_CHU, {true, true, true, true, false}},
+        {ChucVuGiaToc::PHO_BANG, {true, true, true, false, true}},
+        {ChucVuGiaToc::MEMBER, {true, false, false, false, true}},
+        {ChucVuGiaToc::TRUONG_LAO, {true, false, false, false, true}},
+    };
+    for (const auto& row : positions) {
+        overview.setupBtn(row.position);
+        for (std::size_t button = 0; button < buttons.size(); ++button) {
+            EXPECT_EQ(Visible(overview, buttons[button]), row.shown[button]) << buttons[button];
+        }
+    }
+
+    // Nothing below one gold is a contribution; 5000 asks to give 5,000 coins for 5,000 gold.
+    for (const char* typed : {"abc", "0", "-5000"}) {
+        overview.InputDongGop(typed);
+        EXPECT_EQ(Toast(), "Giá trị nhập không hợp lệ") << typed;
+    }
+    EXPECT_TRUE(TakeRequests().empty());
+    overview.InputDongGop("5000");
+    EXPECT_THAT(NoticeText("textYesNo"), testing::HasSubstr("5,000 Xu Bang Hội</color> cho Bang Hội"));
+    Answer(true);
+
+    // The notice's success is told by the server's answer, not on sending.
+    overview.SendThongBao("");
+    EXPECT_EQ(Note(), "Thông báo giới hạn từ 1 đến 150 ký tự");
+    overview.SendThongBao(std::string(151, 'a'));
+    overview.SendThongBao("hop luc 8h");
+    EXPECT_EQ(Note(), "Thông báo giới hạn từ 1 đến 150 ký tự");
+    Receive(EDIT_GUILD_SLOGAN, {"hop luc 8h"});
+    EXPECT_EQ(Note(), "Đổi thông báo thành công");
+    EXPECT_EQ(Text(overview, "txtTitle"), "hop luc 8h");
+
+    overview.Onclick_NangCap();
+    EXPECT_THAT(NoticeText("textYesNo"), testing::HasSubstr("Sức mạnh 3 với mức phí <color=yellow>12,000 Xu"));
+    Answer(true);
+    overview.Onclick_GiaiTan();
+    Answer(true);
+    overview.OnclickRoiBang();
+    Answer(true);
+    EXPECT_THAT(SentHex(),
+                testing::ElementsAre(Hex("00000003 00000008 0000001b 088827"), Hex("00000000 00000008 00000005"),
+                                     Hex("0000000c 00000008 0000001a 0a0a 686f70206c7563203868"),
+                                     Hex("00000000 00000008 00000005"), Hex("00000000 00000008 00000020"),
+                                     Hex("00000000 00000008 0000000d"), Hex("00000000 00000008 00000005"),
+                                     Hex("00000000 00000008 00000015")));
+
+    // At the catalogue's last level there is no upgrade, and past it no experience target to show.
+    Receive(GUILD_INFO, Guild(1, 10));
+    overview.Onclick_NangCap();
+    EXPECT_EQ(Toast(), "Bang Hội của bạn đã đạt cấp độ tối đa!");
+    Receive(GUILD_INFO, Guild(1, 11));
+    EXPECT_EQ(Text(overview, "txtExp"), "");
+    overview.Onclick_NangCap();
+    EXPECT_TRUE(TakeRequests().empty());
+}
+
+TEST_F(GuildScreens, TheCreatePopupSendsOnlyAValidNameWithTheChosenEmblem) {
+    CreateGiaToc& create = *Ui().Popups().Open<CreateGiaToc>();
+    EXPECT_EQ(Text(create, "txtMoney"), "2000 Vàng");
+    create.SelectIconBuff(3);
+    EXPECT_EQ(Text(create, "txtMoney"), "100 Kim Cương");
+    EXPECT_EQ(Text(create, "txtBuff"), "300 Giáp");
+    auto& name = *Find(create, "nameInput").GetComponent<InputField>();
+    for (const char* typed : {"bang", "Bang123", "bang 12", "bang_12"}) {
+        name.SetText(typed);
+        create.Onclick_SendCreate();
+        EXPECT_EQ(Toast(), "Tên Bang Hội không hợp lệ!") << typed;
+        EXPECT_TRUE(create.IsShown());
+    }
+    EXPECT_TRUE(TakeRequests().empty());
+    name.SetText("bang123");
+    create.SelectIconBuff(2);
+    Click(create, "btnCreate");
+    EXPECT_FALSE(create.IsShown());
+    EXPECT_THAT(SentHex(), testing::ElementsAre(Hex("0000000b 00000008 00000002 0803 1207 62616e67313233")));
+}
+
+TEST_F(GuildScreens, TheMembersPageListsTwoToARowAndFollowsPositionChanges) {
+    TabGiaToc& tab = OpenTab();
+    GuildInfoPBResponse guild = Guild(4);
+    guild.numberWaitJoin = 2;
+    Receive(GUILD_INFO, guild);
+    tab.OnClick_Header_Btn(1);
+    GiaTocThanhVien& members = *tab.GetGiaTocThanhVien();
+    EXPECT_THAT(SentHex(), testing::ElementsAre(Hex("00000000 00000008 00000010")));
+    EXPECT_TRUE(Visible(members, "reqJoindObj"));
+    EXPECT_EQ(Text(members, "reqJoinAmount"), "2");
+    EXPECT_TRUE(Visible(members, "btnReqJoinAmount"));
+
+    ListCharacterPB list = Players({MyId, 2, 3, 4, 5, 6, 7});
+    list.Friends[1].Value1 = 4;
+    list.Friends[1].Name = HostileName;
+    list.Friends[2].Value1 = 9;
+    Receive(GUILD_MEMBER, list);
+    EXPECT_EQ(members.GetNumberOfCells(), 4u);
+    const Node& last = Find(members, "Cell 6 to 7");
+    EXPECT_EQ(std::ranges::count_if(last.Children(), [](const auto& card) { return card->IsActiveSelf(); }), 1);
+    EXPECT_EQ(Named(Find(members, "Cell 0 to 1"), "txtName")[1]->GetComponent<Label>()->VisibleText(),
+              std::string("Trưởng lão : ") + HostileName + " ");
+    EXPECT_EQ(Text(members, "Cell 2 to 3/txtName"), " : P3 ");
+
+    // The player made a plain member loses the requests button at the guild's next news.
+    Receive(CHANGE_PERMISSION_GUILD, {3, MyId});
+    EXPECT_EQ(members.OwnPosition(), ChucVuGiaToc::MEMBER);
+    Receive(CHANGE_PERMISSION_GUILD, {2, 99});
+    Receive(CHANGE_PERMISSION_GUILD, {1, 3});
+    EXPECT_EQ(Text(members, "Cell 2 to 3/txtName"), "Bang Chủ : P3 ");
+    guild.typeMember = 3;
+    guild.numberWaitJoin = 0;
+    Receive(GUILD_INFO, guild);
+    EXPECT_FALSE(Visible(members, "btnReqJoinAmount"));
+    EXPECT_FALSE(Visible(members, "reqJoindObj"));
+    EXPECT_THAT(SentHex(), testing::ElementsAre(Hex("00000000 00000008 00000010")));
+
+    // The picker asks first, closes at once, and sends the member's new position on Yes.
+    Ui().Popups().ShowPopupDoiChuc(201);
+    DoiChucVuGiaToc& picker = *Ui().Popups().GetPopupDoiChucVu();
+    Click(picker, "TruongLao");
+    EXPECT_FALSE(picker.IsShown());
+    EXPECT_EQ(NoticeText("textYesNo"), "Bạn có muốn phong người này làm <color=yellow>Trưởng lão</color> không");
+    Answer(true);
+    EXPECT_THAT(SentHex(), testing::ElementsAre(Hex("00000005 00000008 00000012 0804 10c901")));
+    Ui().Popups().Open<DoiChucVuGiaToc>();
+    EXPECT_FALSE(picker.IsShown());
+
+    // Without a guild the page goes, though it heard the same news as the tab that closed it.
+    Receive(GUILD_DISBAND, {"x"});
+    EXPECT_FALSE(members.IsShown());
+    EXPECT_TRUE(tab.GetChuaCoGiaTocTab()->IsShown());
+    EXPECT_TRUE(TakeRequests().empty());
+}
+
+TEST_F(GuildScreens, TheLogTellsEachEntryAndLeavesWhatItLacksBlank) {
+    const struct {
+        GuildLogInfoPB entry;
+        std::string sentence;
+    } cases[] = {
+        {{.Type = 6, .Time = "08:00", .dataLogs = {"A", "500"}, .memberType = 2},
+         "08:00: Bang Phó A đã đóng góp 500 Xu Bang Hội vào quỹ Bang Hội."},
+        {{.Type = 5, .Time = "t", .dataLogs = {HostileName}, .memberType = 9},
+         std::string("t: ") + HostileName + " đã thay đổi chức vụ của "},
+        {{.Type = 10, .Time = "t", .dataLogs = {"A", "Sát thương"}, .memberType = 1},
+         "t: Bang chủ A đã nâng cấp thành công Nội Tại Sát thương của Bang Hội."},
+        {{.Type = 12, .Time = "t", .memberType = 4}, "t: Trưởng lão Ko co type"},
+        {{.Type = 1, .Time = "t"}, "t:  đã tạo Bang Hội."},
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(Markup::Strip(ItemLichSuGiaToc::Sentence(row.entry)), row.sentence);
+    }
+
+    TabGiaToc& tab = OpenTab();
+    Receive(GUILD_INFO, Guild(1));
+    tab.OnClick_Header_Btn(3);
+    EXPECT_THAT(SentHex(), testing::ElementsAre(Hex("00000000 00000008 0000000f")));
+    ListGuildLogInfoPB log;
+    for (const auto& row : cases) {
+        log.listGuildLogs.push_back(row.entry);
+    }
+    Receive(GUILD_LOG_INFO, log);
+    EXPECT_EQ(tab.GetGiaTocLichSu()->GetNumberOfCells(), 5u);
+    EXPECT_EQ(Text(*tab.GetGiaTocLichSu(), "Cell 3/txtNote"), "t: Trưởng lão Ko co type");
+}
+
+TEST_F(GuildScreens, TechniqueSlotsShowTheirStateToOfficersAndOnlyTheirBonusToOthers) {
+    EXPECT_FLOAT_EQ(GiaTocNhanThuat::FillAmount(50, 200), 0.25f);
+    EXPECT_FLOAT_EQ(GiaTocNhanThuat::FillAmount(250, 200), 1.f);
+    TabGiaToc& tab = OpenTab();
+    // Slot 1 at three stars, slot 2 at five, slot 3 with a row that the catalogue lacks.
+    GuildInfoPBResponse guild = Guild(2);
+    guild.guildTechMaps = {{1, 3}, {2, 10}, {3, 99}};
+    Receive(GUILD_INFO, guild);
+    tab.OnClick_Header_Btn(2);
+    GiaTocNhanThuat& page = *tab.GetGiaTocNhanThuat();
+    EXPECT_EQ(Text(page, "textExp"), "500/2500 Exp");
+    const auto slot = [&](int index) -> const Node& { return *Named(page.GetNode(), "itemGiaTocNhanThuats")[index]; };
+    const auto shows = [&](int index, std::string_view part) {
+        return Find(*slot(index).GetComponent<ItemGiaTocNhanThuat>(), part).IsActiveSelf();
+    };
+    const auto stars = [&](int index) {
+        const auto marks = Named(const_cast<Node&>(slot(index)), "listStar");
+        return std::ranges::count_if(marks, [](const Node* star) { return star->IsActiveSelf(); });
+    };
+    EXPECT_EQ(Text(*slot(0).GetComponent<ItemGiaTocNhanThuat>(), "textBuff"), "+4.5% Sát thương");
+    EXPECT_EQ(stars(0), 3);
+    EXPECT_TRUE(shows(0, "btnUpgrade"));
+    EXPECT_EQ(stars(1), 5);
+    EXPECT_FALSE(shows(1, "btnUpgrade"));
+    EXPECT_TRUE(shows(2, "ObjHide"));
+    EXPECT_TRUE(shows(2, "btnOpen"));
+    EXPECT_EQ(Text(*slot(2).GetComponent<ItemGiaTocNhanThuat>(), "textBuff"), "");
+    EXPECT_TRUE(shows(3, "btnHide"));
+    EXPECT_FALSE(shows(3, "btnOpen"));
+
+    Click(*slot(0).GetComponent<ItemGiaTocNhanThuat>(), "btnUpgrade");
+    EXPECT_EQ(NoticeText("textYesNo"), "Bạn có muốn nâng cấp với giá 10,000 ngân sách Bang Hội không");
+    Answer(true);
+    Click(*slot(2).GetComponent<ItemGiaTocNhanThuat>(), "btnOpen");
+    EXPECT_EQ(NoticeText("textYesNo"), "Bạn có muốn nâng cấp với giá 100 Kim Cương không");
+    Answer(true);
+    EXPECT_THAT(SentHex(),
+                testing::ElementsAre(Hex("00000002 00000008 00000017 0801"), Hex("00000002 00000008 00000016 0803")));
+
+    // An elder sees the bonuses and no button; the page follows the guild's news while it shows.
+    guild.typeMember = 4;
+    Receive(GUILD_INFO, guild);
+    EXPECT_FALSE(shows(0, "btnUpgrade"));
+    EXPECT_FALSE(shows(2, "btnOpen"));
+    EXPECT_FALSE(shows(3, "btnHide"));
+    EXPECT_EQ(Text(*slot(0).GetComponent<ItemGiaTocNhanThuat>(), "textBuff"), "+4.5% Sát thương");
+    Receive(GUILD_TECH_UP_LEVEL, {1, 4});
+    EXPECT_EQ(stars(0), 4);
 }
 
 } // namespace

@@ -118,6 +118,9 @@ std::string RunStep(Driver& driver, std::string_view line) {
     } else if (step == "wait-for") {
         const Target target = words.NextTarget();
         driver.WaitFor(target, words.Last(words.AtEnd() ? Driver::Patience : words.NextTime(1s)));
+    } else if (step == "wait-gone") {
+        const Target target = words.NextTarget();
+        driver.WaitUntilGone(target, words.Last(words.AtEnd() ? Driver::Patience : words.NextTime(1s)));
     } else if (step == "tap") {
         driver.Tap(words.Last(words.NextTarget()));
     } else if (step == "drag") {

@@ -11,6 +11,7 @@ inline constexpr const char* ScriptHelp =
     R"(Plays the real client without a display. One step a line; # begins a comment:
   wait MS
   wait-for TARGET [SECONDS]
+  wait-gone TARGET [SECONDS]   until nothing of it shows
   tap TARGET
   drag TARGET DX DY            presses on the target and moves by that many window pixels, y up, as a scroll does
   type TARGET "text"

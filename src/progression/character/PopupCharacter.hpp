@@ -5,6 +5,7 @@
 #include "progression/character/TabNhanVat.hpp"
 #include "progression/character/TabTinhNang.hpp"
 #include "protocol/RecordsFwd.hpp"
+#include "social/guild/TabGiaToc.hpp"
 #include "ui/widgets/TabHost.hpp"
 
 namespace solvarin {
@@ -49,7 +50,9 @@ public:
     TabNhanVat* GetTabNhanVat() { return tabHolder->Get<TabNhanVat>(); }
     PopupBase* GetTabUeTho() { return tabHolder->Get(DiscipleTab); }
     PopupBase* GetTabNhiemVu();
-    PopupBase* GetTabGiaToc() { return tabHolder->Get(GuildTab); }
+    TabGiaToc* GetTabGiaToc() { return tabHolder->Get<TabGiaToc>(); }
+    /// Only if it has been made.
+    TabGiaToc* FindTabGiaToc() const { return tabHolder->Find<TabGiaToc>(); }
     TabTinhNang* GetTabTinhNang() { return tabHolder->Get<TabTinhNang>(); }
     PopupBase* GetTabTinNhan();
 
@@ -63,8 +66,7 @@ public:
     void DarkColorAllTabBtn() { tabHolder->Mark(TabHost::NoTab); }
 
     static constexpr PopupRow DiscipleTab{"TabUeTho", "UI/Popup/PopupCharacter/TabUeTho/TabUeTho", PopupLayer::Page};
-    static constexpr PopupRow GuildTab{"TabGiaToc", "UI/Popup/PopupCharacter/TabTinhNang/GiaToc/TabGiaToc",
-                                       PopupLayer::Page};
+    static constexpr PopupRow GuildTab = TabGiaToc::Row;
 
 protected:
     void OnOpen() override;

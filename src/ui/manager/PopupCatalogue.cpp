@@ -22,6 +22,8 @@
 #include "protocol/records/DiscipleRecords.hpp"
 #include "protocol/records/ItemRecords.hpp"
 #include "social/friends/PopupBanbeReq.hpp"
+#include "social/guild/GuildPages.hpp"
+#include "social/guild/TabGiaToc.hpp"
 #include "social/npc/PopupNpcChat1.hpp"
 #include "social/npc/PopupUocRongThan.hpp"
 #include "social/players/OtherViews.hpp"
@@ -93,6 +95,19 @@ void PopupCatalogue::ShowPopUpDeTu() {
 
 void PopupCatalogue::ShowTabGiaToc() {
     Open<PopupCharacter>(PopupCharacter::GuildTab);
+}
+
+PopupBase* PopupCatalogue::CheckGiaTocPopup() {
+    PopupCharacter* window = Find<PopupCharacter>();
+    if (!window || !window->IsShown()) {
+        return nullptr;
+    }
+    PopupBase* tab = window->FindTabGiaToc();
+    return tab && tab->IsShown() ? tab : nullptr;
+}
+
+void PopupCatalogue::ShowPopupDoiChuc(std::int64_t memberId) {
+    Open<DoiChucVuGiaToc>(memberId);
 }
 
 void PopupCatalogue::OpenPOpupToDoi() {

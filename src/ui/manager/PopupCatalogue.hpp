@@ -45,8 +45,8 @@ public:
     void ClosePopUpCharacter() { Close("PopupCharacter"); }
     /// Redraws the equipment set's page, if it exists.
     void UpdateKickBoTrangBi();
-    /// The guild tab while it is on show, which in this client it never is.
-    PopupBase* CheckGiaTocPopup() const { return nullptr; }
+    /// The guild tab while it is on show in the character window, else null.
+    PopupBase* CheckGiaTocPopup();
 
     template <class T = class TabAuto>
     T* GetTabAuto() {
@@ -342,7 +342,7 @@ public:
     T* GetPopupDoiChucVu() {
         return Get<T>();
     }
-    void ShowPopupDoiChuc(std::int64_t /*memberId*/) { ReportAbsent("DoiChucVuGiaToc"); }
+    void ShowPopupDoiChuc(std::int64_t memberId);
 
     // Battle modes and rankings.
 
