@@ -47,6 +47,7 @@
     X(Registration) \
     X(CheckIn) \
     X(GiftCode) \
+    X(Wheel) \
     X(Welfare) \
     X(Referral) \
     X(Tower) \

@@ -17,6 +17,7 @@
 #include "items/shop/PopupShop.hpp"
 #include "items/shop/PopupTaoCode.hpp"
 #include "items/shop/events/PopupSuKien.hpp"
+#include "items/shop/events/VongQuay.hpp"
 #include "items/trade/PopupTrade.hpp"
 #include "items/welfare/DiemDanh.hpp"
 #include "items/welfare/PhucLoi.hpp"
@@ -24,6 +25,7 @@
 #include "items/welfare/TabGifcode.hpp"
 #include "items/welfare/TabGioiThieu.hpp"
 #include "items/welfare/ThanhTuu.hpp"
+#include "ui/widgets/SlotRunner.hpp"
 
 namespace solvarin {
 
@@ -67,6 +69,11 @@ void RegisterItemComponents(ComponentRegistry& registry) {
     registry.Add<ItemPhucLoiOnl>("ItemPhucLoiOnl");
     RegisterScreen<TabGioiThieu>(registry);
     RegisterScreen<PopupSuKien>(registry);
+    for (const PopupRow& wheel :
+         {VongQuay::ThienPhuRow, VongQuay::DiaBocRow, VongQuay::QuaiVatRow, VongQuay::PhiLoiRow}) {
+        RegisterScreen<VongQuay>(registry, wheel);
+    }
+    registry.Add<SlotRunner>("SlotRunner");
 }
 
 } // namespace solvarin

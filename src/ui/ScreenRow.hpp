@@ -49,4 +49,11 @@ void RegisterScreen(ComponentRegistry& registry) {
     Service<ScreenList>().Add(Screen::Row);
 }
 
+/// The same for a class that serves several screens, each with a row of its own that names it on its template.
+template <class Screen>
+void RegisterScreen(ComponentRegistry& registry, const PopupRow& row) {
+    registry.Add<Screen>(row.component);
+    Service<ScreenList>().Add(row);
+}
+
 } // namespace solvarin

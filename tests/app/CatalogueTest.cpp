@@ -10,6 +10,7 @@
 #include "core/items/ItemManager.hpp"
 #include "core/items/PackCatalogue.hpp"
 #include "core/items/ShopCatalogue.hpp"
+#include "core/items/WheelCatalogue.hpp"
 #include "engine/Engine.hpp"
 #include "engine/assets/Assets.hpp"
 #include "items/details/PopupShowInfoEquip.hpp"
@@ -96,6 +97,11 @@ std::map<std::string, std::function<void(std::string_view)>, std::less<>> Reader
         {"motatuyetki_json", Rows<BiThuatInfoJson>()},
         {"nap_tan_thu_gift_info", Rows<QuaTanThuJson>()},
         {"PhucLoi/diem_danh", Rows<DiemDanhJson>()},
+        {"VongQuay/vongquay_info", Rows<GiffVongQuay>()},
+        {"VongQuay/vongquay_gift_by_number", Rows<GiffNumberVongQuay>()},
+        {"VongQuay/vq_dac_biet", Rows<GiftsVongQuay>()},
+        {"VongQuay/KhoBauBiThuat", Rows<KhoBauBiThuatInfoJson>()},
+        {"VongQuay/CuaHangKhoBau", Rows<CuaHangKhoBauInfoJson>()},
         {"PhucLoi/PhucLoiOnl_Data", Rows<PhucLoiOnl_Json>()},
         {"PhucLoi/thanh_tuu_info", Rows<ThanhTuuItem_Json>()},
         {"nang_cap_cay_dau_than", Rows<DauThanReqData>()},

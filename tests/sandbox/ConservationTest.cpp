@@ -69,6 +69,10 @@ constexpr int32_t FiveMinutesOnline = 5, LevelTwo = 1;
 /// What the first day of the check-in gives.
 constexpr int32_t CheckInItem = 38;
 
+/// The wheels by their kinds, their ticket, and the first treasures of the two treasure pages with the first's ticket.
+constexpr int32_t DiamondWheel = 1, GoldWheel = 2, TicketWheel = 3, WheelTicket = 65;
+constexpr int32_t FirstSecretTreasure = 101, FirstShopTreasure = 201, TicketC = 62;
+
 /// Shops and their offers, as the shop catalogues list them.
 constexpr int32_t GoodsShop = 1, EquipmentShop = 2, PointsShop = 7;
 constexpr int32_t TenBreadsFor500Silver = 101, StoneFor300Gold = 113, SwordFor20000Silver = 201, BoxFor50Points = 701;
@@ -633,6 +637,29 @@ const Row Rows[] = {
      [](Trader& me) {
          me.Send(Request::JoinDaiChienMorvath, {9});
          me.FellMyRoom();
+
+    // Lucky wheels and treasure rolls pay nothing out of what they cannot take, nor into a full bag.
+    {"AWheelSpinsOnlyForItsWholePrice", {{Diamond, 95}, {WheelTicket, 9}},
+     [](Trader& me) {
+         me.Send(Request::SendStartVongQuay, {DiamondWheel, 10});
+         me.Send(Request::SendStartVongQuay, {TicketWheel, 10});
+         me.Send(Request::SendStartVongQuay, {GoldWheel, 1});
+         me.Send(Request::SendStartVongQuay, {TicketWheel, 5});
+         me.Send(Request::SendStartVongQuay, {TicketWheel, -1});
+         me.Send(Request::SendStartVongQuay, {77, 1});
+     }, {}},
+    {"AWheelDoesNotSpinIntoAFullBag", {{WheelTicket, 10}, {Bean, 1}},
+     [](Trader& me) { me.Send(Request::SendStartVongQuay, {TicketWheel, 1}); }, {}, 1},
+    {"ASpinCountGiftIsNotPaidBeforeItsSpins", {},
+     [](Trader& me) {
+         me.Send(Request::SendReciveGifVonghQuayByNumber, {TicketWheel, 100});
+         me.Send(Request::SendReciveGifVonghQuayByNumber, {TicketWheel, 150});
+         me.Send(Request::SendReciveGifVonghQuayByNumber, {77, 100});
+     }, {}},
+    {"ATreasureRollsOnlyWithItsTickets", {{TicketC, 9}, {WheelTicket, 10}},
+     [](Trader& me) {
+         me.Send(Request::SendStartVongQuay, {FirstSecretTreasure, 10});
+         me.Send(Request::SendStartVongQuay, {FirstShopTreasure + 1, 1});
      }, {}},
 
     // The collection book.

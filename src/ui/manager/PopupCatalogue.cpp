@@ -11,6 +11,8 @@
 #include "items/shop/PopupQuaTanThu.hpp"
 #include "items/shop/PopupShop.hpp"
 #include "items/shop/PopupTaoCode.hpp"
+#include "items/shop/events/PopupSuKien.hpp"
+#include "items/shop/events/VongQuay.hpp"
 #include "items/trade/PopupTrade.hpp"
 #include "items/welfare/PhucLoi.hpp"
 #include "net/SendMsgUtils.hpp"
@@ -263,6 +265,14 @@ PopupBase* PopupCatalogue::GetPopupSuKien() {
         ShowPopupSuKien();
     }
     return popup;
+}
+
+void PopupCatalogue::ResultVongQuayQuaiVat(std::int32_t id, std::int32_t value) {
+    if (auto* events = dynamic_cast<PopupSuKien*>(GetPopupSuKien())) {
+        if (VongQuay* wheel = events->GetVongQuayQuaiVat()) {
+            wheel->StartQuay(id, value);
+        }
+    }
 }
 
 void PopupCatalogue::ShowUiBanBeReq() {

@@ -392,7 +392,8 @@ public:
     PopupBase* GetPopupSuKien();
     void ShowPopupSuKien() { OpenWhenLoaded("PopupSuKien"); }
     void ShowPopupGioiThieu();
-    void ResultVongQuayQuaiVat(std::int32_t /*id*/, std::int32_t /*value*/) { ReportAbsent("PopupSuKien"); }
+    /// The monster wheel's prize, which its wheel runs onto.
+    void ResultVongQuayQuaiVat(std::int32_t id, std::int32_t value);
     void ClosePopupSuKien() { Close("PopupSuKien"); }
 
     template <class T = class PopupQuaTanThu>

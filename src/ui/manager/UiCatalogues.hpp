@@ -5,6 +5,7 @@
 #include "core/items/ItemInfo.hpp"
 #include "core/items/PackCatalogue.hpp"
 #include "core/items/ShopCatalogue.hpp"
+#include "core/items/WheelCatalogue.hpp"
 #include "engine/base/Object.hpp"
 
 #include <array>
@@ -124,6 +125,13 @@ public:
     const std::vector<ThanhTuuItem_Json>& Achievements() { return _achievements.Rows(); }
     /// The items that a gift code may give.
     const std::vector<ItemInfo>& GiftCodeItems() { return _giftCodeItems.Rows(); }
+    /// The prizes of each lucky wheel, its milestone gifts, and the monster wheels.
+    const std::vector<GiffVongQuay>& WheelPrizes() { return _wheelPrizes.Rows(); }
+    const std::vector<GiffNumberVongQuay>& WheelMilestoneGifts() { return _wheelMilestoneGifts.Rows(); }
+    const std::vector<GiftsVongQuay>& MonsterWheels() { return _monsterWheels.Rows(); }
+    /// The treasures of the two treasure-roll pages.
+    const std::vector<KhoBauBiThuatInfoJson>& SecretArtTreasures() { return _secretArtTreasures.Rows(); }
+    const std::vector<CuaHangKhoBauInfoJson>& ShopTreasures() { return _shopTreasures.Rows(); }
 
     /// Null unless the guide says where the item comes from.
     const HuongDanJson* GetHuongDanJson(std::int32_t infoId);
@@ -144,6 +152,11 @@ private:
     LazyCatalogue<UnlockBiThuatJson> _unlockBiThuatJson{"unlock_bi_thuat_info"};
     LazyCatalogue<jsonDoiVp> _jsonDoiVps{"doi_item_info"};
     LazyCatalogue<QuaTanThuJson> _newbiePacks{"nap_tan_thu_gift_info"};
+    LazyCatalogue<GiffVongQuay> _wheelPrizes{"VongQuay/vongquay_info"};
+    LazyCatalogue<GiffNumberVongQuay> _wheelMilestoneGifts{"VongQuay/vongquay_gift_by_number"};
+    LazyCatalogue<GiftsVongQuay> _monsterWheels{"VongQuay/vq_dac_biet"};
+    LazyCatalogue<KhoBauBiThuatInfoJson> _secretArtTreasures{"VongQuay/KhoBauBiThuat"};
+    LazyCatalogue<CuaHangKhoBauInfoJson> _shopTreasures{"VongQuay/CuaHangKhoBau"};
     LazyCatalogue<DiemDanhJson> _checkInDays{"PhucLoi/diem_danh"};
     LazyCatalogue<ItemInfo> _giftCodeItems{"iteminfo_giftcode"};
     LazyCatalogue<PhucLoiOnl_Json> _onlineGifts{"PhucLoi/PhucLoiOnl_Data"};

@@ -19,6 +19,8 @@ public:
     const MyInventory& GetMyInventory() const { return _myInventory; }
 
     std::int64_t LaySoLuongVatPham(std::int64_t itemId) const { return _myInventory.LaySoLuongVatPham(itemId); }
+    /// Whether the bag has no free place left.
+    bool InvIsFull() const { return _myInventory.IsFullSlotBag(); }
     /// The tier, 0 to 4, of the disciple's enhanced set.
     std::int32_t GetSoMonCuongHoaDt() const { return _myInventory.GetKichBoCuongHoaDT(); }
 

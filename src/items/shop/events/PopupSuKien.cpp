@@ -1,6 +1,7 @@
 #include "items/shop/events/PopupSuKien.hpp"
 
 #include "core/notices/CanvasNotice.hpp"
+#include "items/shop/events/VongQuay.hpp"
 #include "items/welfare/PhucLoi.hpp"
 #include "ui/manager/HudLinks.hpp"
 #include "ui/manager/UiManager.hpp"
@@ -14,10 +15,6 @@ constexpr PopupRow NapTienPage{"NapTien", "@PopupSuKien/NapTien", PopupLayer::Pa
 constexpr PopupRow SieuKhuyenMaiPage{"SieuKhuyenMai", "@PopupSuKien/SieuKhuyenMai", PopupLayer::Page};
 constexpr PopupRow KhoBauBiThuatPage{"KhoBauBiThuat", "@PopupSuKien/KhoBauBiThuat", PopupLayer::Page};
 constexpr PopupRow CuaHangKhoBauPage{"CuaHangKhoBau", "@PopupSuKien/CuaHangKhoBau", PopupLayer::Page};
-constexpr PopupRow VongQuayThienPhuPage{"VongQuayThienPhu", "@PopupSuKien/VongQuayThienPhu", PopupLayer::Page};
-constexpr PopupRow VongQuayDiaBocPage{"VongQuayDiaBoc", "@PopupSuKien/VongQuayVang", PopupLayer::Page};
-constexpr PopupRow VongQuayQuaiVatPage{"VongQuayQuaiVat", "@PopupSuKien/VongQuayQuaiVat", PopupLayer::Page};
-constexpr PopupRow VongQuayPhiLoiPage{"VongQuayPhiLoi", "@PopupSuKien/VongQuayPhiLoi", PopupLayer::Page};
 
 } // namespace
 
@@ -32,10 +29,10 @@ void PopupSuKien::Init(UiManager& ui) {
                                       {"Khuyến mãi", SieuKhuyenMaiPage, {}, "Icons/Ui/shop"},
                                       {"Bí thuật", KhoBauBiThuatPage, {}, "Icons/Ui/chest"},
                                       {"Kho báu", CuaHangKhoBauPage, {}, "@IconItem/IconItem/26"},
-                                      {"Thiên phú", VongQuayThienPhuPage, {}, "Icons/Ui/star"},
-                                      {"Địa bộc", VongQuayDiaBocPage, {}, "@IconItem/IconItem/5"},
-                                      {"Quái vật", VongQuayQuaiVatPage, {}, "Icons/Ui/skull"},
-                                      {"Phi lợi", VongQuayPhiLoiPage, {}, "@IconItem/IconItem/65"},
+                                      {"Thiên phú", VongQuay::ThienPhuRow, {}, "Icons/Ui/star"},
+                                      {"Địa bộc", VongQuay::DiaBocRow, {}, "@IconItem/IconItem/5"},
+                                      {"Quái vật", VongQuay::QuaiVatRow, {}, "Icons/Ui/skull"},
+                                      {"Phi lợi", VongQuay::PhiLoiRow, {}, "@IconItem/IconItem/65"},
                                   });
     tabContent->SetLoadFailed({this, &PopupSuKien::FailLoadBundle});
 }
@@ -86,25 +83,23 @@ void PopupSuKien::ShowCuaHangKhoBau() {
 }
 
 void PopupSuKien::ShowVongQuayThienPhu() {
-    tabContent->Show(VongQuayThienPhuPage);
+    tabContent->Show(VongQuay::ThienPhuRow);
 }
 
 void PopupSuKien::ShowVongQuayDiaBoc() {
-    tabContent->Show(VongQuayDiaBocPage);
+    tabContent->Show(VongQuay::DiaBocRow);
 }
 
 void PopupSuKien::ShowVongQuayPhiLoi() {
-    tabContent->Show(VongQuayPhiLoiPage);
+    tabContent->Show(VongQuay::PhiLoiRow);
 }
 
 void PopupSuKien::ShowVongQuayQuaiVat() {
-    tabContent->Show(VongQuayQuaiVatPage);
+    tabContent->Show(VongQuay::QuaiVatRow);
 }
 
 VongQuay* PopupSuKien::GetVongQuayQuaiVat() {
-    // Until the wheels are built, no page comes of it.
-    tabContent->Fetch(VongQuayQuaiVatPage);
-    return nullptr;
+    return dynamic_cast<VongQuay*>(tabContent->Fetch(VongQuay::QuaiVatRow));
 }
 
 void PopupSuKien::FailLoadBundle() {
