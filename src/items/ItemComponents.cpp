@@ -16,6 +16,7 @@
 #include "items/shop/PopupQuaTanThu.hpp"
 #include "items/shop/PopupShop.hpp"
 #include "items/shop/PopupTaoCode.hpp"
+#include "items/shop/events/KhoBauPages.hpp"
 #include "items/shop/events/PopupSuKien.hpp"
 #include "items/shop/events/VongQuay.hpp"
 #include "items/trade/PopupTrade.hpp"
@@ -74,6 +75,8 @@ void RegisterItemComponents(ComponentRegistry& registry) {
         RegisterScreen<VongQuay>(registry, wheel);
     }
     registry.Add<SlotRunner>("SlotRunner");
+    RegisterScreen<KhoBauBiThuat>(registry);
+    RegisterScreen<CuaHangKhoBau>(registry);
 }
 
 } // namespace solvarin

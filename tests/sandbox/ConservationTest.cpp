@@ -637,6 +637,7 @@ const Row Rows[] = {
      [](Trader& me) {
          me.Send(Request::JoinDaiChienMorvath, {9});
          me.FellMyRoom();
+     }, {}},
 
     // Lucky wheels and treasure rolls pay nothing out of what they cannot take, nor into a full bag.
     {"AWheelSpinsOnlyForItsWholePrice", {{Diamond, 95}, {WheelTicket, 9}},

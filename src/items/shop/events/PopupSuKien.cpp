@@ -1,6 +1,7 @@
 #include "items/shop/events/PopupSuKien.hpp"
 
 #include "core/notices/CanvasNotice.hpp"
+#include "items/shop/events/KhoBauPages.hpp"
 #include "items/shop/events/VongQuay.hpp"
 #include "items/welfare/PhucLoi.hpp"
 #include "ui/manager/HudLinks.hpp"
@@ -13,8 +14,6 @@ namespace {
 
 constexpr PopupRow NapTienPage{"NapTien", "@PopupSuKien/NapTien", PopupLayer::Page};
 constexpr PopupRow SieuKhuyenMaiPage{"SieuKhuyenMai", "@PopupSuKien/SieuKhuyenMai", PopupLayer::Page};
-constexpr PopupRow KhoBauBiThuatPage{"KhoBauBiThuat", "@PopupSuKien/KhoBauBiThuat", PopupLayer::Page};
-constexpr PopupRow CuaHangKhoBauPage{"CuaHangKhoBau", "@PopupSuKien/CuaHangKhoBau", PopupLayer::Page};
 
 } // namespace
 
@@ -27,8 +26,8 @@ void PopupSuKien::Init(UiManager& ui) {
                                       {"Nạp tiền", NapTienPage, {}, "@IconItem/IconItem/2"},
                                       {"Phúc lợi", PhucLoi::Row, {}, "Icons/Ui/gift"},
                                       {"Khuyến mãi", SieuKhuyenMaiPage, {}, "Icons/Ui/shop"},
-                                      {"Bí thuật", KhoBauBiThuatPage, {}, "Icons/Ui/chest"},
-                                      {"Kho báu", CuaHangKhoBauPage, {}, "@IconItem/IconItem/26"},
+                                      {"Bí thuật", KhoBauBiThuat::Row, {}, "Icons/Ui/chest"},
+                                      {"Kho báu", CuaHangKhoBau::Row, {}, "@IconItem/IconItem/207"},
                                       {"Thiên phú", VongQuay::ThienPhuRow, {}, "Icons/Ui/star"},
                                       {"Địa bộc", VongQuay::DiaBocRow, {}, "@IconItem/IconItem/5"},
                                       {"Quái vật", VongQuay::QuaiVatRow, {}, "Icons/Ui/skull"},
@@ -75,11 +74,11 @@ void PopupSuKien::ShowSieuKhuyenMai() {
 }
 
 void PopupSuKien::ShowKhoBauBiThuat() {
-    tabContent->Show(KhoBauBiThuatPage);
+    tabContent->Show(KhoBauBiThuat::Row);
 }
 
 void PopupSuKien::ShowCuaHangKhoBau() {
-    tabContent->Show(CuaHangKhoBauPage);
+    tabContent->Show(CuaHangKhoBau::Row);
 }
 
 void PopupSuKien::ShowVongQuayThienPhu() {
