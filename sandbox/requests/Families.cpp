@@ -54,6 +54,7 @@
     X(WorldBoss) \
     X(Campaign) \
     X(GreatWar) \
+    X(BossHunt) \
     /* end of the list */
 // clang-format on
 

@@ -5,6 +5,7 @@
 #include "battlemodes/events/Dautruong.hpp"
 #include "battlemodes/hub/PhoBanTab.hpp"
 #include "battlemodes/hub/PopupPhoBan.hpp"
+#include "battlemodes/hunt/SanBoss.hpp"
 #include "battlemodes/pk/SonThuyPK.hpp"
 #include "battlemodes/ranking/PopupRanking.hpp"
 #include "battlemodes/tower/ThapVoTan.hpp"
@@ -50,6 +51,9 @@ void RegisterBattleModeComponents(ComponentRegistry& registry) {
     RegisterScreen<TieuDoiChien>(registry);
     RegisterScreen<DauTruongThongTin>(registry);
     RegisterScreen<DauTruongBxh>(registry);
+    RegisterScreen<SanBoss>(registry);
+    RegisterScreen<SanBossBroly>(registry);
+    RegisterScreen<SanBossCumber>(registry);
     RegisterScreen<PopupRanking>(registry);
     registry.Add<RankBadge>("RankBadge");
     registry.Add<RankingBoard>("RankingBoard");

@@ -1,5 +1,6 @@
 #include "combat/skills/SkillCatalogue.hpp"
 #include "core/Config.hpp"
+#include "core/catalogues/BossInfoUi.hpp"
 #include "core/catalogues/Catalogues.hpp"
 #include "core/catalogues/DiscipleTables.hpp"
 #include "core/catalogues/ForgeTables.hpp"
@@ -58,6 +59,9 @@ std::map<std::string, std::function<void(std::string_view)>, std::less<>> Reader
     };
     const auto equipment = [](std::string_view) { EXPECT_FALSE(ItemManager().ListEquipInfo().empty()); };
     return {
+        {"BossInfo", Rows<BossInfoUi>()},
+        {"BossInfo_broly", Rows<BossInfoUi>()},
+        {"BossInfo_cumber", Rows<BossInfoUi>()},
         {"ConfigJson", [](std::string_view) { Config::GetConfigJsonData(); }},
         {"MapInfo_Client", Rows<MapInfo>()},
         {"MapLayout", Rows<MapLayout>()},

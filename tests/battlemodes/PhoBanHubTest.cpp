@@ -132,16 +132,26 @@ TEST_F(PhoBanHub, AStateGoesToTheCurrentModeOnlyAndOneForAnotherModeIsDropped) {
     EXPECT_EQ(Text(tab, "txtStatus"), "Chưa mở");
 }
 
-TEST_F(PhoBanHub, AHeaderWhoseTabThisClientLacksShowsANoteAndWarnsOnce) {
+// Every header has its tab now; a page that the client lacks is the tab host's to show (TabHostTest).
+TEST_F(PhoBanHub, EveryHeaderOpensItsOwnTabAndNoOther) {
     LogCapture log;
     PopupPhoBan& hub = Open();
-    hub.OnClickHeader(BossHuntHeader);
-    hub.OnClickHeader(BossHuntHeader);
-    EXPECT_EQ(hub.GetTab(BossHuntHeader), nullptr);
-    EXPECT_EQ(hub.ActionState(), TypeBattle::THAP_THU_THACH);
+    for (int header = 0; header < hub.Tabs().TabCount(); ++header) {
+        hub.OnClickHeader(header);
+        PhoBanTab* tab = hub.GetTab(header);
+        ASSERT_NE(tab, nullptr) << header;
+        EXPECT_TRUE(tab->IsShown()) << header;
+        for (int other = 0; other < header; ++other) {
+            EXPECT_FALSE(hub.GetTab(other)->IsShown()) << header << " left " << other << " open";
+        }
+    }
+    EXPECT_NE(hub.GetTab(0), hub.GetTab(9)) << "the tower and the event map are two tabs";
     EXPECT_EQ(std::ranges::count_if(log.lines,
-                                    [](const std::string& line) { return line.find("SanBoss") != std::string::npos; }),
-              1);
+                                    [](const std::string& line) {
+                                        return line.find("no screen") != std::string::npos &&
+                                               line.find("PhoBan") != std::string::npos;
+                                    }),
+              0);
 }
 
 } // namespace

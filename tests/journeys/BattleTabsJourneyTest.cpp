@@ -210,6 +210,39 @@ TEST_F(BattleTabsJourney, TheGreatWarIsJoinedInAnAreaChosenByItsCrowdAndBonus) {
     EXPECT_FALSE(Shows("PopupPhuPhepSaoDen"));
 }
 
+TEST_F(BattleTabsJourney, AHuntedBossIsChosenJoinedFelledAndThenWaitsForItsRenewal) {
+    OpenHub();
+    Tap(Text("Săn Boss"));
+    WaitFor(Text("Hỏa Ma Vương"));
+    WaitFor("btnJoinMapBoss");
+    // Asked for by its skin, 520.
+    EXPECT_EQ(Sent(Request::SenInfoBoss).back(), "\x08\x88\x04"s);
+    Tap("btnJoinMapBoss");
+    EXPECT_EQ(Sent(Request::PlayerJoinSpecialByIdBoss).back(), "\x08\x01"s);
+    WaitUntil([] { return Game().Map().TypeMapCurrent() == TypeBattle::SAN_BOSS; }, "the boss's lair");
+    EXPECT_EQ(MapHere(), 8000);
+    // The hunt leaves the hub open over the lair.
+    Tap("PopupPhoBan/btnClose");
+
+    const auto held = [] {
+        std::int64_t count = 0;
+        for (const std::int32_t item : {206, 2, 5}) {
+            count += Game().Inventory().LaySoLuongVatPham(item);
+        }
+        return count;
+    };
+    const std::int64_t before = held();
+    FellEverything();
+    WaitUntil([&] { return held() > before; }, "one of the boss's drops");
+    WaitUntil([] { return TypeBattle{Game().Map().TypeMapCurrent()} == TypeBattle::NORMAL; }, "the way home", 10s);
+
+    OpenHub();
+    Tap(Text("Săn Boss"));
+    WaitUntil([this] { return TextOf("txtLastKill") == "PhoBan"; }, "the last killer");
+    WaitFor(Text("Thời gian làm mới 00:0"));
+    EXPECT_FALSE(Shows("btnJoinMapBoss"));
+}
+
 TEST_F(BattleTabsJourney, AWorldBossIsFoughtInItsLairWithItsDamageBoardAndPaysItsKiller) {
     OpenHub();
     OpenHeader("Boss Omega");

@@ -663,6 +663,16 @@ const Row Rows[] = {
          me.Send(Request::SendStartVongQuay, {FirstShopTreasure + 1, 1});
      }, {}},
 
+    // A hunted boss leaves one of its drops to its killer, once until it renews.
+    {"AHuntedBossLeavesOneDropOnce", {},
+     [](Trader& me) {
+         me.Send(Request::PlayerJoinSpecialByIdBoss, {4});
+         me.FellMyRoom();
+         me.Send(Request::PlayerJoinSpecialByIdBoss, {4});
+         me.FellMyRoom();
+     },
+     {{Diamond, 30}}},
+
     // The collection book.
     {"ACollectedItemLeavesTheBag", {{Bean, 2}},
      [](Trader& me) { me.Send(Request::ChangeItemToCollection, {Bean}); }, {{Bean, -1}}},
