@@ -3,6 +3,7 @@
 #include "protocol/records/ValueRecords.hpp"
 #include "sandbox/game/Game.hpp"
 #include "sandbox/game/Rules.hpp"
+#include "sandbox/world/BattleRuns.hpp"
 #include "sandbox/world/Vitals.hpp"
 
 #include <algorithm>
@@ -129,15 +130,24 @@ RankPB RowOf(Game& game, Character& character, RankingState board) {
     if (RanksByPower(board)) {
         row.Value = std::max<int64_t>(character.stats.ValueOr(Stat::Power), character.main.Level * 1000);
     } else if (board == ThapVoCuc) {
-        // A floor for every three levels, climbed in a minute and a half each.
+        // The floor that the character has cleared in the tower, or else one for every three levels, climbed in a
+        // minute and a half each.
+        const BestFloor& best = character.State<BestFloor>();
         row.Value = 1 + character.main.Level / 3;
         row.subValue = row.Value * 90'000 + PointsOf(character, board) * 10;
+        if (best.floor > row.Value) {
+            row.Value = best.floor;
+            row.subValue = best.climbMs;
+        }
     } else if (board == TOP_DE_TU) {
         row.Name = "Đệ tử của " + character.main.Name;
         row.subName = character.main.Name;
         row.Value = character.main.Level * 700 + PointsOf(character, board);
     } else {
-        row.Value = PointsOf(character, board);
+        // The world bosses' boards add what was dealt in the fights to a character's points.
+        const std::map<int32_t, int64_t>& dealt = character.State<BossDamage>().dealt;
+        const auto fought = dealt.find(static_cast<int32_t>(board));
+        row.Value = PointsOf(character, board) + (fought == dealt.end() ? 0 : fought->second);
     }
     (void)game;
     return row;

@@ -55,6 +55,7 @@ struct TowerDay {
     int32_t best = 0; ///< the highest floor cleared today
     int32_t runs = 0;
     int32_t floor = 0; ///< the floor of the run under way, 0 outside the tower
+    int64_t startedAt = 0;
     Room room;
 };
 
@@ -133,6 +134,7 @@ void JoinTower(Session& session, const PBInt&) {
         return session.Notice("Hôm nay bạn đã hết lượt vào Phòng Thời gian", Failure::Join);
     }
     ++tower.runs;
+    tower.startedAt = session.game.Now();
     tower.room = PrivateRoom(session.game, FirstFloorMap, THAP_THU_THACH);
     EnterFloor(session, 1);
     const int64_t me = session.Id();
@@ -149,6 +151,11 @@ void ClearFloor(Session& session) {
     TowerDay& tower = Today(session);
     const int32_t floor = tower.floor;
     tower.best = std::max(tower.best, floor);
+    BestFloor& best = session.Me().State<BestFloor>();
+    const int64_t climbMs = session.game.Now() - tower.startedAt;
+    if (floor > best.floor || (floor == best.floor && climbMs < best.climbMs)) {
+        best = {.floor = floor, .climbMs = climbMs};
+    }
     Bag::Give(session.game, session.Me(), {{.infoId = Currency::Silver, .Number = SilverPerFloor * floor}},
               Enum_AddNewItems::THAP_THU_THACH);
     session.Send(CMDClient::POINT_DT_THU_THACH_PLAYER, {tower.best * PointsPerFloor});

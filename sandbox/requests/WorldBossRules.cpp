@@ -28,6 +28,8 @@ constexpr int32_t ShownOnTheBoard = 5;
 
 struct Lair {
     TypeBattle mode;
+    /// The damage board of the boss.
+    int32_t board;
     int32_t mapId;
     int32_t boss; ///< a row of "enemy_info"
     int32_t level;
@@ -36,9 +38,9 @@ struct Lair {
 };
 
 constexpr std::array<Lair, 3> Lairs{{
-    {SAN_BOSS_OMEGA, 5000, 516, 35, 400'000, Enum_AddNewItems::SAN_BOSS_OMEGA},
-    {BOSS_TG_FIDE, 8001, 515, 40, 600'000, Enum_AddNewItems::SAN_BOSS_FIDE},
-    {BOSS_TG_ANDROID, 5000, 517, 45, 800'000, Enum_AddNewItems::SAN_BOSS_ANDROID},
+    {SAN_BOSS_OMEGA, 18, 5000, 516, 35, 400'000, Enum_AddNewItems::SAN_BOSS_OMEGA},
+    {BOSS_TG_FIDE, 45, 8001, 515, 40, 600'000, Enum_AddNewItems::SAN_BOSS_FIDE},
+    {BOSS_TG_ANDROID, 48, 5000, 517, 45, 800'000, Enum_AddNewItems::SAN_BOSS_ANDROID},
 }};
 
 const Lair* FindLair(TypeBattle mode) {
@@ -152,6 +154,7 @@ void Reward(Game& game, const Lair& lair, Fight& fight, int64_t killer) {
     }
     for (const auto& [dealer, dealt] : standings) {
         if (Character* character = game.FindCharacter(dealer)) {
+            character->State<BossDamage>().dealt[lair.board] += dealt;
             const int32_t chest = dealer == killer ? GoldChest : SilverChest;
             Bag::Give(game, *character, {{.infoId = chest, .Number = 1}}, lair.source);
         }

@@ -3,6 +3,7 @@
 #include "sandbox/world/Stage.hpp"
 #include "world/TypeBattle.hpp"
 
+#include <map>
 #include <string>
 
 namespace solvarin::sandbox {
@@ -11,6 +12,21 @@ namespace solvarin::sandbox {
 namespace BattlePhase {
 enum : int32_t { Playing = 2, Ended = 3 };
 }
+
+/// What a character has dealt to the world bosses, by the number of the board that ranks the damage.
+struct BossDamage {
+    static constexpr std::string_view Name = "bossDamage";
+
+    std::map<int32_t, int64_t> dealt;
+};
+
+/// The highest floor of the time tower that a character has cleared, and how long the climb took, for its board.
+struct BestFloor {
+    static constexpr std::string_view Name = "bestFloor";
+
+    int32_t floor = 0;
+    int64_t climbMs = 0;
+};
 
 /// The hour of the day on the game's clock, which keeps the time of the players' country.
 int32_t HourOfDay(const Game& game);

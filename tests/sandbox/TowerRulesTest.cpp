@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace solvarin::sandbox {
@@ -118,6 +119,18 @@ TEST_F(TowerRules, AFloorOpensTheNextOnlyWhenAllItsGuardsFallAndTheBestFloorIsKe
 
     me.Send(Request::OutPhoBan);
     EXPECT_EQ(State(Tower).Point, 1);
+
+    // Cleared floors stand on the tower's board once they pass what the level gives.
+    me.Send(Request::JoinMapThuThach, {0});
+    for (int floor = 1; floor <= 6; ++floor) {
+        FellEverything();
+    }
+    me.Send(Request::GetRankInfo, {.Key = 9});
+    const auto boards = me.Take(CMDClient::RABK_INFO);
+    ASSERT_EQ(boards.size(), 1u);
+    const auto mine = std::ranges::find(boards[0].listRanks, me.Id(), &RankPB::playerId);
+    ASSERT_NE(mine, boards[0].listRanks.end());
+    EXPECT_EQ(mine->Value, 6);
 }
 
 TEST_F(TowerRules, TheEventMapIsSharedAndEveryMonsterLeavesAnIngredient) {

@@ -99,6 +99,14 @@ TEST_F(WorldBossRules, TheDamageIsRankedAndTheFallPaysEveryDealerAndTheKillerMos
     EXPECT_EQ(Held(ally, SilverChest), 1);
     EXPECT_EQ(Held(ally, GoldChest), 0);
 
+    // The fight stays on the Omega's damage board.
+    me.Send(Request::GetRankInfo, {.Key = 18});
+    const auto boards18 = me.Take(CMDClient::RABK_INFO);
+    ASSERT_EQ(boards18.size(), 1u);
+    ASSERT_GE(boards18[0].listRanks.size(), 2u);
+    EXPECT_EQ(boards18[0].listRanks[0].playerId, me.Id());
+    EXPECT_GE(boards18[0].listRanks[0].Value, 400'000 - 30'000);
+
     const InfoPhoBanPB after = State(Omega);
     EXPECT_EQ(after.State, 0) << "felled for this round";
     EXPECT_EQ(after.killerPre, "DiemDanh");
