@@ -70,6 +70,15 @@ TEST_F(BattleHubJourney, TheArenaIsRegisteredForByTapsAndItsBoardsShowTheirRewar
     Tap(Text("Hướng dẫn"));
     WaitFor("Dautruong/huongDan");
     EXPECT_FALSE(Shows("Dautruong/Cell 0"));
+    Tap("PopupPhoBan/btnClose");
+
+    // When the round is fought, the player is taken to the arena with its time on the HUD, and brought back after.
+    Server().Advance(4min);
+    AwaitMode(TypeBattle::DAI_HOI_VO_THUAT);
+    WaitFor("phoBanTimeCountUI");
+    Server().Advance(4min);
+    WaitFor(Text("Đấu Trường kết thúc: +10 điểm"));
+    AwaitMode(TypeBattle::NORMAL);
 }
 
 TEST_F(BattleHubJourney, EveryRegistrationEventShowsItsStateAndTheMountainLeadsInAndBack) {

@@ -102,6 +102,34 @@ TEST_F(RegistrationRules, NoRegistrationOutsideItsTimeAndTheClanWarWantsAClan) {
     EXPECT_EQ(Ask(me, DAI_CHIEN_GIA_TOC).State, ModeState::Registered);
 }
 
+TEST_F(RegistrationRules, TheRegisteredAreTakenToTheFightAndSentHomeWithItsPoints) {
+    me.Send(Request::JoinDauTruongMorvath, {0});
+    me.Take(CMDClient::INFOR_ROOM);
+    other.Take(CMDClient::INFOR_ROOM);
+
+    // Four minutes on, the round is fought.
+    server.Advance(std::chrono::milliseconds(4 * Minute + Game::TickMs));
+    const std::vector<InfoMapToPlayerJoinPB> there = me.Take(CMDClient::INFOR_ROOM);
+    ASSERT_EQ(there.size(), 1u);
+    EXPECT_EQ(there[0].typeMap, static_cast<int32_t>(DAI_HOI_VO_THUAT));
+    const std::vector<BattleStatePB> begun = me.Take(CMDClient::UPDATE_STATE_BATTLE);
+    ASSERT_EQ(begun.size(), 1u);
+    EXPECT_EQ(begun[0].State, 2);
+    EXPECT_GT(begun[0].Time, 3 * Minute);
+    EXPECT_TRUE(other.Take(CMDClient::INFOR_ROOM).empty());
+
+    // When it ends, the fighters go home with its points.
+    server.Advance(std::chrono::milliseconds(4 * Minute));
+    const std::vector<InfoMapToPlayerJoinPB> home = me.Take(CMDClient::INFOR_ROOM);
+    ASSERT_EQ(home.size(), 1u);
+    EXPECT_EQ(home[0].typeMap, static_cast<int32_t>(NORMAL));
+    const std::vector<BattleStatePB> ended = me.Take(CMDClient::UPDATE_STATE_BATTLE);
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0].State, 3);
+    EXPECT_EQ(Ask(me, DAI_HOI_VO_THUAT).Point, 10);
+    EXPECT_EQ(Ask(other, DAI_HOI_VO_THUAT).Point, 0);
+}
+
 TEST_F(RegistrationRules, TheMountainIsEnteredOnlyWhileItIsOpen) {
     me.Send(Request::JoinSonThuyPk);
     const std::vector<InfoMapToPlayerJoinPB> joins = me.Take(CMDClient::INFOR_ROOM);
