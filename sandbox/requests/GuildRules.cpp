@@ -46,6 +46,7 @@ struct Guild {
         archive("coins", coins);
         archive("members", members);
         archive("applicants", applicants);
+        archive("invited", invited);
         archive("techs", techs);
         archive("log", log);
     }
@@ -66,6 +67,7 @@ struct Guild {
     int64_t coins = 0; ///< the fund, in guild coins
     std::vector<Member> members;
     std::vector<int64_t> applicants;  ///< oldest first
+    std::vector<int64_t> invited;     ///< players whom an officer has invited
     std::map<int32_t, int32_t> techs; ///< slot to the position + 1 of its row of the techniques' catalogue
     std::vector<GuildLogInfoPB> log;  ///< newest first
 };
@@ -670,7 +672,7 @@ void SendLog(Session& session) {
 
 void Invite(Session& session, const PBLong& target) {
     Game& game = session.game;
-    const Guild* guild = Officers(session);
+    Guild* guild = Officers(session);
     if (!guild) {
         return;
     }
@@ -680,14 +682,20 @@ void Invite(Session& session, const PBLong& target) {
     if (GuildOf(game, target.Value)) {
         return session.Notice("Người chơi đã có Bang Hội");
     }
+    if (std::ranges::find(guild->invited, target.Value) == guild->invited.end()) {
+        guild->invited.push_back(target.Value);
+    }
     game.SendTo(target.Value, CMDClient::MASTER_INVITE_JOIN_GUILD, {guild->id, session.Me().main.Name});
     session.Notice("Đã gửi lời mời vào Bang Hội");
 }
 
-/// An invitation is taken as an application that its guild has already accepted.
+/// An invitation is taken as an application that its guild has already accepted; only the invited may take it.
 void AnswerInvitation(Session& session, const PBIntBool& answer) {
     Game& game = session.game;
     Guild* guild = GuildById(game, answer.Value1);
+    if (!guild || std::erase(guild->invited, session.Id()) == 0) {
+        return session.Notice("Lời mời không còn nữa");
+    }
     if (!answer.Value2) {
         return;
     }
@@ -697,7 +705,7 @@ void AnswerInvitation(Session& session, const PBIntBool& answer) {
     if (IsWaitingToRejoin(session)) {
         return;
     }
-    if (!guild || IsFull(game, *guild)) {
+    if (IsFull(game, *guild)) {
         return session.Notice("Không thể gia nhập Bang Hội này");
     }
     Admit(game, *guild, session.Me());

@@ -183,5 +183,35 @@ TEST_F(GuildRulesTest, TheFundPaysForLevelsAndTechniquesAndTheLogTellsItAll) {
     EXPECT_THAT(types, ElementsAre(9, 7, 6, 6, 1));
 }
 
+TEST_F(GuildRulesTest, AnOfficersInvitationIsAnsweredAndAMembersGuildIsAskedByItsId) {
+    Found(lead, "bangmoi");
+    const int32_t guild = Mine(lead).Id;
+    lead.Send(Request::MasterInviteGuildMember, {member.Id()});
+    const auto invitations = member.Take(MASTER_INVITE_JOIN_GUILD);
+    ASSERT_EQ(invitations.size(), 1u);
+    EXPECT_EQ(invitations[0].Key, guild);
+    EXPECT_EQ(invitations[0].Value, "TruongBang");
+    member.Send(Request::AcceptInviteJoinGuild, {guild, true});
+    EXPECT_EQ(Mine(member).Id, guild);
+
+    // An invitation is taken once, and by nobody who was not invited.
+    Bot stranger{server, "KhongMoi"};
+    stranger.Send(Request::AcceptInviteJoinGuild, {guild, true});
+    EXPECT_THAT(Notices(stranger), ElementsAre("Lời mời không còn nữa"));
+    EXPECT_EQ(Mine(stranger).Id, 0);
+    lead.Send(Request::MasterInviteGuildMember, {stranger.Id()});
+    stranger.Send(Request::AcceptInviteJoinGuild, {guild, false});
+    stranger.Send(Request::AcceptInviteJoinGuild, {guild, true});
+    EXPECT_EQ(Mine(stranger).Id, 0);
+
+    // A plain member invites nobody; an outsider may ask to join the guild of any member.
+    Bot outsider{server, "NguoiLa"};
+    member.Send(Request::MasterInviteGuildMember, {outsider.Id()});
+    EXPECT_THAT(Notices(member), ElementsAre(NoRight));
+    EXPECT_TRUE(outsider.Take(MASTER_INVITE_JOIN_GUILD).empty());
+    outsider.Send(Request::PlayerJoinGuildByPlayerId, {member.Id()});
+    EXPECT_EQ(Mine(lead).numberWaitJoin, 1);
+}
+
 } // namespace
 } // namespace solvarin::sandbox
