@@ -12,6 +12,9 @@ void ClaimRow::SetState(ClaimState state) {
     btnCollect->SetVisible(state == ClaimState::Claimable);
     btnCollect->SetInteractable(true);
     colectedObj->GetNode().SetActive(state == ClaimState::Claimed);
+    if (lockedObj) {
+        lockedObj->GetNode().SetActive(state == ClaimState::Locked);
+    }
 }
 
 void ClaimRow::Press() {

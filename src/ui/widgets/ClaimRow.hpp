@@ -13,7 +13,8 @@ enum class ClaimState { Locked, Claimable, Claimed };
 ///
 ///     <Widget component="ClaimRow"><Button name="btnCollect" …/><Label name="colectedObj" …/></Widget>
 ///
-/// The button shows while the reward waits and the mark once it is taken. A press asks for the reward and leaves the
+/// The button shows while the reward waits and the mark once it is taken; a row may also have a `lockedObj`, which
+/// shows while the reward is not yet earned. A press asks for the reward and leaves the
 /// button unpressable: the row changes only when the server's answer sets its state again, so a claim that is
 /// refused never shows as taken, and a second press cannot ask twice.
 class ClaimRow : public Component {
@@ -35,6 +36,7 @@ private:
 
     Bound<Button> btnCollect{this, "btnCollect"};
     Bound<Widget> colectedObj{this, "colectedObj"};
+    Bound<Widget> lockedObj{this, "lockedObj", Presence::Optional};
     ClaimState _state = ClaimState::Locked;
 };
 
