@@ -114,6 +114,18 @@ TEST(PlateStackTest, ARiseLooksPastWhatLiesWhollyBelowIt) {
     EXPECT_LE(stack.Looks(), 2 * Plates);
 }
 
+TEST(PlateStackTest, AShorterCompanionClimbsOverItsMastersSayingButNotOverAPlatform) {
+    PlateStack stack;
+    stack.Begin(0, 3);
+    // The master's name with a saying over it, and a plate on a platform a unit and a half higher to the right.
+    stack.Take(Plate(1, 3, 1.2f, 1));
+    stack.Take(Plate(2.4f, 4, 1, 0.3f));
+    // The companion's name and saying, half a unit lower, reach under the master's saying.
+    EXPECT_FLOAT_EQ(stack.Rise(Plate(0.6f, 2.5f, 1, 0.8f)).min.y, 4 + PlateStack::Gap);
+    // One on the ground below the platform, whose saying reaches up to the name there, stays where it is.
+    EXPECT_FLOAT_EQ(stack.Rise(Plate(2.4f, 3, 1, 1.2f)).min.y, 3);
+}
+
 TEST(PlateStackTest, APlateOutsideTheColumnsOrWithNoPlaceStillRises) {
     PlateStack stack;
     stack.Begin(0, 2);

@@ -17,8 +17,9 @@ public:
     /// Between a rectangle and what it clears.
     static constexpr float Gap = 0.04f;
     /// A rectangle rises over what begins at most this much above its bottom, not over the name of a unit higher up,
-    /// such as one on a platform above: climbing past that would only make a plate seem to be that unit's.
-    static constexpr float Level = 0.3f;
+    /// such as one on a platform above: climbing past that would only make a plate seem to be that unit's. A disciple a
+    /// head shorter than its master, beside it, still climbs over the master's plate and saying.
+    static constexpr float Level = 0.6f;
 
     /// Forgets what was taken. The rectangles to come lie mostly between `left` and `right`: the columns span that.
     /// Room is made for `expected` of them, so that a steady frame allocates nothing.
