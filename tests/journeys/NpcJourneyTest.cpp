@@ -71,6 +71,20 @@ TEST_F(NpcJourney, AChosenPanelTakesTheWholeWidthAndTheCloseButtonBearsNoLock) {
     }
 }
 
+TEST_F(NpcJourney, EscapeClosesTheDialogueAsItsCloseServiceDoes) {
+    Ui().Popups().ShowNpcChat1(1, QuestButton::Hidden, nullptr);
+    WaitFor(Text("Làng ta yên bình"));
+    PressKey(Key::Escape);
+    WaitUntilGone("PopupNpcChat1");
+
+    // Its daily missions' panel closes the same way.
+    Ui().Popups().ShowNpcChat1(1, QuestButton::Hidden, nullptr);
+    Tap(Text("Nhiệm vụ ngày"));
+    WaitFor("_chatNhiemVuDaily");
+    PressKey(Key::Escape);
+    WaitUntilGone("PopupNpcChat1");
+}
+
 TEST_F(NpcJourney, TheEventNewsIsSaidByTheNpcAndTheShopsOpenOnTheirTab) {
     Ui().Popups().ShowNpcChat1(4, QuestButton::Hidden, nullptr);
     Tap(Text("Thông tin sự kiện"));

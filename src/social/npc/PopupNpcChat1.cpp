@@ -276,6 +276,8 @@ void PopupNpcChat1::SetupBtnAction(int index, std::int32_t id) {
     }
     const NpcService& service = ServiceOf(id);
     SetButton(index, service.id == id ? service.label : std::to_string(id), service.icon);
+    // The dialogue has no cross of its own: Escape presses its service that closes it.
+    button.SetCancel(id == CloseAction);
     if (service.iconItem) {
         button.Icon().SetSprite(UtilityCode::GetIconItem(service.iconItem));
     }
@@ -290,6 +292,7 @@ void PopupNpcChat1::SetupBtnAction(int index, std::int32_t id) {
 void PopupNpcChat1::SetupExchange(Button& button, std::int32_t row) {
     const std::vector<DoiQuaSuKien>& rows = Service<EventExchanges>().rows.Rows();
     button.SetVisible(true);
+    button.SetCancel(false);
     objActions->SetActive(true);
     button.Clicked.RemoveAll(this);
     if (row >= std::ssize(rows)) {

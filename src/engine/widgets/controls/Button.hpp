@@ -31,6 +31,8 @@ public:
 
     /// Whether Escape presses it when it is the front-most such button on show (`cancel="true"`).
     bool IsCancel() const { return _cancels; }
+    /// For a button that only some uses of a window make its close button.
+    void SetCancel(bool cancels) { _cancels = cancels; }
 
     /// Replaces the background of the normal look.
     void SetSprite(Asset<Sprite> sprite);
