@@ -109,7 +109,7 @@ protected:
         if (sight == Palm) {
             light = shown.Find("visual")->GetComponent<RigView>()->GetColor().WithAlpha(1);
         } else if (sight == Beam) {
-            light = shown.GetComponentInChildren<SpriteRenderer>()->GetColor().WithAlpha(1);
+            light = shown.GetComponentInChildren<SpriteRenderer>()->GetColor();
         }
     }
 
@@ -152,7 +152,9 @@ TEST_P(SkillsJourney, EveryCastShowsReportsAndTidiesUp) {
         const Color glow = ClassGlow(TypeCharacter{caster.type});
         EXPECT_EQ(palmLight, (cast.shows & Palm) ? std::optional(glow) : std::nullopt);
         if (cast.index == 1 && (cast.shows & Beam)) {
-            EXPECT_EQ(beamLight, glow);
+            ASSERT_TRUE(beamLight);
+            EXPECT_EQ(beamLight->WithAlpha(1), glow);
+            EXPECT_LT(beamLight->a, 1) << "what it crosses shows through";
         }
 
         const auto announced =

@@ -33,8 +33,9 @@ constexpr std::string_view ClassBeamEndArt = "@Effect/Impact/ClassBeamEnd";
 
 /// The rings round a great ball are fainter than the ball.
 constexpr float GongAlpha = 0.5f;
-/// The caster shows through the light in the palms.
+/// The caster shows through the light in the palms, and those that the beam crosses through the beam.
 constexpr float PalmAlpha = 0.7f;
+constexpr float BeamAlpha = 0.8f;
 
 /// Where a beam leaves a caster who faces right.
 Vec2 MuzzleOf(bool isLaser, bool hoakhi) {
@@ -70,7 +71,7 @@ void Kamejoko::Init(Vec2 a, Vec2 b, bool hoakhi, std::int32_t idSkill) {
 }
 
 void Kamejoko::Tint(Color glow) {
-    Paint(true, glow);
+    Paint(true, glow.WithAlpha(BeamAlpha));
 }
 
 void Kamejoko::Paint(bool tinted, Color color) {
