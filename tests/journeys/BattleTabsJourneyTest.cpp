@@ -53,11 +53,13 @@ protected:
         WaitFor("PopupPhoBan");
     }
 
-    /// The headers below the first screenful are reached by scrolling the column.
+    /// The headers beyond the screenful shown are reached by scrolling the column, down or back up.
     void OpenHeader(const std::string& caption) {
-        if (!Shows(Text(caption))) {
-            Drag("headerBar", {0, 700});
-            Wait(500ms);
+        for (const float dy : {700.0f, -1400.0f}) {
+            if (!Shows(Text(caption))) {
+                Drag("headerBar", {0, dy});
+                Wait(500ms);
+            }
         }
         Tap(Text(caption));
     }
@@ -92,6 +94,39 @@ protected:
         });
     }
 };
+
+TEST_F(BattleTabsJourney, EveryHeaderShowsItsTabAsksForItsStateAndHasAGuide) {
+    std::size_t states = Sent(Request::GetInfoPhoBan).size();
+    OpenHub();
+    PopupPhoBan& hub = *Ui().Popups().GetPopupPhoban();
+    const auto headers = PopupPhoBan::Headers();
+    for (int header = 0; header < std::ssize(headers); ++header) {
+        const PopupPhoBan::Header& row = headers[static_cast<std::size_t>(header)];
+        SCOPED_TRACE(std::string(row.caption));
+        const std::size_t bosses = Sent(Request::SenInfoBoss).size();
+        // The hub opens on the first header, which has asked already.
+        if (header != PopupPhoBan::FirstHeader) {
+            states = Sent(Request::GetInfoPhoBan).size();
+            OpenHeader(std::string(row.caption));
+        }
+        WaitUntil([&] { return hub.GetTab(header) && hub.GetTab(header)->IsShown(); }, "the header's tab");
+        if (row.mode) {
+            const std::string body{'\x08', static_cast<char>(*row.mode)};
+            WaitUntil([&] { return Sent(Request::GetInfoPhoBan).size() > states; }, "the state asked for");
+            EXPECT_EQ(Sent(Request::GetInfoPhoBan).back(), body);
+        } else {
+            WaitUntil([&] { return Sent(Request::SenInfoBoss).size() > bosses; }, "the boss's state asked for");
+        }
+        // Every tab with a guide page shows its text; the camps and the hunts carry theirs on the page itself.
+        PhoBanTab& tab = *hub.GetTab(header);
+        if (tab.GetNode().FindByName("huongDan")) {
+            tab.Pages().Open("Hướng dẫn");
+            WaitUntil([&] { return tab.Pages().Find<PhoBanGuide>() && tab.Pages().Find<PhoBanGuide>()->IsShown(); },
+                      "the guide");
+            EXPECT_FALSE(tab.Pages().Find<PhoBanGuide>()->GetNode().GetComponentsInChildren<Label>().empty());
+        }
+    }
+}
 
 TEST_F(BattleTabsJourney, TheTimeTowerIsReadClimbedFloorByFloorAndLeft) {
     RaiseTo(12);
