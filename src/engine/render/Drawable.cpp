@@ -113,4 +113,10 @@ Asset<Sprite> SpriteAttribute(const Element& element, std::string_view name) {
     return sprite;
 }
 
+void Drawable::YieldWith(Drawable& whole) {
+    whole.SetYieldsToPanels(true);
+    _yieldsToPanels = true;
+    _yieldsWith = &whole == this ? nullptr : &whole;
+}
+
 } // namespace solvarin

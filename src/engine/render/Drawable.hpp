@@ -82,6 +82,11 @@ public:
     /// A label of the world, which is not drawn where a panel of the interface lies over it (`Renderer::SetScreens`).
     bool YieldsToPanels() const { return _yieldsToPanels; }
     void SetYieldsToPanels(bool yields) { _yieldsToPanels = yields; }
+    /// Yields, and as `whole` does, so that the parts of one thing, such as a saying and its bubble, are drawn or
+    /// left out together. `whole` yields as well.
+    void YieldWith(Drawable& whole);
+    /// What decides whether it yields: the whole that it yields with, or itself.
+    const Drawable& YieldingWhole() const { return _yieldsWith ? *_yieldsWith : *this; }
 
     /// A rectangle of the world that holds all that `Draw` paints; usually `Transform().Bounds(local)`.
     virtual Rect WorldBounds() const = 0;
@@ -106,6 +111,7 @@ private:
     /// Its place among the drawables that run, which are all that a frame looks at.
     size_t _listIndex = Unlisted;
     bool _yieldsToPanels = false;
+    LastingRef<Drawable> _yieldsWith;
 };
 
 /// The sprite that an attribute names; null when it is absent or empty. One that doesn't exist is a `TemplateError`.

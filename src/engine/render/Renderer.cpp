@@ -99,7 +99,7 @@ void Renderer::CollectVisible(const Rect& view) {
     _visible.clear();
     const Affine toWindow = ViewToWindow(view);
     const auto isScreened = [&](const Drawable& drawable) {
-        const Rect bounds = toWindow.Bounds(drawable.WorldBounds());
+        const Rect bounds = toWindow.Bounds(drawable.YieldingWhole().WorldBounds());
         return std::ranges::any_of(_screens, [&](const Rect& screen) { return screen.Overlaps(bounds); });
     };
     // Only those that run are listed; the order of the list is not that of painting, which the sort gives.

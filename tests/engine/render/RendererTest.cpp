@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/templates/ComponentRegistry.hpp"
 #include "engine/templates/Templates.hpp"
+#include "engine/text/WorldText.hpp"
 #include "engine/widgets/UiSystem.hpp"
 
 #include <gtest/gtest.h>
@@ -154,6 +155,28 @@ TEST_F(RendererTest, AWorldLabelThatReachesUnderAPanelIsNotDrawn) {
     renderer.Capture();
     renderer.Capture();
     EXPECT_EQ(renderer.Statistics().drawables, 3u);
+}
+
+TEST_F(RendererTest, TheWordsOfABubbleGiveWayWithTheirBubbleWhereItReachesUnderAPanel) {
+    RegisterWidgetComponents(Service<ComponentRegistry>());
+    // The bubble reaches under the panel in the corner; its words, in its right half, do not.
+    Node& scene = Build(R"(<Node>
+        <Camera size="6"/>
+        <SpriteRenderer name="bubble" position="-3 -3" size="6 1" mode="sliced"/>
+        <WorldText name="words" text="Chào" position="-1 -3" fontSize="0.4"/>
+        <Canvas><Widget name="panel" hidesLabels="true" anchor="bottom-left" pivot="0 0" size="200 400"/></Canvas>
+      </Node>)");
+    auto& bubble = *scene.FindByName("bubble")->GetComponent<SpriteRenderer>();
+    bubble.SetSprite(RedOverGreen());
+    scene.FindByName("words")->GetComponent<WorldText>()->YieldWith(bubble);
+    renderer.Capture();
+    renderer.Capture();
+    EXPECT_EQ(renderer.Statistics().drawables, 0u) << "neither an empty bubble nor words without one";
+
+    scene.FindByName("panel")->SetActive(false);
+    renderer.Capture();
+    renderer.Capture();
+    EXPECT_EQ(renderer.Statistics().drawables, 2u);
 }
 
 TEST_F(RendererTest, SpritesTextClipsAndBlendsShareOneDrawCall) {

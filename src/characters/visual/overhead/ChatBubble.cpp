@@ -14,6 +14,12 @@ constexpr float TailHeight = 0.14f;
 
 } // namespace
 
+void ChatBubble::OnCreate() {
+    // Where the words would reach under a panel of the interface, the whole bubble gives way, not the words alone.
+    _textChat->YieldWith(*_bgChat);
+    _tail->YieldWith(*_bgChat);
+}
+
 void ChatBubble::HandleChatKhuVuc(std::string_view content) {
     std::string line(Utf8::Truncate(content, LongestText));
     std::ranges::replace(line, '\n', ' ');

@@ -16,10 +16,12 @@ public:
     void StopPopChat();
 
 private:
+    void OnCreate() override;
     void OnFixedStep() override;
 
     Bound<Node> _shown{this, "shown"};
     Bound<SpriteRenderer> _bgChat{this, "bgChat"};
+    Bound<SpriteRenderer> _tail{this, "tail"};
     Bound<WorldText> _textChat{this, "textChat"};
     int _timeShowChat = 0;
 };
