@@ -43,6 +43,7 @@
     X(Trade) \
     X(Shop) \
     X(Payment) \
+    X(Promotion) \
     X(Ranking) \
     X(Registration) \
     X(CheckIn) \

@@ -1,4 +1,5 @@
 #include "core/items/PackCatalogue.hpp"
+#include "sandbox/requests/PromotionRules.hpp"
 #include "sandbox/web/WebServer.hpp"
 #include "sandbox/world/Bag.hpp"
 
@@ -29,7 +30,10 @@ void Deliver(Session& session, const QuaTanThuJson& pack) {
 void BuyPack(Session& session, const PBIntInt& wanted) {
     const QuaTanThuJson* pack = FindNewbiePack(session.game, wanted.Key);
     if (!pack) {
-        return session.Notice("Gói không tồn tại");
+        if (!BuyPromotionPack(session, wanted)) {
+            session.Notice("Gói không tồn tại");
+        }
+        return;
     }
     Character& me = session.Me();
     if (std::ranges::find(me.vip.listTanThus, pack->id) != me.vip.listTanThus.end()) {

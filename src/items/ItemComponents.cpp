@@ -12,13 +12,22 @@
 #include "items/market/KyGuiRows.hpp"
 #include "items/market/KyGuiTabSell.hpp"
 #include "items/market/PopupKyGui.hpp"
+#include "items/shop/PackBuyItem.hpp"
 #include "items/shop/PopupChangeAtm.hpp"
 #include "items/shop/PopupQuaTanThu.hpp"
 #include "items/shop/PopupShop.hpp"
 #include "items/shop/PopupTaoCode.hpp"
 #include "items/shop/events/KhoBauPages.hpp"
+#include "items/shop/events/NapTien.hpp"
 #include "items/shop/events/PopupSuKien.hpp"
+#include "items/shop/events/SieuKhuyenMai.hpp"
+#include "items/shop/events/TabGoiNapTet.hpp"
+#include "items/shop/events/TabNapHoanTra.hpp"
+#include "items/shop/events/TabNapThe.hpp"
+#include "items/shop/events/TabNapTuan.hpp"
+#include "items/shop/events/TabPackList.hpp"
 #include "items/shop/events/VongQuay.hpp"
+#include "items/shop/events/idle/PopupMoney.hpp"
 #include "items/trade/PopupTrade.hpp"
 #include "items/welfare/DiemDanh.hpp"
 #include "items/welfare/PhucLoi.hpp"
@@ -77,6 +86,19 @@ void RegisterItemComponents(ComponentRegistry& registry) {
     registry.Add<SlotRunner>("SlotRunner");
     RegisterScreen<KhoBauBiThuat>(registry);
     RegisterScreen<CuaHangKhoBau>(registry);
+    RegisterScreen<SieuKhuyenMai>(registry);
+    for (const TabPackList::Kind& kind : TabPackList::Kinds) {
+        RegisterScreen<TabPackList>(registry, kind.row);
+    }
+    RegisterScreen<TabNapTuan>(registry);
+    RegisterScreen<TabNapHoanTra>(registry);
+    registry.Add<PackBuyItem>("PackBuyItem");
+    RegisterScreen<NapTien>(registry);
+    RegisterScreen<PopupMoney>(registry);
+    RegisterScreen<TabNapThe>(registry);
+    registry.Add<PackNapThe>("PackNapThe");
+    RegisterScreen<TabGoiNapTet>(registry);
+    registry.Add<GoiNapTetItem>("GoiNapTetItem");
 }
 
 } // namespace solvarin

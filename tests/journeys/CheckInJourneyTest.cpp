@@ -1,4 +1,5 @@
 #include "engine/widgets/controls/Button.hpp"
+#include "items/shop/events/PopupSuKien.hpp"
 #include "items/welfare/DiemDanh.hpp"
 #include "items/welfare/PhucLoi.hpp"
 #include "net/SendMsgUtils.hpp"
@@ -78,7 +79,7 @@ TEST_F(CheckInJourney, ARefusedClaimNeverShowsAsTaken) {
     Tap("PopupReward/btnClose");
 
     // A state that is out of date offers the day again; the server refuses it, and the day is not marked.
-    DiemDanh& checkIn = *Ui().Popups().Find<PhucLoi>()->Pages().Find<DiemDanh>();
+    DiemDanh& checkIn = *Ui().Popups().Find<PopupSuKien>()->Pages().Find<PhucLoi>()->Pages().Find<DiemDanh>();
     checkIn.Setupdate({.Value1 = 1, .Value2 = false});
     RunFrame();
     Tap("claim/btnCollect");
@@ -107,7 +108,7 @@ TEST_F(CheckInJourney, TwoPressesBeforeTheAnswerClaimOnceAndMarkNothingUntilItCo
 
 TEST_F(CheckInJourney, TheDaysFollowTheStateThatTheServerSends) {
     OpenCheckIn();
-    DiemDanh& checkIn = *Ui().Popups().Find<PhucLoi>()->Pages().Find<DiemDanh>();
+    DiemDanh& checkIn = *Ui().Popups().Find<PopupSuKien>()->Pages().Find<PhucLoi>()->Pages().Find<DiemDanh>();
     const auto claimed = [] { return DaysIn(ClaimState::Claimed); };
     const auto claimable = [] { return DaysIn(ClaimState::Claimable); };
 
@@ -131,7 +132,7 @@ TEST_F(CheckInJourney, TheDaysFollowTheStateThatTheServerSends) {
 TEST_F(CheckInJourney, ATabLeftBeforeItsAnswerStopsListening) {
     Tap(Text("Mời bạn"));
     WaitFor("PhucLoi");
-    PhucLoi& welfare = *Ui().Popups().Find<PhucLoi>();
+    PhucLoi& welfare = *Ui().Popups().Find<PopupSuKien>()->Pages().Find<PhucLoi>();
     welfare.Onclick_ShowTab(PhucLoi::CheckInTab);
     welfare.Onclick_ShowTab(PhucLoi::AchievementsTab);
     EXPECT_TRUE(Ui().Hub().CallDataInfodiemdanh.Empty());

@@ -26,7 +26,7 @@ TEST_F(EventsJourney, TheWindowGreetsThePlayerOnThePromotionsAndOpensOnTheTopUpP
     WaitFor("PopupSuKien");
     EXPECT_EQ(ChosenTab(), PopupSuKien::NapTienTab);
     EXPECT_TRUE(Game().Input().IsOpenSuKien);
-    EXPECT_TRUE(Logged("This client has no screen NapTien"));
+    WaitFor("NapTien");
 
     Tap(Text("Bí thuật"));
     EXPECT_EQ(ChosenTab(), PopupSuKien::KhoBauBiThuatTab);

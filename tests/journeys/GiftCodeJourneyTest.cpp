@@ -1,3 +1,4 @@
+#include "items/shop/events/PopupSuKien.hpp"
 #include "items/welfare/PhucLoi.hpp"
 #include "items/welfare/TabGifcode.hpp"
 #include "protocol/records/ValueRecords.hpp"
@@ -52,7 +53,7 @@ TEST_F(GiftCodeJourney, AKnownCodeIsPaidOnceAndRefusedTheSecondTime) {
 TEST_F(GiftCodeJourney, TheCodesOnOfferOpenOverTheTabAndTheTabStartsClosedAndEmpty) {
     Tap(Text("Mã đang có"));
     WaitFor(Text("TANTHU"));
-    EXPECT_THAT(Ui().Popups().Find<PhucLoi>()->Pages().Find<TabGifcode>()->Codes(),
+    EXPECT_THAT(Ui().Popups().Find<PopupSuKien>()->Pages().Find<PhucLoi>()->Pages().Find<TabGifcode>()->Codes(),
                 testing::ElementsAre("SOLVARIN", "TANTHU"));
     Tap(Text("Đóng"));
     WaitUntilGone("popupCodeNow");

@@ -1,6 +1,7 @@
 #include "engine/templates/Templates.hpp"
 #include "engine/widgets/Image.hpp"
 #include "engine/widgets/Label.hpp"
+#include "items/shop/events/PopupSuKien.hpp"
 #include "items/welfare/PhucLoi.hpp"
 #include "items/welfare/PhucLoiOnl.hpp"
 #include "items/welfare/TabGioiThieu.hpp"
@@ -35,7 +36,7 @@ protected:
         WaitFor("PhucLoi");
     }
 
-    PhucLoi& Welfare() { return *Ui().Popups().Find<PhucLoi>(); }
+    PhucLoi& Welfare() { return *Ui().Popups().Find<PopupSuKien>()->Pages().Find<PhucLoi>(); }
 
     template <class Cell>
     static std::vector<Cell*> Cells() {

@@ -63,7 +63,9 @@ constexpr int32_t ActivityPoints = Currency::Activity;
 constexpr int32_t TravellerSword = 1002, TechStone = 45, ActivityBox = 221;
 
 constexpr int32_t Gems = Currency::RedDiamond;
-constexpr int32_t FirstNewbiePack = 504, PackMoney = 1, PackGems = 4;
+constexpr int32_t FirstNewbiePack = 504, PackMoney = 1, PackDiamonds = 2, PackGems = 4;
+constexpr int32_t DailyMoneyPack = 1102, WeeklyDiamondPack = 1201, SoldierDiamondPack = 1401;
+constexpr int32_t FirstActivityPack = 1601, SevenDayCashback = 1701, WeeklyTopUp = 1801;
 /// The first online gift, five minutes for 5000 silver; the first achievement, level 2 for 10000 silver.
 constexpr int32_t FiveMinutesOnline = 5, LevelTwo = 1;
 /// What the first day of the check-in gives.
@@ -510,6 +512,50 @@ const Row Rows[] = {
          me.Send(Request::RequestGoiNap, {FirstNewbiePack, 2});
          me.Send(Request::RequestGoiNap, {77, PackGems});
      }, {}},
+
+    // Promotions: a pack is paid in the currency that it is priced in, once a day, a week or for good.
+    {"ADiamondPackIsPaidInDiamondsOnceAWeek", {{Diamond, 1000}},
+     [](Trader& me) {
+         me.Send(Request::RequestGoiNap, {WeeklyDiamondPack, PackMoney});
+         me.Send(Request::RequestGoiNap, {WeeklyDiamondPack, PackGems});
+         me.Send(Request::RequestGoiNap, {WeeklyDiamondPack, PackDiamonds});
+         me.Send(Request::RequestGoiNap, {WeeklyDiamondPack, PackDiamonds});
+     },
+     {{Diamond, -300}, {Stone, 20}, {RefiningStone, 10}, {Crystal, 10}}},
+    {"APackForMoneyGivesNothingAndOneHeldForGoodIsSoldOnce", {{Gems, 1000}, {Diamond, 1000}},
+     [](Trader& me) {
+         me.Send(Request::RequestGoiNap, {DailyMoneyPack, PackMoney});
+         me.Send(Request::RequestGoiNap, {DailyMoneyPack, PackDiamonds});
+         me.Send(Request::RequestGoiNap, {SoldierDiamondPack, PackDiamonds});
+         me.Send(Request::RequestGoiNap, {SoldierDiamondPack, PackDiamonds});
+         me.Send(Request::RequestGoiNap, {SoldierDiamondPack, PackGems});
+     },
+     {{Diamond, -80}, {Silver, 80000}, {Bread, 20}}},
+    {"AnActivityPackIsBoughtOnceADayForDiamonds", {{Diamond, 30}},
+     [](Trader& me) {
+         me.Send(Request::BuyGoiNangDong, {FirstActivityPack});
+         me.Send(Request::BuyGoiNangDong, {FirstActivityPack});
+         me.Send(Request::BuyGoiNangDong, {FirstActivityPack + 1});
+     },
+     {{Diamond, -20}, {ActivityPoints, 50}, {Bread, 5}}},
+    // The next day a daily pack is sold again, and packs that pay by the day pay that day's gift, once.
+    {"ANewDayBringsItsPacksAndGiftsOnce", {{Gems, 1500}},
+     [](Trader& me) {
+         me.Send(Request::RequestGoiNap, {DailyMoneyPack, PackGems});
+         me.Send(Request::RequestGoiNap, {DailyMoneyPack, PackGems});
+         me.Send(Request::RequestGoiNap, {WeeklyTopUp, PackGems});
+         me.Send(Request::RequestGoiNap, {WeeklyTopUp, PackGems});
+         me.Send(Request::RequestGoiNap, {SevenDayCashback, PackGems});
+         me.Send(Request::GetInfoNapTuan, {});
+         me.Wait(std::chrono::hours(24));
+         me.Send(Request::RequestGoiNap, {DailyMoneyPack, PackGems});
+         me.Send(Request::GetInfoNapTuan, {});
+         me.Send(Request::GetInfoNapTuan, {});
+         me.Send(Request::GetInfoHoanTra, {});
+         me.Send(Request::GetInfoHoanTra, {});
+         me.Send(Request::RequestGoiNap, {SevenDayCashback + 1, PackMoney});
+     },
+     {{Gems, -1100}, {Diamond, 440 + 40 + 200}, {Stone, 10}, {Silver, 20000}}},
 
     // The check-in pays one day's gifts a day, however often it is asked.
     {"TheCheckInPaysOnceADay", {},

@@ -10,8 +10,6 @@ namespace solvarin {
 
 void PhucLoi::Init(UiManager& ui) {
     PopupBase::Init(ui);
-    btnClose->Clicked.Add(this, &PhucLoi::Close);
-    btnClose2->Clicked.Add(this, &PhucLoi::Close);
     pages->SetPages(*tabBar, {
                                  {"Thành tựu", ThanhTuu::Row, {}, "Icons/Ui/star"},
                                  {"Quà online", PhucLoiOnl::Row, {}, "@IconItem/IconItem/38"},

@@ -7,10 +7,11 @@
 
 namespace solvarin {
 
-/// The welfare page: achievements, online-time gifts, the daily check-in, gift codes and referral, one tab each.
+/// The welfare page of the events window: achievements, online-time gifts, the daily check-in, gift codes and
+/// referral, one tab each.
 class PhucLoi final : public PopupBase {
 public:
-    static constexpr PopupRow Row{"PhucLoi", "UI/Popup/PhucLoi/PhucLoi"};
+    static constexpr PopupRow Row{"PhucLoi", "UI/Popup/PhucLoi/PhucLoi", PopupLayer::Page};
 
     static constexpr int AchievementsTab = 0;
     static constexpr int OnlineGiftsTab = 1;
@@ -29,9 +30,10 @@ public:
 
     TabHost& Pages() const { return *pages; }
 
+protected:
+    void OnOpen() override { GetNode().SetLocalPosition({}); }
+
 private:
-    Bound<Button> btnClose{this, "btnClose"};
-    Bound<Button> btnClose2{this, "btnClose2"};
     Bound<Node> tabBar{this, "tabBar"};
     Bound<TabHost> pages{this, "pages"};
 };

@@ -36,6 +36,8 @@ void ItemPhucLoiOnl::SetTime(std::int32_t _minutes) {
 
 void ItemPhucLoiOnl::Draw() {
     txtTime->SetText(fmt::format("{} / <color=$rust>{} Phút</color>", std::min(minutes, time), time));
+    ObjNhanQua->SetActive(minutes >= time);
+    ObjDaNhanQua->SetActive(collected);
     if (collected) {
         claim->SetState(ClaimState::Claimed);
     } else {

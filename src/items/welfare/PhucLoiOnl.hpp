@@ -37,6 +37,8 @@ private:
     Bound<ItemSlotUI> itemSlotUI{this, "itemSlotUI"};
     Bound<Label> txtTime{this, "txtTime"};
     Bound<ClaimRow> claim{this, "claim"};
+    Bound<Node> ObjNhanQua{this, "ObjNhanQua"};     ///< the glow of a gift whose minutes are reached
+    Bound<Node> ObjDaNhanQua{this, "ObjDaNhanQua"}; ///< the tick of a gift taken
     std::int32_t time = 0;
     std::int32_t minutes = 0;
     bool collected = false;

@@ -60,10 +60,12 @@ void PopupCatalogue::ShowPopupChangeAtm(std::int64_t money, std::int64_t gems, P
 }
 
 void PopupCatalogue::ShowPopupGioiThieu() {
-    // Until the events window hosts the welfare page, the page is a window of its own.
-    if (PhucLoi* welfare = Get<PhucLoi>()) {
-        welfare->Show();
-        welfare->ShowGioiThieu();
+    ShowPopupSuKien();
+    if (auto* events = dynamic_cast<PopupSuKien*>(Find("PopupSuKien")); events && events->IsShown()) {
+        events->ShowPopupPhucLoi();
+        if (PhucLoi* welfare = events->Pages().Find<PhucLoi>()) {
+            welfare->ShowGioiThieu();
+        }
     }
 }
 

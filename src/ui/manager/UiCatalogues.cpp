@@ -100,6 +100,10 @@ const std::vector<ListPhoBanGif>& UiCatalogues::GetListGifRank(RankingState stat
     return _rankGifts.try_emplace(name, name).first->second.Rows();
 }
 
+const std::vector<GoiSieuKmJson>& UiCatalogues::PromotionPacks(std::string_view catalogue) {
+    return _promotionPacks.try_emplace(catalogue, catalogue).first->second.Rows();
+}
+
 const HuongDanJson* UiCatalogues::GetHuongDanJson(std::int32_t infoId) {
     const HuongDanJson* entry = _huongDanJsonsAll.Find(&HuongDanJson::itemInfo, infoId);
     return entry && !entry->description.empty() ? entry : nullptr;

@@ -123,6 +123,16 @@ public:
     const std::vector<PhucLoiOnl_Json>& OnlineGifts() { return _onlineGifts.Rows(); }
     /// The achievements, in the catalogue's order.
     const std::vector<ThanhTuuItem_Json>& Achievements() { return _achievements.Rows(); }
+    /// The packs of a promotion catalogue (its name as literal), in its order.
+    const std::vector<GoiSieuKmJson>& PromotionPacks(std::string_view catalogue);
+    const std::vector<GoiNangDongNgayJson>& ActivityPacks() { return _activityPacks.Rows(); }
+    /// The 7-day and the 30-day cashback packs.
+    const std::vector<HoanTraJson>& CashbackPacks() { return _cashbackPacks.Rows(); }
+    const std::vector<NapTuanJson>& WeeklyTopUpPacks() { return _weeklyTopUpPacks.Rows(); }
+    const std::vector<PackNapJson>& TopUpPacks() { return _topUpPacks.Rows(); }
+    /// In level order: the entry at index i is the level after i.
+    const std::vector<QuaVipJson>& VipLevels() { return _vipLevels.Rows(); }
+    const std::vector<GoiNapTetJson>& NewYearPacks() { return _newYearPacks.Rows(); }
     /// The items that a gift code may give.
     const std::vector<ItemInfo>& GiftCodeItems() { return _giftCodeItems.Rows(); }
     /// The prizes of each lucky wheel, its milestone gifts, and the monster wheels.
@@ -160,6 +170,13 @@ private:
     LazyCatalogue<DiemDanhJson> _checkInDays{"PhucLoi/diem_danh"};
     LazyCatalogue<ItemInfo> _giftCodeItems{"iteminfo_giftcode"};
     LazyCatalogue<PhucLoiOnl_Json> _onlineGifts{"PhucLoi/PhucLoiOnl_Data"};
+    std::map<std::string_view, LazyCatalogue<GoiSieuKmJson>> _promotionPacks;
+    LazyCatalogue<GoiNangDongNgayJson> _activityPacks{"goi_nang_dong_info"};
+    LazyCatalogue<HoanTraJson> _cashbackPacks{"nap_hoan_tra_info"};
+    LazyCatalogue<NapTuanJson> _weeklyTopUpPacks{"nap_tuan_info"};
+    LazyCatalogue<PackNapJson> _topUpPacks{"goi_nap_info"};
+    LazyCatalogue<QuaVipJson> _vipLevels{"vip_info"};
+    LazyCatalogue<GoiNapTetJson> _newYearPacks{"nap_goi_qua_tet_info"};
     LazyCatalogue<ThanhTuuItem_Json> _achievements{"PhucLoi/thanh_tuu_info"};
     std::array<LazyCatalogue<ItemShopJson>, 7> _shops{
         LazyCatalogue<ItemShopJson>{ShopCatalogueName(TypeShop::VATPHAMMOI)},

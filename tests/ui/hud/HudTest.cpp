@@ -74,8 +74,12 @@ TEST_F(Hud, TheEventBattlesStripCountsDownAndHidesForAnUnknownState) {
     strip.Show(7, 62'900, 0, "Đồi");
     Ui().Popups().UpdateCountRegis(1200);
     engine.Advance(500ms);
-    EXPECT_EQ(TextOf("txtTime"), "1 Phút 1 Giây ");
-    EXPECT_EQ(TextOf("txtInfo"), "Số người tham gia: 1,200");
+    // By the strip's own labels: other screens have a time too.
+    const auto text = [&](std::string_view name) {
+        return strip.GetNode().FindByName(name)->GetComponent<Label>()->VisibleText();
+    };
+    EXPECT_EQ(text("txtTime"), "1 Phút 1 Giây ");
+    EXPECT_EQ(text("txtInfo"), "Số người tham gia: 1,200");
 
     strip.Show(4, 1000, 0, "");
     EXPECT_FALSE(strip.IsVisible());

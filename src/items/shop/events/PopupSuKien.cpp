@@ -2,6 +2,8 @@
 
 #include "core/notices/CanvasNotice.hpp"
 #include "items/shop/events/KhoBauPages.hpp"
+#include "items/shop/events/NapTien.hpp"
+#include "items/shop/events/SieuKhuyenMai.hpp"
 #include "items/shop/events/VongQuay.hpp"
 #include "items/welfare/PhucLoi.hpp"
 #include "ui/manager/HudLinks.hpp"
@@ -10,12 +12,6 @@
 #include "world/state/DisplaySettings.hpp"
 
 namespace solvarin {
-namespace {
-
-constexpr PopupRow NapTienPage{"NapTien", "@PopupSuKien/NapTien", PopupLayer::Page};
-constexpr PopupRow SieuKhuyenMaiPage{"SieuKhuyenMai", "@PopupSuKien/SieuKhuyenMai", PopupLayer::Page};
-
-} // namespace
 
 void PopupSuKien::Init(UiManager& ui) {
     PopupBase::Init(ui);
@@ -23,9 +19,9 @@ void PopupSuKien::Init(UiManager& ui) {
     btnClose2->Clicked.Add(this, &PopupSuKien::Close);
     // In the order of the tab indexes; the last button opens the wheel that no index reaches.
     tabContent->SetPages(*tabBar, {
-                                      {"Nạp tiền", NapTienPage, {}, "@IconItem/IconItem/2"},
+                                      {"Nạp tiền", NapTien::Row, {}, "@IconItem/IconItem/2"},
                                       {"Phúc lợi", PhucLoi::Row, {}, "Icons/Ui/gift"},
-                                      {"Khuyến mãi", SieuKhuyenMaiPage, {}, "Icons/Ui/shop"},
+                                      {"Khuyến mãi", SieuKhuyenMai::Row, {}, "Icons/Ui/shop"},
                                       {"Bí thuật", KhoBauBiThuat::Row, {}, "Icons/Ui/chest"},
                                       {"Kho báu", CuaHangKhoBau::Row, {}, "@IconItem/IconItem/207"},
                                       {"Thiên phú", VongQuay::ThienPhuRow, {}, "Icons/Ui/star"},
@@ -62,7 +58,7 @@ void PopupSuKien::UnActiveAllTab() {
 }
 
 void PopupSuKien::ShowNapTien() {
-    tabContent->Show(NapTienPage);
+    tabContent->Show(NapTien::Row);
 }
 
 void PopupSuKien::ShowPhucLoi() {
@@ -70,7 +66,7 @@ void PopupSuKien::ShowPhucLoi() {
 }
 
 void PopupSuKien::ShowSieuKhuyenMai() {
-    tabContent->Show(SieuKhuyenMaiPage);
+    tabContent->Show(SieuKhuyenMai::Row);
 }
 
 void PopupSuKien::ShowKhoBauBiThuat() {
