@@ -34,8 +34,6 @@ public:
         bool counts;
     };
 
-    static constexpr std::string_view Folder = "@PopupSuKien/SieuKhuyenMai/";
-
     // clang-format off
     static constexpr std::array Kinds{
         Kind{0, {"TabhoTroNgay", "@PopupSuKien/SieuKhuyenMai/TabhoTroNgay", PopupLayer::Page},
