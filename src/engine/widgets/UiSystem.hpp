@@ -3,6 +3,7 @@
 #include "engine/base/Event.hpp"
 #include "engine/scene/Node.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,6 +67,9 @@ public:
 
     /// A panel over the world: labels of the world that reach under it are not drawn, while it is on show.
     void AddScreen(Widget& panel);
+    bool IsScreen(const Widget& panel) const {
+        return std::ranges::any_of(_screens, [&panel](const Ref<Widget>& screen) { return screen.Get() == &panel; });
+    }
 
     /// The player has worked a button, toggle or drop-down: the cue for a click sound.
     Event<> Tapped;

@@ -1,4 +1,5 @@
 #include "engine/templates/Templates.hpp"
+#include "engine/widgets/UiSystem.hpp"
 #include "tests/world/MapFixture.hpp"
 #include "ui/hud/HudCanvases.hpp"
 #include "ui/hud/controls/PanelJoystick.hpp"
@@ -91,6 +92,13 @@ TEST_F(Hud, TheFusionFlashLiesBehindThePanelsAndCanPlayAgain) {
     flash.CloseSplitEfx();
     flash.OpenSplitEfx();
     EXPECT_EQ(Named("_animatorSplit").GetComponent<Animator>()->CurrentState(), "opensplit");
+}
+
+TEST_F(Hud, TheJoysticksPadHidesTheWorldsLabelsAsThePanelsDo) {
+    // A count or a name under the pad would read as a part of it, as under the quest tracker.
+    const Widget& pad = *Named("joystickBackground").GetComponent<Widget>();
+    EXPECT_TRUE(Service<UiSystem>().IsScreen(pad));
+    EXPECT_TRUE(Service<UiSystem>().IsScreen(*Named("scrollLog").GetComponent<Widget>()));
 }
 
 } // namespace
