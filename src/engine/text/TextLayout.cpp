@@ -25,6 +25,8 @@ constexpr int ShrinkingSteps = 7;
 /// Longer texts are left as they wrap: a last word alone matters little under many lines, and the search costs.
 constexpr size_t MostLinesToBalance = 6;
 constexpr int BalancingSteps = 7;
+/// A wrapped last line narrower than this part of the line above it is balanced as a word alone would be.
+constexpr float ShortLastLine = 0.3f;
 constexpr float SmallestPixels = 2;
 constexpr float WidestOutline = 0.3f;
 
@@ -215,7 +217,9 @@ bool TextLayout::StrandsLastWord() const {
     };
     // A line that ends a paragraph by itself is no stranded word, nor is a word that is the only one above too.
     const bool wrappedHere = last.begin < _letters.size() && _letters[last.begin - 1].code != U'\n';
-    return wrappedHere && !hasWordBreak(last) && hasWordBreak(above);
+    // Two short words under a long line are as lost as one.
+    const bool alone = !hasWordBreak(last) || last.width < above.width * ShortLastLine;
+    return wrappedHere && alone && hasWordBreak(above);
 }
 
 void TextLayout::GiveLastWordCompany() {

@@ -54,6 +54,14 @@ TEST_F(TextLayoutTest, ALastWordIsNotLeftAloneWhereTheLinesAboveCanSpareOne) {
     layout.Set(text, {.keepsLastWordCompany = false}, box);
     EXPECT_FLOAT_EQ(layout.Size().x, WidthOf("aa bb cc dd ee ff gg"));
 
+    // Two short words under a long line are balanced too; two that fill a fair part of it are left.
+    const std::string pair = "aaaa bbbb cccc dddd eeee ffff gg hh";
+    layout.Set(pair, {}, {WidthOf("aaaa bbbb cccc dddd eeee ffff g"), 100});
+    EXPECT_EQ(layout.LineCount(), 2u);
+    EXPECT_LT(layout.Size().x, WidthOf("aaaa bbbb cccc dddd eeee"));
+    layout.Set("aa bb cc dd ee", {}, {WidthOf("aa bb cc d"), 100});
+    EXPECT_FLOAT_EQ(layout.Size().x, WidthOf("aa bb cc"));
+
     // A word alone after a line break is the writer's choice.
     layout.Set("aa bb cc\ndd", {}, box);
     EXPECT_FLOAT_EQ(layout.CaretAt(11).min.x, WidthOf("dd"));
