@@ -5,7 +5,6 @@
 #include "engine/templates/TemplateBuilder.hpp"
 
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 
 namespace solvarin {
@@ -140,7 +139,7 @@ void Node::SetParent(Node* parent, bool keepWorldPosition) {
     const Vec2 worldPosition = Position();
     holder._children.push_back(Detach());
     Node& previous = *std::exchange(_parent, &holder);
-    Moved();
+    MarkWorldStale();
     if (keepWorldPosition) {
         SetPosition(worldPosition);
     }
@@ -198,19 +197,19 @@ Node* Node::FindByName(std::string_view name, Search search) {
 
 void Node::SetLocalPosition(Vec2 position) {
     if (std::exchange(_position, position) != position) {
-        Moved();
+        MarkWorldStale();
     }
 }
 
 void Node::SetLocalRotation(float degrees) {
     if (std::exchange(_rotation, degrees) != degrees) {
-        Moved();
+        MarkWorldStale();
     }
 }
 
 void Node::SetLocalScale(Vec2 scale) {
     if (std::exchange(_scale, scale) != scale) {
-        Moved();
+        MarkWorldStale();
     }
 }
 
@@ -218,31 +217,24 @@ void Node::SetPosition(Vec2 position) {
     SetLocalPosition(Parent() ? _parent->WorldTransform().Inverse().Point(position) : position);
 }
 
-void Node::Moved() {
-    _hasMoved = true;
-    ++_moves;
+void Node::MarkWorldStale() {
+    // Everything under a stale node is stale already: a node works out its transform only after its parent.
+    if (!std::exchange(_worldIsStale, true) && std::exchange(_freshBelow, false)) {
+        for (const auto& child : _children) {
+            child->MarkWorldStale();
+        }
+    }
 }
 
 void Node::RefreshWorld() const {
-    std::uint64_t parentStamp = 0;
+    const Affine local = Affine::From(_position, _rotation, _scale);
     if (_parent) {
-        _parent->WorldTransform();
-        parentStamp = _parent->_worldStamp;
+        _world = _parent->WorldTransform() * local;
+        _parent->_freshBelow = true;
+    } else {
+        _world = local;
     }
-    if (_hasMoved || parentStamp != _parentStamp) {
-        const Affine local = Affine::From(_position, _rotation, _scale);
-        const Affine world = _parent ? _parent->_world * local : local;
-        ++_workedOut;
-        // Bit for bit, so that one which is not a number still equals itself: what lies under a node that moved and
-        // came back before anything read it is not worked out again.
-        if (_worldStamp == 0 || std::memcmp(&world, &_world, sizeof(Affine)) != 0) {
-            _world = world;
-            _worldStamp = ++_stamps;
-        }
-        _parentStamp = parentStamp;
-        _hasMoved = false;
-    }
-    _checkedAt = _moves;
+    _worldIsStale = false;
 }
 
 Component& Node::Attach(std::unique_ptr<Component> component) {

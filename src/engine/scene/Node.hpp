@@ -5,7 +5,6 @@
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Layer.hpp"
 
-#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -96,16 +95,12 @@ public:
     Vec2 Position() const { return WorldTransform().origin; }
     void SetPosition(Vec2 position);
 
-    /// Worked out when read, and only once after each move of the node or of a node above it.
     const Affine& WorldTransform() const {
-        if (_checkedAt != _moves) {
+        if (_worldIsStale) {
             RefreshWorld();
         }
         return _world;
     }
-
-    /// How many world transforms all nodes have worked out since the program began: what their moves cost.
-    static std::uint64_t TransformsWorkedOut() { return _workedOut; }
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
@@ -175,24 +170,15 @@ private:
     void RefreshActivity();
     void PropagateActivity(std::vector<Component*>& affected);
     void NotifyComponents(void (Component::*step)());
-    void Moved();
+    void MarkWorldStale();
     void RefreshWorld() const;
-
-    /// Counts the moves of all nodes. A transform checked since the last of them is good; one that is not is good if
-    /// its node has not moved and its parent's transform is the one that it was worked out from. So a move costs the
-    /// same whatever lies under the node, and what lies under it is worked out when next read, once.
-    static inline std::uint64_t _moves = 1;
-    /// Numbers each transform that is worked out and comes out different from the one before it.
-    static inline std::uint64_t _stamps = 0;
-    static inline std::uint64_t _workedOut = 0;
 
     // What every move and every drawing reads comes first, on one line of the processor's cache.
     mutable Affine _world;
-    mutable std::uint64_t _checkedAt = 0;
-    mutable std::uint64_t _worldStamp = 0;
-    /// The parent's stamp when `_world` was worked out.
-    mutable std::uint64_t _parentStamp = 0;
-    mutable bool _hasMoved = true;
+    mutable bool _worldIsStale = true;
+    /// Whether a child has worked out its world transform since this node last marked its children stale: if none
+    /// has, they all are stale still, and a move need not visit them.
+    mutable bool _freshBelow = false;
     Node* _parent = nullptr;
     std::vector<std::unique_ptr<Node>> _children;
     bool _activeSelf = true;

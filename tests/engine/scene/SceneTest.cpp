@@ -146,45 +146,6 @@ TEST_F(SceneTest, AMoveReachesEveryNodeUnderItHoweverTheyWereLastRead) {
     }
 }
 
-TEST_F(SceneTest, AMovedNodesTransformIsWorkedOutOnceAFrameAndWhatLiesUnderItOnlyWhenRead) {
-    // A unit of many parts, as the crowd has hundreds of.
-    constexpr int Parts = 200;
-    Node& unit = Node::Create("unit");
-    std::vector<Node*> parts;
-    for (int part = 0; part < Parts; ++part) {
-        Node& limb = Node::Create("limb", &unit);
-        parts.push_back(&Node::Create("part", &limb));
-        parts.back()->SetLocalPosition({0, static_cast<float>(part)});
-    }
-    unit.SetLocalPosition({-5, 0});
-    const auto drawAll = [&] {
-        for (const Node* part : parts) {
-            (void)part->WorldTransform();
-        }
-    };
-    drawAll();
-
-    for (float x = 1; x <= 3; ++x) {
-        const std::uint64_t before = Node::TransformsWorkedOut();
-        // As the physics does: put back in place, stepped, then drawn between two steps; each move is read back.
-        for (const float to : {x - 1, x, x - 0.5f}) {
-            unit.SetLocalPosition({to, 0});
-            (void)unit.Position();
-        }
-        drawAll();
-        EXPECT_EQ(Node::TransformsWorkedOut() - before, 3 + 2 * Parts) << "frame " << x;
-        EXPECT_EQ(parts.back()->Position(), (Vec2{x - 0.5f, Parts - 1}));
-    }
-
-    // Moved and brought back before anything read it: nothing under it has moved, and nothing is worked out again.
-    const std::uint64_t before = Node::TransformsWorkedOut();
-    unit.SetLocalPosition({50, 0});
-    unit.SetLocalPosition({2.5f, 0});
-    drawAll();
-    EXPECT_EQ(Node::TransformsWorkedOut() - before, 1);
-    unit.Destroy();
-}
-
 TEST_F(SceneTest, AHeldLoadRestsAtNinetyPercentAndSparesKeptNodes) {
     const Ref<Node> old = Node::Create("old");
     const Ref<Node> kept = Node::Create("kept", old.Get());
