@@ -31,6 +31,7 @@
 #include "progression/potential/UiTiemNang.hpp"
 #include "progression/skills/PopupGanSkill.hpp"
 #include "progression/skills/PopupUpgradeSkill.hpp"
+#include "progression/skills/UiBiThuat.hpp"
 #include "progression/skills/UiNhanThuat.hpp"
 
 namespace solvarin {
@@ -62,6 +63,7 @@ void RegisterProgressionComponents(ComponentRegistry& registry) {
     RegisterScreen<UiTiemNang>(registry);
     RegisterScreen<PopupUpgradeTiemNang>(registry);
     RegisterScreen<UiNhanThuat>(registry);
+    RegisterScreen<UiBiThuat>(registry);
     RegisterScreen<PopupUpgradeSkill>(registry);
     RegisterScreen<PopupGanNhanThuat>(registry);
     RegisterScreen<PopupGanBiThuat>(registry);

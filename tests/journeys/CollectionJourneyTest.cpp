@@ -1,7 +1,6 @@
 #include "items/model/MyInventory.hpp"
 #include "progression/character/PopupCharacter.hpp"
 #include "progression/character/SoSuuTam.hpp"
-#include "progression/character/TabNhanVat.hpp"
 #include "progression/collection/PopupBST.hpp"
 #include "progression/collection/TabThongTinBST.hpp"
 #include "progression/forge/ForgeTab.hpp"
@@ -486,10 +485,6 @@ protected:
         return *Ui().Popups().GetPopUpCharacter()->GetNode().GetComponentInChildren<SoSuuTam>();
     }
 
-    static TabNhanVat& CharacterTab() {
-        return *Ui().Popups().GetPopUpCharacter()->GetNode().GetComponentInChildren<TabNhanVat>();
-    }
-
     static bool BagShown() {
         const auto* bag = Ui().Popups().GetPopUpCharacter()->GetNode().GetComponentInChildren<UiHanhTrang>();
         return bag && bag->IsShown();
@@ -552,22 +547,22 @@ TEST_F(CollectionBookJourney, TheBookAndTheSecretArtsEachTakeThePlaceOfThePageOn
     WaitUntil([] { return Page().IsShown(); }, "the book");
     EXPECT_FALSE(BagShown());
 
-    // No control of the tab opens the secret arts; this client lacks their page, so its note stands in the book's
-    // place rather than over it.
-    CharacterTab().ShowUiBiThuat();
-    Wait(100ms);
+    // The secret arts stand in the book's place rather than over it, and the book in theirs.
+    Tap("btnBiThuat");
+    WaitFor("UiBiThuat/contentChuDong");
     EXPECT_FALSE(Page().IsShown());
-    EXPECT_TRUE(Shows(Text("Sắp ra mắt")));
+    EXPECT_FALSE(Shows(Text("Sắp ra mắt")));
 
     Tap("btnSoSuuTam");
     WaitUntil([] { return Page().IsShown(); }, "the book again");
-    EXPECT_FALSE(Shows(Text("Sắp ra mắt")));
+    EXPECT_FALSE(Shows("UiBiThuat/contentChuDong"));
 
     // A tab leads back from either.
-    CharacterTab().ShowUiBiThuat();
+    Tap("btnBiThuat");
+    WaitFor("UiBiThuat/contentChuDong");
     Tap(Text("Hành trang"));
     Wait(100ms);
-    EXPECT_FALSE(Shows(Text("Sắp ra mắt")));
+    EXPECT_FALSE(Shows("UiBiThuat/contentChuDong"));
     EXPECT_FALSE(Page().IsShown());
     EXPECT_TRUE(BagShown());
 }

@@ -1,6 +1,7 @@
 #include "core/items/ItemKinds.hpp"
 #include "engine/widgets/Label.hpp"
 #include "progression/character/PopupCharacter.hpp"
+#include "progression/character/TabNhanVat.hpp"
 #include "protocol/records/ItemRecords.hpp"
 #include "protocol/records/SocialRecords.hpp"
 #include "tests/support/Journey.hpp"
@@ -176,6 +177,11 @@ TEST_F(PopupsJourney, EveryRegisteredScreenGivesBackWhatItListensToWhenItCloses)
         // The menu on a player opens only on somebody, and so does the guild's position picker.
         [] { Popups().ShowPopupCommunicateFriend({.playerId = 5, .Name = "Lan"}); },
         [] { Popups().ShowPopupDoiChuc(5); },
+        // A page of the character tab that has a button in place of a tab.
+        [] {
+            Popups().ShowPopUpCharacter();
+            Popups().GetPopUpCharacter()->GetTabNhanVat()->ShowUiBiThuat();
+        },
     };
     // The first round makes every screen and page, and what they keep for good.
     const std::set<std::string_view> shown = OpenEveryScreen(dataOpeners);

@@ -11,6 +11,7 @@
 #include "sandbox/world/Vitals.hpp"
 #include "tests/support/Journey.hpp"
 #include "ui/manager/DiscipleList.hpp"
+#include "ui/manager/UiCatalogues.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "ui/widgets/BtnAttackSkill.hpp"
 #include "ui/widgets/cells/SkillIcons.hpp"
@@ -122,6 +123,17 @@ protected:
         Tap("wanted/BtnClick");
         wanted->GetNode().SetName("SkillIcon");
     }
+
+    /// The secret arts of the grid, by name, with the level that each shows.
+    static std::map<std::string, std::string> ArtsIn(Node& grid) {
+        std::map<std::string, std::string> arts;
+        for (ItemIconBiThuatUi* cell : grid.GetComponentsInChildren<ItemIconBiThuatUi>()) {
+            Node& node = cell->GetNode();
+            arts[node.Find("nameSkill")->GetComponent<Label>()->Text()] =
+                node.FindByName("level")->GetComponent<Label>()->Text();
+        }
+        return arts;
+    }
 };
 
 TEST_F(ProgressionJourney, SpendsPotentialPointsWithThePreview) {
@@ -201,6 +213,51 @@ TEST_F(ProgressionJourney, UpgradesAssignsAndCastsASkillAndASecretArt) {
     // The first cast's pose holds the second back.
     Wait(2s);
     CastFromHud(art->IdSkill);
+}
+
+TEST_F(ProgressionJourney, TheSecretArtsPageShowsEveryArtAndLightsThoseEquippedAsTheSkillsPageDoes) {
+    Tap("btnBiThuat");
+    Node& active = WaitFor("UiBiThuat/contentChuDong");
+    Node& passive = *WaitFor("UiBiThuat").FindByName("contentBiDong");
+    // Every art of the catalogue, in the grid of its kind; only the one that a new character has equipped is lit.
+    std::map<std::string, std::string> activeArts = ArtsIn(active);
+    std::map<std::string, std::string> passiveArts = ArtsIn(passive);
+    const std::vector<BiThuatInfoJson>& catalogue = Ui().Catalogues().biThuatInfoJson();
+    ASSERT_FALSE(catalogue.empty());
+    EXPECT_EQ(activeArts.size() + passiveArts.size(), catalogue.size());
+    for (const BiThuatInfoJson& art : catalogue) {
+        EXPECT_EQ((art.type == 1 ? activeArts : passiveArts).count(art.name), 1u) << art.name;
+    }
+    EXPECT_EQ(activeArts.at("Đại Quang Ba"), "1/10");
+    EXPECT_EQ(activeArts.at("Khiên Năng Lượng"), "0/10");
+
+    // Upgraded and equipped on the skills page, the art shows its level on both pages.
+    Tap(Text("Kĩ năng"));
+    EXPECT_FALSE(Shows("UiBiThuat/contentChuDong"));
+    Tap("btnNoiTai");
+    TapCell<ItemIconBiThuatUi>("Đại Quang Ba");
+    Tap("btnUpgrade");
+    Tap(Text("Đồng ý"));
+    WaitUntil([this] { return Server().Requests(Request::SendUpgradeBiThuat).size() == 1; }, "the art's upgrade");
+    TapCell<ItemIconBiThuatUi>("Đại Quang Ba");
+    Tap("btnGan");
+    Tap("lisButtonSkill");
+    WaitFor(Text("Gán Tuyệt Kĩ thành công"));
+    Tap("btnCloseThongBao");
+    EXPECT_EQ(ArtsIn(WaitFor("viewNoiTai/contentChuDong")).at("Đại Quang Ba"), "2/10");
+    // The notice slides away over the tab, and takes the taps on its way.
+    Wait(300ms);
+
+    Tap("btnBiThuat");
+    WaitFor("UiBiThuat/contentChuDong");
+    EXPECT_FALSE(Shows("viewNoiTai"));
+    activeArts.at("Đại Quang Ba") = "2/10";
+    EXPECT_EQ(ArtsIn(active), activeArts);
+    EXPECT_EQ(ArtsIn(passive), passiveArts);
+
+    // A tap on an art opens its upgrade popup, as on the skills page.
+    TapCell<ItemIconBiThuatUi>("Đại Quang Ba");
+    EXPECT_EQ(TextOf("PopupUpgradeSkill/txtLevel"), "2/10");
 }
 
 TEST_F(ProgressionJourney, SelectsSummonsAndRecallsADisciple) {

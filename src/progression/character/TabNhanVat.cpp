@@ -32,6 +32,7 @@ void TabNhanVat::Init(UiManager& ui) {
                     });
     btnCopyFakeId->Clicked.Add(this, &TabNhanVat::CopyfakeId);
     btnSoSuuTam->Clicked.Add(this, &TabNhanVat::ShowSoSuuTam);
+    btnBiThuat->Clicked.Add(this, &TabNhanVat::ShowUiBiThuat);
 }
 
 void TabNhanVat::OnOpen() {

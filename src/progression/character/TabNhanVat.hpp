@@ -2,6 +2,7 @@
 
 #include "progression/character/SoSuuTam.hpp"
 #include "progression/character/UiHanhTrang.hpp"
+#include "progression/skills/UiBiThuat.hpp"
 #include "ui/widgets/TabHost.hpp"
 #include "ui/widgets/items/ItemSlotUI.hpp"
 
@@ -13,7 +14,8 @@ class ItemSlotTable;
 struct PlayerProperties;
 struct Struct_UpdateExp;
 
-/// The character with what it wears, beside one of its pages: the bag, potential points or skills.
+/// The character with what it wears, beside one of its pages: the bag, potential points, skills, secret arts or the
+/// collection book.
 class TabNhanVat : public PopupBase {
 public:
     /// A child of the character window's host.
@@ -26,13 +28,13 @@ public:
     void ShowUiTiemNang();
     void ShowUiNhanThuat() { pages->Open(SkillsPage); }
     /// Neither has a tab of its own: each takes the place of the page on show, and any tab leads back.
-    void ShowUiBiThuat() { pages->ShowInstead(SecretArtsPage); }
+    void ShowUiBiThuat() { pages->ShowInstead(UiBiThuat::Row); }
     void ShowSoSuuTam() { pages->ShowInstead(SoSuuTam::Row); }
 
     void CloseUiHanhTrang() { pages->Close(UiHanhTrang::Row); }
     void CloseUiTiemNang();
     void CloseUiNhanThuat() { pages->Close(SkillsPage); }
-    void CloseUiBiThuat() { pages->Close(SecretArtsPage); }
+    void CloseUiBiThuat() { pages->Close(UiBiThuat::Row); }
     void CloseSoSuuTam() { pages->Close(SoSuuTam::Row); }
     void CloseAllTab() { pages->CloseAll(); }
 
@@ -45,7 +47,7 @@ public:
     // Made on first use; null for a page that this client lacks.
     PopupBase* GetUiTiemNang();
     PopupBase* GetUiNhanThuat() { return pages->Get(SkillsPage); }
-    PopupBase* GetUiBiThuat() { return pages->Get(SecretArtsPage); }
+    PopupBase* GetUiBiThuat() { return pages->Get(UiBiThuat::Row); }
     PopupBase* GetSoSuuTam() { return pages->Get(SoSuuTam::Row); }
 
 protected:
@@ -53,7 +55,6 @@ protected:
 
 private:
     static constexpr PopupRow SkillsPage{"UiNhanThuat", "UI/Popup/PopupCharacter/NhanThuat"};
-    static constexpr PopupRow SecretArtsPage{"UiBiThuat", "UI/Popup/PopupCharacter/BiThuat"};
 
     void ShowBag();
     void ShowCollectionWindow();
@@ -81,6 +82,7 @@ private:
     Bound<Label> txtFakeId{this, "txtFakeId"};
     Bound<Button> btnCopyFakeId{this, "btnCopyFakeId"};
     Bound<Button> btnSoSuuTam{this, "btnSoSuuTam"};
+    Bound<Button> btnBiThuat{this, "btnBiThuat"};
     std::int64_t fakeId = 0;
     std::string _figurePath;
 };

@@ -1,6 +1,5 @@
 #include "progression/skills/UiNhanThuat.hpp"
 
-#include "engine/templates/Templates.hpp"
 #include "engine/text/Markup.hpp"
 #include "ui/manager/UiCatalogues.hpp"
 #include "ui/manager/UiHub.hpp"
@@ -14,9 +13,6 @@
 
 namespace solvarin {
 namespace {
-
-constexpr std::string_view ArtIcon = "UI/Popup/PopupCharacter/ItemIconBiThuatUi";
-constexpr std::int32_t ActiveRow = 1;
 
 Node& MarkOf(Button& button) {
     return *button.GetNode().Find("mark");
@@ -51,27 +47,11 @@ void UiNhanThuat::Init(UiManager& ui) {
 }
 
 void UiNhanThuat::LoadDataTuyetKi() {
-    for (const BiThuatInfoJson& art : uiManager->Catalogues().biThuatInfoJson()) {
-        const bool active = art.type == ActiveRow;
-        auto& icon = Templates::Instantiate<ItemIconBiThuatUi>(ArtIcon, active ? &*contentChuDong : &*contentBiDong);
-        icon.SetupUnActive(art.id, 0, art, typeCharacter);
-        (active ? itemChuDongs : itemBiDongs)[art.id] = icon;
-    }
+    arts.Load(uiManager->Catalogues().biThuatInfoJson(), *contentChuDong, *contentBiDong, typeCharacter);
 }
 
 void UiNhanThuat::reloadData(const SkillSlots& equipped) {
-    const auto& rows = uiManager->Catalogues().biThuatInfoJson();
-    for (const auto& [slot, art] : equipped) {
-        if (!art) {
-            continue;
-        }
-        auto& icons = art->IsCastArt() ? itemChuDongs : itemBiDongs;
-        const auto icon = icons.find(art->IndexSkill);
-        const auto row = std::ranges::find(rows, art->IndexSkill, &BiThuatInfoJson::id);
-        if (icon != icons.end() && icon->second && row != rows.end()) {
-            icon->second->Setup(art->IdSkill, art->LevelSkill, *row, typeCharacter);
-        }
-    }
+    arts.Light(equipped);
 }
 
 void UiNhanThuat::OnOpen() {

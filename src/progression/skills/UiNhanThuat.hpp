@@ -1,13 +1,11 @@
 #pragma once
 
-#include "combat/skills/SkillLoadout.hpp"
 #include "engine/widgets/Label.hpp"
 #include "engine/widgets/controls/Button.hpp"
+#include "progression/skills/SecretArtGrid.hpp"
 #include "ui/PopupBase.hpp"
 #include "ui/widgets/CountdownLabel.hpp"
 #include "ui/widgets/cells/SkillIcons.hpp"
-
-#include <map>
 
 namespace solvarin {
 
@@ -41,8 +39,7 @@ private:
     void EndCountdown();
 
     BoundList<ItemIconNhanThuatUI> itemSkill{this, "itemSkill"};
-    std::map<std::int32_t, Ref<ItemIconBiThuatUi>> itemChuDongs;
-    std::map<std::int32_t, Ref<ItemIconBiThuatUi>> itemBiDongs;
+    SecretArtGrid arts;
     Bound<Node> contentChuDong{this, "contentChuDong"};
     Bound<Node> contentBiDong{this, "contentBiDong"};
     Bound<Label> DiemNangCap{this, "DiemNangCap"};
