@@ -1,3 +1,4 @@
+#include "characters/Player.hpp"
 #include "characters/PlayerManager.hpp"
 #include "combat/targeting/OnClickManager.hpp"
 #include "items/trade/PopupTrade.hpp"
@@ -11,6 +12,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <map>
 
 namespace solvarin {
@@ -44,27 +46,56 @@ protected:
     /// Starts the partner, asks for the trade and waits for both windows.
     SecondClient& OpenTradeWith(std::string_view partner) {
         SecondClient& other = StartSecondClient();
+        // Asked while closing the windows that greet it, the partner would find the question over them.
         other.Play(
-            fmt::format("enter-world {}\nwait-for \"mời bạn giao dịch\" 60\ntap \"Đồng ý\"\n"
+            fmt::format("enter-world {}\nsay ready\nwait-for \"mời bạn giao dịch\" 60\ntap \"Đồng ý\"\n"
                         "wait-for btnLockTrade 20",
                         partner));
-        WaitUntil(
-            [&] {
-                const std::int64_t id = IdOf(partner);
-                return id != 0 && Server().Run([&](sandbox::Game& game) { return game.FindPlayer(id) != nullptr; });
-            },
-            "the partner in the world", 60s);
+        other.WaitForOutput("ready", 60s);
         const std::int64_t id = IdOf(partner);
         WaitUntil([id] { return Game().Players().GetPlayerById(id) != nullptr; }, "the partner in sight", 30s);
-        // A step aside, so that a tap finds the partner and not this player, then the partner's menu.
-        PressKey(Key::RightArrow, 600ms);
-        WaitForRest(id);
-        TapWorld(Game().Players().GetPlayerById(id)->GetTransform()->Position() + Vec2{0, 1});
+        StandBeside(id);
+        TapWorld(PositionOf(id) + Vec2{0, 1});
         WaitUntil([id] { return Game().OnClick().IdTargetCurrent() == id; }, "the partner selected");
         Tap("BtnShowInfoTarger");
         Tap(Text("Giao dịch"));
         WaitFor("PopupTrade", 30s);
         return other;
+    }
+
+    /// Where the partner stands; it must be on the map.
+    static Vec2 PositionOf(std::int64_t id) {
+        const Player* partner = Game().Players().GetPlayerById(id);
+        if (!partner) {
+            throw StepFailure("the partner has left the map");
+        }
+        return partner->GetTransform()->Position();
+    }
+
+    static Vec2 MyPosition() { return Game().Players().GetMyPlayer().GetTransform()->Position(); }
+
+    /// Walks this player, as a player would, until it stands a short way from the partner: off the partner's figure, so
+    /// that a tap finds the partner and not this player, and near enough to keep the partner in sight. Every partner
+    /// arrives at the map's spawn point, wherever the trade before left this player.
+    void StandBeside(std::int64_t id) {
+        constexpr float NearestGap = 2, FarthestGap = 5;
+        WaitForRest(id);
+        const float gap = PositionOf(id).x - MyPosition().x;
+        if (std::abs(gap) >= NearestGap && std::abs(gap) <= FarthestGap) {
+            return;
+        }
+        const bool away = std::abs(gap) < NearestGap;
+        const Key key = (gap > 0) == away ? Key::LeftArrow : Key::RightArrow;
+        HoldKey(key);
+        WaitUntil(
+            [&] {
+                const float distance = std::abs(PositionOf(id).x - MyPosition().x);
+                // The middle of the span, which leaves room for the few steps that the run takes to stop.
+                return away ? distance >= NearestGap + 1 : distance <= FarthestGap - 1;
+            },
+            "this player beside the partner");
+        ReleaseKey(key);
+        WaitForRest(id);
     }
 
     /// Waits until neither the partner, who may still be landing on a slow machine, nor this player, whom the camera
@@ -74,8 +105,8 @@ protected:
         int stillFrames = 0;
         WaitUntil(
             [&] {
-                const Vec2 partnerNow = Game().Players().GetPlayerById(id)->GetTransform()->Position();
-                const Vec2 meNow = Game().Players().GetMyPlayer().GetTransform()->Position();
+                const Vec2 partnerNow = PositionOf(id);
+                const Vec2 meNow = MyPosition();
                 stillFrames = partnerNow == partner && meNow == me ? stillFrames + 1 : 0;
                 partner = partnerNow;
                 me = meNow;

@@ -73,6 +73,11 @@ void SecondClient::Play(std::string_view steps) {
     send(_script, lines.data(), lines.size(), MSG_NOSIGNAL);
 }
 
+void SecondClient::WaitForOutput(std::string_view part, std::chrono::milliseconds timeout) {
+    _host.WaitUntil([&] { return Files::Read(_outputFile).value_or("").find(part) != std::string::npos; },
+                    fmt::format("the second client to say \"{}\"", part), timeout);
+}
+
 std::string SecondClient::Finish() {
     shutdown(_script, SHUT_WR);
     int status = 0;

@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,10 @@ public:
 
     /// Hands over lines of a script and returns at once. Between them the client stays in the game.
     void Play(std::string_view steps);
+
+    /// Waits, while the host goes on running, until what the script has printed holds `part`: the step `say` tells how
+    /// far it has got.
+    void WaitForOutput(std::string_view part, std::chrono::milliseconds timeout);
 
     /// Waits for all steps and the client's end, and returns what it printed. Throws when a step has failed.
     std::string Finish();

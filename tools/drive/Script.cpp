@@ -145,6 +145,8 @@ std::string RunStep(Driver& driver, std::string_view line) {
         driver.RunFrame();
     } else if (step == "texts") {
         return words.Last(OnePerLine(driver.Texts()));
+    } else if (step == "say") {
+        return words.Last(words.Next("the text")) + '\n';
     } else if (step == "shot") {
         driver.Shot(words.Last(words.Next("the file")));
     } else if (step == "show") {

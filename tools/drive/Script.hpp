@@ -21,6 +21,7 @@ inline constexpr const char* ScriptHelp =
   enter-world NAME [CLASS]     from the boot scene by quick play, creating the character
   scene NAME                   loads a scene of the client's own, such as GameplayOffline
   texts
+  say "text"                   prints the text, for a program that waits on the script
   shot FILE.png
   show TEMPLATE                over what the client shows, such as Theme/Gallery
 A TARGET is a node's name, or "part of a visible text" in quotes.)";

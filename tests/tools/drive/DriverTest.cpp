@@ -145,10 +145,12 @@ TEST_F(DriverTest, ClientAndSandboxKeepInStep) {
     EXPECT_TRUE(socket.WasLost());
 }
 
-TEST_F(DriverTest, ASecondClientReportsItsFailedLine) {
+TEST_F(DriverTest, ASecondClientSaysHowFarItHasGotAndReportsItsFailedLine) {
     SecondClient& good = StartSecondClient();
     SecondClient& bad = StartSecondClient();
-    good.Play("wait 50");
+    good.Play("wait 300\nsay \"đã tới\"\nwait 50");
+    EXPECT_THROW(good.WaitForOutput("đã tới", 100ms), StepFailure) << "not before the wait";
+    good.WaitForOutput("đã tới", 10s);
     bad.Play("wait 1\nwait-for btnNone 0.1");
     EXPECT_NO_THROW(good.Finish());
     EXPECT_THAT([&] { bad.Finish(); }, ThrowsMessage<std::runtime_error>(HasSubstr("Line 2 failed: wait-for btnNone")));
