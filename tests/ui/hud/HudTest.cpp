@@ -1,3 +1,4 @@
+#include "core/notices/CanvasNotice.hpp"
 #include "engine/templates/Templates.hpp"
 #include "engine/widgets/UiSystem.hpp"
 #include "tests/world/MapFixture.hpp"
@@ -94,11 +95,23 @@ TEST_F(Hud, TheFusionFlashLiesBehindThePanelsAndCanPlayAgain) {
     EXPECT_EQ(Named("_animatorSplit").GetComponent<Animator>()->CurrentState(), "opensplit");
 }
 
-TEST_F(Hud, TheJoysticksPadHidesTheWorldsLabelsAsThePanelsDo) {
-    // A count or a name under the pad would read as a part of it, as under the quest tracker.
-    const Widget& pad = *Named("joystickBackground").GetComponent<Widget>();
-    EXPECT_TRUE(Service<UiSystem>().IsScreen(pad));
-    EXPECT_TRUE(Service<UiSystem>().IsScreen(*Named("scrollLog").GetComponent<Widget>()));
+TEST_F(Hud, WhatLiesOverTheWorldHidesTheWorldsLabelsAsThePanelsDo) {
+    // A count or a name under the pad would read as a part of it, as under the quest tracker; one that peeks out round
+    // a skill's button or a toast reads as a scrap.
+    const auto isScreen = [](Node& node) { return Service<UiSystem>().IsScreen(*node.GetComponent<Widget>()); };
+    for (const std::string_view name : {"joystickBackground", "scrollLog"}) {
+        EXPECT_TRUE(isScreen(Named(name))) << name;
+    }
+    // The first six slots have a key and a socket; the others show nothing while they are empty.
+    for (int slot = 1; slot <= 10; ++slot) {
+        Node& place = Named(fmt::format("Slot{}", slot));
+        EXPECT_TRUE(isScreen(*place.FindByName("ListBtnNhanThuat"))) << "the button of slot " << slot;
+        EXPECT_FALSE(isScreen(place)) << "slot " << slot;
+        if (slot <= 6) {
+            EXPECT_TRUE(isScreen(place.Child(0))) << "the socket of slot " << slot;
+        }
+    }
+    EXPECT_TRUE(isScreen(*CanvasNotice::Instance()->GetNode().FindByName("textNoticeObj"))) << "the toast";
 }
 
 } // namespace
