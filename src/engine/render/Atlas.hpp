@@ -29,6 +29,14 @@ public:
         bool shared = false;
         uint64_t lastUsed = 0;
         std::vector<Shelf> shelves;
+
+        /// The rows from the top that hold anything: a shared page fills downwards, shelf by shelf.
+        int RowsInUse() const {
+            if (!shared) {
+                return height;
+            }
+            return shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+        }
     };
 
     /// Pixels that are still to be copied to a page.

@@ -7,8 +7,12 @@
 #include <SDL_opengl.h>
 #include <SDL_render.h>
 
+#include <algorithm>
+#include <bit>
 #include <memory>
+#include <span>
 #include <stdexcept>
+#include <utility>
 
 namespace solvarin {
 namespace {
@@ -25,6 +29,25 @@ uint8_t Level(float channel) {
 
 /// A driver that has not finished a frame in this time has failed, and waiting longer would only freeze the game.
 constexpr GLuint64 LongestWaitNs = 1'000'000'000;
+
+/// The fewest rows that a shared page's texture starts with.
+constexpr int FewestRows = 256;
+
+constexpr int BytesPerPixel = 4;
+
+/// What a page's texture must hold: the rows in use, rounded up so that the page's height is a power of two times
+/// that. Texture coordinates are then stretched by a power of two, which changes no bit of where they sample.
+int RowsFor(const Atlas::Page& page) {
+    const int used = page.RowsInUse();
+    if (!page.shared || !std::has_single_bit(static_cast<unsigned>(page.height))) {
+        return page.height;
+    }
+    int rows = FewestRows;
+    while (rows < used && rows < page.height) {
+        rows *= 2;
+    }
+    return std::min(rows, page.height);
+}
 
 } // namespace
 
@@ -105,22 +128,33 @@ Pixels RenderDevice::Capture(const DrawList& list, Color background, int width, 
     return pixels;
 }
 
+std::size_t RenderDevice::TextureBytes() const {
+    std::size_t bytes = 0;
+    for (const Texture& texture : _textures) {
+        if (texture.native) {
+            bytes += std::size_t{BytesPerPixel} * static_cast<std::size_t>(texture.width) * texture.rows;
+        }
+    }
+    return bytes;
+}
+
 void RenderDevice::Synchronise(Atlas& atlas) {
     const std::vector<Atlas::Page>& pages = atlas.Pages();
     _textures.resize(pages.size());
     for (size_t index = 0; index < pages.size(); ++index) {
         const Atlas::Page& page = pages[index];
         Texture& texture = _textures[index];
-        if (texture.generation == page.generation) {
+        if (texture.generation != page.generation) {
+            if (texture.native) {
+                SDL_DestroyTexture(texture.native);
+            }
+            texture = {.generation = page.generation};
+        }
+        if (page.generation == 0) {
             continue;
         }
-        if (texture.native) {
-            SDL_DestroyTexture(texture.native);
-        }
-        texture = {.generation = page.generation};
-        if (page.generation != 0) {
-            Guarded("a texture's creation",
-                    [&] { texture.native = CreateTexture(SDL_TEXTUREACCESS_STATIC, page.width, page.height); });
+        if (const int rows = RowsFor(page); !texture.native || rows > texture.rows) {
+            Guarded("a texture's creation", [&] { Grow(texture, page, rows); });
         }
     }
 
@@ -133,6 +167,28 @@ void RenderDevice::Synchronise(Atlas& atlas) {
     }
 }
 
+void RenderDevice::Grow(Texture& texture, const Atlas::Page& page, int rows) {
+    // What a texture held is drawn into the taller one; a page of its own is only ever uploaded to.
+    SDL_Texture* taller =
+        CreateTexture(page.shared ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, page.width, rows);
+    if (SDL_Texture* shorter = std::exchange(texture.native, taller)) {
+        SDL_Texture* target = SDL_GetRenderTarget(_renderer);
+        SDL_SetRenderTarget(_renderer, taller);
+        SDL_SetTextureBlendMode(shorter, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(shorter, SDL_ScaleModeNearest);
+        const SDL_Rect kept{0, 0, texture.width, texture.rows};
+        const int result = SDL_RenderCopy(_renderer, shorter, &kept, &kept);
+        SDL_SetRenderTarget(_renderer, target);
+        SDL_DestroyTexture(shorter);
+        if (result != 0) {
+            Log::Error("A page of pictures lost what it held as it grew: {}", SDL_GetError());
+        }
+    }
+    texture.width = page.width;
+    texture.rows = rows;
+    texture.stretch = static_cast<float>(page.height) / static_cast<float>(rows);
+}
+
 void RenderDevice::Rasterise(const DrawList& list, Color background) {
     Synchronise(list.GetAtlas());
     SDL_SetRenderDrawColor(_renderer, Level(background.r), Level(background.g), Level(background.b), SDL_ALPHA_OPAQUE);
@@ -140,13 +196,28 @@ void RenderDevice::Rasterise(const DrawList& list, Color background) {
 
     constexpr int Stride = sizeof(DrawList::Vertex);
     for (const DrawList::Batch& batch : list.Batches()) {
-        const DrawList::Vertex& first = list.Vertices()[batch.firstVertex];
-        if (SDL_Texture* texture = _textures[batch.page].native) {
-            SDL_RenderGeometryRaw(_renderer, texture, &first.x, Stride,
-                                  reinterpret_cast<const SDL_Color*>(&first.color), Stride, &first.u, Stride,
-                                  static_cast<int>(batch.vertexCount), &list.Indices()[batch.firstIndex],
-                                  static_cast<int>(batch.indexCount), sizeof(uint32_t));
+        const Texture& texture = _textures[batch.page];
+        if (!texture.native) {
+            continue;
         }
+        const std::span<const DrawList::Vertex> vertices =
+            list.Vertices().subspan(batch.firstVertex, batch.vertexCount);
+        const float* coordinates = &vertices.front().u;
+        int coordinateStride = Stride;
+        if (texture.stretch != 1) {
+            _stretched.clear();
+            for (const DrawList::Vertex& vertex : vertices) {
+                _stretched.push_back(vertex.u);
+                _stretched.push_back(vertex.v * texture.stretch);
+            }
+            coordinates = _stretched.data();
+            coordinateStride = 2 * sizeof(float);
+        }
+        const DrawList::Vertex& first = vertices.front();
+        SDL_RenderGeometryRaw(_renderer, texture.native, &first.x, Stride,
+                              reinterpret_cast<const SDL_Color*>(&first.color), Stride, coordinates, coordinateStride,
+                              static_cast<int>(batch.vertexCount), &list.Indices()[batch.firstIndex],
+                              static_cast<int>(batch.indexCount), sizeof(uint32_t));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Color.hpp"
 #include "engine/base/Math.hpp"
+#include "engine/render/Atlas.hpp"
 #include "engine/render/Pixels.hpp"
 
 #include <cstdint>
@@ -14,10 +15,12 @@ struct SDL_Window;
 
 namespace solvarin {
 
-class Atlas;
 class DrawList;
 
 /// Rasterises draw lists with the graphics card, and keeps a texture for each page of their atlas.
+///
+/// A shared page fills from the top, so its texture holds only the rows that are in use, rounded up to a power of two,
+/// and grows as its shelves do: a driver that draws in memory pays for every pixel of a texture, used or not.
 class RenderDevice {
 public:
     /// Throws when the window offers no accelerated drawing.
@@ -29,21 +32,33 @@ public:
     void Present(const DrawList& list, Color background);
     Pixels Capture(const DrawList& list, Color background, int width, int height);
 
+    /// Of all the atlas's pages, as the textures hold them now.
+    std::size_t TextureBytes() const;
+
 private:
     class Pacer;
 
     struct Texture {
         SDL_Texture* native = nullptr;
         uint32_t generation = 0;
+        int width = 0;
+        /// Of the page's height, from the top.
+        int rows = 0;
+        /// The page's height over `rows`, a power of two, by which the page's texture coordinates are stretched.
+        float stretch = 1;
     };
 
     void Synchronise(Atlas& atlas);
+    /// Makes the texture `rows` tall, keeping what it held.
+    void Grow(Texture& texture, const Atlas::Page& page, int rows);
     void Rasterise(const DrawList& list, Color background);
     SDL_Texture* CreateTexture(int access, int width, int height);
 
     SDL_Renderer* _renderer;
     std::unique_ptr<Pacer> _pacer;
     std::vector<Texture> _textures;
+    /// The texture coordinates of a batch on a page whose texture is shorter than the page; kept between frames.
+    std::vector<float> _stretched;
 };
 
 } // namespace solvarin

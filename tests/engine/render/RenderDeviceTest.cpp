@@ -1,0 +1,88 @@
+#include "engine/render/RenderDevice.hpp"
+
+#include "engine/Engine.hpp"
+#include "engine/platform/Window.hpp"
+#include "engine/render/Atlas.hpp"
+#include "engine/render/DrawList.hpp"
+
+#include <gtest/gtest.h>
+
+namespace solvarin {
+namespace {
+
+using Rgba = Pixels::Rgba;
+
+constexpr int Side = 64;
+constexpr std::size_t PageWidth = 4096;
+constexpr std::size_t BytesPerRow = 4 * PageWidth;
+
+/// Rows of four colours, so that a texture coordinate that samples one row off shows.
+Pixels Stripes() {
+    constexpr Rgba Colours[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}};
+    Pixels pixels(16, 16, {});
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            pixels.At(x, y) = Colours[y % 4];
+        }
+    }
+    return pixels;
+}
+
+class RenderDeviceTest : public testing::Test {
+protected:
+    RenderDeviceTest() { Service<Window>().Open({.width = Side, .height = Side, .headless = true}); }
+
+    /// The stripes at their size, at the left, and the last picture added over the right half.
+    Pixels Shoot(const AtlasSlot& stripes, const AtlasSlot& last) {
+        list.Begin({Side, Side});
+        list.DrawSlot(stripes, {}, Rect::FromSize({4, 24}, {16, 16}), Colors::White, Colors::White);
+        list.DrawSlot(last, {}, Rect::FromSize({Side / 2, 0}, {Side / 2, Side}), Colors::White, Colors::White);
+        return device.Capture(list, Colors::Black, Side, Side);
+    }
+
+    Engine engine;
+    Atlas atlas;
+    DrawList list{atlas};
+    RenderDevice device{Service<Window>().Native()};
+};
+
+TEST_F(RenderDeviceTest, ASharedPageHoldsOnlyTheRowsInUseAndKeepsWhatItHeldAsItGrows) {
+    const AtlasSlot stripes = atlas.Add(Stripes());
+    const Pixels first = Shoot(stripes, stripes);
+    EXPECT_EQ(device.TextureBytes(), 256 * BytesPerRow) << "a page starts with the fewest rows";
+    EXPECT_NE(first.At(12, 32), (Rgba{0, 0, 0, 255}));
+
+    // The stripes take a shelf 24 rows tall, and each next shelf holds twenty pictures and takes 208 rows: the rows in
+    // use reach 232, 440, 648 and then 1064.
+    const struct {
+        int pictures;
+        std::size_t rows;
+    } growths[] = {{1, 256}, {20, 512}, {20, 1024}, {40, 2048}};
+    for (const auto& [pictures, rows] : growths) {
+        AtlasSlot last;
+        for (int picture = 0; picture < pictures; ++picture) {
+            last = atlas.Add(Pixels(200, 200, {0, 0, 255, 255}));
+        }
+        ASSERT_EQ(last.page, stripes.page);
+        const Pixels shot = Shoot(stripes, last);
+        EXPECT_EQ(device.TextureBytes(), rows * BytesPerRow);
+        EXPECT_EQ(shot.At(Side - 8, Side / 2), (Rgba{0, 0, 255, 255})) << rows;
+        for (int y = 0; y < Side; ++y) {
+            for (int x = 0; x < Side / 2; ++x) {
+                ASSERT_EQ(shot.At(x, y), first.At(x, y)) << "at " << x << ", " << y << " once " << rows << " rows";
+            }
+        }
+    }
+}
+
+TEST_F(RenderDeviceTest, APictureOfItsOwnGetsATextureOfItsSize) {
+    const AtlasSlot stripes = atlas.Add(Stripes());
+    const AtlasSlot big = atlas.Add(Pixels(1000, 700, {0, 0, 255, 255}));
+    ASSERT_NE(big.page, stripes.page);
+    const Pixels shot = Shoot(stripes, big);
+    EXPECT_EQ(device.TextureBytes(), 256 * BytesPerRow + 4 * 1002 * 702);
+    EXPECT_EQ(shot.At(Side - 8, Side / 2), (Rgba{0, 0, 255, 255}));
+}
+
+} // namespace
+} // namespace solvarin
