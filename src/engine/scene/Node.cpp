@@ -5,11 +5,96 @@
 #include "engine/templates/TemplateBuilder.hpp"
 
 #include <algorithm>
+#include <new>
 #include <stdexcept>
+#include <unordered_set>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/asan_interface.h>
+#define SOLVARIN_NODE_POISON(place, size) ASAN_POISON_MEMORY_REGION(place, size)
+#define SOLVARIN_NODE_UNPOISON(place, size) ASAN_UNPOISON_MEMORY_REGION(place, size)
+#endif
+#endif
+#ifndef SOLVARIN_NODE_POISON
+#define SOLVARIN_NODE_POISON(place, size) ((void)(place), (void)(size))
+#define SOLVARIN_NODE_UNPOISON(place, size) ((void)(place), (void)(size))
+#endif
 
 namespace solvarin {
+namespace {
 
-Node::Node(std::string name) : _name(std::move(name)) {}
+/// Where nodes live. Left to the general heap, the nodes of a unit lay scattered among its components, strings and
+/// lists, and the first move of each unit after it was drawn missed the caches once for every node it marked. Here
+/// they are taken in the order in which they are made, so that a template instance lies in a run of slots, and a freed
+/// slot goes to the next node made. Blocks are never given back, like the objects' slots.
+///
+/// A slot is three cache lines. A stride of a power of two would put the first line of every node in the same few sets
+/// of the caches, where they would evict one another.
+class NodeStore {
+public:
+    static constexpr std::size_t Alignment = 64;
+    static constexpr std::size_t Stride = (sizeof(Node) + Alignment - 1) / Alignment * Alignment;
+    static constexpr std::size_t SlotsPerBlock = 64;
+    static_assert(Stride % (2 * Alignment) != 0, "the slots' first lines would share the caches' sets");
+
+    void* Take() {
+        if (Free* slot = _free) {
+            SOLVARIN_NODE_UNPOISON(slot, Stride);
+            _free = slot->next;
+            return slot;
+        }
+        if (_used == SlotsPerBlock) {
+            _block = static_cast<std::byte*>(::operator new(Stride * SlotsPerBlock, std::align_val_t{Alignment}));
+            _blocks.push_back(_block);
+            _used = 0;
+        }
+        return _block + Stride * _used++;
+    }
+
+    void Give(void* place) {
+        _free = new (place) Free{_free};
+        SOLVARIN_NODE_POISON(place, Stride);
+    }
+
+private:
+    struct Free {
+        Free* next;
+    };
+
+    std::vector<std::byte*> _blocks;
+    std::byte* _block = nullptr;
+    std::size_t _used = SlotsPerBlock;
+    Free* _free = nullptr;
+};
+
+NodeStore& Store() {
+    // Never destroyed: a node may outlive the others' statics.
+    static auto* store = new NodeStore;
+    return *store;
+}
+
+const std::string& Interned(std::string_view text) {
+    static auto* texts = new std::unordered_set<std::string>;
+    return *texts->emplace(text).first;
+}
+
+} // namespace
+
+void* Node::operator new(std::size_t size) {
+    if (size > NodeStore::Stride) {
+        throw std::bad_alloc();
+    }
+    return Store().Take();
+}
+
+void Node::operator delete(void* place) {
+    if (place) {
+        Store().Give(place);
+    }
+}
+
+Node::Node(std::string name) : _tag(&Interned("")), _name(std::move(name)) {}
 
 Node::~Node() {
     // Dependents go before what they depend on: children first, and components in the reverse order of adding.
@@ -74,6 +159,10 @@ void Node::Recycle() {
     for (const auto& component : _components) {
         component->EndLease();
     }
+}
+
+void Node::SetTag(std::string_view tag) {
+    _tag = &Interned(tag);
 }
 
 std::string Node::Path() const {

@@ -43,8 +43,8 @@ public:
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
-    const std::string& Tag() const { return _tag; }
-    void SetTag(std::string tag) { _tag = std::move(tag); }
+    const std::string& Tag() const { return *_tag; }
+    void SetTag(std::string_view tag);
     Layer GetLayer() const { return _layer; }
     void SetLayer(Layer layer) { _layer = layer; }
 
@@ -145,6 +145,11 @@ public:
 
     std::span<const std::unique_ptr<Component>> Components() const { return _components; }
 
+    /// Nodes have a store of their own, in which those made one after another lie side by side, each at the start of
+    /// a cache line: the nodes of one template instance stay together wherever their components go.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* place);
+
 private:
     friend class Renderer;
     friend class SceneGraph;
@@ -173,14 +178,14 @@ private:
     void MarkWorldStale();
     void RefreshWorld() const;
 
-    // What every move and every drawing reads comes first, on one line of the processor's cache.
+    // A node fills three of the processor's cache lines (see `operator new`). What every move, transform and drawing
+    // reads lies on the first two: the first holds the transform, the flags and the way up, the second the way down
+    // and the local transform.
     mutable Affine _world;
     mutable bool _worldIsStale = true;
     /// Whether a child has worked out its world transform since this node last marked its children stale: if none
     /// has, they all are stale still, and a move need not visit them.
     mutable bool _freshBelow = false;
-    Node* _parent = nullptr;
-    std::vector<std::unique_ptr<Node>> _children;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     /// While a template is being built, the components' steps wait until all of it stands.
@@ -189,16 +194,19 @@ private:
     bool _awaitsActivation = false;
     bool _doomed = false;
     bool _keptAcrossScenes = false;
-    Layer _layer;
+    Node* _parent = nullptr;
+    /// The one that is enabled here, kept by the renderer: it looks for groups on the way up from every drawable.
+    const SortingGroup* _sortingGroup = nullptr;
+    std::vector<std::unique_ptr<Node>> _children;
     Vec2 _position;
     Vec2 _scale{1, 1};
     float _rotation = 0;
+    Layer _layer;
     const Element* _element = nullptr;
-    /// The one that is enabled here, kept by the renderer: it looks for groups on the way up from every drawable.
-    const SortingGroup* _sortingGroup = nullptr;
+    /// Tags are few and shared, so each is kept once.
+    const std::string* _tag;
     std::vector<std::unique_ptr<Component>> _components;
     std::string _name;
-    std::string _tag;
 };
 
 } // namespace solvarin

@@ -56,7 +56,7 @@ Node& TemplateBuilder::Build(const Element& element, Node* parent) {
 void TemplateBuilder::Populate(Node& node, const Element& element) {
     node._element = &element;
     node._activeSelf = element.Bool("active", true);
-    node._tag = element.Text("tag");
+    node.SetTag(element.Text("tag"));
     if (element.Has("layer")) {
         node._layer = Layer::Named(element.Text("layer"));
     }

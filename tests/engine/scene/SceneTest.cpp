@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
+
 #include <array>
 #include <functional>
 
@@ -144,6 +146,18 @@ TEST_F(SceneTest, AMoveReachesEveryNodeUnderItHoweverTheyWereLastRead) {
         middle.SetParent(&root);
         ++x;
     }
+}
+
+TEST_F(SceneTest, EveryNodeStartsACacheLine) {
+    // What marking, transforms and drawing read of a node then lies on its first two lines, however the heap was used.
+    Node& unit = Node::Create("unit");
+    std::vector<std::string> filler;
+    for (int i = 0; i < 16; ++i) {
+        filler.emplace_back(40 + i, 'x');
+        const Node& part = Node::Create(fmt::format("part {}", i), &unit);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(&part) % 64, 0u) << part.Name();
+    }
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(&unit) % 64, 0u);
 }
 
 TEST_F(SceneTest, AHeldLoadRestsAtNinetyPercentAndSparesKeptNodes) {
