@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace solvarin {
@@ -109,6 +111,7 @@ TextUp& TextUpManager::AddTextUp(Vec2 position, std::int64_t amount, EffectType 
     number.UpdatePosition(job.position, job.scale, job.timer);
     job.position += PlaceClear(number);
     number.UpdatePosition(job.position, job.scale, job.timer);
+    _places.Add(number.Bounds());
     _cacheTextUp.emplace_back(number);
     _jobs.push_back(job);
     return number;
@@ -116,6 +119,7 @@ TextUp& TextUpManager::AddTextUp(Vec2 position, std::int64_t amount, EffectType 
 
 void TextUpManager::CallJob(float deltaTime) {
     ParallelFor(_jobs.size(), [this, deltaTime](std::size_t index) { _jobs[index].Execute(deltaTime); });
+    _placesKept = false;
 
     // All live equally long, so those that are over are the first.
     std::ptrdiff_t over = 0;
@@ -132,19 +136,41 @@ void TextUpManager::CallJob(float deltaTime) {
     _jobs.erase(_jobs.begin(), _jobs.begin() + over);
 }
 
-std::optional<float> TextUpManager::LiftClear(const Rect& start) const {
+void NumberPlaces::Begin(float left, float right) {
+    // Numbers come only in a fight, whose frames allocate anyway: the columns grow as they need.
+    _numbers.Begin(left, right);
+    _looks = 0;
+}
+
+void NumberPlaces::Add(const Rect& bounds) {
+    _numbers.Take(bounds);
+}
+
+std::optional<float> NumberPlaces::LiftClear(const Rect& start, const PlateStack& plates) {
+    // Whatever the lift, the number stands over the same width, at most `MostStack` higher: only what lies there can
+    // stop it. The same sums as below, so that rounding can only widen this.
+    const float highest = start.max.y + MostStack;
+    plates.Near({start.min, {start.max.x, highest + RiseSpeed * LifeSeconds}}, _nearPlates);
+    _numbers.Near({start.min, {start.max.x, highest}}, _nearNumbers);
+    const std::vector<Rect>& taken = plates.Taken();
+    const std::vector<Rect>& numbers = _numbers.Taken();
+
     // A name or plate must not lie anywhere on the number's way up; a number still rising moves at the same speed, so
     // clearing where it is now is enough.
     const auto firstCovering = [&](float lift) -> std::optional<float> {
         const Rect at{start.min + Vec2{0, lift}, start.max + Vec2{0, lift}};
         const Rect way{at.min, at.max + Vec2{0, RiseSpeed * LifeSeconds}};
-        for (const Rect& plate : Service<PlateSpacing>().Taken()) {
+        for (const std::uint32_t index : _nearPlates) {
+            const Rect& plate = taken[index];
+            ++_looks;
             const float needed = plate.max.y + Gap - start.min.y;
             if (way.Overlaps(plate) && needed <= MostLift) {
                 return needed;
             }
         }
-        for (const Rect& bounds : _liveBounds) {
+        for (const std::uint32_t index : _nearNumbers) {
+            const Rect& bounds = numbers[index];
+            ++_looks;
             if (at.Overlaps(bounds)) {
                 return bounds.max.y + Gap - start.min.y;
             }
@@ -153,7 +179,7 @@ std::optional<float> TextUpManager::LiftClear(const Rect& start) const {
     };
     // Each step clears one rectangle for good, since the lift only grows.
     float lift = 0;
-    const std::size_t most = Service<PlateSpacing>().Taken().size() + _liveBounds.size();
+    const std::size_t most = taken.size() + numbers.size();
     for (std::size_t step = 0; step <= most; ++step) {
         const std::optional<float> needed = firstCovering(lift);
         if (!needed) {
@@ -167,23 +193,37 @@ std::optional<float> TextUpManager::LiftClear(const Rect& start) const {
     return std::nullopt;
 }
 
-Vec2 TextUpManager::PlaceClear(const TextUp& number) {
-    // The numbers still rising stand still while a new one looks for its place, and a look may pass over each of them
-    // as many times as there are: their bounds are worked out once.
-    _liveBounds.clear();
-    for (const Ref<TextUp>& other : _cacheTextUp) {
-        _liveBounds.push_back(other->Bounds());
-    }
-    const Rect start = number.Bounds();
+Vec2 NumberPlaces::Clear(const Rect& start, const PlateStack& plates) {
     // Where the column above is full, the next number goes beside it, to one side and then the other.
     const float aside = start.Width() + Gap;
     for (const float shift : {0.0f, aside, -aside}) {
         const Rect shifted{start.min + Vec2{shift, 0}, start.max + Vec2{shift, 0}};
-        if (const std::optional<float> lift = LiftClear(shifted)) {
+        if (const std::optional<float> lift = LiftClear(shifted, plates)) {
             return {shift, *lift};
         }
     }
     return {};
+}
+
+Vec2 TextUpManager::PlaceClear(const TextUp& number) {
+    // The numbers still rising stand still while new ones look for their places: their bounds are worked out once,
+    // and kept until they rise again.
+    if (!_placesKept) {
+        _liveBounds.clear();
+        float left = std::numeric_limits<float>::max();
+        float right = std::numeric_limits<float>::lowest();
+        for (const Ref<TextUp>& other : _cacheTextUp) {
+            const Rect& bounds = _liveBounds.emplace_back(other->Bounds());
+            left = std::min(left, bounds.min.x);
+            right = std::max(right, bounds.max.x);
+        }
+        _places.Begin(left, right);
+        for (const Rect& bounds : _liveBounds) {
+            _places.Add(bounds);
+        }
+        _placesKept = true;
+    }
+    return _places.Clear(number.Bounds(), Service<PlateSpacing>().Stack());
 }
 
 void TextUpManager::DisposeText(TextUp& number) {

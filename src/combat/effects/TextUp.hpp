@@ -1,5 +1,6 @@
 #pragma once
 
+#include "characters/visual/overhead/PlateStack.hpp"
 #include "combat/effects/EffectType.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/Bound.hpp"
@@ -29,6 +30,33 @@ private:
     Bound<SpriteRenderer> _burst{this, "burst"};
 };
 
+/// Where a new floating number begins: clear of the names and plates over the heads, by at most a little, and of the
+/// numbers still rising, one row above another; where the column above is full, beside it. The numbers are kept by
+/// columns, as the plates are, so that a new one looks only at what stands about where it goes.
+class NumberPlaces {
+public:
+    /// Forgets the numbers. Those to come lie mostly between `left` and `right`.
+    void Begin(float left, float right);
+    /// A number still rising, which stands where `bounds` are while new ones find their places.
+    void Add(const Rect& bounds);
+
+    /// How far from its start a number that would paint `start` must begin, clear of `plates` and of the numbers.
+    Vec2 Clear(const Rect& start, const PlateStack& plates);
+
+    /// How many rectangles the numbers placed since `Begin` have looked at.
+    std::size_t Looks() const { return _looks; }
+
+private:
+    /// How far a number painted over `start` must begin higher; none where it would go too high.
+    std::optional<float> LiftClear(const Rect& start, const PlateStack& plates);
+
+    PlateStack _numbers;
+    std::size_t _looks = 0;
+    // Kept, so that a steady frame allocates nothing.
+    std::vector<std::uint32_t> _nearPlates;
+    std::vector<std::uint32_t> _nearNumbers;
+};
+
 /// The floating numbers: each rises and shrinks for a second, and then returns to the pool. A new one begins clear
 /// of the names and plates over the heads and of the numbers still rising, one row above another.
 class TextUpManager {
@@ -53,13 +81,14 @@ private:
     void DisposeText(TextUp& number);
     /// How far from its start the number must begin to clear what stands there.
     Vec2 PlaceClear(const TextUp& number);
-    /// How far a number painted over `start` must begin higher; none where it would go too high.
-    std::optional<float> LiftClear(const Rect& start) const;
 
     // Side by side.
     std::vector<Ref<TextUp>> _cacheTextUp;
     std::vector<TextUpJob> _jobs;
-    /// Those of `_cacheTextUp`, while a new number finds its place; kept, so that a steady frame allocates nothing.
+    /// Those of `_cacheTextUp`, which stand still while new numbers find their places, until they next rise.
+    NumberPlaces _places;
+    bool _placesKept = false;
+    /// Kept, so that a steady frame allocates nothing.
     std::vector<Rect> _liveBounds;
 };
 

@@ -2,18 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 namespace solvarin {
 namespace {
 
 /// The rule as it reads: each rise looks through everything taken, in the order of taking, for the first rectangle
-/// that the box covers and that begins low enough.
-std::vector<Rect> RiseOneByOne(const std::vector<Rect>& fixed, const std::vector<Rect>& plates) {
+/// that the box covers and that begins low enough. Counts in `climbs` how often a box rose over one.
+std::vector<Rect> RiseOneByOne(const std::vector<Rect>& fixed, const std::vector<Rect>& plates,
+                               std::size_t* climbs = nullptr) {
     std::vector<Rect> taken = fixed;
     std::vector<Rect> risen;
     for (Rect box : plates) {
-        for (;;) {
+        for (;; climbs && ++*climbs) {
             const auto covered = std::ranges::find_if(taken, [&box](const Rect& other) {
                 return box.Overlaps(other) && other.min.y <= box.min.y + PlateStack::Level;
             });
@@ -40,6 +42,8 @@ struct Scene {
     float spread;    ///< The width over which the units stand.
     float platforms; ///< How high the highest of them stands; 0 for level ground.
     float chats;     ///< The share of plates with a chat bubble over them.
+    int spots = 0;   ///< Where all the units stand, as players crowding round a few places do; 0 for anywhere.
+    float grid = 0;  ///< A step to which places and widths are rounded, so that edges meet exactly; 0 for none.
 };
 
 TEST(PlateStackTest, RisesAsTheRuleReadsWhateverTheCrowd) {
@@ -47,7 +51,11 @@ TEST(PlateStackTest, RisesAsTheRuleReadsWhateverTheCrowd) {
                                 {"a crowd on level ground", 400, 15, 0, 0.1f},
                                 {"a crowd on platforms", 300, 20, 3, 0.2f},
                                 {"everybody in one spot", 150, 0.5f, 0, 0.3f},
-                                {"spread over a whole map", 500, 400, 8, 0.05f}};
+                                {"spread over a whole map", 500, 400, 8, 0.05f},
+                                {"tall towers over a few spots", 400, 6, 0, 0.2f, 5},
+                                {"towers on platforms", 300, 10, 3, 0.3f, 4},
+                                {"edges and bottoms that meet exactly", 400, 12, 2, 0.2f, 0, 0.25f},
+                                {"towers whose edges meet", 300, 4, 0, 0.5f, 6, 0.5f}};
     std::mt19937 random(11);
     for (const Scene& scene : Scenes) {
         std::uniform_real_distribution<float> across(-scene.spread / 2, scene.spread / 2);
@@ -55,20 +63,33 @@ TEST(PlateStackTest, RisesAsTheRuleReadsWhateverTheCrowd) {
         std::uniform_int_distribution<int> level(0, 3);
         std::uniform_real_distribution<float> share(0, 1);
         const auto ground = [&] { return scene.platforms * static_cast<float>(level(random)) / 3; };
+        const auto snap = [&](float value) {
+            return scene.grid > 0 ? std::round(value / scene.grid) * scene.grid : value;
+        };
+        std::vector<float> spots;
+        for (int spot = 0; spot < scene.spots; ++spot) {
+            spots.push_back(snap(across(random)));
+        }
+        std::uniform_int_distribution<std::size_t> pick(0, spots.empty() ? 0 : spots.size() - 1);
 
         std::vector<Rect> fixed;
         for (int name = 0; name < 10; ++name) {
-            fixed.push_back(Plate(across(random), ground() + 1.2f, width(random), 0.25f));
+            fixed.push_back(Plate(snap(across(random)), ground() + 1.2f, snap(width(random)), 0.25f));
         }
         std::vector<Rect> plates;
         for (int plate = 0; plate < scene.plates; ++plate) {
             const float height = share(random) < scene.chats ? 0.9f : 0.3f;
             // Some stand exactly on another's spot, as players who walk together do.
-            const float x = plate % 7 == 3 && !plates.empty() ? plates.back().Center().x : across(random);
-            plates.push_back(Plate(x, ground() + 1.5f, width(random), height));
+            float x = plate % 7 == 3 && !plates.empty() ? plates.back().Center().x : snap(across(random));
+            if (!spots.empty()) {
+                x = spots[pick(random)];
+            }
+            plates.push_back(Plate(x, ground() + 1.5f, snap(width(random)), height));
         }
 
         PlateStack stack;
+        std::size_t climbs = 0;
+        const std::vector<Rect> expected = RiseOneByOne(fixed, plates, &climbs);
         // Twice, as in two frames, to see that nothing of one is left in the next.
         for (int frame = 0; frame < 2; ++frame) {
             stack.Begin(-scene.spread / 2 - 1, scene.spread / 2 + 1);
@@ -79,12 +100,14 @@ TEST(PlateStackTest, RisesAsTheRuleReadsWhateverTheCrowd) {
             for (const Rect& plate : plates) {
                 risen.push_back(stack.Rise(plate));
             }
-            const std::vector<Rect> expected = RiseOneByOne(fixed, plates);
             for (std::size_t i = 0; i < plates.size(); ++i) {
                 ASSERT_EQ(risen[i].min.y, expected[i].min.y) << scene.name << ", plate " << i;
                 ASSERT_EQ(risen[i].max.y, expected[i].max.y) << scene.name << ", plate " << i;
             }
         }
+        // A rise looks at what it climbs over and at little beside: each rectangle in its columns once, however many of
+        // them it spans, and nothing wholly below it. Looking at one again in each column it spans took twice this.
+        EXPECT_LE(stack.Looks(), 5 * (climbs + plates.size()) / 2) << scene.name;
     }
 }
 

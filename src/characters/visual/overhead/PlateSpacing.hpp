@@ -36,6 +36,8 @@ public:
 
     /// Where the names and plates stood when they were last arranged, in world units.
     const std::vector<Rect>& Taken() const { return _stack.Taken(); }
+    /// The same, kept by columns.
+    const PlateStack& Stack() const { return _stack; }
 
 private:
     struct Resting {

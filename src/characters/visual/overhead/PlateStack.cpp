@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <limits>
 
 namespace solvarin {
@@ -22,8 +23,6 @@ bool IsComparable(const Rect& rect) {
 
 void PlateStack::Begin(float left, float right, std::size_t expected) {
     _taken.clear();
-    _seenBy.clear();
-    _rise = 0;
     _looks = 0;
     const float width = std::isfinite(right - left) ? std::max(right - left, 0.0f) : 0;
     // Clamped as a float, so that a span too wide for an int falls to the most columns instead of overflowing.
@@ -34,16 +33,17 @@ void PlateStack::Begin(float left, float right, std::size_t expected) {
     // Columns are only ever added, so that those that come and go with the crowd keep what they have allocated.
     _columnCount = static_cast<std::size_t>(count);
     _columns.resize(std::max(_columns.size(), _columnCount));
-    for (std::vector<std::uint32_t>& column : _columns) {
-        column.clear();
+    for (Column& column : _columns) {
+        column.starting.clear();
+        column.entering.clear();
+        column.tallest = 0;
     }
-    _tallest.assign(_columns.size(), 0);
     // Any column may come to hold them all; as the crowd moves, the count in each column changes from frame to frame.
     for (std::size_t c = 0; c < _columnCount; ++c) {
-        _columns[c].reserve(expected);
+        _columns[c].starting.reserve(expected);
+        _columns[c].entering.reserve(expected);
     }
     _taken.reserve(expected);
-    _seenBy.reserve(expected);
     _reached.reserve(expected);
 }
 
@@ -63,68 +63,96 @@ void PlateStack::Take(const Rect& rect) {
     const Span span = ColumnsOf(rect);
     const float height = rect.max.y - rect.min.y;
     for (int c = span.first; c <= span.last; ++c) {
-        std::vector<std::uint32_t>& column = _columns[static_cast<std::size_t>(c)];
-        float& tallest = _tallest[static_cast<std::size_t>(c)];
-        tallest = std::isfinite(height) ? std::max(tallest, height) : std::numeric_limits<float>::infinity();
-        const auto place =
-            std::upper_bound(column.begin(), column.end(), rect.min.y,
-                             [this](float bottom, std::uint32_t other) { return bottom < _taken[other].min.y; });
-        column.insert(place, index);
+        Column& column = _columns[static_cast<std::size_t>(c)];
+        column.tallest =
+            std::isfinite(height) ? std::max(column.tallest, height) : std::numeric_limits<float>::infinity();
+        std::vector<Entry>& entries = c == span.first ? column.starting : column.entering;
+        // A plate mostly rises over all that its columns hold, and then goes on top.
+        const Entry entry{.rect = rect, .index = index};
+        if (entries.empty() || !(rect.min.y < entries.back().rect.min.y)) {
+            entries.push_back(entry);
+        } else {
+            entries.insert(std::upper_bound(entries.begin(), entries.end(), rect.min.y,
+                                            [](float bottom, const Entry& other) { return bottom < other.rect.min.y; }),
+                           entry);
+        }
     }
 }
 
-void PlateStack::SkipBelow(const std::vector<std::uint32_t>& column, float tallest, float bottom,
-                           std::size_t& cursor) const {
-    // Whatever begins lower than this ends below the box, which only rises: it can never be covered. Twice the height,
-    // so that no rounding of a height or of this difference lets one through that reaches the box.
+std::size_t PlateStack::AboveLowest(const std::vector<Entry>& entries, float tallest, float bottom,
+                                    std::size_t cursor) {
+    // Whatever begins lower than this ends below `bottom`. Twice the height, so that no rounding of a height or of this
+    // difference lets one through that reaches it.
     const float lowest = bottom - 2 * tallest;
-    if (!(cursor < column.size() && _taken[column[cursor]].min.y < lowest)) {
+    if (!(cursor < entries.size() && entries[cursor].rect.min.y < lowest)) {
+        return cursor;
+    }
+    return static_cast<std::size_t>(
+        std::lower_bound(entries.begin() + static_cast<std::ptrdiff_t>(cursor), entries.end(), lowest,
+                         [](const Entry& other, float low) { return other.rect.min.y < low; }) -
+        entries.begin());
+}
+
+void PlateStack::ReachInto(const std::vector<Entry>& entries, float tallest, const Rect& box, std::size_t& cursor) {
+    // What lies wholly below the box can never be covered, since the box only rises: it is skipped by a search.
+    cursor = AboveLowest(entries, tallest, box.min.y, cursor);
+    // A taken rectangle comes within reach once it begins low enough, and then stays so; the entries are sorted by
+    // bottoms, so the reach is a prefix of them.
+    const float reach = std::min(box.max.y, box.min.y + Level);
+    for (; cursor < entries.size() && entries[cursor].rect.min.y <= reach; ++cursor) {
+        const Entry& entry = entries[cursor];
+        const Rect& other = entry.rect;
+        ++_looks;
+        if (box.min.x <= other.max.x && other.min.x <= box.max.x && box.min.y <= other.max.y) {
+            Reach(entry);
+        }
+    }
+}
+
+void PlateStack::Reach(const Entry& entry) {
+    auto place = _reached.end();
+    while (place != _reached.begin() && std::prev(place)->index < entry.index) {
+        --place;
+    }
+    if (place != _reached.end() && place->top >= entry.rect.max.y) {
         return;
     }
-    cursor = static_cast<std::size_t>(
-        std::lower_bound(column.begin() + static_cast<std::ptrdiff_t>(cursor), column.end(), lowest,
-                         [this](std::uint32_t other, float low) { return _taken[other].min.y < low; }) -
-        column.begin());
+    auto overtopped = place;
+    while (overtopped != _reached.begin() && std::prev(overtopped)->top <= entry.rect.max.y) {
+        --overtopped;
+    }
+    if (overtopped == place) {
+        _reached.insert(place, {.top = entry.rect.max.y, .index = entry.index});
+    } else {
+        *overtopped = {.top = entry.rect.max.y, .index = entry.index};
+        _reached.erase(std::next(overtopped), place);
+    }
 }
 
 Rect PlateStack::Rise(Rect box) {
     const Span span = ColumnsOf(box);
-    _seenBy.resize(_taken.size());
-    ++_rise;
-    _cursors.assign(static_cast<std::size_t>(std::max(span.last - span.first + 1, 0)), 0);
+    // One for what starts in each of the box's columns, and one for what enters the first of them from the left: each
+    // taken rectangle that reaches the box is in exactly one of them.
+    const auto columns = static_cast<std::size_t>(std::max(span.last - span.first + 1, 0));
+    _cursors.assign(columns + 1, 0);
     _reached.clear();
-    const auto later = std::greater<std::uint32_t>();
 
-    for (;;) {
-        // A taken rectangle comes within reach once it begins low enough, and then stays so, since the box only
-        // rises; each column is sorted by bottoms, so the reach is a prefix of it.
-        for (int c = span.first; c <= span.last; ++c) {
-            const std::vector<std::uint32_t>& column = _columns[static_cast<std::size_t>(c)];
-            std::size_t& cursor = _cursors[static_cast<std::size_t>(c - span.first)];
-            SkipBelow(column, _tallest[static_cast<std::size_t>(c)], box.min.y, cursor);
-            for (; cursor < column.size(); ++cursor) {
-                const std::uint32_t index = column[cursor];
-                const Rect& other = _taken[index];
-                ++_looks;
-                if (!(other.min.y <= box.max.y && other.min.y <= box.min.y + Level)) {
-                    break;
-                }
-                if (std::exchange(_seenBy[index], _rise) != _rise && box.min.x <= other.max.x &&
-                    other.min.x <= box.max.x && box.min.y <= other.max.y) {
-                    _reached.push_back(index);
-                    std::push_heap(_reached.begin(), _reached.end(), later);
-                }
+    while (columns > 0) {
+        for (std::size_t c = 0; c < columns; ++c) {
+            const Column& column = _columns[static_cast<std::size_t>(span.first) + c];
+            ReachInto(column.starting, column.tallest, box, _cursors[c]);
+            if (c == 0) {
+                ReachInto(column.entering, column.tallest, box, _cursors[columns]);
             }
         }
         // What the box has passed stays below it.
-        while (!_reached.empty() && !(box.min.y <= _taken[_reached.front()].max.y)) {
-            std::pop_heap(_reached.begin(), _reached.end(), later);
+        while (!_reached.empty() && !(box.min.y <= _reached.back().top)) {
             _reached.pop_back();
         }
         if (_reached.empty()) {
             break;
         }
-        const float up = _taken[_reached.front()].max.y + Gap - box.min.y;
+        const float up = _reached.back().top + Gap - box.min.y;
         // So high, or so far down, that the gap is lost in rounding, the box would climb for ever without moving.
         if (!(box.min.y + up > box.min.y) || !std::isfinite(up)) {
             break;
@@ -134,6 +162,28 @@ Rect PlateStack::Rise(Rect box) {
     }
     Take(box);
     return box;
+}
+
+void PlateStack::Near(const Rect& area, std::vector<std::uint32_t>& found) const {
+    found.clear();
+    const Span span = ColumnsOf(area);
+    const auto look = [&](const std::vector<Entry>& entries, float tallest) {
+        for (std::size_t cursor = AboveLowest(entries, tallest, area.min.y, 0);
+             cursor < entries.size() && entries[cursor].rect.min.y <= area.max.y; ++cursor) {
+            const Entry& entry = entries[cursor];
+            if (area.Overlaps(entry.rect)) {
+                found.push_back(entry.index);
+            }
+        }
+    };
+    for (int c = span.first; c <= span.last; ++c) {
+        const Column& column = _columns[static_cast<std::size_t>(c)];
+        look(column.starting, column.tallest);
+        if (c == span.first) {
+            look(column.entering, column.tallest);
+        }
+    }
+    std::ranges::sort(found);
 }
 
 } // namespace solvarin

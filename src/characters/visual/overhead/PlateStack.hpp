@@ -10,8 +10,10 @@ namespace solvarin {
 /// Lifts rectangles, one after another, clear of those taken before them. A rising rectangle climbs over the first
 /// taken one (in the order of taking) that it covers and that begins about as low as it does, again and again, until
 /// it covers none. The taken rectangles are kept by columns and by height, so that a rise looks only at what shares
-/// its columns and lies between where it starts and where it stops: what lies wholly below it is skipped by a search,
-/// and a crowd costs about n log n, not n squared.
+/// its columns and lies between where it starts and where it stops, each once: what lies wholly below it is skipped by
+/// a search. Of what it has reached, it keeps only what it may yet rise over. A crowd still costs its count times the
+/// height of its towers: which rectangle a box rises over next depends on the order of taking, and each climb adds to
+/// its height in a way that rounding makes depend on the climbs before.
 class PlateStack {
 public:
     /// Between a rectangle and what it clears.
@@ -34,6 +36,10 @@ public:
     /// All that was taken since `Begin`, in the order of taking.
     const std::vector<Rect>& Taken() const { return _taken; }
 
+    /// Into `found`, the indices in `Taken` of all that overlaps `area`, in the order of taking. It looks only at what
+    /// shares the columns of `area` and lies about as high.
+    void Near(const Rect& area, std::vector<std::uint32_t>& found) const;
+
     /// How many taken rectangles the rises since `Begin` have looked at: the work that they did.
     std::size_t Looks() const { return _looks; }
 
@@ -43,29 +49,49 @@ private:
         int last = -1;
     };
 
+    /// A taken rectangle as a column holds it, so that a rise reads its columns in order and nothing else.
+    struct Entry {
+        Rect rect;
+        std::uint32_t index;
+    };
+    /// Each sorted from the lowest bottom up.
+    struct Column {
+        /// The taken rectangles whose left edge lies in the column: a rise looks at them in the first of its columns
+        /// that they reach.
+        std::vector<Entry> starting;
+        /// Those that reach into it from the left, for a rise that begins in it.
+        std::vector<Entry> entering;
+        /// The height of the tallest of them: one that begins lower than that below a rising box ends below it too,
+        /// and can be skipped. Infinite for one whose height is not a number.
+        float tallest = 0;
+    };
+
     /// The columns that a rectangle's width touches; none for one that compares with nothing.
     Span ColumnsOf(const Rect& rect) const;
-    /// Moves `cursor` past what in `column` lies wholly below a box whose bottom is `bottom`.
-    void SkipBelow(const std::vector<std::uint32_t>& column, float tallest, float bottom, std::size_t& cursor) const;
+    /// The first of `entries` from `cursor` on that does not lie wholly below `bottom`, or one before it.
+    static std::size_t AboveLowest(const std::vector<Entry>& entries, float tallest, float bottom, std::size_t cursor);
+    /// Looks at what in `entries` from `cursor` on the box can reach, and moves `cursor` past it.
+    void ReachInto(const std::vector<Entry>& entries, float tallest, const Rect& box, std::size_t& cursor);
+    /// Adds a rectangle that the box has reached to `_reached`.
+    void Reach(const Entry& entry);
 
     std::vector<Rect> _taken;
-    /// In each column, the indices of the taken rectangles that reach into it, from the lowest bottom up.
-    std::vector<std::vector<std::uint32_t>> _columns;
-    /// In each column, the height of the tallest rectangle in it: one that begins lower than that below a rising box
-    /// ends below it too, and can be skipped. Infinite for one whose height is not a number.
-    std::vector<float> _tallest;
+    std::vector<Column> _columns;
     /// Those of `_columns` in use.
     std::size_t _columnCount = 1;
     float _left = 0;
     float _columnWidth = 1;
-    // Kept between calls, so that a steady frame allocates nothing.
-    /// For each taken rectangle, the last rise that looked at it.
-    std::vector<std::uint32_t> _seenBy;
-    std::uint32_t _rise = 0;
     std::size_t _looks = 0;
+    // Kept between calls, so that a steady frame allocates nothing.
     std::vector<std::size_t> _cursors;
-    /// The rectangles that the box has reached: the first in the order of taking is on top.
-    std::vector<std::uint32_t> _reached;
+    /// Of the rectangles that the box has reached, those that it may yet rise over, from the last taken to the first,
+    /// whose tops then fall: one that a rectangle taken before it overtops is never the first that the box covers
+    /// (that one is), and the box passes both when it passes that one.
+    struct Reached {
+        float top;
+        std::uint32_t index;
+    };
+    std::vector<Reached> _reached;
 };
 
 } // namespace solvarin

@@ -1,0 +1,157 @@
+#include "characters/visual/overhead/PlateStack.hpp"
+#include "combat/effects/TextUp.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <random>
+#include <vector>
+
+namespace solvarin {
+namespace {
+
+constexpr float Gap = 0.04f;
+constexpr float MostLift = 2.4f;
+constexpr float MostStack = 4.5f;
+/// How far a number rises in its life.
+constexpr float Way = 1;
+
+/// The rule as it reads: each step looks through every plate and every number for the first that the number covers.
+std::optional<float> LiftAsTheRuleReads(const Rect& start, const std::vector<Rect>& plates,
+                                        const std::vector<Rect>& numbers) {
+    const auto firstCovering = [&](float lift) -> std::optional<float> {
+        const Rect at{start.min + Vec2{0, lift}, start.max + Vec2{0, lift}};
+        const Rect way{at.min, at.max + Vec2{0, Way}};
+        for (const Rect& plate : plates) {
+            const float needed = plate.max.y + Gap - start.min.y;
+            if (way.Overlaps(plate) && needed <= MostLift) {
+                return needed;
+            }
+        }
+        for (const Rect& bounds : numbers) {
+            if (at.Overlaps(bounds)) {
+                return bounds.max.y + Gap - start.min.y;
+            }
+        }
+        return std::nullopt;
+    };
+    float lift = 0;
+    for (std::size_t step = 0; step <= plates.size() + numbers.size(); ++step) {
+        const std::optional<float> needed = firstCovering(lift);
+        if (!needed) {
+            return lift;
+        }
+        lift = *needed;
+        if (lift > MostStack) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+Vec2 PlaceAsTheRuleReads(const Rect& start, const std::vector<Rect>& plates, const std::vector<Rect>& numbers) {
+    const float aside = start.Width() + Gap;
+    for (const float shift : {0.0f, aside, -aside}) {
+        const Rect shifted{start.min + Vec2{shift, 0}, start.max + Vec2{shift, 0}};
+        if (const std::optional<float> lift = LiftAsTheRuleReads(shifted, plates, numbers)) {
+            return {shift, *lift};
+        }
+    }
+    return {};
+}
+
+Rect Box(float x, float y, float width, float height) {
+    return {{x - width / 2, y}, {x + width / 2, y + height}};
+}
+
+Rect Moved(const Rect& rect, Vec2 by) {
+    return {rect.min + by, rect.max + by};
+}
+
+struct Scene {
+    const char* name;
+    int units;
+    float spread;   ///< The width over which the units stand.
+    int numbers;    ///< How many numbers appear, a few a frame.
+    float grid = 0; ///< A step to which places and widths are rounded, so that edges meet exactly; 0 for none.
+};
+
+TEST(NumberPlacesTest, BeginsWhereTheRuleSaysWhateverTheCrowd) {
+    constexpr Scene Scenes[] = {{"a crowd", 200, 15, 600},
+                                {"a few units under many blows", 6, 4, 400},
+                                {"spread over a whole map", 300, 300, 600},
+                                {"edges that meet exactly", 100, 8, 400, 0.25f}};
+    std::mt19937 random(5);
+    for (const Scene& scene : Scenes) {
+        std::uniform_real_distribution<float> across(-scene.spread / 2, scene.spread / 2);
+        std::uniform_real_distribution<float> width(0.4f, 1.6f);
+        std::uniform_real_distribution<float> scatter(-0.5f, 0.5f);
+        const auto snap = [&](float value) {
+            return scene.grid > 0 ? std::round(value / scene.grid) * scene.grid : value;
+        };
+
+        std::vector<float> feet;
+        PlateStack plates;
+        plates.Begin(-scene.spread / 2 - 2, scene.spread / 2 + 2);
+        for (int unit = 0; unit < scene.units; ++unit) {
+            feet.push_back(snap(across(random)));
+            plates.Take(Box(feet.back(), 1.2f, snap(width(random)), 0.25f));
+        }
+        for (const float x : feet) {
+            plates.Rise(Box(x, 1.5f, snap(width(random)) + 0.5f, 0.3f));
+        }
+
+        std::uniform_int_distribution<std::size_t> pick(0, feet.size() - 1);
+        std::vector<Rect> live;
+        NumberPlaces places;
+        std::size_t placed = 0;
+        while (placed < static_cast<std::size_t>(scene.numbers)) {
+            // A frame: the numbers rise, a few of the oldest are over, and a few new ones begin.
+            for (Rect& number : live) {
+                number = Moved(number, {0, 0.05f});
+            }
+            live.erase(live.begin(), live.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(live.size(), 2)));
+            places.Begin(-scene.spread / 2, scene.spread / 2);
+            for (const Rect& number : live) {
+                places.Add(number);
+            }
+            for (int fresh = 0; fresh < 5; ++fresh, ++placed) {
+                const Rect start = Box(snap(feet[pick(random)] + scatter(random)), 4, snap(width(random)), 0.5f);
+                const Vec2 expected = PlaceAsTheRuleReads(start, plates.Taken(), live);
+                const Vec2 found = places.Clear(start, plates);
+                ASSERT_EQ(found.x, expected.x) << scene.name << ", number " << placed;
+                ASSERT_EQ(found.y, expected.y) << scene.name << ", number " << placed;
+                live.push_back(Moved(start, found));
+                places.Add(live.back());
+            }
+        }
+    }
+}
+
+TEST(NumberPlacesTest, ANumberLooksOnlyAtWhatStandsAboutWhereItGoes) {
+    // A row of units far apart, each with a plate and a number rising over it.
+    constexpr int Units = 400;
+    PlateStack plates;
+    plates.Begin(0, 4 * Units);
+    std::vector<Rect> live;
+    for (int unit = 0; unit < Units; ++unit) {
+        const float x = 4 * static_cast<float>(unit);
+        plates.Rise(Box(x, 1.5f, 1.5f, 0.3f));
+        live.push_back(Box(x, 3.4f, 0.8f, 0.5f));
+    }
+    NumberPlaces places;
+    places.Begin(0, 4 * Units);
+    for (const Rect& number : live) {
+        places.Add(number);
+    }
+    // A new number over each unit clears the one rising there, and looks at nothing else.
+    for (int unit = 0; unit < Units; ++unit) {
+        const Vec2 found = places.Clear(Box(4 * static_cast<float>(unit), 3.3f, 0.8f, 0.5f), plates);
+        EXPECT_FLOAT_EQ(found.y, 3.9f + Gap - 3.3f);
+    }
+    EXPECT_LE(places.Looks(), 4u * Units);
+}
+
+} // namespace
+} // namespace solvarin
