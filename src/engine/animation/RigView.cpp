@@ -16,7 +16,7 @@ void RigView::OnFrame() {
     Advance(Time::Delta());
 }
 
-Rect RigView::WorldBounds() const {
+Rect RigView::MeasureBounds() const {
     return Transform().Bounds(HasData() ? Data()->reach : Rect{});
 }
 

@@ -9,14 +9,16 @@ namespace solvarin {
 /// Attributes: `rig`, `clip` (played whenever the data is set), `loop`, `skin`, `speed`, and those of `Drawable`.
 class RigView : public Drawable, public RigPlayer {
 public:
-    Rect WorldBounds() const override;
     void Draw(DrawList& list) override;
 
 protected:
     void Configure(const Element& element) override;
+    /// The reach of the rig's data.
+    Rect MeasureBounds() const override;
 
 private:
     void OnFrame() override;
+    void OnDataChanged() override { BoundsChanged(); }
 };
 
 /// Keeps its node on a bone of a figure; it does not turn with the bone. Attributes: `bone`, `offset`.

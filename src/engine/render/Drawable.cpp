@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace solvarin {
@@ -21,6 +22,13 @@ constexpr std::string_view LayerNames[] = {
 static_assert(std::size(LayerNames) == static_cast<size_t>(SortingLayer::Overlay) + 1);
 
 constexpr int OrderLimit = 1 << 23;
+
+std::size_t measurements = 0;
+
+/// Bit for bit, so that a transform which is not a number still equals itself.
+bool IsSame(const Affine& a, const Affine& b) {
+    return std::memcmp(&a, &b, sizeof(Affine)) == 0;
+}
 
 std::optional<SortingLayer> FindLayer(std::string_view name) {
     const auto* found = std::ranges::find(LayerNames, name);
@@ -98,6 +106,25 @@ void Drawable::Configure(const Element& element) {
 
 const Affine& Drawable::Transform() const {
     return GetNode().WorldTransform();
+}
+
+Rect Drawable::WorldBounds() const {
+    if (!_keepsBounds) {
+        ++measurements;
+        return MeasureBounds();
+    }
+    const Affine& transform = Transform();
+    if (!_boundsKnown || !IsSame(transform, _boundsAt)) {
+        ++measurements;
+        _bounds = MeasureBounds();
+        _boundsAt = transform;
+        _boundsKnown = true;
+    }
+    return _bounds;
+}
+
+std::size_t Drawable::Measurements() {
+    return measurements;
 }
 
 Asset<Sprite> SpriteAttribute(const Element& element, std::string_view name) {

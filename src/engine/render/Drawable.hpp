@@ -88,8 +88,12 @@ public:
     /// What decides whether it yields: the whole that it yields with, or itself.
     const Drawable& YieldingWhole() const { return _yieldsWith ? *_yieldsWith : *this; }
 
-    /// A rectangle of the world that holds all that `Draw` paints; usually `Transform().Bounds(local)`.
-    virtual Rect WorldBounds() const = 0;
+    /// A rectangle of the world that holds all that `Draw` paints. It is kept, and worked out again only when the
+    /// node's transform or what the drawable paints has changed.
+    Rect WorldBounds() const;
+
+    /// How many times bounds have been worked out since the program began, for counting the work of a frame.
+    static std::size_t Measurements();
 
     /// The list's view is the camera's: pass `Transform()` to draw in the node's coordinates.
     virtual void Draw(DrawList& list) = 0;
@@ -100,6 +104,15 @@ protected:
     /// From the node's coordinates to the world's.
     const Affine& Transform() const;
 
+    /// Works out `WorldBounds` from `Transform()` and the drawable's own fields; usually `Transform().Bounds(local)`.
+    virtual Rect MeasureBounds() const = 0;
+
+    /// To be called whenever a field that `MeasureBounds` reads changes; the node's transform is followed already.
+    void BoundsChanged() { _boundsKnown = false; }
+
+    /// For bounds that follow something else as well, such as the camera: they are worked out at every call.
+    void MeasureBoundsAlways() { _keepsBounds = false; }
+
 private:
     friend class Renderer;
 
@@ -107,6 +120,11 @@ private:
 
     void OnRunningChanged() final;
 
+    /// The node's transform that `_bounds` was worked out for, compared bit for bit.
+    mutable Affine _boundsAt;
+    mutable Rect _bounds;
+    mutable bool _boundsKnown = false;
+    bool _keepsBounds = true;
     Paint _paint;
     /// Its place among the drawables that run, which are all that a frame looks at.
     size_t _listIndex = Unlisted;

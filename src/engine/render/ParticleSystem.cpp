@@ -53,7 +53,7 @@ void ParticleSystem::Play() {
     _owed = 0;
 }
 
-Rect ParticleSystem::WorldBounds() const {
+Rect ParticleSystem::MeasureBounds() const {
     return settings.local ? Transform().Bounds(_bounds) : _bounds;
 }
 
@@ -145,6 +145,7 @@ void ParticleSystem::Advance(float seconds) {
         const Rect around = Rect::FromCenter(particle.position, {reach, reach});
         _bounds = &particle == _particles.data() ? around : _bounds.Union(around);
     }
+    BoundsChanged();
 }
 
 void ParticleSystem::RunEmitter(float seconds) {

@@ -55,11 +55,12 @@ public:
     bool IsPlaying() const { return _playing; }
     size_t ParticleCount() const { return _particles.size(); }
 
-    Rect WorldBounds() const override;
     void Draw(DrawList& list) override;
 
 protected:
     void Configure(const Element& element) override;
+    /// Around the particles as they were last advanced.
+    Rect MeasureBounds() const override;
     void OnEnable() override;
     void OnDisable() override;
 

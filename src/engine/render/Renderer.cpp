@@ -9,6 +9,7 @@
 #include "engine/scene/Node.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace solvarin {
 namespace {
@@ -20,7 +21,7 @@ Color Background() {
 
 } // namespace
 
-Renderer::Renderer() : _window(Service<Window>()) {
+Renderer::Renderer() : _window(Service<Window>()), _measurements(Drawable::Measurements()) {
     Engine::Current().On(Phase::Render).Add(this, &Renderer::RenderFrame);
     if (_window.IsShown()) {
         // A machine that can't draw should fail at start, not log it in every frame.
@@ -89,10 +90,12 @@ void Renderer::BuildList() {
     _list.SetView({});
     drawOverlay(&_list);
 
+    const std::size_t measurements = Drawable::Measurements();
     _statistics = {.drawCalls = _list.Batches().size(),
                    .triangles = _list.Indices().size() / 3,
                    .drawables = _visible.size(),
-                   .looked = _drawables.size()};
+                   .looked = _drawables.size(),
+                   .measured = measurements - std::exchange(_measurements, measurements)};
 }
 
 void Renderer::CollectVisible(const Rect& view) {

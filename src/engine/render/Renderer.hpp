@@ -21,6 +21,7 @@ struct DrawStatistics {
     size_t triangles = 0;
     size_t drawables = 0; ///< Those that were in view.
     size_t looked = 0;    ///< Those that the frame looked at to find them.
+    size_t measured = 0;  ///< The drawables' bounds worked out afresh since the frame before, by anyone.
 };
 
 /// Draws a frame in every `Phase::Render`, first the world and then the overlay: `Service<Renderer>()`.
@@ -81,6 +82,7 @@ private:
     std::vector<Entry> _visible;
     std::vector<Rect> _screens;
     DrawStatistics _statistics;
+    std::size_t _measurements = 0;
     uint32_t _serial = 0;
 };
 

@@ -78,9 +78,10 @@ std::vector<uint16_t> Triangulate(std::span<const Vec2> outline) {
 void LineRenderer::SetPoints(std::span<const Vec2> points) {
     _points.assign(points.begin(), points.end());
     _bounds = BoundsOf(points);
+    BoundsChanged();
 }
 
-Rect LineRenderer::WorldBounds() const {
+Rect LineRenderer::MeasureBounds() const {
     return Transform().Bounds(_bounds.Expanded(_width));
 }
 
@@ -102,6 +103,7 @@ void PolygonRenderer::SetOutline(std::span<const Vec2> outline) {
     }
     _indices = Triangulate(outline);
     _bounds = BoundsOf(outline);
+    BoundsChanged();
     MapTexture();
 }
 
@@ -113,7 +115,7 @@ void PolygonRenderer::SetSprite(Asset<Sprite> sprite, Vec2 tileSize) {
     }
 }
 
-Rect PolygonRenderer::WorldBounds() const {
+Rect PolygonRenderer::MeasureBounds() const {
     return Transform().Bounds(_bounds);
 }
 

@@ -15,13 +15,16 @@ class LineRenderer : public Drawable {
 public:
     std::span<const Vec2> Points() const { return _points; }
     void SetPoints(std::span<const Vec2> points);
-    void SetWidth(float width) { _width = width; }
+    void SetWidth(float width) {
+        _width = width;
+        BoundsChanged();
+    }
 
-    Rect WorldBounds() const override;
     void Draw(DrawList& list) override;
 
 protected:
     void Configure(const Element& element) override;
+    Rect MeasureBounds() const override;
 
 private:
     std::vector<Vec2> _points;
@@ -39,11 +42,11 @@ public:
     /// A zero `tileSize` means the sprite's own.
     void SetSprite(Asset<Sprite> sprite, Vec2 tileSize = {});
 
-    Rect WorldBounds() const override;
     void Draw(DrawList& list) override;
 
 protected:
     void Configure(const Element& element) override;
+    Rect MeasureBounds() const override;
 
 private:
     void MapTexture();

@@ -6,11 +6,31 @@
 
 namespace solvarin {
 
+void SpriteRenderer::SetSprite(Asset<Sprite> sprite) {
+    _sprite = std::move(sprite);
+    BoundsChanged();
+}
+
 Vec2 SpriteRenderer::Size() const {
     return _size.value_or(_sprite ? _sprite->Bounds().Size() : Vec2{});
 }
 
-Rect SpriteRenderer::WorldBounds() const {
+void SpriteRenderer::SetSize(Vec2 size) {
+    _size = size;
+    BoundsChanged();
+}
+
+void SpriteRenderer::SetFlipX(bool flip) {
+    _flip.x = flip ? -1 : 1;
+    BoundsChanged();
+}
+
+void SpriteRenderer::SetFlipY(bool flip) {
+    _flip.y = flip ? -1 : 1;
+    BoundsChanged();
+}
+
+Rect SpriteRenderer::MeasureBounds() const {
     return FlippedTransform().Bounds(LocalRect());
 }
 
@@ -51,6 +71,7 @@ void SpriteRenderer::Configure(const Element& element) {
     SetFlipY(element.Bool("flipY"));
     _offset = element.Vector("offset");
     _scroll = element.Vector("scroll");
+    BoundsChanged();
 }
 
 Rect SpriteRenderer::LocalRect() const {
@@ -62,7 +83,7 @@ Affine SpriteRenderer::FlippedTransform() const {
     return {transform.xAxis * _flip.x, transform.yAxis * _flip.y, transform.origin};
 }
 
-Rect ScreenOverlay::WorldBounds() const {
+Rect ScreenOverlay::MeasureBounds() const {
     return VisibleWorld();
 }
 

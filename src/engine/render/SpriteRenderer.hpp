@@ -14,15 +14,15 @@ public:
     enum class Mode : uint8_t { Plain, Sliced, Tiled };
 
     const Asset<Sprite>& GetSprite() const { return _sprite; }
-    void SetSprite(Asset<Sprite> sprite) { _sprite = std::move(sprite); }
+    void SetSprite(Asset<Sprite> sprite);
     void SetMode(Mode mode) { _mode = mode; }
 
     /// In world units; the sprite's own until one is set.
     Vec2 Size() const;
-    void SetSize(Vec2 size) { _size = size; }
+    void SetSize(Vec2 size);
 
-    void SetFlipX(bool flip) { _flip.x = flip ? -1 : 1; }
-    void SetFlipY(bool flip) { _flip.y = flip ? -1 : 1; }
+    void SetFlipX(bool flip);
+    void SetFlipY(bool flip);
 
     /// Shifts the tiles, in world units.
     Vec2 TileOffset() const { return _offset; }
@@ -31,11 +31,11 @@ public:
     /// Keeps the tiles moving, in world units a second.
     void SetScrollSpeed(Vec2 speed) { _scroll = speed; }
 
-    Rect WorldBounds() const override;
     void Draw(DrawList& list) override;
 
 protected:
     void Configure(const Element& element) override;
+    Rect MeasureBounds() const override;
 
 private:
     Rect LocalRect() const;
@@ -53,15 +53,19 @@ private:
 /// Covers the whole view with its colour, or with a sprite that keeps its proportions. Attribute: `sprite`.
 class ScreenOverlay : public Drawable {
 public:
-    ScreenOverlay() { SetSortingLayer(SortingLayer::Overlay); }
+    ScreenOverlay() {
+        SetSortingLayer(SortingLayer::Overlay);
+        MeasureBoundsAlways();
+    }
 
     void SetSprite(Asset<Sprite> sprite) { _sprite = std::move(sprite); }
 
-    Rect WorldBounds() const override;
     void Draw(DrawList& list) override;
 
 protected:
     void Configure(const Element& element) override;
+    /// The camera's view.
+    Rect MeasureBounds() const override;
 
 private:
     Asset<Sprite> _sprite;

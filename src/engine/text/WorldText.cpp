@@ -15,11 +15,13 @@ WorldText::WorldText() : _style{.size = 0.3f, .align = TextAlign::Center} {
 void WorldText::SetText(std::string_view text) {
     _text = text;
     _stale = true;
+    BoundsChanged();
 }
 
 void WorldText::SetStyle(const TextStyle& style) {
     _style = style;
     _stale = true;
+    BoundsChanged();
 }
 
 void WorldText::SetOutline(float width, Color color) {
@@ -32,7 +34,7 @@ Rect WorldText::LocalBounds() const {
     return Rect::FromSize(-size * Anchor(), size);
 }
 
-Rect WorldText::WorldBounds() const {
+Rect WorldText::MeasureBounds() const {
     return Transform().Bounds(LocalBounds().Expanded(_style.size));
 }
 

@@ -25,11 +25,11 @@ public:
     /// The extent of the text around the node: what a speech bubble has to hold.
     Rect LocalBounds() const;
 
-    Rect WorldBounds() const override;
     void Draw(DrawList& list) override;
 
 protected:
     void Configure(const Element& element) override;
+    Rect MeasureBounds() const override;
 
 private:
     /// Lays out only when asked, so that a text which changes unseen costs nothing.

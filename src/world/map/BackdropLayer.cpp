@@ -11,8 +11,8 @@ void BackdropLayer::Configure(const Element& element) {
     _parallax = element.Float("parallax");
 }
 
-Rect BackdropLayer::WorldBounds() const {
-    const Rect band = SpriteRenderer::WorldBounds();
+Rect BackdropLayer::MeasureBounds() const {
+    const Rect band = SpriteRenderer::MeasureBounds();
     const Rect view = VisibleWorld();
     return {{view.min.x, band.min.y}, {view.max.x, band.max.y}};
 }

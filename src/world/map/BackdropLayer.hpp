@@ -9,11 +9,14 @@ namespace solvarin {
 /// Attribute: `parallax`, from 0 (as far as the sky) to 1 (as near as the ground).
 class BackdropLayer final : public SpriteRenderer {
 public:
-    Rect WorldBounds() const override;
+    BackdropLayer() { MeasureBoundsAlways(); }
+
     void Draw(DrawList& list) override;
 
 private:
     void Configure(const Element& element) override;
+    /// Across the camera's view.
+    Rect MeasureBounds() const override;
 
     float _parallax = 0;
 };

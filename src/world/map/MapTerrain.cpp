@@ -30,6 +30,7 @@ void MapTerrain::Build(const MapShape& shape, const MapTheme& theme) {
     _ground = {.sprite = theme.Picture("ground")};
     _platforms = {.sprite = theme.Picture("platform")};
     _bounds = Rect{{}, {shape.width, shape.height}}.Expanded(Overscan);
+    BoundsChanged();
 
     Vec2 previous = shape.OnGround(-Overscan);
     for (const Vec2 point : shape.ground) {

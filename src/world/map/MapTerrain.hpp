@@ -12,10 +12,11 @@ class MapTerrain final : public Drawable {
 public:
     void Build(const MapShape& shape, const MapTheme& theme);
 
-    Rect WorldBounds() const override { return Transform().Bounds(_bounds); }
     void Draw(DrawList& list) override;
 
 private:
+    Rect MeasureBounds() const override { return Transform().Bounds(_bounds); }
+
     /// Pieces of one sprite.
     struct Mesh {
         /// Lays `part` of the sprite over the parallelogram that rises `height` above the line from `left` to `right`.

@@ -136,6 +136,43 @@ TEST_F(RendererTest, AFrameLooksOnlyAtTheDrawablesThatRun) {
     EXPECT_EQ(renderer.Statistics().looked, InUse);
 }
 
+TEST_F(RendererTest, BoundsAreWorkedOutAgainOnlyForWhatMovedOrChanged) {
+    // A crowd that stands still, five of them in a group, a label, and a sprite beyond the edge of the view.
+    Node& scene = Build(R"(<Node>
+        <Camera size="6"/>
+        <Node name="group"/>
+        <WorldText name="label" text="Chào" fontSize="0.5"/>
+        <SpriteRenderer name="beyond" position="7 0"/>
+      </Node>)");
+    Node& group = *scene.Find("group");
+    std::vector<SpriteRenderer*> sprites;
+    for (int i = 0; i < 20; ++i) {
+        Node& node = Node::Create("still", i < 5 ? &group : &scene);
+        sprites.push_back(&node.AddComponent<SpriteRenderer>());
+        sprites.back()->SetSprite(RedOverGreen());
+    }
+    auto& beyond = *scene.Find("beyond")->GetComponent<SpriteRenderer>();
+    beyond.SetSprite(RedOverGreen());
+    const auto measuredInAFrame = [&] {
+        renderer.Capture();
+        return renderer.Statistics().measured;
+    };
+    EXPECT_EQ(measuredInAFrame(), 22u);
+    EXPECT_EQ(renderer.Statistics().drawables, 21u);
+    EXPECT_EQ(measuredInAFrame(), 0u);
+
+    sprites[10]->GetNode().SetLocalPosition({1, 0});
+    EXPECT_EQ(measuredInAFrame(), 1u);
+    group.SetLocalPosition({0, 1});
+    EXPECT_EQ(measuredInAFrame(), 5u);
+    scene.Find("label")->GetComponent<WorldText>()->SetText("Chào bạn");
+    EXPECT_EQ(measuredInAFrame(), 1u);
+    // Grown into the view without moving.
+    beyond.SetSize({4, 4});
+    EXPECT_EQ(measuredInAFrame(), 1u);
+    EXPECT_EQ(renderer.Statistics().drawables, 22u);
+}
+
 TEST_F(RendererTest, AWorldLabelThatReachesUnderAPanelIsNotDrawn) {
     RegisterWidgetComponents(Service<ComponentRegistry>());
     Node& scene = Build(R"(<Node>
