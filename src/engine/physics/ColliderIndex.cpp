@@ -1,5 +1,6 @@
 #include "engine/physics/ColliderIndex.hpp"
 
+#include "engine/base/Prefetch.hpp"
 #include "engine/scene/Node.hpp"
 
 #include <box2d/b2_dynamic_tree.h>
@@ -42,8 +43,16 @@ void ColliderIndex::Remove(Collider& collider) {
 
 void ColliderIndex::Search(const Rect& area, LayerMask layers, ColliderKind kinds, void* visitor, Visit visit) {
     if (std::exchange(_isStale, false)) {
-        for (Collider* collider : _colliders) {
-            Refresh(*collider);
+        // The colliders and their nodes lie scattered: fetch them a few ahead, so that their misses overlap.
+        constexpr std::size_t FetchAhead = 8;
+        for (std::size_t i = 0; i < _colliders.size(); ++i) {
+            if (i + FetchAhead < _colliders.size()) {
+                Prefetch(_colliders[i + FetchAhead]);
+            }
+            if (i + FetchAhead / 2 < _colliders.size()) {
+                Prefetch(&_colliders[i + FetchAhead / 2]->GetNode());
+            }
+            Refresh(*_colliders[i]);
         }
     }
 

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.hpp"
 
 #include "engine/Engine.hpp"
+#include "engine/base/Prefetch.hpp"
 #include "engine/base/Time.hpp"
 #include "engine/physics/Body.hpp"
 #include "engine/physics/Physics.hpp"
@@ -15,6 +16,21 @@ constexpr float LongestGlide = 0.5f;
 template <class Range, class Value>
 bool Holds(const Range& range, const Value& value) {
     return std::ranges::find(range, value) != std::ranges::end(range);
+}
+
+/// The bodies and their nodes lie scattered: a walk over them fetches a few ahead, so that their misses overlap.
+template <class Visit>
+void ForEachBody(const std::vector<Body*>& bodies, Visit visit) {
+    constexpr std::size_t FetchAhead = 8;
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        if (i + FetchAhead < bodies.size()) {
+            Prefetch(bodies[i + FetchAhead]);
+        }
+        if (i + FetchAhead / 2 < bodies.size()) {
+            PrefetchForWriting(&bodies[i + FetchAhead / 2]->GetNode());
+        }
+        visit(*bodies[i]);
+    }
 }
 
 } // namespace
@@ -66,17 +82,15 @@ void PhysicsWorld::SetLayersCollide(Layer a, Layer b, bool collide) {
 }
 
 void PhysicsWorld::BeginFrame() {
-    for (Body* body : _bodies) {
-        body->FollowNode(0);
-        body->Place(body->_position);
-    }
+    ForEachBody(_bodies, [](Body& body) {
+        body.FollowNode(0);
+        body.Place(body._position);
+    });
 }
 
 void PhysicsWorld::Step() {
     _colliders.Invalidate();
-    for (Body* body : _bodies) {
-        Move(*body);
-    }
+    ForEachBody(_bodies, [this](Body& body) { Move(body); });
     _colliders.Invalidate();
 
     _contacts.clear();
@@ -91,10 +105,10 @@ void PhysicsWorld::Step() {
 
 void PhysicsWorld::Interpolate() {
     const float alpha = Time::FixedAlpha();
-    for (Body* body : _bodies) {
-        body->FollowNode(0);
-        body->Place(Lerp(body->_previous, body->_position, alpha));
-    }
+    ForEachBody(_bodies, [alpha](Body& body) {
+        body.FollowNode(0);
+        body.Place(Lerp(body._previous, body._position, alpha));
+    });
     _colliders.Invalidate();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/base/Prefetch.hpp"
 #include "engine/platform/Window.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Drawable.hpp"
@@ -13,6 +14,9 @@
 
 namespace solvarin {
 namespace {
+
+/// How many drawables ahead a walk fetches: their objects lie scattered, and so do their nodes.
+constexpr std::size_t FetchAhead = 8;
 
 Color Background() {
     const Camera* camera = Camera::Main();
@@ -84,8 +88,12 @@ void Renderer::BuildList() {
 
     _list.Begin(_window.Size());
     _list.SetView(ViewToWindow(view));
-    for (const Entry& entry : _visible) {
-        Guarded("drawing", [&] { entry.drawable->Draw(_list); });
+    for (std::size_t i = 0; i < _visible.size(); ++i) {
+        if (i + FetchAhead < _visible.size()) {
+            Prefetch(_visible[i + FetchAhead].drawable);
+        }
+        Drawable& drawable = *_visible[i].drawable;
+        Guarded("drawing", [&] { drawable.Draw(_list); });
     }
     _list.SetView({});
     drawOverlay(&_list);
@@ -106,7 +114,17 @@ void Renderer::CollectVisible(const Rect& view) {
         return std::ranges::any_of(_screens, [&](const Rect& screen) { return screen.Overlaps(bounds); });
     };
     // Only those that run are listed; the order of the list is not that of painting, which the sort gives.
-    for (Drawable* drawable : _drawables) {
+    for (std::size_t i = 0; i < _drawables.size(); ++i) {
+        // The drawable ahead, and the node of the one half as far ahead, whose drawable has arrived by now.
+        if (i + FetchAhead < _drawables.size()) {
+            const auto* ahead = reinterpret_cast<const std::byte*>(_drawables[i + FetchAhead]);
+            Prefetch(ahead);
+            Prefetch(ahead + 64);
+        }
+        if (i + FetchAhead / 2 < _drawables.size()) {
+            Prefetch(&_drawables[i + FetchAhead / 2]->GetNode());
+        }
+        Drawable* drawable = _drawables[i];
         if (drawable->WorldBounds().Overlaps(view) && !(drawable->YieldsToPanels() && isScreened(*drawable))) {
             const SortingGroup* group = GroupOf(*drawable);
             const uint64_t key = drawable->SortKey();

@@ -1,6 +1,7 @@
 #include "engine/scene/Node.hpp"
 
 #include "engine/Engine.hpp"
+#include "engine/base/Prefetch.hpp"
 #include "engine/scene/SceneGraph.hpp"
 #include "engine/templates/TemplateBuilder.hpp"
 
@@ -308,10 +309,16 @@ void Node::SetPosition(Vec2 position) {
 
 void Node::MarkWorldStale() {
     // Everything under a stale node is stale already: a node works out its transform only after its parent.
-    if (!std::exchange(_worldIsStale, true) && std::exchange(_freshBelow, false)) {
-        for (const auto& child : _children) {
-            child->MarkWorldStale();
-        }
+    if (std::exchange(_worldIsStale, true) || !std::exchange(_freshBelow, false)) {
+        return;
+    }
+    // This is the first move of a unit since it was drawn, which finds its nodes out of the caches: fetch all the
+    // children at once rather than one after another's subtree.
+    for (const auto& child : _children) {
+        PrefetchForWriting(child.get());
+    }
+    for (const auto& child : _children) {
+        child->MarkWorldStale();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/scene/SceneGraph.hpp"
 
 #include "engine/Engine.hpp"
+#include "engine/base/Prefetch.hpp"
 #include "engine/routines/RoutineScheduler.hpp"
 
 namespace solvarin {
@@ -15,6 +16,11 @@ void SceneGraph::Run(ComponentStep step) {
     StartPending();
     const std::size_t count = _stepLists[index].size();
     for (std::size_t i = 0; i < count; ++i) {
+        // The components lie scattered: fetch a few ahead, so that their misses overlap. A step may grow the list.
+        constexpr std::size_t FetchAhead = 8;
+        if (i + FetchAhead < _stepLists[index].size()) {
+            Prefetch(_stepLists[index][i + FetchAhead]);
+        }
         if (Component* component = _stepLists[index][i]) {
             component->Notify(Methods[index]);
         }
