@@ -21,6 +21,9 @@ constexpr const char* FacePaths[] = {"Fonts/Quicksand-Medium", "Fonts/Quicksand-
 constexpr int LargestExactSize = 32;
 constexpr int LargestSize = 192;
 constexpr size_t MostImagesKept = 16384;
+constexpr size_t FirstImagePlaces = 1024;
+/// Of the places for images, at most this part is taken, so that a search soon ends.
+constexpr size_t TakenPlacesPerFour = 3;
 constexpr FT_Fixed FixedOne = 0x10000;
 constexpr FT_Fixed HalfPixel = 32;
 
@@ -108,16 +111,48 @@ int Fonts::RasterSize(float pixels) {
 }
 
 const Fonts::Image& Fonts::ImageOf(uint32_t glyph, bool bold, Rendition rendition, Atlas& atlas) {
-    if (_images.size() > MostImagesKept) {
-        _images.clear();
+    ++_imagesAskedFor;
+    if (_imageCount > MostImagesKept) {
+        std::ranges::fill(_images, KeptImage{});
+        _imageCount = 0;
     }
     const uint64_t key = uint64_t{glyph} << 32 | static_cast<uint64_t>(rendition.size) << 16 |
                          static_cast<uint64_t>(rendition.outlineHalves) << 1 | uint64_t{bold};
-    Image& image = _images[key];
+    size_t place = _images.empty() ? 0 : PlaceOf(key);
+    if (_images.empty() || _images[place].key != key) {
+        MakeRoomForImage();
+        place = PlaceOf(key);
+        _images[place].key = key;
+        ++_imageCount;
+    }
+    Image& image = _images[place].image;
     if (!image.blank && !atlas.Holds(image.slot)) {
         image = Rasterise(glyph, bold, rendition, atlas);
     }
     return image;
+}
+
+size_t Fonts::PlaceOf(uint64_t key) const {
+    constexpr uint64_t Spread = 0x9E3779B97F4A7C15; // 2^64 divided by the golden ratio
+    const size_t last = _images.size() - 1;
+    size_t place = static_cast<size_t>((key * Spread) >> 32) & last;
+    while (_images[place].key != key && _images[place].key != 0) {
+        place = (place + 1) & last;
+    }
+    return place;
+}
+
+void Fonts::MakeRoomForImage() {
+    if ((_imageCount + 1) * 4 <= _images.size() * TakenPlacesPerFour) {
+        return;
+    }
+    std::vector<KeptImage> kept(std::max(2 * _images.size(), FirstImagePlaces));
+    std::swap(kept, _images);
+    for (const KeptImage& each : kept) {
+        if (each.key != 0) {
+            _images[PlaceOf(each.key)] = each;
+        }
+    }
 }
 
 Fonts::Image Fonts::Rasterise(uint32_t glyph, bool bold, Rendition rendition, Atlas& atlas) {

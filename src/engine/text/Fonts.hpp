@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
@@ -33,6 +34,8 @@ public:
     struct Rendition {
         int size = 0;
         int outlineHalves = 0; ///< When above zero, the glyph is swollen by this many half pixels.
+
+        bool operator==(const Rendition&) const = default;
     };
 
     struct Image {
@@ -56,6 +59,9 @@ public:
     /// Valid until the next call.
     const Image& ImageOf(uint32_t glyph, bool bold, Rendition rendition, Atlas& atlas);
 
+    /// How many images have been asked for: a text drawn as it was before asks for none.
+    uint64_t ImagesAskedFor() const { return _imagesAskedFor; }
+
 private:
     struct Face {
         std::string file;
@@ -63,11 +69,23 @@ private:
         std::unordered_map<char32_t, Metrics> metrics;
     };
 
+    /// An image and what it is of; a key of zero marks a vacant place, since no rendition has size 0.
+    struct KeptImage {
+        uint64_t key = 0;
+        Image image;
+    };
+
     Image Rasterise(uint32_t glyph, bool bold, Rendition rendition, Atlas& atlas);
+    /// The place of the image under `key`, or the vacant one where it belongs.
+    size_t PlaceOf(uint64_t key) const;
+    void MakeRoomForImage();
 
     FT_LibraryRec_* _library = nullptr;
     std::array<Face, 2> _faces;
-    std::unordered_map<uint64_t, Image> _images;
+    /// Found by their key's hash and the places after it, so that a look costs one read from memory, not three.
+    std::vector<KeptImage> _images;
+    size_t _imageCount = 0;
+    uint64_t _imagesAskedFor = 0;
 };
 
 } // namespace solvarin

@@ -1,8 +1,8 @@
 #include "engine/text/TextLayout.hpp"
 
 #include "engine/Engine.hpp"
+#include "engine/render/Atlas.hpp"
 #include "engine/render/DrawList.hpp"
-#include "engine/text/Fonts.hpp"
 #include "engine/text/Markup.hpp"
 #include "engine/text/Utf8.hpp"
 
@@ -109,6 +109,7 @@ void TextLayout::Set(std::string_view text, const TextStyle& style, Vec2 box) {
         CutOverflow();
     }
     Arrange();
+    _drawnIn = {};
 }
 
 Vec2 TextLayout::Measure(std::string_view text, const TextStyle& style, float maxWidth) {
@@ -320,14 +321,22 @@ void TextLayout::Draw(DrawList& list, const Affine& transform, Vec2 origin, cons
     const int size = Fonts::RasterSize(pixels);
     if (paint.outlineWidth > 0 && paint.outlineColor.a > 0) {
         const float halves = 2 * static_cast<float>(size) * std::min(paint.outlineWidth / _fontSize, WidestOutline);
-        DrawPass(list, transform, origin, paint, size, std::max(static_cast<int>(std::lround(halves)), 1));
+        DrawPass(list, transform, origin, paint, 0, {size, std::max(static_cast<int>(std::lround(halves)), 1)});
     }
-    DrawPass(list, transform, origin, paint, size, 0);
+    DrawPass(list, transform, origin, paint, 1, {size, 0});
 }
 
-void TextLayout::DrawPass(DrawList& list, const Affine& transform, Vec2 origin, const TextPaint& paint, int rasterSize,
-                          int outlineHalves) const {
+void TextLayout::DrawPass(DrawList& list, const Affine& transform, Vec2 origin, const TextPaint& paint, size_t pass,
+                          Fonts::Rendition rendition) const {
     Fonts& fonts = Service<Fonts>();
+    Atlas& atlas = list.GetAtlas();
+    if (_drawnIn[pass] != rendition) {
+        _drawnIn[pass] = rendition;
+        for (const Letter& letter : _letters) {
+            letter.images[pass] = {};
+        }
+    }
+    const int outlineHalves = rendition.outlineHalves;
     const Affine toWindow = list.View() * transform;
     const bool upright = toWindow.xAxis.y == 0 && toWindow.yAxis.x == 0;
     const Color fade{1, 1, 1, paint.color.a};
@@ -352,8 +361,10 @@ void TextLayout::DrawPass(DrawList& list, const Affine& transform, Vec2 origin, 
             if (IsBlank(letter.code)) {
                 continue;
             }
-            const Fonts::Image& image =
-                fonts.ImageOf(letter.glyph, letter.bold, {rasterSize, outlineHalves}, list.GetAtlas());
+            Fonts::Image& image = letter.images[pass];
+            if (!image.blank && !atlas.Holds(image.slot)) {
+                image = fonts.ImageOf(letter.glyph, letter.bold, rendition, atlas);
+            }
             if (image.blank) {
                 continue;
             }

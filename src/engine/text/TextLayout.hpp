@@ -2,7 +2,9 @@
 
 #include "engine/base/Color.hpp"
 #include "engine/base/Math.hpp"
+#include "engine/text/Fonts.hpp"
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -93,6 +95,9 @@ private:
         std::optional<Color> color;
         int link; ///< Into `_links`, or -1.
         bool bold;
+        /// The glyph's image in the look of each pass that last drew it (`_drawnIn`), kept so that a steady text
+        /// looks up no glyph. One whose slot the atlas no longer holds is asked for again.
+        mutable std::array<Fonts::Image, 2> images{};
     };
 
     struct Line {
@@ -112,8 +117,9 @@ private:
     void ShrinkToFit();
     void CutOverflow();
     void Arrange();
-    void DrawPass(DrawList& list, const Affine& transform, Vec2 origin, const TextPaint& paint, int rasterSize,
-                  int outlineHalves) const;
+    /// The first pass draws the outlines, the second the letters.
+    void DrawPass(DrawList& list, const Affine& transform, Vec2 origin, const TextPaint& paint, size_t pass,
+                  Fonts::Rendition rendition) const;
     /// Links are underlined in the colour of their first letter.
     void UnderlineLinks(DrawList& list, const Affine& transform, const Line& line, Vec2 pen,
                         const TextPaint& paint) const;
@@ -129,6 +135,8 @@ private:
     std::vector<Letter> _letters;
     std::vector<Line> _lines;
     std::vector<std::string> _links;
+    /// The look in which each pass last drew the letters; of size 0 before the first drawing.
+    mutable std::array<Fonts::Rendition, 2> _drawnIn{};
 };
 
 } // namespace solvarin

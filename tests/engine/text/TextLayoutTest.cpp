@@ -1,10 +1,14 @@
 #include "engine/text/TextLayout.hpp"
 
 #include "engine/Engine.hpp"
+#include "engine/render/Atlas.hpp"
+#include "engine/render/DrawList.hpp"
 #include "engine/text/Fonts.hpp"
 #include "engine/text/Utf8.hpp"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace solvarin {
 namespace {
@@ -115,6 +119,84 @@ TEST_F(TextLayoutTest, FindsTheLinkUnderAPoint) {
     EXPECT_FALSE(layout.LinkAt({WidthOf("xe"), 10}));
     EXPECT_FALSE(layout.LinkAt({WidthOf("xem kiếm n"), 10}));
     EXPECT_FALSE(layout.LinkAt({WidthOf("xem ki"), 40}));
+}
+
+TEST_F(TextLayoutTest, TheFontsKeepEveryImageTheyHaveMade) {
+    Fonts& fonts = Service<Fonts>();
+    Atlas atlas;
+    const std::u32string letters = U"abcdefghijklmnopqrstuvwxyzđư";
+    const auto each = [&](const auto& visit) {
+        for (int size = 1; size <= 40; ++size) {
+            for (const char32_t code : letters) {
+                for (const bool bold : {false, true}) {
+                    visit(fonts.MetricsOf(code, bold).glyph, bold, Fonts::Rendition{size, size % 3});
+                }
+            }
+        }
+    };
+    std::vector<Fonts::Image> made;
+    each([&](uint32_t glyph, bool bold, Fonts::Rendition rendition) {
+        made.push_back(fonts.ImageOf(glyph, bold, rendition, atlas));
+    });
+    atlas.TakeUploads();
+
+    // Asked again, after the table has grown several times, each is the same and nothing is rasterised anew.
+    size_t index = 0;
+    each([&](uint32_t glyph, bool bold, Fonts::Rendition rendition) {
+        const Fonts::Image& image = fonts.ImageOf(glyph, bold, rendition, atlas);
+        const Fonts::Image& first = made[index++];
+        EXPECT_EQ(image.blank, first.blank);
+        EXPECT_EQ(image.slot.generation, first.slot.generation);
+        EXPECT_EQ(image.slot.left, first.slot.left);
+        EXPECT_EQ(image.slot.top, first.slot.top);
+        EXPECT_EQ(image.bounds.max, first.bounds.max);
+    });
+    EXPECT_TRUE(atlas.TakeUploads().empty());
+}
+
+TEST_F(TextLayoutTest, ATextDrawnAsBeforeLooksUpNoGlyphAndDrawsTheSame) {
+    Fonts& fonts = Service<Fonts>();
+    Atlas atlas;
+    DrawList list(atlas);
+    const TextPaint paint{.color = Colors::White, .outlineWidth = 2};
+    const auto draw = [&](const TextLayout& text, const Affine& transform) {
+        list.Begin({400, 100});
+        text.Draw(list, transform, {10, 10}, paint);
+        return std::vector<DrawList::Vertex>(list.Vertices().begin(), list.Vertices().end());
+    };
+    const auto same = [](const std::vector<DrawList::Vertex>& drawn, const std::vector<DrawList::Vertex>& fresh) {
+        return drawn.size() == fresh.size() &&
+               std::memcmp(drawn.data(), fresh.data(), drawn.size() * sizeof(DrawList::Vertex)) == 0;
+    };
+    std::string words = "Xin chào, <color=red>người</color>!";
+    // Each case is drawn by the layout that has drawn before and by a fresh one, which must agree.
+    const auto drawnAgain = [&](const Affine& transform) {
+        const uint64_t asked = fonts.ImagesAskedFor();
+        const std::vector<DrawList::Vertex> drawn = draw(layout, transform);
+        const uint64_t lookups = fonts.ImagesAskedFor() - asked;
+        TextLayout fresh;
+        fresh.Set(words, {.size = 20});
+        EXPECT_TRUE(same(drawn, draw(fresh, transform)));
+        return lookups;
+    };
+
+    layout.Set(words, {.size = 20});
+    constexpr uint64_t letters = 2 * 14; // all but the space, outlined and plain
+    EXPECT_EQ(drawnAgain({}), letters);
+    EXPECT_EQ(drawnAgain({}), 0u);
+    EXPECT_EQ(drawnAgain({.origin = {5, 3}}), 0u);
+
+    // Another size of letters, and an atlas that started afresh, need the images again.
+    EXPECT_EQ(drawnAgain(Affine::From({}, 0, {2, 2})), letters);
+    EXPECT_EQ(drawnAgain(Affine::From({}, 0, {2, 2})), 0u);
+    atlas.Forget();
+    atlas.BeginFrame();
+    EXPECT_EQ(drawnAgain(Affine::From({}, 0, {2, 2})), letters);
+
+    // New words are new letters.
+    words = "Tạm biệt";
+    layout.Set(words, {.size = 20});
+    EXPECT_GT(drawnAgain({}), 0u);
 }
 
 } // namespace
