@@ -46,6 +46,7 @@ void RigPlayer::SetData(Asset<RigData> data) {
     _skin = 0;
     _poses.resize(_data ? _data->parts.size() : 0);
     _transforms.resize(_poses.size());
+    _shown.reserve(_data ? _data->drawOrder.size() : 0);
     _fadeFrom.reserve(_poses.size());
     OnDataChanged();
     if (_data && !Play(_startClip, {.loop = _startClipLoops})) {
@@ -170,6 +171,7 @@ bool RigPlayer::SetSkin(std::string_view skin) {
         return false;
     }
     _skin = found - _data->skins.begin();
+    _poseIsStale = true;
     return true;
 }
 
@@ -293,6 +295,21 @@ void RigPlayer::UpdatePose() {
         }
     }
     _data->Place(_poses, _transforms);
+
+    _shown.clear();
+    for (const int index : _data->drawOrder) {
+        const Sprite* sprite = _data->SpriteOf(_skin, index, _poses[index].variant);
+        if (!sprite || _poses[index].color.a <= 0) {
+            continue;
+        }
+        Color own = _data->parts[index].tint;
+        for (int link = index; link != RigPart::None; link = _data->parts[link].parent) {
+            own = own * _poses[link].color;
+        }
+        if (own.a > 0) {
+            _shown.push_back({sprite, own, index});
+        }
+    }
 }
 
 void RigPlayer::DrawFigure(DrawList& list, const Affine& transform, const Paint& paint) {
@@ -321,25 +338,17 @@ void RigPlayer::DrawRim(DrawList& list, const Affine& transform, Color color, fl
 }
 
 void RigPlayer::DrawParts(DrawList& list, const Affine& transform, const Paint& paint) const {
-    for (const int index : _data->drawOrder) {
-        const RigPart& part = _data->parts[index];
-        const Sprite* sprite = _data->SpriteOf(_skin, index, _poses[index].variant);
-        if (!sprite || _poses[index].color.a <= 0 || (paint.silhouette && part.additive)) {
+    for (const Shown& shown : _shown) {
+        const RigPart& part = _data->parts[shown.part];
+        if (paint.silhouette && part.additive) {
             continue;
         }
-        Color own = part.tint;
-        for (int link = index; link != RigPart::None; link = _data->parts[link].parent) {
-            own = own * _poses[link].color;
-        }
-        if (own.a <= 0) {
-            continue;
-        }
-        Affine placed = transform * _transforms[index];
+        Affine placed = transform * _transforms[shown.part];
         if (part.inPlace) {
             placed.origin = placed.Point(-part.at);
         }
-        list.DrawSprite(*sprite, placed,
-                        {.color = paint.color * (paint.silhouette ? Color{1, 1, 1, own.a} : own),
+        list.DrawSprite(*shown.sprite, placed,
+                        {.color = paint.color * (paint.silhouette ? Color{1, 1, 1, shown.color.a} : shown.color),
                          .blend = part.additive ? Blend::Additive : paint.blend,
                          .silhouette = paint.silhouette});
     }

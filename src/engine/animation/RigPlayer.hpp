@@ -16,6 +16,7 @@ namespace solvarin {
 
 class DrawList;
 class Element;
+class Sprite;
 struct Paint;
 struct PartPose;
 struct RigClip;
@@ -151,8 +152,16 @@ private:
     std::string _startClip;
     bool _startClipLoops = true;
 
+    /// A part that the pose shows, with its colour: what drawing needs, worked out once for every pass.
+    struct Shown {
+        const Sprite* sprite;
+        Color color;
+        int part;
+    };
+
     std::vector<PartPose> _poses;
     std::vector<Affine> _transforms;
+    std::vector<Shown> _shown; ///< From back to front.
     bool _poseIsStale = true;
 
     /// A cross-fade leads from the pose at its start to whatever the tracks say.

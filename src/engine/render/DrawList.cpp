@@ -387,11 +387,19 @@ void DrawList::AddQuad(const AtlasSlot& slot, const Affine& toWindow, const Rect
         const Vec2 position = toWindow.Point(Vec2{x, y});
         return Vertex{position.x, position.y, color, u, v};
     };
-    const Vertex corners[] = {corner(rect.min.x, rect.min.y, bottom, slot.left, slot.bottom),
-                              corner(rect.max.x, rect.min.y, bottom, slot.right, slot.bottom),
-                              corner(rect.max.x, rect.max.y, top, slot.right, slot.top),
-                              corner(rect.min.x, rect.max.y, top, slot.left, slot.top)};
-    AddConvex(slot.page, corners);
+    const std::array<Vertex, 4> corners{corner(rect.min.x, rect.min.y, bottom, slot.left, slot.bottom),
+                                        corner(rect.max.x, rect.min.y, bottom, slot.right, slot.bottom),
+                                        corner(rect.max.x, rect.max.y, top, slot.right, slot.top),
+                                        corner(rect.min.x, rect.max.y, top, slot.left, slot.top)};
+    // Most quads need no cutting: they go straight into the buffers.
+    const Rect extent = ExtentOf(corners, &Vertex::x, &Vertex::y);
+    if (!extent.IsEmpty() && extent.Overlaps(_clips.back())) {
+        if (NeedsNoCut(extent)) {
+            AppendQuad(slot.page, corners);
+        } else if (Polygon polygon(corners); polygon.CutTo(_clips.back(), &Vertex::x, &Vertex::y)) {
+            Append(slot.page, polygon.Corners());
+        }
+    }
 }
 
 void DrawList::AddRepeating(const Sprite& sprite, const Polygon& triangle, const Paint& paint) {
@@ -426,14 +434,19 @@ void DrawList::AddConvex(uint32_t page, std::span<const Vertex> corners) {
         return;
     }
 
-    // The card clips to the window by itself, so long as the numbers are sane.
-    const Rect safe = _clips.size() > 1 ? clip : Rect{{-FarthestPixel, -FarthestPixel}, {FarthestPixel, FarthestPixel}};
-    if (extent.min.x >= safe.min.x && extent.min.y >= safe.min.y && extent.max.x <= safe.max.x &&
-        extent.max.y <= safe.max.y) {
+    if (NeedsNoCut(extent)) {
         Append(page, corners);
     } else if (Polygon polygon(corners); polygon.CutTo(clip, &Vertex::x, &Vertex::y)) {
         Append(page, polygon.Corners());
     }
+}
+
+bool DrawList::NeedsNoCut(const Rect& extent) const {
+    // The card clips to the window by itself, so long as the numbers are sane.
+    const Rect safe =
+        _clips.size() > 1 ? _clips.back() : Rect{{-FarthestPixel, -FarthestPixel}, {FarthestPixel, FarthestPixel}};
+    return extent.min.x >= safe.min.x && extent.min.y >= safe.min.y && extent.max.x <= safe.max.x &&
+           extent.max.y <= safe.max.y;
 }
 
 void DrawList::Append(uint32_t page, std::span<const Vertex> corners) {
@@ -445,14 +458,7 @@ void DrawList::Append(uint32_t page, std::span<const Vertex> corners) {
     if (_indexCount + indexCount > _indices.size()) {
         _indices.resize(2 * (_indexCount + indexCount));
     }
-    if (_batches.empty() || _batches.back().page != page) {
-        _batches.push_back({.page = page,
-                            .firstVertex = static_cast<uint32_t>(_vertexCount),
-                            .firstIndex = static_cast<uint32_t>(_indexCount)});
-        _atlas.MarkUsed(page);
-    }
-
-    Batch& batch = _batches.back();
+    Batch& batch = BatchFor(page);
     Vertex* vertex = &_vertices[_vertexCount];
     for (const Vertex& corner : corners) {
         *vertex++ = {corner.x, _windowSize.y - corner.y, corner.color, corner.u, corner.v};
@@ -467,6 +473,45 @@ void DrawList::Append(uint32_t page, std::span<const Vertex> corners) {
     batch.indexCount += indexCount;
     _vertexCount += count;
     _indexCount += indexCount;
+}
+
+DrawList::Batch& DrawList::BatchFor(uint32_t page) {
+    if (_batches.empty() || _batches.back().page != page) {
+        _batches.push_back({.page = page,
+                            .firstVertex = static_cast<uint32_t>(_vertexCount),
+                            .firstIndex = static_cast<uint32_t>(_indexCount)});
+        _atlas.MarkUsed(page);
+    }
+    return _batches.back();
+}
+
+void DrawList::AppendQuad(uint32_t page, const std::array<Vertex, 4>& corners) {
+    constexpr uint32_t Corners = 4;
+    constexpr uint32_t Indices = 6;
+    if (_vertexCount + Corners > _vertices.size()) {
+        _vertices.resize(2 * (_vertexCount + Corners));
+    }
+    if (_indexCount + Indices > _indices.size()) {
+        _indices.resize(2 * (_indexCount + Indices));
+    }
+    Batch& batch = BatchFor(page);
+    Vertex* vertex = &_vertices[_vertexCount];
+    for (const Vertex& corner : corners) {
+        *vertex++ = {corner.x, _windowSize.y - corner.y, corner.color, corner.u, corner.v};
+    }
+    // Two triangles that share the first corner, as a fan of four.
+    const uint32_t first = batch.vertexCount;
+    uint32_t* index = &_indices[_indexCount];
+    index[0] = first;
+    index[1] = first + 1;
+    index[2] = first + 2;
+    index[3] = first;
+    index[4] = first + 2;
+    index[5] = first + 3;
+    batch.vertexCount += Corners;
+    batch.indexCount += Indices;
+    _vertexCount += Corners;
+    _indexCount += Indices;
 }
 
 } // namespace solvarin

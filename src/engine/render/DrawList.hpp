@@ -4,6 +4,7 @@
 #include "engine/base/Math.hpp"
 #include "engine/render/Sprite.hpp"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -129,7 +130,12 @@ private:
     void AddQuad(const AtlasSlot& slot, const Affine& toWindow, const Rect& rect, uint32_t top, uint32_t bottom);
     void AddRepeating(const Sprite& sprite, const Polygon& triangle, const Paint& paint);
     void AddConvex(uint32_t page, std::span<const Vertex> corners);
+    /// Whether a shape of this extent, which touches the clip, may go to the card as it is.
+    bool NeedsNoCut(const Rect& extent) const;
     void Append(uint32_t page, std::span<const Vertex> corners);
+    /// As `Append` does with four corners, unrolled: most of what is drawn is quads.
+    void AppendQuad(uint32_t page, const std::array<Vertex, 4>& corners);
+    Batch& BatchFor(uint32_t page);
 
     Atlas& _atlas;
     Vec2 _windowSize;
