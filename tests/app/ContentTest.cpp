@@ -198,7 +198,7 @@ TEST_F(Content, NoSoundClipsOrClicks) {
     constexpr int Loudest = 30000;
     constexpr int Seam = 600;
     for (const AssetData& sound : All(AssetKind::Sound)) {
-        const std::vector<std::int16_t> samples = AudioClip::Decode(sound)->samples;
+        const std::vector<std::int16_t> samples = *AudioClip::Decode(sound)->Read();
         const auto [lowest, highest] = std::ranges::minmax(samples);
         EXPECT_LT(std::max<int>(-lowest, highest), Loudest) << sound.path;
         EXPECT_LT(std::abs(samples.front() - samples.back()), Seam) << sound.path;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,9 @@ struct AssetData {
     std::string source;
     /// The text of XML and JSON, a WAV file, a font file, or a packed image (see `ToBitmap`).
     std::string bytes;
+    /// `bytes` read again, for a decoder that lets them go and needs them later: the bundle that holds them stays open
+    /// as long as this does. Empty for data that came from nowhere else.
+    std::function<std::string()> reread;
 
     /// Unpacks an image. Throws if it is damaged.
     Bitmap ToBitmap() const;

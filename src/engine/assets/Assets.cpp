@@ -15,12 +15,23 @@ namespace {
 
 /// An asset that exists: in a bundle, or provided by a test.
 struct Found {
-    const Bundle* bundle = nullptr;
+    std::shared_ptr<const Bundle> bundle;
     const Bundle::Entry* entry = nullptr;
     const AssetData* provided = nullptr;
 
     explicit operator bool() const { return entry || provided; }
-    AssetData Read() const { return provided ? *provided : bundle->Read(*entry); }
+
+    AssetData Read() const {
+        if (provided) {
+            AssetData data = *provided;
+            data.reread = [bytes = provided->bytes] { return bytes; };
+            return data;
+        }
+        AssetData data = bundle->Read(*entry);
+        // An entry lives as long as its bundle.
+        data.reread = [bundle = bundle, entry = entry] { return bundle->Read(*entry).bytes; };
+        return data;
+    }
 
     /// The same for all paths that share their content.
     const std::string& Identity() const { return provided ? provided->source : entry->blob; }
@@ -51,7 +62,7 @@ struct Store {
         }
         const Bundle::Entries& entries = bundle->second->EntriesOf(kind);
         const auto entry = entries.find(key);
-        return entry == entries.end() ? Found{} : Found{bundle->second.get(), &entry->second};
+        return entry == entries.end() ? Found{} : Found{bundle->second, &entry->second};
     }
 
     void ReportMissing(std::string_view path) {
@@ -95,7 +106,8 @@ std::shared_ptr<const void> Detail::Load(std::string_view path, const Decoder& d
         }
         return nullptr;
     }
-    const auto [slot, isNew] = store.loaded[decoder.type].try_emplace(found.Identity(), Loaded{nullptr, found.bundle});
+    const auto [slot, isNew] =
+        store.loaded[decoder.type].try_emplace(found.Identity(), Loaded{nullptr, found.bundle.get()});
     if (isNew) {
         try {
             slot->second.object = decoder.decode(found.Read());

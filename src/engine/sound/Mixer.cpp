@@ -42,8 +42,8 @@ void FillDeviceBuffer(void* mixer, Uint8* buffer, int size) {
 } // namespace
 
 void Mixer::Voice::Advance(double outputSamples) {
-    position += outputSamples * playback.pitch * clip->sampleRate / SampleRate;
-    if (const auto length = static_cast<double>(clip->samples.size()); position >= length) {
+    position += outputSamples * playback.pitch * sampleRate / SampleRate;
+    if (const auto length = static_cast<double>(samples->size()); position >= length) {
         position = std::fmod(position, length);
         id = playback.loop ? id : 0;
     }
@@ -51,8 +51,8 @@ void Mixer::Voice::Advance(double outputSamples) {
 
 float Mixer::Voice::Sample() const {
     const auto index = static_cast<std::size_t>(position);
-    const float here = clip->samples[index];
-    const float next = clip->samples[(index + 1) % clip->samples.size()];
+    const float here = (*samples)[index];
+    const float next = (*samples)[(index + 1) % samples->size()];
     const auto between = static_cast<float>(position - static_cast<double>(index));
     return std::lerp(here, next, between) * playback.volume / FullScale;
 }
@@ -90,14 +90,15 @@ void Mixer::OpenDevice() {
     }
 }
 
-Mixer::VoiceId Mixer::Play(std::shared_ptr<const AudioClip> clip, const Playback& playback, const void* source) {
-    if (!clip || clip->samples.empty()) {
+Mixer::VoiceId Mixer::Play(const std::shared_ptr<const AudioClip>& clip, const Playback& playback, const void* source) {
+    std::shared_ptr<const AudioClip::Samples> samples = clip ? clip->Read() : nullptr;
+    if (!samples || samples->empty()) {
         return 0;
     }
     const std::lock_guard lock(_lock);
     const auto claim = [](const Voice& voice) { return std::pair(voice.id != 0 && voice.playback.loop, voice.id); };
     Voice& voice = *std::ranges::min_element(_voices, {}, claim);
-    voice = {++_lastId, std::move(clip), source, Bounded(playback)};
+    voice = {++_lastId, std::move(samples), clip->SampleRate(), source, Bounded(playback)};
     return voice.id;
 }
 
@@ -143,12 +144,12 @@ void Mixer::Mix(std::span<float> output) {
 }
 
 void Mixer::AdvanceSilently() {
-    if (_device != 0) {
-        return;
-    }
     const std::lock_guard lock(_lock);
     for (Voice& voice : _voices) {
-        if (voice.id != 0 && !voice.playback.paused) {
+        if (voice.id == 0) {
+            // Here, on the main thread: the device's thread never frees samples.
+            voice.samples.reset();
+        } else if (_device == 0 && !voice.playback.paused) {
             voice.Advance(double{Time::RealDelta()} * SampleRate);
         }
     }

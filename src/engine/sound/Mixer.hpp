@@ -33,7 +33,8 @@ public:
     void OpenDevice();
 
     /// When all voices are busy, the oldest that does not loop gives way. `source` is only ever compared.
-    VoiceId Play(std::shared_ptr<const AudioClip> clip, const Playback& playback, const void* source);
+    /// The clip's samples are read if nothing plays them yet, and are let go once the voice is taken by another.
+    VoiceId Play(const std::shared_ptr<const AudioClip>& clip, const Playback& playback, const void* source);
     void Adjust(VoiceId voice, const Playback& playback);
     bool IsPlaying(VoiceId voice) const;
     void Stop(VoiceId voice);
@@ -45,8 +46,9 @@ public:
 private:
     struct Voice {
         VoiceId id = 0;
-        /// Kept after the end, so that the device's thread never frees a clip.
-        std::shared_ptr<const AudioClip> clip;
+        /// Kept after the end until the main thread's next frame, so that the device's thread never frees them.
+        std::shared_ptr<const AudioClip::Samples> samples;
+        int sampleRate = 0;
         const void* source = nullptr;
         Playback playback;
         /// In samples of the clip.
@@ -56,6 +58,7 @@ private:
         float Sample() const;
     };
 
+    /// Lets go of the samples of the voices that have ended, and moves the others on when there is no device.
     void AdvanceSilently();
 
     mutable std::mutex _lock;

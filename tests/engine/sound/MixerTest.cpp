@@ -1,4 +1,5 @@
 #include "engine/Engine.hpp"
+#include "engine/assets/Assets.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/Node.hpp"
 #include "engine/sound/AudioSource.hpp"
@@ -80,6 +81,52 @@ TEST_F(Sound, ADevicePlaysItWithoutTheEngine) {
         std::this_thread::sleep_for(1ms);
     }
     EXPECT_FALSE(source.IsPlaying());
+}
+
+/// A WAV file of 16-bit mono samples at the mixer's rate.
+std::string Wave(const std::vector<std::int16_t>& samples) {
+    std::string file;
+    const auto word = [&file](std::uint32_t value, int bytes) {
+        for (int byte = 0; byte < bytes; ++byte) {
+            file += static_cast<char>(value >> (8 * byte) & 0xff);
+        }
+    };
+    const auto dataBytes = static_cast<std::uint32_t>(2 * samples.size());
+    file += "RIFF";
+    word(36 + dataBytes, 4);
+    file += "WAVEfmt ";
+    word(16, 4);
+    word(1, 2);
+    word(1, 2);
+    word(Mixer::SampleRate, 4);
+    word(2 * Mixer::SampleRate, 4);
+    word(2, 2);
+    word(16, 2);
+    file += "data";
+    word(dataBytes, 4);
+    for (const std::int16_t sample : samples) {
+        word(static_cast<std::uint16_t>(sample), 2);
+    }
+    return file;
+}
+
+TEST_F(Sound, AClipHoldsItsSamplesOnlyWhilePlayedAndSharesThem) {
+    Assets::Provide("Audio/Ramp", AssetKind::Sound, Wave({0, 4096, 8192, 16384}));
+    const Asset<AudioClip> clip = Assets::Load<AudioClip>("Audio/Ramp");
+    ASSERT_TRUE(clip);
+    EXPECT_FALSE(clip->IsInMemory()) << "loaded, as a template does, but never played";
+
+    AudioSource& other = Node::Create("another speaker").AddComponent<AudioSource>();
+    source.PlayOneShot(clip);
+    other.PlayOneShot(clip, 0.5f);
+    EXPECT_TRUE(clip->IsInMemory());
+    EXPECT_EQ(clip->Read().get(), clip->Read().get()) << "the two voices share one copy";
+    EXPECT_THAT(Hear(4), ElementsAre(0, 0.1875f, 0.375f, 0.75f));
+    engine.Step(0ms);
+    EXPECT_FALSE(clip->IsInMemory()) << "let go once it has been heard";
+
+    source.PlayOneShot(clip);
+    EXPECT_THAT(Hear(4), ElementsAre(0, 0.125f, 0.25f, 0.5f)) << "read again";
 }
 
 TEST_F(Sound, ASpatialSourceFarFromTheCameraIsSilent) {
