@@ -9,7 +9,12 @@ namespace solvarin {
 
 std::shared_ptr<Sprite> Sprite::Decode(const AssetData& data) {
     const Bitmap measures = BundleFormat::MeasureImage(data.bytes);
-    return std::shared_ptr<Sprite>(new Sprite(measures, data.path, [data] { return data.ToBitmap(); }));
+    if (!data.reread) {
+        return std::shared_ptr<Sprite>(new Sprite(measures, data.path, [data] { return data.ToBitmap(); }));
+    }
+    // The pixels are unpacked only as the atlas takes the picture in, so its packed bytes are read again then.
+    return std::shared_ptr<Sprite>(
+        new Sprite(measures, data.path, [reread = data.reread] { return BundleFormat::UnpackImage(reread()); }));
 }
 
 Sprite::Sprite(const Bitmap& bitmap, std::string name) : Sprite(bitmap, std::move(name), [bitmap] { return bitmap; }) {}

@@ -4,11 +4,14 @@
 #include "engine/assets/BundleFormat.hpp"
 #include "engine/platform/Files.hpp"
 #include "engine/platform/Folders.hpp"
+#include "engine/render/Pixels.hpp"
+#include "engine/render/Sprite.hpp"
 #include "tests/engine/LogCapture.hpp"
 
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace solvarin {
 namespace {
@@ -160,6 +163,21 @@ TEST_F(Packer, AMissingAssetIsLoggedOnceAndUnusedOnesAreReleased) {
     EXPECT_TRUE(watched.expired());
     Assets::Unmount("ART");
     EXPECT_FALSE(Assets::Exists<Picture>("@Art/Dot"));
+}
+
+TEST_F(Packer, ASpriteReadsItsPixelsFromItsBundleWhenAskedEvenOnceTheBundleIsGone) {
+    Write("bundles/Art/Dot.svg", R"(<svg viewBox="0 0 4 4"><circle r="3"/></svg>)");
+    PackAndMount();
+    const auto picture = Assets::Load<Picture>("@Art/Dot");
+    const auto sprite = Assets::Load<Sprite>("@Art/Dot");
+    ASSERT_TRUE(picture && sprite);
+    Assets::Unmount("Art");
+    fs::remove(root / "out/bundles/apk-art");
+
+    const Pixels image = sprite->Image();
+    ASSERT_EQ(image.width, picture->width);
+    EXPECT_EQ(image.data.size() * 4, picture->pixels.size());
+    EXPECT_EQ(std::memcmp(image.data.data(), picture->pixels.data(), picture->pixels.size()), 0);
 }
 
 TEST_F(Packer, ADamagedBundleGivesTheRightPictureOrNone) {
