@@ -119,7 +119,11 @@ private:
     static constexpr size_t Unlisted = SIZE_MAX;
 
     void OnRunningChanged() final;
+    void OnAncestryChanged() final { _groupKnown = false; }
 
+    /// The outermost sorting group that is enabled on the node or above it, kept by the renderer.
+    const SortingGroup* _group = nullptr;
+    bool _groupKnown = false;
     /// The node's transform that `_bounds` was worked out for, compared bit for bit.
     mutable Affine _boundsAt;
     mutable Rect _bounds;

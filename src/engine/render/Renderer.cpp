@@ -43,6 +43,7 @@ Pixels Renderer::Capture() {
 
 void Renderer::Add(Drawable& drawable) {
     if (drawable._listIndex == Drawable::Unlisted) {
+        drawable._groupKnown = false;
         drawable._listIndex = _drawables.size();
         _drawables.push_back(&drawable);
     }
@@ -64,6 +65,7 @@ void Renderer::Add(SortingGroup& group) {
         ++_groupCount;
     }
     node._sortingGroup = &group;
+    Regroup(node);
 }
 
 void Renderer::Remove(SortingGroup& group) {
@@ -72,6 +74,13 @@ void Renderer::Remove(SortingGroup& group) {
         --_groupCount;
     }
     node._sortingGroup = nullptr;
+    Regroup(node);
+}
+
+void Renderer::Regroup(Node& node) {
+    for (Drawable* drawable : node.GetComponentsInChildren<Drawable>()) {
+        drawable->_groupKnown = false;
+    }
 }
 
 void Renderer::RenderFrame() {
@@ -103,7 +112,8 @@ void Renderer::BuildList() {
                    .triangles = _list.Indices().size() / 3,
                    .drawables = _visible.size(),
                    .looked = _drawables.size(),
-                   .measured = measurements - std::exchange(_measurements, measurements)};
+                   .measured = measurements - std::exchange(_measurements, measurements),
+                   .regrouped = std::exchange(_regrouped, 0)};
 }
 
 void Renderer::CollectVisible(const Rect& view) {
@@ -136,13 +146,21 @@ void Renderer::CollectVisible(const Rect& view) {
     });
 }
 
-const SortingGroup* Renderer::GroupOf(const Drawable& drawable) const {
+const SortingGroup* Renderer::GroupOf(Drawable& drawable) {
+    // Kept, since the way up is out of the caches by now: a group enabled or disabled, or a node moved under another
+    // parent, makes the drawables under it look again.
+    if (drawable._groupKnown) {
+        return drawable._group;
+    }
     const SortingGroup* outermost = nullptr;
     for (const Node* node = &drawable.GetNode(); node && _groupCount > 0; node = node->Parent()) {
         if (node->_sortingGroup) {
             outermost = node->_sortingGroup;
         }
     }
+    ++_regrouped;
+    drawable._group = outermost;
+    drawable._groupKnown = true;
     return outermost;
 }
 

@@ -22,6 +22,7 @@ struct DrawStatistics {
     size_t drawables = 0; ///< Those that were in view.
     size_t looked = 0;    ///< Those that the frame looked at to find them.
     size_t measured = 0;  ///< The drawables' bounds worked out afresh since the frame before, by anyone.
+    size_t regrouped = 0; ///< Drawables in view whose sorting group was looked for again.
 };
 
 /// Draws a frame in every `Phase::Render`, first the world and then the overlay: `Service<Renderer>()`.
@@ -68,7 +69,9 @@ private:
     void RenderFrame();
     void BuildList();
     void CollectVisible(const Rect& view);
-    const SortingGroup* GroupOf(const Drawable& drawable) const;
+    const SortingGroup* GroupOf(Drawable& drawable);
+    /// The drawables on the node and under it look for their groups again.
+    static void Regroup(Node& node);
     RenderDevice& Device();
 
     Window& _window; ///< Asked for first, so that it outlives the device.
@@ -83,6 +86,7 @@ private:
     std::vector<Rect> _screens;
     DrawStatistics _statistics;
     std::size_t _measurements = 0;
+    std::size_t _regrouped = 0;
     uint32_t _serial = 0;
 };
 

@@ -75,6 +75,8 @@ private:
     /// For the engine's own lists of what runs: as the component starts running, before `OnEnable`, and as it stops,
     /// after `OnDisable`.
     virtual void OnRunningChanged() {}
+    /// For what the engine keeps about the nodes above: the node or one above it was moved under another parent.
+    virtual void OnAncestryChanged() {}
 
     void ResolveBindings();
     void Create();

@@ -230,6 +230,7 @@ void Node::SetParent(Node* parent, bool keepWorldPosition) {
     holder._children.push_back(Detach());
     Node& previous = *std::exchange(_parent, &holder);
     MarkWorldStale();
+    TellAncestryChanged();
     if (keepWorldPosition) {
         SetPosition(worldPosition);
     }
@@ -237,6 +238,15 @@ void Node::SetParent(Node* parent, bool keepWorldPosition) {
     RefreshActivity();
     previous.NotifyComponents(&Component::OnChildrenChanged);
     holder.NotifyComponents(&Component::OnChildrenChanged);
+}
+
+void Node::TellAncestryChanged() {
+    for (const auto& component : _components) {
+        component->OnAncestryChanged();
+    }
+    for (const auto& child : _children) {
+        child->TellAncestryChanged();
+    }
 }
 
 bool Node::IsInside(const Node& ancestor) const {

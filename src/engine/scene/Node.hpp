@@ -177,6 +177,7 @@ private:
     void NotifyComponents(void (Component::*step)());
     void MarkWorldStale();
     void RefreshWorld() const;
+    void TellAncestryChanged();
 
     // A node fills three of the processor's cache lines (see `operator new`). What every move, transform and drawing
     // reads lies on the first two: the first holds the transform, the flags and the way up, the second the way down

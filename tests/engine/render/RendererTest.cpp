@@ -90,6 +90,37 @@ TEST_F(RendererTest, PaintsByLayerThenOrderThenAgeAndAGroupAsOne) {
     EXPECT_EQ(At(60, 60), Blue);
 }
 
+TEST_F(RendererTest, ADrawableLooksForItsGroupAgainOnlyWhenAGroupOrAParentChanged) {
+    Node& scene = Build(R"(<Node>
+        <ScreenOverlay name="loose" color="red" sortingLayer="NPC"/>
+        <SortingGroup name="group" sortingLayer="Enemy">
+          <Node name="unit"><ScreenOverlay color="blue" sortingLayer="Sky"/></Node>
+        </SortingGroup>
+      </Node>)");
+    Node& group = *scene.Find("group");
+    Node& unit = *scene.Find("group/unit");
+    const auto shoot = [&] {
+        Shoot();
+        return At(60, 60);
+    };
+    EXPECT_EQ(shoot(), Blue) << "painted in the group's place";
+    EXPECT_EQ(renderer.Statistics().regrouped, 2u);
+    EXPECT_EQ(shoot(), Blue);
+    EXPECT_EQ(renderer.Statistics().regrouped, 0u);
+
+    unit.SetParent(&scene);
+    EXPECT_EQ(shoot(), Red) << "in its own place, out of the group";
+    EXPECT_EQ(renderer.Statistics().regrouped, 1u);
+    unit.SetParent(&group);
+    EXPECT_EQ(shoot(), Blue);
+    group.GetComponent<SortingGroup>()->SetEnabled(false);
+    EXPECT_EQ(shoot(), Red);
+    group.SetActive(false);
+    group.GetComponent<SortingGroup>()->SetEnabled(true);
+    group.SetActive(true);
+    EXPECT_EQ(shoot(), Blue);
+}
+
 TEST_F(RendererTest, TheCameraPlacesAndCullsSprites) {
     Node& scene = Build(R"(<Node>
         <Camera position="100 0" size="3"/>
