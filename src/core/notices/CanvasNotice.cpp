@@ -51,8 +51,7 @@ std::string FillIn(std::string_view message, const std::vector<std::string>& val
 } // namespace
 
 CanvasNotice::CanvasNotice()
-    : _closeNotice(this, [this] { StartRoutine(CloseThongBao(&_notice)); }),
-      _closeThongBao(this, [this] { StartRoutine(CloseThongBao(&_thongBao)); }) {}
+    : _closeNotice(this, [this] { CloseToast(_notice); }), _closeThongBao(this, [this] { CloseToast(_thongBao); }) {}
 
 CanvasNotice::~CanvasNotice() = default;
 
@@ -64,6 +63,9 @@ void CanvasNotice::Configure(const Element& element) {
 
 void CanvasNotice::OnStart() {
     GetNode().KeepAcrossScenes();
+    for (Panel* panel : std::initializer_list<Panel*>{&_notice, &_thongBao, &_yesNo, &_numberDialog, &_textDialog}) {
+        panel->pointer = Widget::Of(*panel->node).GetPointerMode();
+    }
     if (btnClearData) {
         btnClearData->Clicked.Add(this, &CanvasNotice::Onclick_ClearData);
     }
@@ -80,7 +82,9 @@ void CanvasNotice::OnStart() {
 void CanvasNotice::SlideIn(Panel& panel, Node& anchor) {
     panel.node->SetActive(true);
     panel.node->SetAsLastSibling();
-    Widget::Of(*panel.node).SetAnchoredPosition({});
+    Widget& widget = Widget::Of(*panel.node);
+    widget.SetAnchoredPosition({});
+    widget.SetPointerMode(panel.pointer);
     SlideTo(panel, anchor);
 }
 
@@ -88,6 +92,10 @@ void CanvasNotice::SlideTo(Panel& panel, Node& anchor) {
     Widget::Of(anchor).LayoutNow();
     panel.slide.Kill();
     panel.slide = Tweens::Move(this, *panel.node, {panel.node->Position().x, anchor.Position().y}, SlideSeconds);
+}
+
+void CanvasNotice::LetTapsThrough(Panel& panel) {
+    Widget::Of(*panel.node).SetPointerMode(PointerMode::Ignore);
 }
 
 void CanvasNotice::ShowTextNotice(std::string_view note) {
@@ -114,7 +122,13 @@ Routine CanvasNotice::Iem_ShowTextNotice(Panel* toast) {
     toast->node->SetActive(false);
 }
 
+void CanvasNotice::CloseToast(Panel& toast) {
+    toast.routine.Stop();
+    toast.routine = StartRoutine(CloseThongBao(&toast));
+}
+
 Routine CanvasNotice::CloseThongBao(Panel* toast) {
+    LetTapsThrough(*toast);
     SlideTo(*toast, *DefaultAnchor);
     co_await WaitSeconds(SlideSeconds);
     toast->node->SetActive(false);
@@ -133,7 +147,7 @@ void CanvasNotice::ShowNoticeYesNoQuit(std::string_view Tile, Callback<> YesActi
 
 void CanvasNotice::OpenYesNo(std::string_view Tile, Callback<> YesAction, Callback<> NoAction, bool offersNo,
                              float wait, std::string_view YesTxt, std::string_view NoTxt) {
-    if (yesNoObj->IsActiveSelf()) {
+    if (IsOpen(_yesNo)) {
         return;
     }
     textYesNo->SetText(Tile);
@@ -144,7 +158,7 @@ void CanvasNotice::OpenYesNo(std::string_view Tile, Callback<> YesAction, Callba
 }
 
 void CanvasNotice::ShowNoticeInputFieldYesNo(const Struct_ShowNoticeInputFieldYesNo& data) {
-    if (yesNoInputFieldObj->IsActiveSelf()) {
+    if (IsOpen(_numberDialog)) {
         return;
     }
     valueMaxInput = data.MaxValue;
@@ -163,7 +177,7 @@ void CanvasNotice::ShowNoticeInputFieldYesNo(const Struct_ShowNoticeInputFieldYe
 void CanvasNotice::ShowNoticeInputFieldYesNo(std::string_view Tile, Callback<std::string> YesAction,
                                              Callback<std::string> NoAction, int maxCharacterCount, InputKind type,
                                              float WatingTime, std::string_view YesTxt, std::string_view NoTxt) {
-    if (!yesNoInputFieldObj->IsActiveSelf()) {
+    if (!IsOpen(_numberDialog)) {
         OpenNumberDialog({std::string(Tile), std::move(YesAction), std::move(NoAction), maxCharacterCount, type,
                           WatingTime, std::string(YesTxt), std::string(NoTxt)});
     }
@@ -181,7 +195,7 @@ void CanvasNotice::OpenNumberDialog(const Struct_ShowNoticeInputFieldYesNo& data
 }
 
 void CanvasNotice::ShowNoticeInputFieldStringYesNo(const Struct_ShowNoticeInputFieldYesNo& data) {
-    if (yesNoInputFieldObjString->IsActiveSelf()) {
+    if (IsOpen(_textDialog)) {
         return;
     }
     titleInputFieldYesNoString->SetText(data.Tile);
@@ -203,6 +217,9 @@ void CanvasNotice::OpenInputDialog(Dialog& dialog, InputField& field, const Stru
 }
 
 void CanvasNotice::Open(Dialog& dialog, Callback<> yesAction, Callback<> noAction, std::optional<float> wait) {
+    // One that is sliding away comes back for the new question.
+    dialog.routine.Stop();
+    dialog.isClosing = false;
     SlideIn(dialog, *thongBaoNoticeAnchor);
     CheckBlock();
     dialog.routine = StartRoutine(Iem_ShowNoticeYesNo(&dialog, std::move(yesAction), std::move(noAction), wait));
@@ -242,7 +259,9 @@ void CanvasNotice::Close(Dialog& dialog) {
     dialog.routine.Stop();
     dialog.yes->Clicked.Clear();
     dialog.no->Clicked.Clear();
-    StartRoutine(SlideOut(&dialog));
+    LetTapsThrough(dialog);
+    CheckBlock();
+    dialog.routine = StartRoutine(SlideOut(&dialog));
 }
 
 Routine CanvasNotice::SlideOut(Dialog* dialog) {
@@ -254,7 +273,7 @@ Routine CanvasNotice::SlideOut(Dialog* dialog) {
 }
 
 void CanvasNotice::CheckBlock() {
-    BgBlock->SetActive(yesNoObj->IsActiveSelf() || yesNoInputFieldObj->IsActiveSelf());
+    BgBlock->SetActive(IsOpen(_yesNo) || IsOpen(_numberDialog));
 }
 
 void CanvasNotice::OnClick_ChangeValue(bool Isup, std::int64_t amount) {

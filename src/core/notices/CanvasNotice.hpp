@@ -33,7 +33,7 @@ struct Struct_ShowNoticeInputFieldYesNo {
 };
 
 /// The toasts, dialogs and loading overlays of every scene: `CanvasNotice::Instance()->ShowTextNotice("…")`.
-/// Texts are markup. A request for a dialog that is still on the screen is dropped.
+/// Texts are markup. A request for a dialog that is still on the screen is dropped; one that is sliding away takes it.
 class CanvasNotice : public Singleton<CanvasNotice> {
 public:
     static constexpr std::string_view TemplatePath = "UI/Notices/CanvasNotice";
@@ -71,7 +71,8 @@ public:
     void CloseNoticeInputFieldYesNo();
     void CloseNoticeInputFieldStringYesNo();
 
-    /// Dims and blocks the screen exactly while the yes/no dialog or the number dialog is open.
+    /// Dims and blocks the screen exactly while the yes/no dialog or the number dialog is open, not while it slides
+    /// away.
     void CheckBlock();
 
     void OnClick_ChangeValue(bool Isup, std::int64_t amount);
@@ -107,6 +108,8 @@ private:
         RoutineHandle routine;
         Tween slide;
         bool isClosing = false;
+        /// What its template says that the pointer does at it, while it is on show.
+        PointerMode pointer = PointerMode::Auto;
     };
 
     struct Dialog : Panel {
@@ -116,8 +119,12 @@ private:
 
     void SlideIn(Panel& panel, Node& anchor);
     void SlideTo(Panel& panel, Node& anchor);
+    /// A panel on its way out lets taps through to what it slides over, as if it were gone already.
+    static void LetTapsThrough(Panel& panel);
+    static bool IsOpen(const Dialog& dialog) { return dialog.node->IsActiveSelf() && !dialog.isClosing; }
 
     void ShowToast(Panel& toast, Node& anchor, const Callback<>& close);
+    void CloseToast(Panel& toast);
     Routine Iem_ShowTextNotice(Panel* toast);
     Routine CloseThongBao(Panel* toast);
 

@@ -62,7 +62,6 @@ TEST_F(CanvasNoticeTest, ADialogTakesOneAnswerAndDropsOtherRequests) {
     EXPECT_THAT(Texts(), Contains("Hỏi"));
     Tap("yesBtn");
     Get<Button>("yesBtn").Click();
-    notice->ShowNoticeYesNo("Bị bỏ", Answer("dropped"));
     Pass(300ms);
     EXPECT_THAT(answers, ElementsAre("yes"));
     EXPECT_FALSE(Shows("yesNoObj") || Shows("BgBlock"));
@@ -85,6 +84,47 @@ TEST_F(CanvasNoticeTest, ADialogTimesOutUnlessItIsToStay) {
     EXPECT_FALSE(Shows("noBtn"));
     Tap("yesBtn");
     EXPECT_THAT(answers, ElementsAre("quit"));
+}
+
+// Mended: a dialog or toast that had been answered went on taking taps, and the dialog its dimmed backdrop too, for
+// the quarter of a second in which it slid away over the window behind it.
+TEST_F(CanvasNoticeTest, APanelOnItsWayOutLetsTapsThroughToWhatItSlidesOver) {
+    // Beneath the notices, in the upper part of the screen that a panel crosses on its way out.
+    Show(R"(<Button name="header" text="Tab" anchor="center" position="0 150" size="300 60"/>)");
+    int presses = 0;
+    Get<Button>("header").Clicked.Add(this, [&presses] { ++presses; });
+    const std::pair<std::function<void()>, std::string_view> panels[] = {
+        {[this] { notice->ShowNoticeYesNo("Hỏi", Answer("yes"), Answer("no")); }, "noBtn"},
+        {[this] { notice->ShowNoticeInputFieldYesNo("Nhập số lượng", TypedAnswer(), TypedAnswer()); },
+         "InputFieldnoBtn"},
+        {[this] { notice->ShowTextThongBao("Thông báo dài"); }, "btnCloseThongBao"},
+    };
+    for (const auto& [open, answer] : panels) {
+        open();
+        Pass(300ms);
+        Tap(answer);
+        for (int tap = 1; tap <= 3; ++tap) {
+            Pass(40ms);
+            Tap("header");
+            EXPECT_EQ(presses, tap) << "tap " << tap << " after " << answer;
+            EXPECT_FALSE(Shows("BgBlock"));
+        }
+        presses = 0;
+        Pass(300ms);
+    }
+    // A question asked while the last slides away comes back in it, and takes its taps.
+    notice->ShowNoticeYesNo("Hỏi", Answer("yes"), Answer("no"));
+    Pass(300ms);
+    Tap("noBtn");
+    Pass(40ms);
+    notice->ShowNoticeYesNo("Lại hỏi", Answer("again"), Answer("no"));
+    Pass(300ms);
+    EXPECT_THAT(Texts(), Contains("Lại hỏi"));
+    EXPECT_TRUE(Shows("BgBlock"));
+    Tap("yesBtn");
+    Pass(300ms);
+    EXPECT_THAT(answers, Contains("again"));
+    EXPECT_FALSE(Shows("yesNoObj"));
 }
 
 TEST_F(CanvasNoticeTest, AnAmountStaysWithinItsBounds) {
