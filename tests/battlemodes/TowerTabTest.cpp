@@ -1,6 +1,8 @@
 #include "battlemodes/hub/PopupPhoBan.hpp"
+#include "battlemodes/ranking/ThapVoTanRankingItem.hpp"
 #include "battlemodes/tower/ThapVoTan.hpp"
 #include "core/items/ItemInfo.hpp"
+#include "engine/templates/Templates.hpp"
 #include "protocol/Frames.hpp"
 #include "tests/protocol/Hex.hpp"
 #include "tests/world/WorldFixture.hpp"
@@ -175,6 +177,34 @@ TEST_F(TowerTab, AnAnswerIsFiledUnderTheBoardThatItNamesAndAClosedTabHearsNone) 
     hub.OnClickHeader(CampaignHeader);
     Receive(RABK_INFO, Board(RankingState::ThapVoCuc, 300'000, 2));
     EXPECT_TRUE(board.Store().Rows(RankingState::ThapVoCuc).empty());
+}
+
+// Mended: a position drew three sockets whatever it earned, the last empty beside two rewards.
+TEST_F(TowerTab, APositionShowsASlotForEachOfItsRewardsAndNoEmptyOne) {
+    using enum RankingState;
+    auto& cell =
+        Templates::Instantiate<ThapVoTanRankingItem>(ThapVoTanRankingItem::TemplatePath, &Ui().GetPopupLayer());
+    const auto row = [](std::vector<PhoBanGif> gifts) { return ListPhoBanGif{.rank = 1, .listGiftDay = gifts}; };
+    const ListPhoBanGif two = row({{71, 50}, {206, 1}}), one = row({{71, 40}});
+    const ListPhoBanGif withAHole = row({{71, 50}, {0, 0}, {206, 1}});
+    const ListPhoBanGif five = row({{71, 5}, {72, 4}, {73, 3}, {74, 2}, {75, 1}});
+    const std::tuple<RankingState, const ListPhoBanGif*, std::vector<std::int32_t>> cases[] = {
+        {ThapVoCuc, &two, {71, 206}},
+        {ThapVoCuc, &one, {71}},
+        {ThapVoCuc, nullptr, {}},
+        // The damage boards leave out a reward without an item; the others keep it.
+        {TOP_DAMGE_FIDE_1, &withAHole, {71, 206}},
+        {ThapVoCuc, &withAHole, {71, 0, 206}},
+        {ThapVoCuc, &five, {71, 72, 73}},
+    };
+    for (const auto& [board, rewards, shown] : cases) {
+        cell.LoadData(board, RankPB{.Rank = 1, .playerId = 7, .Name = "Gió", .Value = 19}, rewards);
+        std::vector<std::int32_t> slots;
+        for (const ItemSlotUI* slot : cell.GetNode().GetComponentsInChildren<ItemSlotUI>(Search::ActiveOnly)) {
+            slots.push_back(slot->idInfoItem);
+        }
+        EXPECT_EQ(slots, shown) << static_cast<int>(board) << " with " << (rewards ? rewards->listGiftDay.size() : 0);
+    }
 }
 
 // Mended: a player's name in a row was read as markup.

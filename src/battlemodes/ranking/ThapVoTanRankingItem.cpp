@@ -67,13 +67,10 @@ void ThapVoTanRankingItem::SetupValue(const RankPB& entry, const ListPhoBanGif* 
 
     const std::vector<PhoBanGif> none;
     const std::vector<PhoBanGif>& gifts = rewards ? rewards->*variant->rewards : none;
-    for (int slot = 0; slot < GifSlot.Count(); ++slot) {
-        const auto index = static_cast<std::size_t>(slot);
-        const bool shows = index < gifts.size() && !(variant->clearsEmptyRewards && gifts[index].infoId == 0);
-        if (shows) {
-            GifSlot[slot].InitShowSmallInfo(gifts[index].infoId, gifts[index].number);
-        } else {
-            GifSlot[slot].Dispose();
+    GifSlot->Clear();
+    for (std::size_t index = 0; index < std::min(gifts.size(), MostRewards); ++index) {
+        if (!(variant->clearsEmptyRewards && gifts[index].infoId == 0)) {
+            GifSlot->Add(gifts[index].infoId, gifts[index].number);
         }
     }
 }

@@ -3,7 +3,7 @@
 #include "battlemodes/model/RankingState.hpp"
 #include "battlemodes/ranking/RankBadge.hpp"
 #include "protocol/records/BattleModeRecords.hpp"
-#include "ui/widgets/items/ItemSlotUI.hpp"
+#include "ui/widgets/items/RewardStrip.hpp"
 
 namespace solvarin {
 
@@ -15,6 +15,8 @@ struct ListPhoBanGif;
 class ThapVoTanRankingItem final : public UiComponent {
 public:
     static constexpr std::string_view TemplatePath = "UI/Popup/PhoBan/ThapVoTanRankingItem";
+    /// The rewards that the row has room for beside the name; a catalogue's further ones are left out.
+    static constexpr std::size_t MostRewards = 3;
 
     /// `rewards` is null for a position that earns nothing.
     void LoadData(RankingState board, const RankPB& entry, const ListPhoBanGif* rewards);
@@ -28,7 +30,7 @@ private:
     Bound<RankBadge> badge{this, "badge"};
     Bound<Label> txtName{this, "txtName"};
     Bound<Label> txtGiaToc{this, "txtGiaToc"};
-    BoundList<ItemSlotUI> GifSlot{this, "GifSlot"};
+    Bound<RewardStrip> GifSlot{this, "GifSlot"};
     std::int64_t id = 0;
     RankingState CurentRankingState = RankingState::None;
 };
