@@ -296,6 +296,10 @@ TEST_F(PromotionJourney, TheNewYearPackGivesTheDaysFreeGiftAndOnceBoughtItsPremi
     WaitUntil([&] { return Held(Silver) == silver + 10000; }, "the first day's free gift");
     Tap("PopupReward/btnClose");
     WaitFor(Text("Đã nhận"));
+    // The day keeps its button under the mark, which asks again and is refused.
+    Tap("claim/btnCollect");
+    WaitFor(Text("Bạn đã nhận quà hôm nay rồi"));
+    EXPECT_EQ(Held(Silver), silver + 10000);
 
     // The gem price asks first; no sends nothing.
     Tap("BtnBuyGem");

@@ -89,8 +89,9 @@ TEST_F(WelfareJourney, AnOnlineGiftIsClaimedOnceItsMinutesArePassedOnTheServersC
     EXPECT_THAT((In<ItemPhucLoiOnl>(ClaimState::Locked, &ItemPhucLoiOnl::Time)),
                 testing::ElementsAre(15, 30, 60, 90, 120, 180, 240));
 
-    // Asked again, and for a gift whose time has not come, the server pays nothing.
-    SendMsgUtils::CollectPhucLoiOnl(5);
+    // The taken gift keeps its button under the mark, which asks again; for that and for a gift whose time has not
+    // come, the server pays nothing.
+    Tap("claim/btnCollect");
     WaitFor(Text("Bạn đã nhận quà này rồi"));
     SendMsgUtils::CollectPhucLoiOnl(15);
     WaitFor(Text("Chưa đủ thời gian online"));
@@ -121,7 +122,8 @@ TEST_F(WelfareJourney, AnAchievementFillsAsThePlayerRisesAndIsClaimedOnce) {
     EXPECT_EQ(Held(Silver), silver + 10000);
     EXPECT_THAT((In<ItemThanhTuu>(ClaimState::Claimable, &ItemThanhTuu::Id)), testing::ElementsAre(2));
 
-    SendMsgUtils::NhanThanhTuu(1);
+    // The first keeps its button under the mark, which asks again and is refused.
+    TapClaim();
     WaitFor(Text("Bạn đã nhận thưởng thành tựu này"));
     SendMsgUtils::NhanThanhTuu(3);
     WaitFor(Text("Chưa hoàn thành thành tựu"));

@@ -197,6 +197,11 @@ TEST_F(WheelJourney, AHundredSpinsEarnTheirGiftWhichIsMarkedOnceTaken) {
     EXPECT_EQ(Bodies(Request::SendReciveGifVonghQuayByNumber).back(), "\x08\x03\x10\x64"s);
     WaitUntil([&] { return wheel.Claim(0).State() == ClaimState::Claimed; }, "the gift marked as taken");
     EXPECT_GE(Held(104), books + 2);
+    // The button stays under the mark, and asking again is refused.
+    const std::int64_t claimed = Held(104);
+    Tap("claims/btnCollect");
+    WaitFor(Text("Bạn đã nhận quà này rồi"));
+    EXPECT_EQ(Held(104), claimed);
 }
 
 TEST_F(WheelJourney, TheMonsterWheelRunsOntoTheServersPrizeAndWaitsBetweenSpins) {

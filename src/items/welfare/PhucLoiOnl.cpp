@@ -38,8 +38,9 @@ void ItemPhucLoiOnl::Draw() {
     txtTime->SetText(fmt::format("{} / <color=$rust>{} Phút</color>", std::min(minutes, time), time));
     ObjNhanQua->SetActive(minutes >= time);
     ObjDaNhanQua->SetActive(collected);
+    // A gift that is taken keeps its button beside the mark; the server refuses a second claim.
     if (collected) {
-        claim->SetState(ClaimState::Claimed);
+        claim->SetState(ClaimState::Claimed, true);
     } else {
         claim->SetState(minutes >= time ? ClaimState::Claimable : ClaimState::Locked);
     }

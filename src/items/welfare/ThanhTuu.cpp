@@ -34,10 +34,12 @@ void ItemThanhTuu::SetData(const ThanhTuuItem_Json& record) {
                              : 1.0f;
     fillImg->SetFillAmount(filled);
     slots->Show(record.gift, &giftJson::infoId, &giftJson::number);
+    // The button shows whenever the achievement is reached, taken or not; the server refuses a second claim.
+    const bool reached = record.numberValue >= record.numberRequire;
     if (record.isColected) {
-        claim->SetState(ClaimState::Claimed);
+        claim->SetState(ClaimState::Claimed, reached);
     } else {
-        claim->SetState(record.numberValue >= record.numberRequire ? ClaimState::Claimable : ClaimState::Locked);
+        claim->SetState(reached ? ClaimState::Claimable : ClaimState::Locked);
     }
 }
 

@@ -7,9 +7,10 @@ void ClaimRow::OnCreate() {
     SetState(_state);
 }
 
-void ClaimRow::SetState(ClaimState state) {
+void ClaimRow::SetState(ClaimState state, bool buttonStays) {
     _state = state;
-    btnCollect->SetVisible(state == ClaimState::Claimable);
+    _buttonStays = buttonStays && state == ClaimState::Claimed;
+    btnCollect->SetVisible(state == ClaimState::Claimable || _buttonStays);
     btnCollect->SetInteractable(true);
     colectedObj->GetNode().SetActive(state == ClaimState::Claimed);
     if (lockedObj) {
@@ -18,7 +19,7 @@ void ClaimRow::SetState(ClaimState state) {
 }
 
 void ClaimRow::Press() {
-    if (_state != ClaimState::Claimable || IsWaiting()) {
+    if (!(_state == ClaimState::Claimable || _buttonStays) || IsWaiting()) {
         return;
     }
     btnCollect->SetInteractable(false);

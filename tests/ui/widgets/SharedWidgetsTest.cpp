@@ -11,6 +11,7 @@
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/RedDotList.hpp"
 #include "ui/widgets/BtnAttackSkill.hpp"
+#include "ui/widgets/ClaimRow.hpp"
 #include "ui/widgets/CountdownLabel.hpp"
 #include "ui/widgets/SelectPage.hpp"
 #include "ui/widgets/cells/EventCells.hpp"
@@ -121,6 +122,39 @@ TEST_F(SharedWidgets, RewardsComeInOrderAndOnlyAContainerOffersTenMore) {
     SOLVARIN_ITEM_SOURCES(COUNT_CONTAINER)
 #undef COUNT_CONTAINER
     EXPECT_EQ(containers, 118);
+}
+
+// Mended: a row hid its button once the reward was taken, where some screens keep it beside the mark.
+TEST_F(SharedWidgets, AClaimShowsItsButtonOrItsMarkAndAsksOnlyWhenTheButtonShows) {
+    auto& row = Make<ClaimRow>(R"(<Widget component="ClaimRow" size="150 52">
+        <Button name="btnCollect" text="Nhận"/>
+        <Label name="colectedObj" text="Đã nhận" pointer="ignore"/>
+      </Widget>)");
+    int asked = 0;
+    row.Claim.Add(&row, [&asked] { ++asked; });
+    Button& button = *row.GetNode().FindByName("btnCollect")->GetComponent<Button>();
+    const Node& mark = *row.GetNode().FindByName("colectedObj");
+    struct Case {
+        ClaimState state;
+        bool buttonStays;
+        bool button, marked;
+    };
+    const Case cases[] = {
+        {ClaimState::Locked, false, false, false},   {ClaimState::Locked, true, false, false},
+        {ClaimState::Claimable, false, true, false}, {ClaimState::Claimed, false, false, true},
+        {ClaimState::Claimed, true, true, true},
+    };
+    for (const Case& shown : cases) {
+        row.SetState(shown.state, shown.buttonStays);
+        const std::string which = fmt::format("state {}, stays {}", static_cast<int>(shown.state), shown.buttonStays);
+        EXPECT_EQ(button.IsVisible(), shown.button) << which;
+        EXPECT_EQ(mark.IsActiveInHierarchy(), shown.marked) << which;
+        asked = 0;
+        button.Click();
+        button.Click();
+        EXPECT_EQ(asked, shown.button ? 1 : 0) << which << ": once until the server answers";
+        EXPECT_EQ(row.IsWaiting(), shown.button) << which;
+    }
 }
 
 TEST_F(SharedWidgets, ThePageRowSlidesItsWindow) {

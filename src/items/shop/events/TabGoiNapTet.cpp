@@ -21,8 +21,9 @@ void GoiNapTetItem::SetData(const giftJson* free, const std::vector<giftJson>& p
     day = r + 1;
     txtNgay->SetPlainText("Ngày " + std::to_string(day));
     lockObj->SetActive(!unlockPremium);
+    // The day to claim keeps its button once it is taken; the days before it show only the mark.
     if (day < dayCollect || (day == dayCollect && isColected)) {
-        claim->SetState(ClaimState::Claimed);
+        claim->SetState(ClaimState::Claimed, day == dayCollect);
     } else {
         claim->SetState(day == dayCollect ? ClaimState::Claimable : ClaimState::Locked);
     }

@@ -191,7 +191,11 @@ void VongQuay::UpdateDataVongQuay(const VongQuayDataPB& data) {
         const std::int32_t spins = WheelMilestones[milestone];
         const bool taken = std::ranges::find(_claimed, spins) != _claimed.end();
         const bool reached = currentGifRate >= static_cast<float>(spins);
-        Claim(milestone).SetState(taken ? ClaimState::Claimed : reached ? ClaimState::Claimable : ClaimState::Locked);
+        // A milestone that is taken keeps its button beside the mark; the server refuses a second claim.
+        Claim(milestone).SetState(taken     ? ClaimState::Claimed
+                                  : reached ? ClaimState::Claimable
+                                            : ClaimState::Locked,
+                                  taken);
     }
 }
 
