@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +31,23 @@ constexpr float Unlimited = 1 << 15;
 
 /// Frames fall due a little early, so that the display's own beat sets the pace wherever it matches the target.
 constexpr double PacingSlack = 0.98;
+
+/// A block this large or larger is mapped on its own, and handed back whole when it is freed.
+constexpr int LargestHeapBlock = 1 << 20;
+/// Free room at the top of the heap that is kept for the next frame rather than handed back.
+constexpr int KeptHeapTop = 4 << 20;
+
+/// The C library raises the size from which it maps blocks on their own to the largest block freed so far. Once a
+/// bundle of many megabytes has been read whole to check its digest, every picture, sound and texture of a few
+/// megabytes would be carved from the heap among the driver's long-lived blocks, and what they leave when freed
+/// could not be handed back: about 15 MiB of the crowd's peak. A game's window lives as long as the program, so this is
+/// where the program settles it.
+void KeepLargeBlocksApart() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, LargestHeapBlock);
+    mallopt(M_TRIM_THRESHOLD, KeptHeapTop);
+#endif
+}
 
 std::optional<MouseButton> ButtonOf(uint8_t button) {
     switch (button) {
@@ -78,6 +96,7 @@ void Window::Open(const WindowSettings& settings) {
         return;
     }
 
+    KeepLargeBlocksApart();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
