@@ -25,19 +25,13 @@
 namespace solvarin {
 namespace {
 
-/// Where nodes live. Left to the general heap, the nodes of a unit lay scattered among its components, strings and
-/// lists, and the first move of each unit after it was drawn missed the caches once for every node it marked. Here
-/// they are taken in the order in which they are made, so that a template instance lies in a run of slots, and a freed
-/// slot goes to the next node made. Blocks are never given back, like the objects' slots.
-///
-/// A slot is three cache lines. A stride of a power of two would put the first line of every node in the same few sets
-/// of the caches, where they would evict one another.
-class NodeStore {
+/// Fixed slots, taken in the order asked for and given back to be taken again first. Blocks are never given back, like
+/// the objects' slots.
+template <std::size_t SlotSize, std::size_t Alignment>
+class SlotStore {
 public:
-    static constexpr std::size_t Alignment = 64;
-    static constexpr std::size_t Stride = (sizeof(Node) + Alignment - 1) / Alignment * Alignment;
+    static constexpr std::size_t Stride = (SlotSize + Alignment - 1) / Alignment * Alignment;
     static constexpr std::size_t SlotsPerBlock = 64;
-    static_assert(Stride % (2 * Alignment) != 0, "the slots' first lines would share the caches' sets");
 
     void* Take() {
         if (Free* slot = _free) {
@@ -69,6 +63,24 @@ private:
     Free* _free = nullptr;
 };
 
+/// Where nodes live. Left to the general heap, the nodes of a unit lay scattered among its components, strings and
+/// lists, and the first move of each unit after it was drawn missed the caches once for every node it marked. Here
+/// they are taken in the order in which they are made, so that a template instance lies in a run of slots, and a freed
+/// slot goes to the next node made.
+///
+/// A slot is three cache lines. A stride of a power of two would put the first line of every node in the same few sets
+/// of the caches, where they would evict one another.
+using NodeStore = SlotStore<sizeof(Node), 64>;
+static_assert(NodeStore::Stride % 128 != 0, "the slots' first lines would share the caches' sets");
+
+/// The lists of up to eight children, one cache line each.
+using ChildListStore = SlotStore<64, 64>;
+
+ChildListStore& ChildLists() {
+    static auto* store = new ChildListStore;
+    return *store;
+}
+
 NodeStore& Store() {
     // Never destroyed: a node may outlive the others' statics.
     static auto* store = new NodeStore;
@@ -81,6 +93,18 @@ const std::string& Interned(std::string_view text) {
 }
 
 } // namespace
+
+void* detail::TakeChildList(std::size_t bytes) {
+    return bytes <= ChildListStore::Stride ? ChildLists().Take() : ::operator new(bytes);
+}
+
+void detail::GiveChildList(void* place, std::size_t bytes) {
+    if (bytes <= ChildListStore::Stride) {
+        ChildLists().Give(place);
+    } else {
+        ::operator delete(place);
+    }
+}
 
 void* Node::operator new(std::size_t size) {
     if (size > NodeStore::Stride) {

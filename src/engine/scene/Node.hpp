@@ -13,7 +13,34 @@
 
 namespace solvarin {
 
+class Node;
 class SortingGroup;
+
+namespace detail {
+
+void* TakeChildList(std::size_t bytes);
+void GiveChildList(void* place, std::size_t bytes);
+
+/// Keeps the short lists of children in a store of their own, where those of one template instance lie together as
+/// its nodes do: a move reads every list under the node it moves.
+template <class T>
+struct ChildListAllocator {
+    using value_type = T;
+
+    ChildListAllocator() = default;
+    template <class U>
+    ChildListAllocator(const ChildListAllocator<U>&) {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(TakeChildList(count * sizeof(T))); }
+    void deallocate(T* place, std::size_t count) { GiveChildList(place, count * sizeof(T)); }
+
+    template <class U>
+    bool operator==(const ChildListAllocator<U>&) const {
+        return true;
+    }
+};
+
+} // namespace detail
 
 /// Whether a search looks at nodes that are not active in the hierarchy.
 enum class Search { ActiveOnly, IncludeInactive };
@@ -198,7 +225,7 @@ private:
     Node* _parent = nullptr;
     /// The one that is enabled here, kept by the renderer: it looks for groups on the way up from every drawable.
     const SortingGroup* _sortingGroup = nullptr;
-    std::vector<std::unique_ptr<Node>> _children;
+    std::vector<std::unique_ptr<Node>, detail::ChildListAllocator<std::unique_ptr<Node>>> _children;
     Vec2 _position;
     Vec2 _scale{1, 1};
     float _rotation = 0;

@@ -148,16 +148,22 @@ TEST_F(SceneTest, AMoveReachesEveryNodeUnderItHoweverTheyWereLastRead) {
     }
 }
 
-TEST_F(SceneTest, EveryNodeStartsACacheLine) {
-    // What marking, transforms and drawing read of a node then lies on its first two lines, however the heap was used.
+TEST_F(SceneTest, EveryNodeAndEveryShortListOfChildrenStartsACacheLine) {
+    // What marking, transforms and drawing read of a node then lies on its first two lines, and a move reads each list
+    // of children under it in one line, however the heap was used.
+    const auto startsALine = [](const void* place) { return reinterpret_cast<std::uintptr_t>(place) % 64 == 0; };
     Node& unit = Node::Create("unit");
     std::vector<std::string> filler;
     for (int i = 0; i < 16; ++i) {
         filler.emplace_back(40 + i, 'x');
-        const Node& part = Node::Create(fmt::format("part {}", i), &unit);
-        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(&part) % 64, 0u) << part.Name();
+        Node& part = Node::Create(fmt::format("part {}", i), &unit);
+        for (int j = 0; j <= i % 8; ++j) {
+            Node::Create("piece", &part);
+        }
+        EXPECT_TRUE(startsALine(&part)) << part.Name();
+        EXPECT_TRUE(startsALine(part.Children().data())) << part.Name();
     }
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(&unit) % 64, 0u);
+    EXPECT_TRUE(startsALine(&unit));
 }
 
 TEST_F(SceneTest, AHeldLoadRestsAtNinetyPercentAndSparesKeptNodes) {
