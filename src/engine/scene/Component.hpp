@@ -62,6 +62,10 @@ protected:
     /// The node itself was moved under another parent.
     virtual void OnParentChanged() {}
 
+    /// For a component whose node hears of changes below it (`Node::HearChangesBelow`): a node at any depth under it
+    /// was added, removed, reordered, activated or deactivated, or a component was added to it or to one of them.
+    virtual void OnChangedBelow() {}
+
 private:
     friend class Binding;
     friend class Node;

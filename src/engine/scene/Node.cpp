@@ -146,7 +146,7 @@ Node& Node::Create(std::string name, Node* parent) {
     if (!node._parent->_unfinished) {
         node._unfinished = false;
         node._activeInHierarchy = node._parent->_activeInHierarchy;
-        node._parent->NotifyComponents(&Component::OnChildrenChanged);
+        node._parent->ChildrenChanged();
     }
     return node;
 }
@@ -197,7 +197,7 @@ std::string Node::Path() const {
 void Node::SetActive(bool active) {
     if (std::exchange(_activeSelf, active) != active) {
         RefreshActivity();
-        _parent->NotifyComponents(&Component::OnChildrenChanged);
+        _parent->ChildrenChanged();
     }
 }
 
@@ -235,6 +235,19 @@ void Node::NotifyComponents(void (Component::*step)()) {
     }
 }
 
+void Node::ChildrenChanged() {
+    NotifyComponents(&Component::OnChildrenChanged);
+    TellChangedBelow();
+}
+
+void Node::TellChangedBelow() {
+    for (Node* node = this; node; node = node->_parent) {
+        if (node->_hearsBelow) {
+            node->NotifyComponents(&Component::OnChangedBelow);
+        }
+    }
+}
+
 std::unique_ptr<Node> Node::Detach() {
     const auto place = _parent->_children.begin() + SiblingIndex();
     std::unique_ptr<Node> self = std::move(*place);
@@ -260,8 +273,8 @@ void Node::SetParent(Node* parent, bool keepWorldPosition) {
     }
     NotifyComponents(&Component::OnParentChanged);
     RefreshActivity();
-    previous.NotifyComponents(&Component::OnChildrenChanged);
-    holder.NotifyComponents(&Component::OnChildrenChanged);
+    previous.ChildrenChanged();
+    holder.ChildrenChanged();
 }
 
 void Node::TellAncestryChanged() {
@@ -290,7 +303,7 @@ void Node::SetSiblingIndex(int index) {
     if (_parent->_children[index].get() != this) {
         std::unique_ptr<Node> self = Detach();
         _parent->_children.insert(_parent->_children.begin() + index, std::move(self));
-        _parent->NotifyComponents(&Component::OnChildrenChanged);
+        _parent->ChildrenChanged();
     }
 }
 
@@ -375,6 +388,7 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
         added.ResolveBindings();
         added.Create();
         added.SyncRunning();
+        TellChangedBelow();
     }
     return added;
 }

@@ -93,6 +93,10 @@ public:
     void SetParent(Node* parent, bool keepWorldPosition = false);
     bool IsInside(const Node& ancestor) const;
 
+    /// From now on, the components here hear of every change to the nodes below this one, at any depth, and of
+    /// components added to them or to it (`Component::OnChangedBelow`): for one that keeps what lies under it.
+    void HearChangesBelow() { _hearsBelow = true; }
+
     /// Do not add or move children while walking this.
     std::span<const std::unique_ptr<Node>> Children() const { return _children; }
     int ChildCount() const { return static_cast<int>(_children.size()); }
@@ -202,6 +206,10 @@ private:
     void RefreshActivity();
     void PropagateActivity(std::vector<Component*>& affected);
     void NotifyComponents(void (Component::*step)());
+    /// Tells the components here that a child was added, removed, reordered, activated or deactivated, and those of
+    /// this node and the ones above that hear of changes below them.
+    void ChildrenChanged();
+    void TellChangedBelow();
     void MarkWorldStale();
     void RefreshWorld() const;
     void TellAncestryChanged();
@@ -230,6 +238,8 @@ private:
     Vec2 _scale{1, 1};
     float _rotation = 0;
     Layer _layer;
+    /// Whether components here want to hear of changes below (`HearChangesBelow`).
+    bool _hearsBelow = false;
     const Element* _element = nullptr;
     /// Tags are few and shared, so each is kept once.
     const std::string* _tag;

@@ -91,7 +91,7 @@ void SceneGraph::DestroyDoomed() {
             Retire(node);
             Node& parent = *node._parent;
             node.Detach().reset();
-            parent.NotifyComponents(&Component::OnChildrenChanged);
+            parent.ChildrenChanged();
         });
         _doomed.erase(_doomed.begin(), _doomed.begin() + count);
     }

@@ -49,7 +49,7 @@ Node& TemplateBuilder::Build(const Element& element, Node* parent) {
     }
     root._awaitsActivation = false;
     root.RefreshActivity();
-    root._parent->NotifyComponents(&Component::OnChildrenChanged);
+    root._parent->ChildrenChanged();
     return root;
 }
 

@@ -1,4 +1,5 @@
 #include "characters/visual/attacks/AttackPlaybacks.hpp"
+#include "characters/visual/overhead/NamePlate.hpp"
 #include "characters/visual/overhead/PlateSpacing.hpp"
 #include "combat/impacts/ImpactLooks.hpp"
 #include "core/Units.hpp"
@@ -313,6 +314,68 @@ TEST_F(PlayerVisualTest, APlatesTitleFrameAndBubbleGiveWayToPanelsAsItsNameDoes)
         EXPECT_TRUE(part->YieldsToPanels()) << part->GetNode().Name();
     }
     EXPECT_THAT(parts, testing::IsSupersetOf({"unitName", "title", "spriteBangTen", "bgChat"}));
+}
+
+TEST_F(PlayerVisualTest, APlateListsWhatItDrawsOnceAndAgainWhenSomethingComesOrGoesBelowIt) {
+    // The rule as it reads: what the plate's node and its shown nodes below draw, texts only while they say something.
+    const std::function<void(const Node&, std::optional<Rect>&)> walk = [&walk](const Node& node,
+                                                                                std::optional<Rect>& bounds) {
+        const auto* drawable = node.GetComponent<Drawable>();
+        const auto* text = dynamic_cast<const WorldText*>(drawable);
+        if (drawable && (!text || !text->Text().empty())) {
+            const Rect drawn = text ? PaintedBounds(*text) : drawable->WorldBounds();
+            bounds = bounds ? bounds->Union(drawn) : drawn;
+        }
+        for (const std::unique_ptr<Node>& child : node.Children()) {
+            if (child->IsActiveSelf()) {
+                walk(*child, bounds);
+            }
+        }
+    };
+    const auto walked = [&walk] {
+        std::optional<Rect> bounds;
+        walk(Part("plate"), bounds);
+        return bounds;
+    };
+    const NamePlate& plate = *Part("plate").GetComponent<NamePlate>();
+    const auto reaches = [&plate](std::string_view name) {
+        const Rect part = Part(name).GetComponent<Drawable>()->WorldBounds();
+        const Rect all = plate.RestingBounds().value();
+        return all.Union(part) == all;
+    };
+
+    // Jumping about, the plate is measured in every frame, and looks through its nodes no more.
+    const std::size_t listed = plate.PartListings();
+    const float restingTop = plate.RestingBounds()->max.y;
+    Press(Key::UpArrow, 10);
+    EXPECT_GT(plate.RestingBounds()->max.y, restingTop + 0.1f);
+    Step(60);
+    EXPECT_EQ(plate.PartListings(), listed);
+    EXPECT_EQ(plate.RestingBounds(), walked());
+
+    // A buff icon is made under the plate long after it was listed, and a bubble shows there: both count.
+    Visual().IEffect_ActiveIcon(103);
+    Step();
+    const Node& icon = *Part("locationBuff").Children().back();
+    ASSERT_TRUE(icon.IsActiveInHierarchy());
+    const Rect iconBounds = icon.GetComponent<Drawable>()->WorldBounds();
+    EXPECT_EQ(plate.RestingBounds()->Union(iconBounds), plate.RestingBounds());
+    EXPECT_EQ(plate.RestingBounds(), walked());
+    Me().HandleChatKhuVuc("xin chào cả nhà, hôm nay trời đẹp quá");
+    Step();
+    EXPECT_TRUE(reaches("bgChat"));
+    EXPECT_EQ(plate.RestingBounds(), walked());
+    const std::size_t relisted = plate.PartListings();
+    EXPECT_GT(relisted, listed);
+    Step(20);
+    EXPECT_EQ(plate.PartListings(), relisted);
+
+    // What goes or hides no longer counts.
+    Visual().IEffect_UnactiveIcon(103);
+    Step(250);
+    EXPECT_FALSE(Shows("bgChat"));
+    EXPECT_EQ(plate.RestingBounds(), walked());
+    EXPECT_NE(plate.RestingBounds()->Union(iconBounds), plate.RestingBounds());
 }
 
 TEST_F(PlayerVisualTest, TheShadowStaysOnTheGroundAndShrinksWithHeight) {

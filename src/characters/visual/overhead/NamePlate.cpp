@@ -30,21 +30,6 @@ constexpr float FrameHalfRoom = 0.76f;
 /// World units a second: quick enough to keep up with a walk, slow enough to read as a move.
 constexpr float GlideSpeed = 6;
 
-/// What `node` and the shown nodes below it draw; it walks the tree by hand, since it runs every frame.
-void AddBounds(const Node& node, std::optional<Rect>& bounds) {
-    const Drawable* drawable = node.GetComponent<Drawable>();
-    const auto* text = dynamic_cast<const WorldText*>(drawable);
-    if (drawable && (!text || !text->Text().empty())) {
-        const Rect drawn = PaintedBounds(*drawable);
-        bounds = bounds ? bounds->Union(drawn) : drawn;
-    }
-    for (const std::unique_ptr<Node>& child : node.Children()) {
-        if (child->IsActiveSelf()) {
-            AddBounds(*child, bounds);
-        }
-    }
-}
-
 bool Lists(const std::vector<std::int64_t>& ids, std::int32_t id) {
     return std::ranges::find(ids, id) != ids.end();
 }
@@ -140,6 +125,10 @@ void NamePlate::ActiveFlag(std::int32_t flagId) {
     }
 }
 
+void NamePlate::OnCreate() {
+    GetNode().HearChangesBelow();
+}
+
 void NamePlate::OnEnable() {
     Service<PlateSpacing>().Add(*this);
     // Like a name, its frame, title and bubble are not drawn where a panel of the interface lies over them: a banner
@@ -153,9 +142,36 @@ void NamePlate::OnDisable() {
     Service<PlateSpacing>().Remove(*this);
 }
 
+void NamePlate::ListParts() const {
+    _parts.clear();
+    ListParts(GetNode());
+    _partsKnown = true;
+    ++_partListings;
+}
+
+void NamePlate::ListParts(const Node& node) const {
+    if (const Drawable* drawable = node.GetComponent<Drawable>()) {
+        _parts.push_back({.drawable = drawable, .text = dynamic_cast<const WorldText*>(drawable)});
+    }
+    for (const std::unique_ptr<Node>& child : node.Children()) {
+        if (child->IsActiveSelf()) {
+            ListParts(*child);
+        }
+    }
+}
+
 std::optional<Rect> NamePlate::RestingBounds() const {
+    if (!_partsKnown) {
+        ListParts();
+    }
     std::optional<Rect> bounds;
-    AddBounds(GetNode(), bounds);
+    for (const Part& part : _parts) {
+        if (part.text && part.text->Text().empty()) {
+            continue;
+        }
+        const Rect drawn = part.text ? PaintedBounds(*part.text) : part.drawable->WorldBounds();
+        bounds = bounds ? bounds->Union(drawn) : drawn;
+    }
     if (bounds && GetNode().LocalPosition() == _placed) {
         bounds->min -= Vec2{_shift, _lift};
         bounds->max -= Vec2{_shift, _lift};

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace solvarin {
 
@@ -37,13 +38,27 @@ public:
     bool IsMine() const { return _isMine; }
     /// All that the plate shows, with its bubble, where it would be without being moved; none when it shows nothing.
     std::optional<Rect> RestingBounds() const;
+    /// How often the plate has looked through its nodes for what they draw, since it was made: once after each change
+    /// below it, however many frames it is measured in.
+    std::size_t PartListings() const { return _partListings; }
     /// Moves toward `lift` world units above its resting place, and at once `shift` to its side.
     void GlideTo(float lift, float shift, float delta);
 
 private:
+    /// What a shown node of the plate draws; a text only while it says something.
+    struct Part {
+        const Drawable* drawable;
+        const WorldText* text;
+    };
+
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnChangedBelow() override { _partsKnown = false; }
     void Arrange();
+    /// Lists anew what the plate's shown nodes draw, walking them as they are now.
+    void ListParts() const;
+    void ListParts(const Node& node) const;
 
     Bound<WorldText> _name{this, "unitName"};
     Bound<WorldText> _guildName{this, "guildName"};
@@ -61,6 +76,12 @@ private:
 
     bool _hasFrame = false;
     RoutineHandle _resultDisplay;
+
+    /// The parts, in the order of a walk down the plate's nodes, kept until a node or component below it comes, goes
+    /// or is shown or hidden (the buff icons and the bubble hang below it too).
+    mutable std::vector<Part> _parts;
+    mutable bool _partsKnown = false;
+    mutable std::size_t _partListings = 0;
 
     bool _isMine = false;
     float _lift = 0;

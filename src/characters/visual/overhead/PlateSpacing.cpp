@@ -41,9 +41,13 @@ float EdgeShift(const Rect& box, const Rect& view) {
 
 Rect PaintedBounds(const Drawable& drawable) {
     if (const auto* text = dynamic_cast<const WorldText*>(&drawable)) {
-        return text->GetNode().WorldTransform().Bounds(text->LocalBounds());
+        return PaintedBounds(*text);
     }
     return drawable.WorldBounds();
+}
+
+Rect PaintedBounds(const WorldText& text) {
+    return text.GetNode().WorldTransform().Bounds(text.LocalBounds());
 }
 
 Vec2 LocalOffset(const Node& node, Vec2 world) {

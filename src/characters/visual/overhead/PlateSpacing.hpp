@@ -14,6 +14,7 @@ class WorldText;
 
 /// What `drawable` paints, without the margin around a text that keeps it from being culled too soon.
 Rect PaintedBounds(const Drawable& drawable);
+Rect PaintedBounds(const WorldText& text);
 /// The move of the node in its parent's measures that moves it by `world` in the world.
 Vec2 LocalOffset(const Node& node, Vec2 world);
 
