@@ -137,6 +137,33 @@ TEST(PlateStackTest, ARiseLooksPastWhatLiesWhollyBelowIt) {
     EXPECT_LE(stack.Looks(), 2 * Plates);
 }
 
+TEST(PlateStackTest, NearFindsAllThatOverlapsAnAreaInTheOrderOfTaking) {
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> across(-20, 20);
+    std::uniform_real_distribution<float> up(0, 8);
+    std::uniform_real_distribution<float> size(0.2f, 3);
+    PlateStack stack;
+    std::vector<std::uint32_t> found;
+    // Over a few frames of different counts, so that nothing found in one call or frame is left for the next.
+    for (const int count : {300, 1000, 70}) {
+        stack.Begin(-20, 20);
+        for (int i = 0; i < count; ++i) {
+            stack.Take(Plate(across(random), up(random), size(random), size(random) / 4));
+        }
+        for (int query = 0; query < 50; ++query) {
+            const Rect area = Plate(across(random), up(random), size(random), 3 * size(random));
+            std::vector<std::uint32_t> expected;
+            for (std::uint32_t i = 0; i < stack.Taken().size(); ++i) {
+                if (area.Overlaps(stack.Taken()[i])) {
+                    expected.push_back(i);
+                }
+            }
+            stack.Near(area, found);
+            ASSERT_EQ(found, expected) << count << " taken, area " << query;
+        }
+    }
+}
+
 TEST(PlateStackTest, AShorterCompanionClimbsOverItsMastersSayingButNotOverAPlatform) {
     PlateStack stack;
     stack.Begin(0, 3);

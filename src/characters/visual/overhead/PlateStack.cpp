@@ -1,6 +1,7 @@
 #include "characters/visual/overhead/PlateStack.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <iterator>
@@ -80,37 +81,38 @@ void PlateStack::Take(const Rect& rect) {
     }
 }
 
-std::size_t PlateStack::AboveLowest(const std::vector<Entry>& entries, float tallest, float bottom,
-                                    std::size_t cursor) {
+const PlateStack::Entry* PlateStack::AboveLowest(const Entry* first, const Entry* end, float tallest, float bottom) {
     // Whatever begins lower than this ends below `bottom`. Twice the height, so that no rounding of a height or of this
     // difference lets one through that reaches it.
     const float lowest = bottom - 2 * tallest;
-    if (!(cursor < entries.size() && entries[cursor].rect.min.y < lowest)) {
-        return cursor;
+    if (!(first != end && first->rect.min.y < lowest)) {
+        return first;
     }
-    return static_cast<std::size_t>(
-        std::lower_bound(entries.begin() + static_cast<std::ptrdiff_t>(cursor), entries.end(), lowest,
-                         [](const Entry& other, float low) { return other.rect.min.y < low; }) -
-        entries.begin());
+    return std::lower_bound(first, end, lowest, [](const Entry& other, float low) { return other.rect.min.y < low; });
 }
 
-void PlateStack::ReachInto(const std::vector<Entry>& entries, float tallest, const Rect& box, std::size_t& cursor) {
+// The two steps of a rise are kept in it: a plate climbs some thirty times and reaches some ninety rectangles, and the
+// calls cost as much as the work.
+[[gnu::always_inline]] inline void PlateStack::ReachInto(Cursor& cursor, const Rect& box) {
     // What lies wholly below the box can never be covered, since the box only rises: it is skipped by a search.
-    cursor = AboveLowest(entries, tallest, box.min.y, cursor);
+    const Entry* next = AboveLowest(cursor.next, cursor.end, cursor.tallest, box.min.y);
     // A taken rectangle comes within reach once it begins low enough, and then stays so; the entries are sorted by
     // bottoms, so the reach is a prefix of them.
     const float reach = std::min(box.max.y, box.min.y + Level);
-    for (; cursor < entries.size() && entries[cursor].rect.min.y <= reach; ++cursor) {
-        const Entry& entry = entries[cursor];
-        const Rect& other = entry.rect;
-        ++_looks;
+    std::size_t looks = 0;
+    for (; next != cursor.end && next->rect.min.y <= reach; ++next) {
+        const Rect& other = next->rect;
+        ++looks;
         if (box.min.x <= other.max.x && other.min.x <= box.max.x && box.min.y <= other.max.y) {
-            Reach(entry);
+            Reach(*next);
         }
     }
+    _looks += looks;
+    cursor.next = next;
+    cursor.bottom = next != cursor.end ? next->rect.min.y : std::numeric_limits<float>::infinity();
 }
 
-void PlateStack::Reach(const Entry& entry) {
+[[gnu::always_inline]] inline void PlateStack::Reach(const Entry& entry) {
     auto place = _reached.end();
     while (place != _reached.begin() && std::prev(place)->index < entry.index) {
         --place;
@@ -134,16 +136,30 @@ Rect PlateStack::Rise(Rect box) {
     const Span span = ColumnsOf(box);
     // One for what starts in each of the box's columns, and one for what enters the first of them from the left: each
     // taken rectangle that reaches the box is in exactly one of them.
-    const auto columns = static_cast<std::size_t>(std::max(span.last - span.first + 1, 0));
-    _cursors.assign(columns + 1, 0);
+    _cursors.clear();
+    const auto follow = [this](const std::vector<Entry>& entries, float tallest) {
+        const Entry* first = entries.data();
+        _cursors.push_back({.bottom = entries.empty() ? std::numeric_limits<float>::infinity() : first->rect.min.y,
+                            .tallest = tallest,
+                            .next = first,
+                            .end = first + entries.size()});
+    };
+    for (int c = span.first; c <= span.last; ++c) {
+        const Column& column = _columns[static_cast<std::size_t>(c)];
+        follow(column.starting, column.tallest);
+        if (c == span.first) {
+            follow(column.entering, column.tallest);
+        }
+    }
     _reached.clear();
 
-    while (columns > 0) {
-        for (std::size_t c = 0; c < columns; ++c) {
-            const Column& column = _columns[static_cast<std::size_t>(span.first) + c];
-            ReachInto(column.starting, column.tallest, box, _cursors[c]);
-            if (c == 0) {
-                ReachInto(column.entering, column.tallest, box, _cursors[columns]);
+    while (!_cursors.empty()) {
+        // Only a list whose next entry begins within reach has anything new for the box: none begins lower than that
+        // and lies wholly below it.
+        const float reach = std::min(box.max.y, box.min.y + Level);
+        for (Cursor& cursor : _cursors) {
+            if (cursor.bottom <= reach) {
+                ReachInto(cursor, box);
             }
         }
         // What the box has passed stays below it.
@@ -168,12 +184,20 @@ Rect PlateStack::Rise(Rect box) {
 void PlateStack::Near(const Rect& area, std::vector<std::uint32_t>& found) const {
     found.clear();
     const Span span = ColumnsOf(area);
+    // What is found is marked by its index and read off in the order of taking: a number's tall area holds whole
+    // towers of plates, and sorting them cost more than finding them. The marks are all clear between calls.
+    _marks.resize((_taken.size() + 63) / 64);
+    std::size_t firstWord = _marks.size();
+    std::size_t lastWord = 0;
     const auto look = [&](const std::vector<Entry>& entries, float tallest) {
-        for (std::size_t cursor = AboveLowest(entries, tallest, area.min.y, 0);
-             cursor < entries.size() && entries[cursor].rect.min.y <= area.max.y; ++cursor) {
-            const Entry& entry = entries[cursor];
-            if (area.Overlaps(entry.rect)) {
-                found.push_back(entry.index);
+        const Entry* end = entries.data() + entries.size();
+        for (const Entry* entry = AboveLowest(entries.data(), end, tallest, area.min.y);
+             entry != end && entry->rect.min.y <= area.max.y; ++entry) {
+            if (area.Overlaps(entry->rect)) {
+                const std::size_t word = entry->index / 64;
+                _marks[word] |= std::uint64_t{1} << (entry->index % 64);
+                firstWord = std::min(firstWord, word);
+                lastWord = std::max(lastWord, word);
             }
         }
     };
@@ -184,7 +208,11 @@ void PlateStack::Near(const Rect& area, std::vector<std::uint32_t>& found) const
             look(column.entering, column.tallest);
         }
     }
-    std::ranges::sort(found);
+    for (std::size_t word = firstWord; word <= lastWord && word < _marks.size(); ++word) {
+        for (std::uint64_t bits = std::exchange(_marks[word], 0); bits != 0; bits &= bits - 1) {
+            found.push_back(static_cast<std::uint32_t>(word * 64 + static_cast<std::size_t>(std::countr_zero(bits))));
+        }
+    }
 }
 
 } // namespace solvarin

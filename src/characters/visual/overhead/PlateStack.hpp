@@ -66,12 +66,22 @@ private:
         float tallest = 0;
     };
 
+    /// How far a rise has read one list of a column: the next entry to look at, with its bottom at hand, so that a
+    /// climb that brings nothing new within reach reads only the cursors.
+    struct Cursor {
+        /// The bottom of `next`; infinite past the end.
+        float bottom;
+        float tallest;
+        const Entry* next;
+        const Entry* end;
+    };
+
     /// The columns that a rectangle's width touches; none for one that compares with nothing.
     Span ColumnsOf(const Rect& rect) const;
-    /// The first of `entries` from `cursor` on that does not lie wholly below `bottom`, or one before it.
-    static std::size_t AboveLowest(const std::vector<Entry>& entries, float tallest, float bottom, std::size_t cursor);
-    /// Looks at what in `entries` from `cursor` on the box can reach, and moves `cursor` past it.
-    void ReachInto(const std::vector<Entry>& entries, float tallest, const Rect& box, std::size_t& cursor);
+    /// The first of the entries from `first` on that does not lie wholly below `bottom`, or one before it.
+    static const Entry* AboveLowest(const Entry* first, const Entry* end, float tallest, float bottom);
+    /// Looks at what the box can reach from the cursor on, and moves the cursor past it.
+    void ReachInto(Cursor& cursor, const Rect& box);
     /// Adds a rectangle that the box has reached to `_reached`.
     void Reach(const Entry& entry);
 
@@ -83,7 +93,7 @@ private:
     float _columnWidth = 1;
     std::size_t _looks = 0;
     // Kept between calls, so that a steady frame allocates nothing.
-    std::vector<std::size_t> _cursors;
+    std::vector<Cursor> _cursors;
     /// Of the rectangles that the box has reached, those that it may yet rise over, from the last taken to the first,
     /// whose tops then fall: one that a rectangle taken before it overtops is never the first that the box covers
     /// (that one is), and the box passes both when it passes that one.
@@ -92,6 +102,8 @@ private:
         std::uint32_t index;
     };
     std::vector<Reached> _reached;
+    /// For `Near`: a bit for each taken rectangle, set while it gathers what it found.
+    mutable std::vector<std::uint64_t> _marks;
 };
 
 } // namespace solvarin
