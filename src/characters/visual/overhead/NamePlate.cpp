@@ -8,6 +8,7 @@
 #include "core/text/Labels.hpp"
 #include "engine/Engine.hpp"
 #include "engine/animation/RigData.hpp"
+#include "engine/base/Prefetch.hpp"
 #include "engine/templates/Templates.hpp"
 #include "engine/text/Utf8.hpp"
 
@@ -151,7 +152,7 @@ void NamePlate::ListParts() const {
 
 void NamePlate::ListParts(const Node& node) const {
     if (const Drawable* drawable = node.GetComponent<Drawable>()) {
-        _parts.push_back({.drawable = drawable, .text = dynamic_cast<const WorldText*>(drawable)});
+        _parts.push_back({.drawable = drawable, .text = dynamic_cast<const WorldText*>(drawable), .node = &node});
     }
     for (const std::unique_ptr<Node>& child : node.Children()) {
         if (child->IsActiveSelf()) {
@@ -177,6 +178,28 @@ std::optional<Rect> NamePlate::RestingBounds() const {
         bounds->max -= Vec2{_shift, _lift};
     }
     return bounds;
+}
+
+void NamePlate::Prefetch() const {
+    solvarin::Prefetch(this);
+    solvarin::Prefetch(&_parts);
+    solvarin::Prefetch(&_placed);
+}
+
+void NamePlate::PrefetchParts() const {
+    solvarin::Prefetch(_parts.data());
+    solvarin::Prefetch(&GetNode());
+    solvarin::Prefetch(reinterpret_cast<const std::byte*>(&GetNode()) + 64);
+}
+
+void NamePlate::PrefetchDrawn() const {
+    for (const Part& part : _parts) {
+        solvarin::Prefetch(part.drawable);
+        solvarin::Prefetch(part.node);
+        if (part.text) {
+            solvarin::Prefetch(&part.text->Text());
+        }
+    }
 }
 
 void NamePlate::GlideTo(float lift, float shift, float delta) {

@@ -44,11 +44,22 @@ public:
     /// Moves toward `lift` world units above its resting place, and at once `shift` to its side.
     void GlideTo(float lift, float shift, float delta);
 
+    // For the spacing, which reads every plate in a frame: it asks for each a few plates ahead, so that their misses
+    // in the caches overlap.
+    /// The plate's own fields that the spacing reads.
+    void Prefetch() const;
+    /// Its list of parts and its node, once the plate has come.
+    void PrefetchParts() const;
+    /// What its parts draw, once the list has come.
+    void PrefetchDrawn() const;
+
 private:
     /// What a shown node of the plate draws; a text only while it says something.
     struct Part {
         const Drawable* drawable;
         const WorldText* text;
+        /// The drawable's, to be fetched with it.
+        const Node* node;
     };
 
     void OnCreate() override;
@@ -59,6 +70,18 @@ private:
     /// Lists anew what the plate's shown nodes draw, walking them as they are now.
     void ListParts() const;
     void ListParts(const Node& node) const;
+
+    // What the spacing reads in every frame comes first, beside the component's own fields.
+    /// The parts, in the order of a walk down the plate's nodes, kept until a node or component below it comes, goes
+    /// or is shown or hidden (the buff icons and the bubble hang below it too).
+    mutable std::vector<Part> _parts;
+    mutable bool _partsKnown = false;
+    bool _isMine = false;
+    float _lift = 0;
+    float _shift = 0;
+    /// Where the unit put the plate, and where it was last put with its lift; a difference means a new resting place.
+    Vec2 _resting;
+    Vec2 _placed;
 
     Bound<WorldText> _name{this, "unitName"};
     Bound<WorldText> _guildName{this, "guildName"};
@@ -76,19 +99,7 @@ private:
 
     bool _hasFrame = false;
     RoutineHandle _resultDisplay;
-
-    /// The parts, in the order of a walk down the plate's nodes, kept until a node or component below it comes, goes
-    /// or is shown or hidden (the buff icons and the bubble hang below it too).
-    mutable std::vector<Part> _parts;
-    mutable bool _partsKnown = false;
     mutable std::size_t _partListings = 0;
-
-    bool _isMine = false;
-    float _lift = 0;
-    float _shift = 0;
-    /// Where the unit put the plate, and where it was last put with its lift; a difference means a new resting place.
-    Vec2 _resting;
-    Vec2 _placed;
 };
 
 /// The picture of a PK flag or a black star; null for a number that has none.

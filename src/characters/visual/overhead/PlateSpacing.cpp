@@ -2,6 +2,7 @@
 
 #include "characters/visual/overhead/NamePlate.hpp"
 #include "engine/Engine.hpp"
+#include "engine/base/Prefetch.hpp"
 #include "engine/base/Time.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/text/WorldText.hpp"
@@ -14,6 +15,9 @@
 namespace solvarin {
 
 namespace {
+
+/// How many names or plates ahead the walks over them ask for what they will read.
+constexpr std::size_t FetchAhead = 8;
 
 /// Between a name and the edge of the screen, in world units.
 constexpr float EdgeRoom = 0.1f;
@@ -76,33 +80,60 @@ void PlateSpacing::Remove(const NamePlate& plate) {
 
 void PlateSpacing::AddFixed(WorldText& name) {
     if (std::ranges::none_of(_fixed, [&name](const Fixed& fixed) { return fixed.name.Get() == &name; })) {
-        _fixed.push_back({.name = LastingRef<WorldText>(&name)});
+        _fixed.push_back({.name = LastingRef<WorldText>(&name), .node = &name.GetNode()});
     }
 }
 
 void PlateSpacing::Arrange() {
-    std::erase_if(_plates, [](const LastingRef<NamePlate>& plate) { return !plate; });
     std::erase_if(_fixed, [](const Fixed& fixed) { return !fixed.name; });
-
     _fixedBounds.clear();
     const Rect view = VisibleWorld();
-    for (Fixed& fixed : _fixed) {
+    for (std::size_t i = 0; i < _fixed.size(); ++i) {
+        if (i + FetchAhead < _fixed.size()) {
+            const Fixed& ahead = _fixed[i + FetchAhead];
+            Prefetch(ahead.node);
+            Prefetch(reinterpret_cast<const std::byte*>(ahead.node) + 64);
+            if (const WorldText* name = ahead.name.Get()) {
+                Prefetch(&name->Text());
+            }
+        }
+        Fixed& fixed = _fixed[i];
         if (fixed.name->GetNode().IsActiveInHierarchy() && !fixed.name->Text().empty()) {
-            KeepOnScreen(fixed, view);
-            _fixedBounds.push_back(PaintedBounds(*fixed.name));
+            _fixedBounds.push_back(KeepOnScreen(fixed, view));
         }
     }
+
+    // The local character's plate first, then the others in the order in which they came, in one pass over them.
     _resting.clear();
-    for (const bool mine : {true, false}) {
-        for (const LastingRef<NamePlate>& plate : _plates) {
-            if (plate->IsMine() != mine) {
-                continue;
-            }
-            if (const std::optional<Rect> bounds = plate->RestingBounds()) {
-                _resting.push_back({plate.Get(), *bounds});
+    _others.clear();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _plates.size(); ++i) {
+        if (i + FetchAhead < _plates.size()) {
+            if (const NamePlate* ahead = _plates[i + FetchAhead].Get()) {
+                ahead->Prefetch();
             }
         }
+        if (i + FetchAhead / 2 < _plates.size()) {
+            if (const NamePlate* ahead = _plates[i + FetchAhead / 2].Get()) {
+                ahead->PrefetchParts();
+            }
+        }
+        if (i + FetchAhead / 4 < _plates.size()) {
+            if (const NamePlate* ahead = _plates[i + FetchAhead / 4].Get()) {
+                ahead->PrefetchDrawn();
+            }
+        }
+        NamePlate* plate = _plates[i].Get();
+        if (!plate) {
+            continue;
+        }
+        _plates[kept++] = _plates[i];
+        if (const std::optional<Rect> bounds = plate->RestingBounds()) {
+            (plate->IsMine() ? _resting : _others).push_back({plate, *bounds});
+        }
     }
+    _plates.resize(kept);
+    _resting.insert(_resting.end(), _others.begin(), _others.end());
 
     float left = std::numeric_limits<float>::max();
     float right = std::numeric_limits<float>::lowest();
@@ -123,20 +154,24 @@ void PlateSpacing::Arrange() {
     }
 }
 
-void PlateSpacing::KeepOnScreen(Fixed& fixed, const Rect& view) {
+Rect PlateSpacing::KeepOnScreen(Fixed& fixed, const Rect& view) {
     Node& node = fixed.name->GetNode();
     if (node.LocalPosition() != fixed.placed) {
         fixed.shift = 0;
     }
-    Rect box = PaintedBounds(*fixed.name);
+    const Rect painted = PaintedBounds(*fixed.name);
+    Rect box = painted;
     box.min.x -= fixed.shift;
     box.max.x -= fixed.shift;
     const float shift = EdgeShift(box, view);
-    if (shift != fixed.shift) {
-        node.SetLocalPosition(node.LocalPosition() + LocalOffset(node, {shift - fixed.shift, 0}));
-        fixed.shift = shift;
+    if (shift == fixed.shift) {
+        fixed.placed = node.LocalPosition();
+        return painted;
     }
+    node.SetLocalPosition(node.LocalPosition() + LocalOffset(node, {shift - fixed.shift, 0}));
+    fixed.shift = shift;
     fixed.placed = node.LocalPosition();
+    return PaintedBounds(*fixed.name);
 }
 
 } // namespace solvarin

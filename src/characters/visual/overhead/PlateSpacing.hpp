@@ -49,18 +49,23 @@ private:
     std::vector<LastingRef<NamePlate>> _plates;
     struct Fixed {
         LastingRef<WorldText> name;
+        /// The name's, to be fetched ahead while the name lives.
+        const Node* node = nullptr;
         /// How far it was moved from its place, in world units, and where that put it; elsewhere it has a new place.
         float shift = 0;
         Vec2 placed;
     };
 
-    void KeepOnScreen(Fixed& fixed, const Rect& view);
+    /// Moves the name in from the edge of the view where it would be cut, and gives what it then paints.
+    Rect KeepOnScreen(Fixed& fixed, const Rect& view);
 
     std::vector<Fixed> _fixed;
     // Kept between frames, so that a steady frame allocates nothing.
     std::vector<Rect> _fixedBounds;
     /// The plates in the order in which they rise.
     std::vector<Resting> _resting;
+    /// Those that are not the local character's, while the plates are read.
+    std::vector<Resting> _others;
     PlateStack _stack;
 };
 
