@@ -55,8 +55,12 @@ Rect PaintedBounds(const WorldText& text) {
 }
 
 Vec2 LocalOffset(const Node& node, Vec2 world) {
+    // No move needs no parent: most plates are never moved aside, and their parents need not be read.
+    if (world == Vec2{}) {
+        return world;
+    }
     const Node* parent = node.Parent();
-    if (!parent || world == Vec2{}) {
+    if (!parent) {
         return world;
     }
     // A parent squeezed flat has no inverse; the move is then taken as it is.
