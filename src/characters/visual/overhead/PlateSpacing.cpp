@@ -152,7 +152,15 @@ void PlateSpacing::Arrange() {
     for (const Rect& name : _fixedBounds) {
         _stack.Take(name);
     }
-    for (const auto& [plate, resting] : _resting) {
+    for (std::size_t i = 0; i < _resting.size(); ++i) {
+        // A rise reads a good many rectangles, and the plate's own fields and node are out of the caches again.
+        if (i + FetchAhead < _resting.size()) {
+            _resting[i + FetchAhead].plate->Prefetch();
+        }
+        if (i + FetchAhead / 2 < _resting.size()) {
+            _resting[i + FetchAhead / 2].plate->PrefetchParts();
+        }
+        const auto& [plate, resting] = _resting[i];
         const Rect risen = _stack.Rise(resting);
         plate->GlideTo(risen.min.y - resting.min.y, EdgeShift(risen, view), Time::Delta());
     }
