@@ -3,6 +3,7 @@
 #include "engine/render/Pixels.hpp"
 #include "engine/render/Sprite.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -36,6 +37,18 @@ public:
                 return height;
             }
             return shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+        }
+
+        /// The columns from the left that hold anything: each shelf fills rightwards.
+        int ColumnsInUse() const {
+            if (!shared) {
+                return width;
+            }
+            int columns = 0;
+            for (const Shelf& shelf : shelves) {
+                columns = std::max(columns, shelf.used);
+            }
+            return columns;
         }
     };
 

@@ -30,23 +30,23 @@ uint8_t Level(float channel) {
 /// A driver that has not finished a frame in this time has failed, and waiting longer would only freeze the game.
 constexpr GLuint64 LongestWaitNs = 1'000'000'000;
 
-/// The fewest rows that a shared page's texture starts with.
-constexpr int FewestRows = 256;
+/// The fewest rows and columns that a shared page's texture starts with.
+constexpr int FewestTexels = 256;
 
 constexpr int BytesPerPixel = 4;
 
-/// What a page's texture must hold: the rows in use, rounded up so that the page's height is a power of two times
-/// that. Texture coordinates are then stretched by a power of two, which changes no bit of where they sample.
-int RowsFor(const Atlas::Page& page) {
-    const int used = page.RowsInUse();
-    if (!page.shared || !std::has_single_bit(static_cast<unsigned>(page.height))) {
-        return page.height;
+/// What a shared page's texture must hold of one side of the page: the texels in use from the page's edge, rounded up
+/// so that the page's side is a power of two times that. Texture coordinates are then stretched by a power of two,
+/// which changes no bit of where they sample.
+int TexelsFor(int used, int side) {
+    if (!std::has_single_bit(static_cast<unsigned>(side))) {
+        return side;
     }
-    int rows = FewestRows;
-    while (rows < used && rows < page.height) {
-        rows *= 2;
+    int texels = FewestTexels;
+    while (texels < used && texels < side) {
+        texels *= 2;
     }
-    return std::min(rows, page.height);
+    return std::min(texels, side);
 }
 
 } // namespace
@@ -132,7 +132,7 @@ std::size_t RenderDevice::TextureBytes() const {
     std::size_t bytes = 0;
     for (const Texture& texture : _textures) {
         if (texture.native) {
-            bytes += std::size_t{BytesPerPixel} * static_cast<std::size_t>(texture.width) * texture.rows;
+            bytes += std::size_t{BytesPerPixel} * static_cast<std::size_t>(texture.columns) * texture.rows;
         }
     }
     return bytes;
@@ -153,8 +153,11 @@ void RenderDevice::Synchronise(Atlas& atlas) {
         if (page.generation == 0) {
             continue;
         }
-        if (const int rows = RowsFor(page); !texture.native || rows > texture.rows) {
-            Guarded("a texture's creation", [&] { Grow(texture, page, rows); });
+        const int columns = page.shared ? TexelsFor(page.ColumnsInUse(), page.width) : page.width;
+        const int rows = page.shared ? TexelsFor(page.RowsInUse(), page.height) : page.height;
+        if (!texture.native || columns > texture.columns || rows > texture.rows) {
+            Guarded("a texture's creation",
+                    [&] { Grow(texture, page, std::max(columns, texture.columns), std::max(rows, texture.rows)); });
         }
     }
 
@@ -167,16 +170,16 @@ void RenderDevice::Synchronise(Atlas& atlas) {
     }
 }
 
-void RenderDevice::Grow(Texture& texture, const Atlas::Page& page, int rows) {
+void RenderDevice::Grow(Texture& texture, const Atlas::Page& page, int columns, int rows) {
     // What a texture held is drawn into the taller one; a page of its own is only ever uploaded to.
     SDL_Texture* taller =
-        CreateTexture(page.shared ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, page.width, rows);
+        CreateTexture(page.shared ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, columns, rows);
     if (SDL_Texture* shorter = std::exchange(texture.native, taller)) {
         SDL_Texture* target = SDL_GetRenderTarget(_renderer);
         SDL_SetRenderTarget(_renderer, taller);
         SDL_SetTextureBlendMode(shorter, SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(shorter, SDL_ScaleModeNearest);
-        const SDL_Rect kept{0, 0, texture.width, texture.rows};
+        const SDL_Rect kept{0, 0, texture.columns, texture.rows};
         const int result = SDL_RenderCopy(_renderer, shorter, &kept, &kept);
         SDL_SetRenderTarget(_renderer, target);
         SDL_DestroyTexture(shorter);
@@ -184,9 +187,10 @@ void RenderDevice::Grow(Texture& texture, const Atlas::Page& page, int rows) {
             Log::Error("A page of pictures lost what it held as it grew: {}", SDL_GetError());
         }
     }
-    texture.width = page.width;
+    texture.columns = columns;
     texture.rows = rows;
-    texture.stretch = static_cast<float>(page.height) / static_cast<float>(rows);
+    texture.stretch = {static_cast<float>(page.width) / static_cast<float>(columns),
+                       static_cast<float>(page.height) / static_cast<float>(rows)};
 }
 
 void RenderDevice::Rasterise(const DrawList& list, Color background) {
@@ -204,11 +208,11 @@ void RenderDevice::Rasterise(const DrawList& list, Color background) {
             list.Vertices().subspan(batch.firstVertex, batch.vertexCount);
         const float* coordinates = &vertices.front().u;
         int coordinateStride = Stride;
-        if (texture.stretch != 1) {
+        if (texture.stretch != Vec2{1, 1}) {
             _stretched.clear();
             for (const DrawList::Vertex& vertex : vertices) {
-                _stretched.push_back(vertex.u);
-                _stretched.push_back(vertex.v * texture.stretch);
+                _stretched.push_back(vertex.u * texture.stretch.x);
+                _stretched.push_back(vertex.v * texture.stretch.y);
             }
             coordinates = _stretched.data();
             coordinateStride = 2 * sizeof(float);

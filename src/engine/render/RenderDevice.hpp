@@ -19,8 +19,9 @@ class DrawList;
 
 /// Rasterises draw lists with the graphics card, and keeps a texture for each page of their atlas.
 ///
-/// A shared page fills from the top, so its texture holds only the rows that are in use, rounded up to a power of two,
-/// and grows as its shelves do: a driver that draws in memory pays for every pixel of a texture, used or not.
+/// A shared page fills from the top left, so its texture holds only the columns and rows that are in use, each rounded
+/// up to a power of two, and grows as its shelves do: a driver that draws in memory pays for every pixel of a texture,
+/// used or not.
 class RenderDevice {
 public:
     /// Throws when the window offers no accelerated drawing.
@@ -41,16 +42,17 @@ private:
     struct Texture {
         SDL_Texture* native = nullptr;
         uint32_t generation = 0;
-        int width = 0;
+        /// Of the page's width, from the left.
+        int columns = 0;
         /// Of the page's height, from the top.
         int rows = 0;
-        /// The page's height over `rows`, a power of two, by which the page's texture coordinates are stretched.
-        float stretch = 1;
+        /// The page's size over the texture's, powers of two, by which the page's texture coordinates are stretched.
+        Vec2 stretch{1, 1};
     };
 
     void Synchronise(Atlas& atlas);
-    /// Makes the texture `rows` tall, keeping what it held.
-    void Grow(Texture& texture, const Atlas::Page& page, int rows);
+    /// Makes the texture `columns` wide and `rows` tall, keeping what it held.
+    void Grow(Texture& texture, const Atlas::Page& page, int columns, int rows);
     void Rasterise(const DrawList& list, Color background);
     SDL_Texture* CreateTexture(int access, int width, int height);
 

@@ -13,8 +13,6 @@ namespace {
 using Rgba = Pixels::Rgba;
 
 constexpr int Side = 64;
-constexpr std::size_t PageWidth = 4096;
-constexpr std::size_t BytesPerRow = 4 * PageWidth;
 
 /// Rows of four colours, so that a texture coordinate that samples one row off shows.
 Pixels Stripes() {
@@ -46,30 +44,32 @@ protected:
     RenderDevice device{Service<Window>().Native()};
 };
 
-TEST_F(RenderDeviceTest, ASharedPageHoldsOnlyTheRowsInUseAndKeepsWhatItHeldAsItGrows) {
+TEST_F(RenderDeviceTest, ASharedPageHoldsOnlyTheColumnsAndRowsInUseAndKeepsWhatItHeldAsItGrows) {
     const AtlasSlot stripes = atlas.Add(Stripes());
     const Pixels first = Shoot(stripes, stripes);
-    EXPECT_EQ(device.TextureBytes(), 256 * BytesPerRow) << "a page starts with the fewest rows";
+    EXPECT_EQ(device.TextureBytes(), 4 * 256 * 256) << "a page starts with the fewest columns and rows";
     EXPECT_NE(first.At(12, 32), (Rgba{0, 0, 0, 255}));
 
-    // The stripes take a shelf 24 rows tall, and each next shelf holds twenty pictures and takes 208 rows: the rows in
-    // use reach 232, 440, 648 and then 1064.
+    // The stripes take a shelf 24 rows tall, and each next shelf holds twenty pictures 202 columns wide and takes 208
+    // rows: the columns in use reach 202, 1010 and then the page's width, and the rows 232, 440, 648 and then 1064.
     const struct {
         int pictures;
+        std::size_t columns;
         std::size_t rows;
-    } growths[] = {{1, 256}, {20, 512}, {20, 1024}, {40, 2048}};
-    for (const auto& [pictures, rows] : growths) {
+    } growths[] = {{1, 256, 256}, {4, 1024, 256}, {16, 4096, 512}, {20, 4096, 1024}, {40, 4096, 2048}};
+    for (const auto& [pictures, columns, rows] : growths) {
         AtlasSlot last;
         for (int picture = 0; picture < pictures; ++picture) {
             last = atlas.Add(Pixels(200, 200, {0, 0, 255, 255}));
         }
         ASSERT_EQ(last.page, stripes.page);
         const Pixels shot = Shoot(stripes, last);
-        EXPECT_EQ(device.TextureBytes(), rows * BytesPerRow);
-        EXPECT_EQ(shot.At(Side - 8, Side / 2), (Rgba{0, 0, 255, 255})) << rows;
+        EXPECT_EQ(device.TextureBytes(), 4 * columns * rows);
+        EXPECT_EQ(shot.At(Side - 8, Side / 2), (Rgba{0, 0, 255, 255})) << columns << " x " << rows;
         for (int y = 0; y < Side; ++y) {
             for (int x = 0; x < Side / 2; ++x) {
-                ASSERT_EQ(shot.At(x, y), first.At(x, y)) << "at " << x << ", " << y << " once " << rows << " rows";
+                ASSERT_EQ(shot.At(x, y), first.At(x, y))
+                    << "at " << x << ", " << y << " once " << columns << " x " << rows;
             }
         }
     }
@@ -80,7 +80,7 @@ TEST_F(RenderDeviceTest, APictureOfItsOwnGetsATextureOfItsSize) {
     const AtlasSlot big = atlas.Add(Pixels(1000, 700, {0, 0, 255, 255}));
     ASSERT_NE(big.page, stripes.page);
     const Pixels shot = Shoot(stripes, big);
-    EXPECT_EQ(device.TextureBytes(), 256 * BytesPerRow + 4 * 1002 * 702);
+    EXPECT_EQ(device.TextureBytes(), 4 * 256 * 256 + 4 * 1002 * 702);
     EXPECT_EQ(shot.At(Side - 8, Side / 2), (Rgba{0, 0, 255, 255}));
 }
 
