@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -42,6 +43,9 @@ struct AssetData {
     /// `bytes` read again, for a decoder that lets them go and needs them later: the bundle that holds them stays open
     /// as long as this does. Empty for data that came from nowhere else.
     std::function<std::string()> reread;
+    /// Part of `bytes` read again, for a decoder that reads a long asset a part at a time: `count` bytes from
+    /// `offset`, fewer where they end. Set along with `reread`.
+    std::function<std::string(std::size_t offset, std::size_t count)> rereadPart;
 
     /// Unpacks an image. Throws if it is damaged.
     Bitmap ToBitmap() const;

@@ -25,11 +25,17 @@ struct Found {
         if (provided) {
             AssetData data = *provided;
             data.reread = [bytes = provided->bytes] { return bytes; };
+            data.rereadPart = [bytes = provided->bytes](std::size_t offset, std::size_t count) {
+                return offset < bytes.size() ? bytes.substr(offset, count) : std::string();
+            };
             return data;
         }
         AssetData data = bundle->Read(*entry);
         // An entry lives as long as its bundle.
         data.reread = [bundle = bundle, entry = entry] { return bundle->Read(*entry).bytes; };
+        data.rereadPart = [bundle = bundle, entry = entry](std::size_t offset, std::size_t count) {
+            return bundle->ReadPart(*entry, offset, count);
+        };
         return data;
     }
 

@@ -6,6 +6,8 @@
 #include <fmt/core.h>
 #include <zip.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 namespace solvarin {
@@ -58,18 +60,47 @@ void Bundle::ReadIndex() {
     }
 }
 
-std::string Bundle::ReadBlob(const std::string& name) const {
+Bundle::Place Bundle::Locate(const std::string& name) const {
     zip_stat_t facts;
     if (zip_stat(_zip.get(), name.c_str(), 0, &facts) != 0 || facts.size > MaxBlobBytes) {
         throw std::runtime_error("a bundle's entry is missing or too large");
     }
-    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(_zip.get(), facts.index, 0),
+    return {facts.index, facts.size, (facts.valid & ZIP_STAT_COMP_METHOD) && facts.comp_method == ZIP_CM_STORE};
+}
+
+std::string Bundle::ReadBlob(const std::string& name) const {
+    const Place place = Locate(name);
+    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(_zip.get(), place.index, 0),
                                                                  zip_fclose);
-    std::string bytes(facts.size, '\0');
+    std::string bytes(place.size, '\0');
     // Only reading past the end makes libzip compare the checksum.
     char beyond = 0;
     if (!file || zip_fread(file.get(), bytes.data(), bytes.size()) != std::ssize(bytes) ||
         zip_fread(file.get(), &beyond, 1) != 0) {
+        throw std::runtime_error("a bundle's entry is damaged");
+    }
+    return bytes;
+}
+
+std::string Bundle::ReadPart(const Entry& entry, std::size_t offset, std::size_t count) const {
+    const Place place = Locate(entry.blob);
+    if (offset >= place.size || count == 0) {
+        return {};
+    }
+    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(_zip.get(), place.index, 0),
+                                                                 zip_fclose);
+    std::string bytes(std::min<std::uint64_t>(count, place.size - offset), '\0');
+    // A stored entry is read from where the part begins; a compressed one is unpacked from its beginning.
+    bool found = file && place.stored && zip_fseek(file.get(), static_cast<zip_int64_t>(offset), SEEK_SET) == 0;
+    for (std::size_t skipped = 0; file && !place.stored && !found;) {
+        const std::size_t step = std::min(bytes.size(), offset - skipped);
+        if (zip_fread(file.get(), bytes.data(), step) != static_cast<zip_int64_t>(step)) {
+            break;
+        }
+        skipped += step;
+        found = skipped == offset;
+    }
+    if (!found || zip_fread(file.get(), bytes.data(), bytes.size()) != std::ssize(bytes)) {
         throw std::runtime_error("a bundle's entry is damaged");
     }
     return bytes;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetData.hpp"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -29,9 +30,21 @@ public:
 
     const Entries& EntriesOf(AssetKind kind) const { return _entries.at(kind); }
     AssetData Read(const Entry& entry) const;
+    /// `count` bytes of the entry's data from `offset`, fewer where it ends. Unlike `Read`, it cannot tell a damaged
+    /// entry by its checksum, which covers the whole.
+    std::string ReadPart(const Entry& entry, std::size_t offset, std::size_t count) const;
 
 private:
     void ReadIndex();
+    struct Place {
+        std::uint64_t index;
+        std::uint64_t size;
+        /// Rather than compressed: it can be read from anywhere.
+        bool stored;
+    };
+
+    /// Throws when the entry is missing or too large to be read.
+    Place Locate(const std::string& name) const;
     std::string ReadBlob(const std::string& name) const;
 
     std::unique_ptr<zip, void (*)(zip*)> _zip;

@@ -4,8 +4,11 @@
 
 #include <SDL_audio.h>
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 
 namespace solvarin {
 namespace {
@@ -32,6 +35,38 @@ Wave Parse(const std::string& bytes) {
     return wave;
 }
 
+std::uint32_t LittleEndian(std::string_view bytes) {
+    std::uint32_t value = 0;
+    for (std::size_t index = bytes.size(); index-- > 0;) {
+        value = value << 8 | static_cast<std::uint8_t>(bytes[index]);
+    }
+    return value;
+}
+
+/// Where the samples of a WAV file begin, found by walking its chunks up to the one that holds them; nothing unless
+/// all of `sampleBytes` lie there.
+std::optional<std::size_t> SamplesOffset(std::string_view file, std::size_t sampleBytes) {
+    constexpr std::size_t FileHeader = 12;
+    constexpr std::size_t ChunkHeader = 8;
+    if (file.size() < FileHeader || file.substr(0, 4) != "RIFF" || file.substr(8, 4) != "WAVE") {
+        return std::nullopt;
+    }
+    for (std::size_t at = FileHeader; file.size() - at >= ChunkHeader;) {
+        const std::size_t size = LittleEndian(file.substr(at + 4, 4));
+        if (file.substr(at, 4) == "data") {
+            const bool whole = sampleBytes <= size && sampleBytes <= file.size() - at - ChunkHeader;
+            return whole ? std::optional(at + ChunkHeader) : std::nullopt;
+        }
+        // Chunks keep to even offsets.
+        const std::size_t next = ChunkHeader + size + (size & 1);
+        if (next > file.size() - at) {
+            return std::nullopt;
+        }
+        at += next;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Decode(const AssetData& data) {
@@ -39,14 +74,24 @@ std::shared_ptr<AudioClip> AudioClip::Decode(const AssetData& data) {
     if (!data.reread) {
         return std::make_shared<AudioClip>(std::move(wave.samples), wave.sampleRate);
     }
-    return std::shared_ptr<AudioClip>(new AudioClip(data.reread, wave.sampleRate));
+    std::shared_ptr<AudioClip> clip(new AudioClip(data.reread, wave.sampleRate, wave.samples.size()));
+    const bool isLong = wave.samples.size() > std::size_t{LongestReadWholeSeconds} * wave.sampleRate;
+    const std::optional<std::size_t> offset = SamplesOffset(data.bytes, wave.samples.size() * sizeof(std::int16_t));
+    if (isLong && data.rereadPart && offset) {
+        clip->_rereadPart = data.rereadPart;
+        clip->_samplesOffset = *offset;
+    }
+    return clip;
 }
 
 AudioClip::AudioClip(Samples samples, int sampleRate)
-    : _kept(std::make_shared<const Samples>(std::move(samples))), _shared(_kept), _sampleRate(sampleRate) {}
+    : _kept(std::make_shared<const Samples>(std::move(samples))),
+      _shared(_kept),
+      _sampleRate(sampleRate),
+      _length(_kept->size()) {}
 
-AudioClip::AudioClip(std::function<std::string()> reread, int sampleRate)
-    : _reread(std::move(reread)), _sampleRate(sampleRate) {}
+AudioClip::AudioClip(std::function<std::string()> reread, int sampleRate, std::size_t length)
+    : _reread(std::move(reread)), _sampleRate(sampleRate), _length(length) {}
 
 std::shared_ptr<const AudioClip::Samples> AudioClip::Read() const {
     if (std::shared_ptr<const Samples> samples = _shared.lock()) {
@@ -55,6 +100,32 @@ std::shared_ptr<const AudioClip::Samples> AudioClip::Read() const {
     std::shared_ptr<const Samples> samples;
     Guarded("reading a sound again", [&] { samples = std::make_shared<const Samples>(Parse(_reread()).samples); });
     _shared = samples;
+    return samples;
+}
+
+AudioClip::Samples AudioClip::ReadPart(std::size_t first, std::size_t count) const {
+    if (first >= _length) {
+        return {};
+    }
+    count = std::min(count, _length - first);
+    if (!_rereadPart) {
+        const std::shared_ptr<const Samples> whole = Read();
+        if (!whole || first >= whole->size()) {
+            return {};
+        }
+        const auto begin = whole->begin() + static_cast<std::ptrdiff_t>(first);
+        return Samples(begin, begin + static_cast<std::ptrdiff_t>(std::min(count, whole->size() - first)));
+    }
+    Samples samples;
+    Guarded("reading part of a sound", [&] {
+        const std::string bytes =
+            _rereadPart(_samplesOffset + first * sizeof(std::int16_t), count * sizeof(std::int16_t));
+        if (bytes.size() != count * sizeof(std::int16_t)) {
+            throw std::runtime_error("a sound ends before its samples do");
+        }
+        samples.resize(count);
+        std::memcpy(samples.data(), bytes.data(), bytes.size());
+    });
     return samples;
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <mutex>
+#include <optional>
 #include <span>
 
 namespace solvarin {
@@ -33,7 +34,8 @@ public:
     void OpenDevice();
 
     /// When all voices are busy, the oldest that does not loop gives way. `source` is only ever compared.
-    /// The clip's samples are read if nothing plays them yet, and are let go once the voice is taken by another.
+    /// The clip's samples are read if nothing plays them yet, and are let go once the voice is taken by another; those
+    /// of a streamed clip are read a few seconds at a time, at the end of each frame.
     VoiceId Play(const std::shared_ptr<const AudioClip>& clip, const Playback& playback, const void* source);
     void Adjust(VoiceId voice, const Playback& playback);
     bool IsPlaying(VoiceId voice) const;
@@ -43,11 +45,21 @@ public:
     /// The next samples, each within -1..1. The device's thread calls this.
     void Mix(std::span<float> output);
 
+    /// How many samples of their clips the voices hold now, each copy counted once.
+    std::size_t SamplesHeld() const;
+
 private:
     struct Voice {
         VoiceId id = 0;
-        /// Kept after the end until the main thread's next frame, so that the device's thread never frees them.
+        /// Kept after the end until the main thread's next frame, so that the device's thread never frees them. Of a
+        /// streamed clip, those from `first` on, which the main thread moves along as it plays.
         std::shared_ptr<const AudioClip::Samples> samples;
+        std::size_t first = 0;
+        /// Of a streamed clip: its first samples, kept so that a loop comes round without a gap, and the clip itself.
+        std::shared_ptr<const AudioClip::Samples> opening;
+        std::shared_ptr<const AudioClip> streamed;
+        /// The clip's, in samples.
+        std::size_t length = 0;
         int sampleRate = 0;
         const void* source = nullptr;
         Playback playback;
@@ -56,7 +68,14 @@ private:
 
         void Advance(double outputSamples);
         float Sample() const;
+        /// Silence where the clip has not been read yet.
+        float At(std::size_t index) const;
+        /// Where a streamed voice should read on from, if it lacks samples that it may soon play.
+        std::optional<std::size_t> ReadOnFrom() const;
     };
+
+    /// Has streamed voices read what they will soon play, reading with the lock released.
+    void ReadAhead();
 
     /// Lets go of the samples of the voices that have ended, and moves the others on when there is no device.
     void AdvanceSilently();

@@ -6,6 +6,7 @@
 #include "engine/platform/Folders.hpp"
 #include "engine/render/Pixels.hpp"
 #include "engine/render/Sprite.hpp"
+#include "engine/sound/AudioClip.hpp"
 #include "tests/engine/LogCapture.hpp"
 
 #include <gmock/gmock.h>
@@ -178,6 +179,31 @@ TEST_F(Packer, ASpriteReadsItsPixelsFromItsBundleWhenAskedEvenOnceTheBundleIsGon
     ASSERT_EQ(image.width, picture->width);
     EXPECT_EQ(image.data.size() * 4, picture->pixels.size());
     EXPECT_EQ(std::memcmp(image.data.data(), picture->pixels.data(), picture->pixels.size()), 0);
+}
+
+TEST_F(Packer, APartOfAnEntryReadsAsTheWholeDoesThereAndALongSoundStreams) {
+    Write("bundles/Art/Wind.sound.xml", R"(<Sound length="5"><Tone wave="noise"/></Sound>)");
+    Write("bundles/Art/Table.json", R"({"rows": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16]})");
+    PackAndMount();
+    const Bundle bundle(root / "out/bundles/apk-art");
+    for (const AssetKind kind : {AssetKind::Sound, AssetKind::Json}) {
+        const Bundle::Entry& entry = bundle.EntriesOf(kind).begin()->second;
+        const std::string whole = bundle.Read(entry).bytes;
+        ASSERT_GT(whole.size(), 40u);
+        EXPECT_EQ(bundle.ReadPart(entry, 0, 5), whole.substr(0, 5));
+        EXPECT_EQ(bundle.ReadPart(entry, 17, 20), whole.substr(17, 20)) << "compressed or not";
+        EXPECT_EQ(bundle.ReadPart(entry, whole.size() - 3, 20), whole.substr(whole.size() - 3));
+        EXPECT_EQ(bundle.ReadPart(entry, whole.size(), 20), "");
+    }
+
+    const auto wind = Assets::Load<AudioClip>("@Art/Wind");
+    ASSERT_TRUE(wind && wind->Streams());
+    const std::shared_ptr<const AudioClip::Samples> samples = wind->Read();
+    ASSERT_EQ(samples->size(), wind->Length());
+    const std::size_t middle = wind->Length() / 2;
+    EXPECT_EQ(wind->ReadPart(middle, 1000),
+              AudioClip::Samples(samples->begin() + middle, samples->begin() + middle + 1000));
+    EXPECT_EQ(wind->ReadPart(wind->Length() - 10, 1000).size(), 10u);
 }
 
 TEST_F(Packer, ADamagedBundleGivesTheRightPictureOrNone) {

@@ -129,6 +129,41 @@ TEST_F(Sound, AClipHoldsItsSamplesOnlyWhilePlayedAndSharesThem) {
     EXPECT_THAT(Hear(4), ElementsAre(0, 0.125f, 0.25f, 0.5f)) << "read again";
 }
 
+TEST_F(Sound, ALongClipIsReadAFewSecondsAtATimeAndLoopsWithoutAGap) {
+    constexpr std::size_t Second = Mixer::SampleRate;
+    constexpr std::size_t Length = 10 * Second + 123;
+    const auto level = [](std::size_t index) { return static_cast<std::int16_t>(index * 7 % 20'000) - 10'000; };
+    std::vector<std::int16_t> samples(Length);
+    for (std::size_t index = 0; index < Length; ++index) {
+        samples[index] = level(index);
+    }
+    Assets::Provide("Audio/Long", AssetKind::Sound, Wave(samples));
+    const Asset<AudioClip> clip = Assets::Load<AudioClip>("Audio/Long");
+    ASSERT_TRUE(clip->Streams());
+
+    source.SetClip(clip);
+    source.SetLoop(true);
+    source.Play();
+    // A frame of 20 ms at a time, round the loop and on, and no more than three seconds held at any time.
+    constexpr std::size_t Frame = Second / 50;
+    std::size_t heard = 0;
+    std::size_t mostHeld = 0;
+    for (; heard < Length + 3 * Second; heard += Frame) {
+        const std::vector<float> output = Hear(Frame);
+        for (std::size_t index = 0; index < Frame; ++index) {
+            ASSERT_EQ(output[index], level((heard + index) % Length) / 32768.0f) << "sample " << heard + index;
+        }
+        engine.Step(0ms);
+        mostHeld = std::max(mostHeld, Service<Mixer>().SamplesHeld());
+    }
+    EXPECT_LE(mostHeld, 3 * Second);
+    EXPECT_FALSE(clip->IsInMemory()) << "never read whole";
+
+    source.Stop();
+    engine.Step(0ms);
+    EXPECT_EQ(Service<Mixer>().SamplesHeld(), 0u);
+}
+
 TEST_F(Sound, ASpatialSourceFarFromTheCameraIsSilent) {
     Node::Create("camera").AddComponent<Camera>();
     source.SetSpatialBlend(1);
