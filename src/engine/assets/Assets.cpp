@@ -40,7 +40,7 @@ struct Found {
     }
 
     /// The same for all paths that share their content.
-    const std::string& Identity() const { return provided ? provided->source : entry->blob; }
+    std::string_view Identity() const { return provided ? std::string_view(provided->source) : entry->blob; }
 };
 
 struct Loaded {
@@ -112,9 +112,10 @@ std::shared_ptr<const void> Detail::Load(std::string_view path, const Decoder& d
         }
         return nullptr;
     }
-    const auto [slot, isNew] =
-        store.loaded[decoder.type].try_emplace(found.Identity(), Loaded{nullptr, found.bundle.get()});
-    if (isNew) {
+    auto& loaded = store.loaded[decoder.type];
+    auto slot = loaded.find(found.Identity());
+    if (slot == loaded.end()) {
+        slot = loaded.emplace(std::string(found.Identity()), Loaded{nullptr, found.bundle.get()}).first;
         try {
             slot->second.object = decoder.decode(found.Read());
         } catch (const std::exception& error) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
+#include <vector>
 
 namespace solvarin {
 namespace {
@@ -39,7 +40,7 @@ Bundle::Bundle(const std::filesystem::path& file) : _zip(zip_open(file.c_str(), 
 }
 
 AssetData Bundle::Read(const Entry& entry) const {
-    return {entry.path, entry.source, ReadBlob(entry.blob)};
+    return {std::string(entry.path), std::string(entry.source), ReadBlob(entry.blob.data())};
 }
 
 void Bundle::ReadIndex() {
@@ -47,28 +48,47 @@ void Bundle::ReadIndex() {
     for (std::size_t kind = 0; kind < BundleFormat::KindNames.size(); ++kind) {
         byKindName[BundleFormat::KindNames[kind]] = &_entries[static_cast<AssetKind>(kind)];
     }
-    const std::string index = ReadBlob(BundleFormat::IndexEntry);
-    for (std::string_view lines = index; !lines.empty();) {
-        std::string_view line = TakeUntil(lines, '\n');
+    _index = ReadBlob(BundleFormat::IndexEntry);
+
+    struct Line {
+        Entries* entries;
+        std::size_t keyStart;
+        std::size_t keyLength;
+        Entry entry;
+    };
+    std::vector<Line> lines;
+    std::string key;
+    for (std::string_view rest = _index; !rest.empty();) {
+        std::string_view line = TakeUntil(rest, '\n');
         const auto entries = byKindName.find(TakeUntil(line, '\t'));
-        Entry entry{std::string(TakeUntil(line, '\t')), std::string(TakeUntil(line, '\t')), std::string(line)};
-        if (entries == byKindName.end() || entry.blob.empty()) {
+        const std::string_view path = TakeUntil(line, '\t');
+        const std::string_view blob = TakeUntil(line, '\t');
+        if (entries == byKindName.end() || blob.empty()) {
             throw std::runtime_error("the bundle's index is damaged");
         }
-        std::string key = AssetPath::Key(entry.path);
-        entries->second->emplace(std::move(key), std::move(entry));
+        AssetPath::Key(path, key);
+        lines.push_back({entries->second, _keys.size(), key.size(), {path, blob, line}});
+        _keys += key;
+    }
+    // Every field ends at a separator, or at the end of the index, which is a NUL already.
+    for (char& character : _index) {
+        character = character == '\t' || character == '\n' ? '\0' : character;
+    }
+    _keys.shrink_to_fit();
+    for (const Line& line : lines) {
+        line.entries->emplace(std::string_view(_keys).substr(line.keyStart, line.keyLength), line.entry);
     }
 }
 
-Bundle::Place Bundle::Locate(const std::string& name) const {
+Bundle::Place Bundle::Locate(const char* name) const {
     zip_stat_t facts;
-    if (zip_stat(_zip.get(), name.c_str(), 0, &facts) != 0 || facts.size > MaxBlobBytes) {
+    if (zip_stat(_zip.get(), name, 0, &facts) != 0 || facts.size > MaxBlobBytes) {
         throw std::runtime_error("a bundle's entry is missing or too large");
     }
     return {facts.index, facts.size, (facts.valid & ZIP_STAT_COMP_METHOD) && facts.comp_method == ZIP_CM_STORE};
 }
 
-std::string Bundle::ReadBlob(const std::string& name) const {
+std::string Bundle::ReadBlob(const char* name) const {
     const Place place = Locate(name);
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(_zip.get(), place.index, 0),
                                                                  zip_fclose);
@@ -83,7 +103,7 @@ std::string Bundle::ReadBlob(const std::string& name) const {
 }
 
 std::string Bundle::ReadPart(const Entry& entry, std::size_t offset, std::size_t count) const {
-    const Place place = Locate(entry.blob);
+    const Place place = Locate(entry.blob.data());
     if (offset >= place.size || count == 0) {
         return {};
     }

@@ -17,16 +17,21 @@ namespace solvarin {
 /// sizes are bounded, and whatever is wrong with it is an exception.
 class Bundle {
 public:
+    /// Its names lie in the bundle's index, which it keeps whole: thousands of names in one block, not a block each.
     struct Entry {
-        std::string path;
-        std::string blob;
-        std::string source;
+        std::string_view path;
+        /// Ends in a NUL, as libzip wants it.
+        std::string_view blob;
+        std::string_view source;
     };
 
     /// By `AssetPath::Key`.
-    using Entries = std::map<std::string, Entry, std::less<>>;
+    using Entries = std::map<std::string_view, Entry, std::less<>>;
 
     explicit Bundle(const std::filesystem::path& file);
+    /// The entries point into it.
+    Bundle(const Bundle&) = delete;
+    Bundle& operator=(const Bundle&) = delete;
 
     const Entries& EntriesOf(AssetKind kind) const { return _entries.at(kind); }
     AssetData Read(const Entry& entry) const;
@@ -44,10 +49,14 @@ private:
     };
 
     /// Throws when the entry is missing or too large to be read.
-    Place Locate(const std::string& name) const;
-    std::string ReadBlob(const std::string& name) const;
+    Place Locate(const char* name) const;
+    std::string ReadBlob(const char* name) const;
 
     std::unique_ptr<zip, void (*)(zip*)> _zip;
+    /// As read, with a NUL in place of each separator.
+    std::string _index;
+    /// The entries' keys, one after the other.
+    std::string _keys;
     std::map<AssetKind, Entries> _entries;
 };
 

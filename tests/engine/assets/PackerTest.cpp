@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <malloc.h>
+#include <zip.h>
 #include <cstdlib>
 #include <cstring>
 
@@ -204,6 +206,35 @@ TEST_F(Packer, APartOfAnEntryReadsAsTheWholeDoesThereAndALongSoundStreams) {
     EXPECT_EQ(wind->ReadPart(middle, 1000),
               AudioClip::Samples(samples->begin() + middle, samples->begin() + middle + 1000));
     EXPECT_EQ(wind->ReadPart(wind->Length() - 10, 1000).size(), 10u);
+}
+
+TEST_F(Packer, ABundleKeepsItsIndexInAFewBlocks) {
+    constexpr int Count = 500;
+    for (int table = 0; table < Count; ++table) {
+        Write(fmt::format("bundles/Art/Tables/A table with a long name that is one of many, number {}.json", table),
+              fmt::format("[{}]", table));
+    }
+    ASSERT_EQ(Run(), "");
+    const fs::path file = root / "out/bundles/apk-art";
+    const std::size_t indexBytes = Bundle(file).Read({.blob = BundleFormat::IndexEntry}).bytes.size();
+
+    const auto heldBy = [](const auto& open) {
+        const std::size_t before = mallinfo2().uordblks;
+        const auto opened = open();
+        return mallinfo2().uordblks - before;
+    };
+    const std::size_t archive = heldBy(
+        [&] { return std::unique_ptr<zip, void (*)(zip*)>(zip_open(file.c_str(), ZIP_RDONLY, nullptr), zip_discard); });
+    const std::size_t bundle = heldBy([&] { return std::make_unique<Bundle>(file); });
+    // The index itself, the keys, which are shorter, and a node for each entry: twice the index. With a block for each
+    // name as well, it took 2.5 times as much.
+    EXPECT_LT(bundle - archive, 9 * indexBytes / 4) << indexBytes;
+
+    const Bundle opened(file);
+    ASSERT_EQ(opened.EntriesOf(AssetKind::Json).size(), std::size_t{Count});
+    const auto& seventh =
+        opened.EntriesOf(AssetKind::Json).at("@art/tables/a table with a long name that is one of many, number 7");
+    EXPECT_EQ(opened.Read(seventh).bytes, "[7]");
 }
 
 TEST_F(Packer, ADamagedBundleGivesTheRightPictureOrNone) {
