@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,9 +44,12 @@ struct AssetData {
     /// `bytes` read again, for a decoder that lets them go and needs them later: the bundle that holds them stays open
     /// as long as this does. Empty for data that came from nowhere else.
     std::function<std::string()> reread;
-    /// Part of `bytes` read again, for a decoder that reads a long asset a part at a time: `count` bytes from
-    /// `offset`, fewer where they end. Set along with `reread`.
-    std::function<std::string(std::size_t offset, std::size_t count)> rereadPart;
+    /// Fills `into` with what follows `offset` in `bytes`, read again, and tells how many bytes that was, fewer where
+    /// they end. Throws when they can no longer be read.
+    using PartReader = std::function<std::size_t(std::size_t offset, std::span<char> into)>;
+    /// For a decoder that reads a long asset a part at a time: a reader that allocates nothing once it is open. Empty
+    /// for data that came from nowhere else or that must be read from its beginning, as compressed data must.
+    std::function<PartReader()> openParts;
 
     /// Unpacks an image. Throws if it is damaged.
     Bitmap ToBitmap() const;

@@ -25,16 +25,22 @@ struct Found {
         if (provided) {
             AssetData data = *provided;
             data.reread = [bytes = provided->bytes] { return bytes; };
-            data.rereadPart = [bytes = provided->bytes](std::size_t offset, std::size_t count) {
-                return offset < bytes.size() ? bytes.substr(offset, count) : std::string();
+            data.openParts = [bytes = provided->bytes] {
+                return AssetData::PartReader([bytes](std::size_t offset, std::span<char> into) {
+                    return offset < bytes.size() ? bytes.copy(into.data(), into.size(), offset) : 0;
+                });
             };
             return data;
         }
         AssetData data = bundle->Read(*entry);
         // An entry lives as long as its bundle.
         data.reread = [bundle = bundle, entry = entry] { return bundle->Read(*entry).bytes; };
-        data.rereadPart = [bundle = bundle, entry = entry](std::size_t offset, std::size_t count) {
-            return bundle->ReadPart(*entry, offset, count);
+        data.openParts = [bundle = bundle, entry = entry] {
+            AssetData::PartReader read = bundle->OpenParts(*entry);
+            // The reader reads through the bundle, which it keeps open.
+            return read ? AssetData::PartReader(
+                              [bundle, read](std::size_t offset, std::span<char> into) { return read(offset, into); })
+                        : read;
         };
         return data;
     }

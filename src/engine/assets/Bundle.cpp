@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -102,28 +103,26 @@ std::string Bundle::ReadBlob(const char* name) const {
     return bytes;
 }
 
-std::string Bundle::ReadPart(const Entry& entry, std::size_t offset, std::size_t count) const {
+AssetData::PartReader Bundle::OpenParts(const Entry& entry) const {
     const Place place = Locate(entry.blob.data());
-    if (offset >= place.size || count == 0) {
+    if (!place.stored) {
         return {};
     }
-    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(_zip.get(), place.index, 0),
-                                                                 zip_fclose);
-    std::string bytes(std::min<std::uint64_t>(count, place.size - offset), '\0');
-    // A stored entry is read from where the part begins; a compressed one is unpacked from its beginning.
-    bool found = file && place.stored && zip_fseek(file.get(), static_cast<zip_int64_t>(offset), SEEK_SET) == 0;
-    for (std::size_t skipped = 0; file && !place.stored && !found;) {
-        const std::size_t step = std::min(bytes.size(), offset - skipped);
-        if (zip_fread(file.get(), bytes.data(), step) != static_cast<zip_int64_t>(step)) {
-            break;
-        }
-        skipped += step;
-        found = skipped == offset;
-    }
-    if (!found || zip_fread(file.get(), bytes.data(), bytes.size()) != std::ssize(bytes)) {
+    const std::shared_ptr<zip_file_t> file(zip_fopen_index(_zip.get(), place.index, 0), zip_fclose);
+    if (!file) {
         throw std::runtime_error("a bundle's entry is damaged");
     }
-    return bytes;
+    return [file, size = place.size](std::size_t offset, std::span<char> into) -> std::size_t {
+        if (offset >= size) {
+            return 0;
+        }
+        const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(into.size(), size - offset));
+        if (zip_fseek(file.get(), static_cast<zip_int64_t>(offset), SEEK_SET) != 0 ||
+            zip_fread(file.get(), into.data(), count) != static_cast<zip_int64_t>(count)) {
+            throw std::runtime_error("a bundle's entry is damaged");
+        }
+        return count;
+    };
 }
 
 } // namespace solvarin

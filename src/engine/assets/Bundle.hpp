@@ -35,9 +35,9 @@ public:
 
     const Entries& EntriesOf(AssetKind kind) const { return _entries.at(kind); }
     AssetData Read(const Entry& entry) const;
-    /// `count` bytes of the entry's data from `offset`, fewer where it ends. Unlike `Read`, it cannot tell a damaged
-    /// entry by its checksum, which covers the whole.
-    std::string ReadPart(const Entry& entry, std::size_t offset, std::size_t count) const;
+    /// Reads the entry a part at a time, from anywhere, for as long as the bundle lives; empty unless the entry is
+    /// stored uncompressed. Unlike `Read`, it cannot tell a damaged entry by its checksum, which covers the whole.
+    AssetData::PartReader OpenParts(const Entry& entry) const;
 
 private:
     void ReadIndex();

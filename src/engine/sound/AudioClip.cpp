@@ -77,8 +77,8 @@ std::shared_ptr<AudioClip> AudioClip::Decode(const AssetData& data) {
     std::shared_ptr<AudioClip> clip(new AudioClip(data.reread, wave.sampleRate, wave.samples.size()));
     const bool isLong = wave.samples.size() > std::size_t{LongestReadWholeSeconds} * wave.sampleRate;
     const std::optional<std::size_t> offset = SamplesOffset(data.bytes, wave.samples.size() * sizeof(std::int16_t));
-    if (isLong && data.rereadPart && offset) {
-        clip->_rereadPart = data.rereadPart;
+    if (isLong && data.openParts && offset) {
+        clip->_openParts = data.openParts;
         clip->_samplesOffset = *offset;
     }
     return clip;
@@ -103,28 +103,28 @@ std::shared_ptr<const AudioClip::Samples> AudioClip::Read() const {
     return samples;
 }
 
-AudioClip::Samples AudioClip::ReadPart(std::size_t first, std::size_t count) const {
+std::unique_ptr<AudioClip::Stream> AudioClip::OpenStream() const {
+    std::unique_ptr<Stream> stream;
+    Guarded("opening a sound again", [&] {
+        if (AssetData::PartReader read = _openParts ? _openParts() : nullptr) {
+            stream.reset(new Stream(std::move(read), _samplesOffset, _length));
+        }
+    });
+    return stream;
+}
+
+AudioClip::Stream::Stream(AssetData::PartReader read, std::size_t samplesOffset, std::size_t length)
+    : _read(std::move(read)), _samplesOffset(samplesOffset), _length(length) {}
+
+std::size_t AudioClip::Stream::Read(std::size_t first, std::span<std::int16_t> into) {
     if (first >= _length) {
-        return {};
+        return 0;
     }
-    count = std::min(count, _length - first);
-    if (!_rereadPart) {
-        const std::shared_ptr<const Samples> whole = Read();
-        if (!whole || first >= whole->size()) {
-            return {};
-        }
-        const auto begin = whole->begin() + static_cast<std::ptrdiff_t>(first);
-        return Samples(begin, begin + static_cast<std::ptrdiff_t>(std::min(count, whole->size() - first)));
-    }
-    Samples samples;
+    into = into.first(std::min(into.size(), _length - first));
+    std::size_t samples = 0;
     Guarded("reading part of a sound", [&] {
-        const std::string bytes =
-            _rereadPart(_samplesOffset + first * sizeof(std::int16_t), count * sizeof(std::int16_t));
-        if (bytes.size() != count * sizeof(std::int16_t)) {
-            throw std::runtime_error("a sound ends before its samples do");
-        }
-        samples.resize(count);
-        std::memcpy(samples.data(), bytes.data(), bytes.size());
+        const std::span<char> bytes(reinterpret_cast<char*>(into.data()), into.size_bytes());
+        samples = _read(_samplesOffset + first * sizeof(std::int16_t), bytes) / sizeof(std::int16_t);
     });
     return samples;
 }

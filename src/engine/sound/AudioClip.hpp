@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -37,11 +38,27 @@ public:
     /// Those that something plays still, or else read anew; null when they can no longer be read. Main thread.
     std::shared_ptr<const Samples> Read() const;
 
-    /// Whether it is to be played a part at a time, with `ReadPart`, rather than read whole.
-    bool Streams() const { return static_cast<bool>(_rereadPart); }
+    /// Reads a streamed clip a part at a time, into memory that it is given, and allocates nothing once it is open.
+    class Stream {
+    public:
+        /// Fills `into` with the samples from the `first` on, and tells how many there were: fewer at the end, none
+        /// when they can no longer be read. Main thread.
+        std::size_t Read(std::size_t first, std::span<std::int16_t> into);
 
-    /// `count` samples from the `first`, fewer where they end; none when they can no longer be read. Main thread.
-    Samples ReadPart(std::size_t first, std::size_t count) const;
+    private:
+        friend struct AudioClip;
+        Stream(AssetData::PartReader read, std::size_t samplesOffset, std::size_t length);
+
+        AssetData::PartReader _read;
+        std::size_t _samplesOffset;
+        std::size_t _length;
+    };
+
+    /// Whether it is to be played a part at a time, through a `Stream`, rather than read whole.
+    bool Streams() const { return static_cast<bool>(_openParts); }
+
+    /// Null unless it `Streams` and can still be read. Main thread.
+    std::unique_ptr<Stream> OpenStream() const;
 
     /// Whether anything holds the samples now.
     bool IsInMemory() const { return !_shared.expired(); }
@@ -50,8 +67,8 @@ private:
     AudioClip(std::function<std::string()> reread, int sampleRate, std::size_t length);
 
     std::function<std::string()> _reread;
-    std::function<std::string(std::size_t, std::size_t)> _rereadPart;
-    /// Where the samples begin in the file that `_rereadPart` reads.
+    std::function<AssetData::PartReader()> _openParts;
+    /// Where the samples begin in the file that `_openParts` reads.
     std::size_t _samplesOffset = 0;
     std::shared_ptr<const Samples> _kept;
     mutable std::weak_ptr<const Samples> _shared;

@@ -65,13 +65,15 @@ float Mixer::Voice::Sample() const {
 }
 
 float Mixer::Voice::At(std::size_t index) const {
-    if (index >= first && index - first < samples->size()) {
-        return (*samples)[index - first];
+    if (!streamed) {
+        return (*samples)[index];
     }
-    if (opening && index < opening->size()) {
-        return (*opening)[index];
+    const AudioClip::Samples& part = streamed->parts[streamed->playing];
+    const std::size_t first = streamed->firsts[streamed->playing];
+    if (index >= first && index - first < part.size()) {
+        return part[index - first];
     }
-    return 0;
+    return index < streamed->opening.size() ? streamed->opening[index] : 0;
 }
 
 std::optional<std::size_t> Mixer::Voice::ReadOnFrom() const {
@@ -80,9 +82,10 @@ std::optional<std::size_t> Mixer::Voice::ReadOnFrom() const {
     }
     // What lies beyond the end of a loop is in the opening.
     const auto here = static_cast<std::size_t>(position);
-    const std::size_t from = std::max(here, opening->size());
+    const std::size_t from = std::max(here, streamed->opening.size());
     const std::size_t to = std::min(here + ReadAheadSeconds * static_cast<std::size_t>(sampleRate), length);
-    const bool held = from >= to || (from >= first && to <= first + samples->size());
+    const std::size_t first = streamed->firsts[streamed->playing];
+    const bool held = from >= to || (from >= first && to <= first + streamed->parts[streamed->playing].size());
     return held ? std::nullopt : std::optional(from);
 }
 
@@ -123,21 +126,35 @@ Mixer::VoiceId Mixer::Play(const std::shared_ptr<const AudioClip>& clip, const P
     if (!clip) {
         return 0;
     }
-    Voice fresh{.sampleRate = clip->SampleRate(), .source = source, .playback = Bounded(playback)};
+    Voice fresh{
+        .length = clip->Length(), .sampleRate = clip->SampleRate(), .source = source, .playback = Bounded(playback)};
     if (clip->Streams()) {
+        fresh.streamed = std::make_shared<Streamed>();
+        Streamed& streamed = *fresh.streamed;
+        streamed.stream = clip->OpenStream();
+        if (!streamed.stream) {
+            return 0;
+        }
         const auto second = static_cast<std::size_t>(clip->SampleRate());
-        fresh.opening = std::make_shared<const AudioClip::Samples>(clip->ReadPart(0, StreamOpeningSeconds * second));
-        fresh.first = fresh.opening->size();
-        fresh.samples =
-            std::make_shared<const AudioClip::Samples>(clip->ReadPart(fresh.first, StreamPartSeconds * second));
-        fresh.streamed = clip;
-        fresh.length = clip->Length();
+        const auto read = [&streamed](AudioClip::Samples& samples, std::size_t first, std::size_t count) {
+            samples.resize(count);
+            samples.resize(streamed.stream->Read(first, samples));
+        };
+        read(streamed.opening, 0, StreamOpeningSeconds * second);
+        for (AudioClip::Samples& part : streamed.parts) {
+            part.reserve(StreamPartSeconds * second);
+        }
+        streamed.firsts[0] = streamed.opening.size();
+        read(streamed.parts[0], streamed.firsts[0], StreamPartSeconds * second);
+        if (streamed.opening.empty()) {
+            return 0;
+        }
     } else {
         fresh.samples = clip->Read();
-        fresh.length = fresh.samples ? fresh.samples->size() : 0;
-    }
-    if (!fresh.samples || (fresh.samples->empty() && !fresh.opening) || (fresh.opening && fresh.opening->empty())) {
-        return 0;
+        if (!fresh.samples || fresh.samples->empty()) {
+            return 0;
+        }
+        fresh.length = fresh.samples->size();
     }
     const std::lock_guard lock(_lock);
     const auto claim = [](const Voice& voice) { return std::pair(voice.id != 0 && voice.playback.loop, voice.id); };
@@ -190,45 +207,51 @@ void Mixer::Mix(std::span<float> output) {
 
 std::size_t Mixer::SamplesHeld() const {
     const std::lock_guard lock(_lock);
-    std::vector<const AudioClip::Samples*> counted;
+    std::array<const AudioClip::Samples*, VoiceCount> counted{};
     std::size_t held = 0;
-    for (const Voice& voice : _voices) {
-        for (const AudioClip::Samples* samples : {voice.samples.get(), voice.opening.get()}) {
-            if (samples && std::ranges::find(counted, samples) == counted.end()) {
-                counted.push_back(samples);
-                held += samples->size();
+    for (std::size_t index = 0; index < VoiceCount; ++index) {
+        const Voice& voice = _voices[index];
+        if (voice.streamed) {
+            held += voice.streamed->opening.capacity();
+            for (const AudioClip::Samples& part : voice.streamed->parts) {
+                held += part.capacity();
             }
+        } else if (voice.samples && std::ranges::find(counted, voice.samples.get()) == counted.end()) {
+            counted[index] = voice.samples.get();
+            held += voice.samples->size();
         }
     }
     return held;
 }
 
 void Mixer::ReadAhead() {
-    struct Wanted {
-        VoiceId voice;
-        std::shared_ptr<const AudioClip> clip;
-        std::size_t from;
-    };
-    std::vector<Wanted> wanted;
-    {
-        const std::lock_guard lock(_lock);
-        for (const Voice& voice : _voices) {
-            if (const std::optional<std::size_t> from = voice.ReadOnFrom()) {
-                wanted.push_back({voice.id, voice.streamed, *from});
+    for (std::size_t index = 0; index < VoiceCount; ++index) {
+        VoiceId voice = 0;
+        std::shared_ptr<Streamed> streamed;
+        std::size_t from = 0;
+        {
+            const std::lock_guard lock(_lock);
+            const std::optional<std::size_t> wanted = _voices[index].ReadOnFrom();
+            if (!wanted) {
+                continue;
             }
+            voice = _voices[index].id;
+            streamed = _voices[index].streamed;
+            from = *wanted;
         }
-    }
-    for (const Wanted& each : wanted) {
-        const auto second = static_cast<std::size_t>(each.clip->SampleRate());
-        auto part =
-            std::make_shared<const AudioClip::Samples>(each.clip->ReadPart(each.from, StreamPartSeconds * second));
+        // The device's thread reads only the part that is played; the other is read into here, in the room that it
+        // was given when the clip started.
+        const std::size_t next = 1 - streamed->playing;
+        AudioClip::Samples& part = streamed->parts[next];
+        part.resize(part.capacity());
+        part.resize(streamed->stream->Read(from, part));
+
         const std::lock_guard lock(_lock);
-        if (const auto found = std::ranges::find(_voices, each.voice, &Voice::id); found != _voices.end()) {
+        if (_voices[index].id == voice) {
             // A clip that can no longer be read ends here, rather than try again every frame.
-            found->id = part->empty() ? 0 : found->id;
-            found->first = each.from;
-            // The part that it held goes once the lock is released, still on the main thread.
-            std::swap(found->samples, part);
+            _voices[index].id = part.empty() ? 0 : voice;
+            streamed->firsts[next] = from;
+            streamed->playing = next;
         }
     }
 }
@@ -240,7 +263,6 @@ void Mixer::AdvanceSilently() {
         if (voice.id == 0) {
             // Here, on the main thread: the device's thread never frees samples.
             voice.samples.reset();
-            voice.opening.reset();
             voice.streamed.reset();
         } else if (_device == 0 && !voice.playback.paused) {
             voice.Advance(double{Time::RealDelta()} * SampleRate);

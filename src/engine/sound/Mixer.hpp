@@ -49,15 +49,23 @@ public:
     std::size_t SamplesHeld() const;
 
 private:
+    /// What a voice of a streamed clip reads it with: two parts, one played while the next is read into the other.
+    struct Streamed {
+        std::unique_ptr<AudioClip::Stream> stream;
+        /// Kept so that a loop comes round without a gap.
+        AudioClip::Samples opening;
+        std::array<AudioClip::Samples, 2> parts;
+        std::array<std::size_t, 2> firsts{};
+        /// Which part is played. Only the main thread changes it, with the lock held.
+        std::size_t playing = 0;
+    };
+
     struct Voice {
         VoiceId id = 0;
-        /// Kept after the end until the main thread's next frame, so that the device's thread never frees them. Of a
-        /// streamed clip, those from `first` on, which the main thread moves along as it plays.
+        /// Kept after the end until the main thread's next frame, so that the device's thread never frees them. Null
+        /// for a streamed clip.
         std::shared_ptr<const AudioClip::Samples> samples;
-        std::size_t first = 0;
-        /// Of a streamed clip: its first samples, kept so that a loop comes round without a gap, and the clip itself.
-        std::shared_ptr<const AudioClip::Samples> opening;
-        std::shared_ptr<const AudioClip> streamed;
+        std::shared_ptr<Streamed> streamed;
         /// The clip's, in samples.
         std::size_t length = 0;
         int sampleRate = 0;
@@ -68,13 +76,13 @@ private:
 
         void Advance(double outputSamples);
         float Sample() const;
-        /// Silence where the clip has not been read yet.
+        /// Silence where a streamed clip has not been read yet.
         float At(std::size_t index) const;
         /// Where a streamed voice should read on from, if it lacks samples that it may soon play.
         std::optional<std::size_t> ReadOnFrom() const;
     };
 
-    /// Has streamed voices read what they will soon play, reading with the lock released.
+    /// Has streamed voices read what they will soon play, reading with the lock released and allocating nothing.
     void ReadAhead();
 
     /// Lets go of the samples of the voices that have ended, and moves the others on when there is no device.

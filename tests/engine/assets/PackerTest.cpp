@@ -183,29 +183,34 @@ TEST_F(Packer, ASpriteReadsItsPixelsFromItsBundleWhenAskedEvenOnceTheBundleIsGon
     EXPECT_EQ(std::memcmp(image.data.data(), picture->pixels.data(), picture->pixels.size()), 0);
 }
 
-TEST_F(Packer, APartOfAnEntryReadsAsTheWholeDoesThereAndALongSoundStreams) {
+TEST_F(Packer, AStoredEntryIsReadAPartAtATimeAndALongSoundStreams) {
     Write("bundles/Art/Wind.sound.xml", R"(<Sound length="5"><Tone wave="noise"/></Sound>)");
     Write("bundles/Art/Table.json", R"({"rows": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16]})");
     PackAndMount();
     const Bundle bundle(root / "out/bundles/apk-art");
-    for (const AssetKind kind : {AssetKind::Sound, AssetKind::Json}) {
-        const Bundle::Entry& entry = bundle.EntriesOf(kind).begin()->second;
-        const std::string whole = bundle.Read(entry).bytes;
-        ASSERT_GT(whole.size(), 40u);
-        EXPECT_EQ(bundle.ReadPart(entry, 0, 5), whole.substr(0, 5));
-        EXPECT_EQ(bundle.ReadPart(entry, 17, 20), whole.substr(17, 20)) << "compressed or not";
-        EXPECT_EQ(bundle.ReadPart(entry, whole.size() - 3, 20), whole.substr(whole.size() - 3));
-        EXPECT_EQ(bundle.ReadPart(entry, whole.size(), 20), "");
+    EXPECT_FALSE(bundle.OpenParts(bundle.EntriesOf(AssetKind::Json).begin()->second)) << "compressed";
+
+    const Bundle::Entry& entry = bundle.EntriesOf(AssetKind::Sound).begin()->second;
+    const std::string whole = bundle.Read(entry).bytes;
+    const AssetData::PartReader read = bundle.OpenParts(entry);
+    ASSERT_TRUE(read);
+    std::string part(20, '\0');
+    for (const std::size_t offset : {std::size_t{17}, std::size_t{0}, whole.size() / 2, whole.size() - 3}) {
+        const std::size_t count = read(offset, part);
+        EXPECT_EQ(part.substr(0, count), whole.substr(offset, 20)) << offset;
     }
+    EXPECT_EQ(read(whole.size(), part), 0u);
 
     const auto wind = Assets::Load<AudioClip>("@Art/Wind");
     ASSERT_TRUE(wind && wind->Streams());
     const std::shared_ptr<const AudioClip::Samples> samples = wind->Read();
     ASSERT_EQ(samples->size(), wind->Length());
+    const std::unique_ptr<AudioClip::Stream> stream = wind->OpenStream();
+    AudioClip::Samples some(1000);
     const std::size_t middle = wind->Length() / 2;
-    EXPECT_EQ(wind->ReadPart(middle, 1000),
-              AudioClip::Samples(samples->begin() + middle, samples->begin() + middle + 1000));
-    EXPECT_EQ(wind->ReadPart(wind->Length() - 10, 1000).size(), 10u);
+    ASSERT_EQ(stream->Read(middle, some), some.size());
+    EXPECT_TRUE(std::equal(some.begin(), some.end(), samples->begin() + static_cast<std::ptrdiff_t>(middle)));
+    EXPECT_EQ(stream->Read(wind->Length() - 10, some), 10u);
 }
 
 TEST_F(Packer, ABundleKeepsItsIndexInAFewBlocks) {

@@ -144,7 +144,8 @@ TEST_F(Sound, ALongClipIsReadAFewSecondsAtATimeAndLoopsWithoutAGap) {
     source.SetClip(clip);
     source.SetLoop(true);
     source.Play();
-    // A frame of 20 ms at a time, round the loop and on, and no more than three seconds held at any time.
+    // A frame of 20 ms at a time, round the loop and on, and no more than five seconds held at any time: the opening
+    // and two parts.
     constexpr std::size_t Frame = Second / 50;
     std::size_t heard = 0;
     std::size_t mostHeld = 0;
@@ -156,7 +157,7 @@ TEST_F(Sound, ALongClipIsReadAFewSecondsAtATimeAndLoopsWithoutAGap) {
         engine.Step(0ms);
         mostHeld = std::max(mostHeld, Service<Mixer>().SamplesHeld());
     }
-    EXPECT_LE(mostHeld, 3 * Second);
+    EXPECT_LE(mostHeld, 5 * Second);
     EXPECT_FALSE(clip->IsInMemory()) << "never read whole";
 
     source.Stop();
