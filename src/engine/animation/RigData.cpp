@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace solvarin {
 namespace {
@@ -69,14 +70,34 @@ int RigData::FindPart(std::string_view name) const {
 }
 
 void RigData::Place(std::span<const PartPose> partPoses, std::span<Affine> transforms) const {
+    for (const Bone& bone : bones) {
+        const PartPose& pose = partPoses[bone.part];
+        const Affine local = Affine::From(bone.joint + pose.move, bone.turn + pose.turn, bone.scale * pose.scale);
+        transforms[bone.part] = bone.parent == RigPart::None ? local : transforms[bone.parent] * local;
+    }
+}
+
+void RigData::Settle() {
+    bones.clear();
     for (const int index : parentsFirst) {
         const RigPart& part = parts[index];
-        const PartPose& pose = partPoses[index];
         const bool isRoot = part.parent == RigPart::None;
-        const Vec2 joint = isRoot ? part.at : part.at - parts[part.parent].at;
-        const Affine local = Affine::From(joint + pose.move, part.turn + pose.turn, part.scale * pose.scale);
-        transforms[index] = isRoot ? local : transforms[part.parent] * local;
+        bones.push_back({.joint = isRoot ? part.at : part.at - parts[part.parent].at,
+                         .scale = part.scale,
+                         .turn = part.turn,
+                         .part = index,
+                         .parent = part.parent});
     }
+    slots.clear();
+    for (const int index : drawOrder) {
+        const RigPart& part = parts[index];
+        slots.push_back(
+            {.tint = part.tint, .at = part.at, .part = index, .additive = part.additive, .inPlace = part.inPlace});
+    }
+    restPoses.clear();
+    std::ranges::transform(parts, std::back_inserter(restPoses), &RigPart::RestPose);
+    parents.clear();
+    std::ranges::transform(parts, std::back_inserter(parents), &RigPart::parent);
 }
 
 } // namespace solvarin

@@ -124,6 +124,28 @@ struct RigData {
     /// The transform of each part, from its joint to the rig's origin.
     void Place(std::span<const PartPose> poses, std::span<Affine> transforms) const;
 
+    /// Works out `bones`, `slots`, `restPoses` and `parents` from the parts; called once they are all read.
+    void Settle();
+
+    /// What placing a part reads of it, apart from its names and strings.
+    struct Bone {
+        /// From the parent's joint, or from the rig's origin for a root.
+        Vec2 joint;
+        Vec2 scale{1, 1};
+        float turn = 0;
+        int part = 0;
+        int parent = RigPart::None;
+    };
+
+    /// What listing and drawing a part with a sprite read of it.
+    struct Slot {
+        Color tint{1, 1, 1, 1};
+        Vec2 at;
+        int part = 0;
+        bool additive = false;
+        bool inPlace = false;
+    };
+
     /// A rig that extends another keeps that one's indices, and so shares its clips.
     std::vector<RigPart> parts;
     std::vector<int> parentsFirst;
@@ -135,6 +157,15 @@ struct RigData {
     std::vector<Skin> skins{1};
     std::map<std::string, std::shared_ptr<const RigClip>, std::less<>> clips;
     std::map<std::string, std::shared_ptr<const Pose>, std::less<>> poses;
+
+    /// The parts as `Place` walks them: parents first.
+    std::vector<Bone> bones;
+    /// The parts of `drawOrder`, in its order.
+    std::vector<Slot> slots;
+    /// Each part's `RigPart::RestPose`.
+    std::vector<PartPose> restPoses;
+    /// Each part's `RigPart::parent`.
+    std::vector<int> parents;
 
     /// Loops from the moment that a player is given this rig.
     std::string startClip;

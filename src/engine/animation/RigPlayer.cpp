@@ -25,6 +25,15 @@ bool IsTrack(int track) {
     return track >= 0 && track < RigPlayer::TrackCount;
 }
 
+/// Where figures are posed, one after another: a pose read from memory that every figure shares stays in the caches,
+/// and a figure keeps of it only what drawing needs.
+struct PoseBuffer {
+    std::vector<PartPose> poses;
+    std::vector<Affine> transforms;
+};
+
+thread_local PoseBuffer poseBuffer;
+
 } // namespace
 
 RigPlayer::RigPlayer() = default;
@@ -44,10 +53,8 @@ void RigPlayer::SetData(Asset<RigData> data) {
     StopAll();
     _data = std::move(data);
     _skin = 0;
-    _poses.resize(_data ? _data->parts.size() : 0);
-    _transforms.resize(_poses.size());
     _shown.reserve(_data ? _data->drawOrder.size() : 0);
-    _fadeFrom.reserve(_poses.size());
+    _fadeFrom.reserve(_data ? _data->parts.size() : 0);
     OnDataChanged();
     if (_data && !Play(_startClip, {.loop = _startClipLoops})) {
         Play(_data->startClip, {.loop = true});
@@ -70,7 +77,7 @@ std::optional<RigPlayer::Entry> RigPlayer::Find(std::string_view clip, const Pla
     if (found == _data->clips.end()) {
         return std::nullopt;
     }
-    return Entry{found->first, found->second.get(), playback};
+    return Entry{found->second.get(), playback, found->first};
 }
 
 bool RigPlayer::Play(std::string_view clip, const Playback& playback) {
@@ -104,8 +111,8 @@ void RigPlayer::Start(const Entry& entry) {
     const float fade = entry.playback.fade.value_or(_data->fade);
     const bool showsClip = std::ranges::any_of(_tracks, [](const Track& any) { return any.current.clip != nullptr; });
     if (showsClip && fade > 0) {
-        UpdatePose();
-        _fadeFrom = _poses;
+        const Posed posed = Pose();
+        _fadeFrom.assign(posed.poses.begin(), posed.poses.end());
     }
     _fadeLength = _fadeLeft = showsClip ? fade : 0;
 
@@ -184,25 +191,31 @@ std::optional<Vec2> RigPlayer::BonePosition(std::string_view bone) {
     if (part == RigPart::None) {
         return std::nullopt;
     }
-    UpdatePose();
-    return _transforms[part].origin;
+    const Posed posed = Pose();
+    if (std::exchange(_poseIsStale, false)) {
+        ListShown(posed);
+    }
+    return posed.transforms[part].origin;
 }
 
 Rect RigPlayer::PoseBounds() {
     if (!_data) {
         return {};
     }
-    UpdatePose();
+    const Posed posed = Pose();
+    if (std::exchange(_poseIsStale, false)) {
+        ListShown(posed);
+    }
     Rect bounds;
-    for (const int index : _data->drawOrder) {
-        const RigPart& part = _data->parts[index];
-        const Sprite* sprite = _data->SpriteOf(_skin, index, _poses[index].variant);
-        if (!sprite || _poses[index].color.a <= 0) {
+    for (const RigData::Slot& slot : _data->slots) {
+        const PartPose& pose = posed.poses[slot.part];
+        const Sprite* sprite = _data->SpriteOf(_skin, slot.part, pose.variant);
+        if (!sprite || pose.color.a <= 0) {
             continue;
         }
-        Affine placed = _transforms[index];
-        if (part.inPlace) {
-            placed.origin = placed.Point(-part.at);
+        Affine placed = posed.transforms[slot.part];
+        if (slot.inPlace) {
+            placed.origin = placed.Point(-slot.at);
         }
         const Rect drawn = placed.Bounds(sprite->Bounds());
         bounds = bounds.IsEmpty() ? drawn : bounds.Union(drawn);
@@ -276,38 +289,55 @@ bool RigPlayer::RaiseDue(Track& track) {
     return track.serial == serial;
 }
 
-void RigPlayer::UpdatePose() {
-    if (!std::exchange(_poseIsStale, false)) {
-        return;
+RigPlayer::Posed RigPlayer::Pose() const {
+    const std::size_t count = _data->parts.size();
+    if (poseBuffer.poses.size() < count) {
+        poseBuffer.poses.resize(count);
+        poseBuffer.transforms.resize(count);
     }
-    std::ranges::transform(_data->parts, _poses.begin(), &RigPart::RestPose);
+    const Posed posed{std::span(poseBuffer.poses).first(count), std::span(poseBuffer.transforms).first(count)};
+    std::span<PartPose> poses = posed.poses;
+
+    std::ranges::copy(_data->restPoses, poses.begin());
     for (const Track& track : _tracks) {
         if (track.current.clip) {
-            track.current.clip->Sample(track.time, _poses);
+            track.current.clip->Sample(track.time, poses);
         }
     }
     if (_fadeLeft > 0) {
-        for (std::size_t part = 0; part < _poses.size(); ++part) {
+        for (std::size_t part = 0; part < count; ++part) {
             // A part that has turned a somersault must not unwind it.
             PartPose from = _fadeFrom[part];
-            from.turn = _poses[part].turn + std::remainder(from.turn - _poses[part].turn, 360.0f);
-            _poses[part] = Lerp(_poses[part], from, _fadeLeft / _fadeLength);
+            from.turn = poses[part].turn + std::remainder(from.turn - poses[part].turn, 360.0f);
+            poses[part] = Lerp(poses[part], from, _fadeLeft / _fadeLength);
         }
     }
-    _data->Place(_poses, _transforms);
+    _data->Place(poses, posed.transforms);
+    return posed;
+}
 
+void RigPlayer::UpdatePose() {
+    if (std::exchange(_poseIsStale, false)) {
+        ListShown(Pose());
+    }
+}
+
+void RigPlayer::ListShown(const Posed& posed) {
     _shown.clear();
-    for (const int index : _data->drawOrder) {
-        const Sprite* sprite = _data->SpriteOf(_skin, index, _poses[index].variant);
-        if (!sprite || _poses[index].color.a <= 0) {
+    const std::span<const RigData::Slot> slots = _data->slots;
+    for (std::size_t index = 0; index < slots.size(); ++index) {
+        const RigData::Slot& slot = slots[index];
+        const PartPose& pose = posed.poses[slot.part];
+        const Sprite* sprite = _data->SpriteOf(_skin, slot.part, pose.variant);
+        if (!sprite || pose.color.a <= 0) {
             continue;
         }
-        Color own = _data->parts[index].tint;
-        for (int link = index; link != RigPart::None; link = _data->parts[link].parent) {
-            own = own * _poses[link].color;
+        Color own = slot.tint;
+        for (int link = slot.part; link != RigPart::None; link = _data->parents[link]) {
+            own = own * posed.poses[link].color;
         }
         if (own.a > 0) {
-            _shown.push_back({sprite, own, index});
+            _shown.push_back({sprite, own, posed.transforms[slot.part], static_cast<std::uint16_t>(index)});
         }
     }
 }
@@ -339,17 +369,17 @@ void RigPlayer::DrawRim(DrawList& list, const Affine& transform, Color color, fl
 
 void RigPlayer::DrawParts(DrawList& list, const Affine& transform, const Paint& paint) const {
     for (const Shown& shown : _shown) {
-        const RigPart& part = _data->parts[shown.part];
-        if (paint.silhouette && part.additive) {
+        const RigData::Slot& slot = _data->slots[shown.slot];
+        if (paint.silhouette && slot.additive) {
             continue;
         }
-        Affine placed = transform * _transforms[shown.part];
-        if (part.inPlace) {
-            placed.origin = placed.Point(-part.at);
+        Affine placed = transform * shown.transform;
+        if (slot.inPlace) {
+            placed.origin = placed.Point(-slot.at);
         }
         list.DrawSprite(*shown.sprite, placed,
                         {.color = paint.color * (paint.silhouette ? Color{1, 1, 1, shown.color.a} : shown.color),
-                         .blend = part.additive ? Blend::Additive : paint.blend,
+                         .blend = slot.additive ? Blend::Additive : paint.blend,
                          .silhouette = paint.silhouette});
     }
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -102,12 +103,6 @@ public:
     /// `paint` tints every part; if it is additive, all parts are.
     void DrawFigure(DrawList& list, const Affine& transform, const Paint& paint);
 
-    /// Each is given the clip's name as it was asked for. A loop completes once each round.
-    Event<std::string_view> ClipStarted;
-    Event<std::string_view> ClipCompleted;
-    /// A key's named event was passed.
-    Event<std::string_view> Signalled;
-
 protected:
     /// Reads the attributes `rig`, `clip`, `loop`, `skin` and `speed`.
     void ConfigurePlayer(const Element& element);
@@ -117,22 +112,39 @@ protected:
 
 private:
     struct Entry {
-        std::string_view name;
         const RigClip* clip = nullptr;
         Playback playback;
+        std::string_view name;
     };
 
+    /// What a frame reads comes first; the names and the queue last.
     struct Track {
-        Entry current;
-        std::vector<Entry> queue;
         float time = 0;
-        /// The next signal of the clip that this round has yet to pass.
-        std::size_t nextSignal = 0;
         bool finished = false;
-        /// Seconds for which the first of the queue has been due.
-        std::optional<float> waited;
         /// Changes with the clip, so that `Advance` notices when a listener has stepped in.
         std::uint32_t serial = 0;
+        /// The next signal of the clip that this round has yet to pass.
+        std::size_t nextSignal = 0;
+        /// Seconds for which the first of the queue has been due.
+        std::optional<float> waited;
+        Entry current;
+        std::vector<Entry> queue;
+    };
+
+    /// A part that the pose shows, with its colour and its transform: all that drawing reads, worked out once for
+    /// every pass.
+    struct Shown {
+        const Sprite* sprite;
+        Color color;
+        Affine transform;
+        /// Into the data's `slots`.
+        std::uint16_t slot;
+    };
+
+    /// A pose worked out for the moment: a pose and a transform for each part.
+    struct Posed {
+        std::span<PartPose> poses;
+        std::span<Affine> transforms;
     };
 
     std::optional<Entry> Find(std::string_view clip, const Playback& playback) const;
@@ -140,38 +152,41 @@ private:
     void AdvanceTrack(Track& track, float seconds);
     /// Returns false when a listener replaced the track's clip.
     bool RaiseDue(Track& track);
+    /// Poses the figure in a buffer that every figure shares, valid until the next figure is posed.
+    Posed Pose() const;
+    /// Lists the parts that show, when the pose has changed.
     void UpdatePose();
+    void ListShown(const Posed& posed);
     void DrawParts(DrawList& list, const Affine& transform, const Paint& paint) const;
     void DrawRim(DrawList& list, const Affine& transform, Color color, float width) const;
 
+    // What every frame reads of a figure lies together at the start, in the order in which it is read.
     Asset<RigData> _data;
-    std::array<Track, TrackCount> _tracks;
-    std::size_t _skin = 0;
     float _timeScale = 1;
+    float _fadeLeft = 0;
+    float _fadeLength = 0;
+    bool _poseIsStale = true;
+    bool _ghost = false;
+    float _outlineWidth = 0;
+    std::size_t _skin = 0;
+    std::vector<Shown> _shown; ///< From back to front.
+    std::array<Track, TrackCount> _tracks;
+
+    /// A cross-fade leads from the pose at its start to whatever the tracks say.
+    std::vector<PartPose> _fadeFrom;
+    Color _outline;
 
     std::string _startClip;
     bool _startClipLoops = true;
 
-    /// A part that the pose shows, with its colour: what drawing needs, worked out once for every pass.
-    struct Shown {
-        const Sprite* sprite;
-        Color color;
-        int part;
-    };
+public:
+    // Last, since a frame reads them only when a clip starts or ends or a signal is passed.
 
-    std::vector<PartPose> _poses;
-    std::vector<Affine> _transforms;
-    std::vector<Shown> _shown; ///< From back to front.
-    bool _poseIsStale = true;
-
-    /// A cross-fade leads from the pose at its start to whatever the tracks say.
-    std::vector<PartPose> _fadeFrom;
-    float _fadeLength = 0;
-    float _fadeLeft = 0;
-
-    Color _outline;
-    float _outlineWidth = 0;
-    bool _ghost = false;
+    /// Each is given the clip's name as it was asked for. A loop completes once each round.
+    Event<std::string_view> ClipStarted;
+    Event<std::string_view> ClipCompleted;
+    /// A key's named event was passed.
+    Event<std::string_view> Signalled;
 };
 
 } // namespace solvarin

@@ -61,6 +61,7 @@ public:
         for (RigData::Skin& skin : _rig.skins) {
             LoadSprites(skin);
         }
+        _rig.Settle();
         MeasureRest();
         MeasureReach();
         return std::move(_rig);
