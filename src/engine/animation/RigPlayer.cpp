@@ -25,16 +25,21 @@ bool IsTrack(int track) {
     return track >= 0 && track < RigPlayer::TrackCount;
 }
 
-/// Where figures are posed, one after another: a pose read from memory that every figure shares stays in the caches,
-/// and a figure keeps of it only what drawing needs.
-struct PoseBuffer {
-    std::vector<PartPose> poses;
-    std::vector<Affine> transforms;
-};
-
-thread_local PoseBuffer poseBuffer;
+std::size_t posings = 0;
 
 } // namespace
+
+/// Memory that every figure shares stays in the caches, where a figure's own is read cold in every frame.
+struct RigPlayer::Buffer {
+    std::vector<PartPose> poses;
+    std::vector<Affine> transforms;
+    std::vector<Shown> shown;
+};
+
+RigPlayer::Buffer& RigPlayer::SharedBuffer() {
+    thread_local Buffer buffer;
+    return buffer;
+}
 
 RigPlayer::RigPlayer() = default;
 RigPlayer::~RigPlayer() = default;
@@ -122,7 +127,7 @@ void RigPlayer::Start(const Entry& entry) {
     track.finished = false;
     track.waited.reset();
     ++track.serial;
-    _poseIsStale = true;
+    _listing = Listing::Stale;
 
     // The name lies in the data, which a listener may replace.
     const Asset<RigData> keep = _data;
@@ -139,7 +144,7 @@ void RigPlayer::Stop(int track) {
     stopped.waited.reset();
     ++stopped.serial;
     _fadeLeft = 0;
-    _poseIsStale = true;
+    _listing = Listing::Stale;
 }
 
 void RigPlayer::StopAll() {
@@ -178,7 +183,7 @@ bool RigPlayer::SetSkin(std::string_view skin) {
         return false;
     }
     _skin = found - _data->skins.begin();
-    _poseIsStale = true;
+    _listing = Listing::Stale;
     return true;
 }
 
@@ -191,11 +196,7 @@ std::optional<Vec2> RigPlayer::BonePosition(std::string_view bone) {
     if (part == RigPart::None) {
         return std::nullopt;
     }
-    const Posed posed = Pose();
-    if (std::exchange(_poseIsStale, false)) {
-        ListShown(posed);
-    }
-    return posed.transforms[part].origin;
+    return Pose().transforms[part].origin;
 }
 
 Rect RigPlayer::PoseBounds() {
@@ -203,9 +204,6 @@ Rect RigPlayer::PoseBounds() {
         return {};
     }
     const Posed posed = Pose();
-    if (std::exchange(_poseIsStale, false)) {
-        ListShown(posed);
-    }
     Rect bounds;
     for (const RigData::Slot& slot : _data->slots) {
         const PartPose& pose = posed.poses[slot.part];
@@ -235,7 +233,7 @@ void RigPlayer::Advance(float seconds) {
     }
     if (_fadeLeft > 0) {
         _fadeLeft -= seconds;
-        _poseIsStale = true;
+        _listing = Listing::Stale;
     }
     for (Track& track : _tracks) {
         if (track.current.clip || track.waited) {
@@ -250,7 +248,7 @@ void RigPlayer::AdvanceTrack(Track& track, float seconds) {
     }
     if (track.current.clip && !track.finished) {
         track.time += seconds * UsableSpeed(track.current.playback.speed);
-        _poseIsStale = true;
+        _listing = Listing::Stale;
         if (!RaiseDue(track)) {
             return;
         }
@@ -290,12 +288,14 @@ bool RigPlayer::RaiseDue(Track& track) {
 }
 
 RigPlayer::Posed RigPlayer::Pose() const {
+    ++posings;
+    Buffer& buffer = SharedBuffer();
     const std::size_t count = _data->parts.size();
-    if (poseBuffer.poses.size() < count) {
-        poseBuffer.poses.resize(count);
-        poseBuffer.transforms.resize(count);
+    if (buffer.poses.size() < count) {
+        buffer.poses.resize(count);
+        buffer.transforms.resize(count);
     }
-    const Posed posed{std::span(poseBuffer.poses).first(count), std::span(poseBuffer.transforms).first(count)};
+    const Posed posed{std::span(buffer.poses).first(count), std::span(buffer.transforms).first(count)};
     std::span<PartPose> poses = posed.poses;
 
     std::ranges::copy(_data->restPoses, poses.begin());
@@ -316,14 +316,26 @@ RigPlayer::Posed RigPlayer::Pose() const {
     return posed;
 }
 
-void RigPlayer::UpdatePose() {
-    if (std::exchange(_poseIsStale, false)) {
-        ListShown(Pose());
+std::span<const RigPlayer::Shown> RigPlayer::ShownParts() {
+    switch (_listing) {
+        case Listing::Kept:
+            return _shown;
+        case Listing::Passing:
+            // Unchanged since it was last drawn: likely to stay so, and worth keeping.
+            ListShown(Pose(), _shown);
+            _listing = Listing::Kept;
+            return _shown;
+        case Listing::Stale:
+            break;
     }
+    std::vector<Shown>& shown = SharedBuffer().shown;
+    ListShown(Pose(), shown);
+    _listing = Listing::Passing;
+    return shown;
 }
 
-void RigPlayer::ListShown(const Posed& posed) {
-    _shown.clear();
+void RigPlayer::ListShown(const Posed& posed, std::vector<Shown>& shown) const {
+    shown.clear();
     const std::span<const RigData::Slot> slots = _data->slots;
     for (std::size_t index = 0; index < slots.size(); ++index) {
         const RigData::Slot& slot = slots[index];
@@ -337,7 +349,7 @@ void RigPlayer::ListShown(const Posed& posed) {
             own = own * posed.poses[link].color;
         }
         if (own.a > 0) {
-            _shown.push_back({sprite, own, posed.transforms[slot.part], static_cast<std::uint16_t>(index)});
+            shown.push_back({sprite, own, posed.transforms[slot.part], static_cast<std::uint16_t>(index)});
         }
     }
 }
@@ -346,42 +358,48 @@ void RigPlayer::DrawFigure(DrawList& list, const Affine& transform, const Paint&
     if (!_data) {
         return;
     }
-    UpdatePose();
+    const std::span<const Shown> shown = ShownParts();
     if (_ghost) {
-        DrawRim(list, transform, GhostRim, GhostRimWidth);
-        DrawParts(list, transform, {.color = paint.color * GhostBody});
+        DrawRim(list, shown, transform, GhostRim, GhostRimWidth);
+        DrawParts(list, shown, transform, {.color = paint.color * GhostBody});
         return;
     }
     if (_outlineWidth > 0) {
-        DrawRim(list, transform, _outline, _outlineWidth);
+        DrawRim(list, shown, transform, _outline, _outlineWidth);
     }
-    DrawParts(list, transform, paint);
+    DrawParts(list, shown, transform, paint);
 }
 
-void RigPlayer::DrawRim(DrawList& list, const Affine& transform, Color color, float width) const {
+void RigPlayer::DrawRim(DrawList& list, std::span<const Shown> shown, const Affine& transform, Color color,
+                        float width) const {
     constexpr int Copies = 8;
     for (int copy = 0; copy < Copies; ++copy) {
         Affine shifted = transform;
         shifted.origin = transform.Point(Vec2{width, 0}.Rotated(360.0f * copy / Copies));
-        DrawParts(list, shifted, {.color = color, .silhouette = true});
+        DrawParts(list, shown, shifted, {.color = color, .silhouette = true});
     }
 }
 
-void RigPlayer::DrawParts(DrawList& list, const Affine& transform, const Paint& paint) const {
-    for (const Shown& shown : _shown) {
-        const RigData::Slot& slot = _data->slots[shown.slot];
+void RigPlayer::DrawParts(DrawList& list, std::span<const Shown> shown, const Affine& transform,
+                          const Paint& paint) const {
+    for (const Shown& part : shown) {
+        const RigData::Slot& slot = _data->slots[part.slot];
         if (paint.silhouette && slot.additive) {
             continue;
         }
-        Affine placed = transform * shown.transform;
+        Affine placed = transform * part.transform;
         if (slot.inPlace) {
             placed.origin = placed.Point(-slot.at);
         }
-        list.DrawSprite(*shown.sprite, placed,
-                        {.color = paint.color * (paint.silhouette ? Color{1, 1, 1, shown.color.a} : shown.color),
+        list.DrawSprite(*part.sprite, placed,
+                        {.color = paint.color * (paint.silhouette ? Color{1, 1, 1, part.color.a} : part.color),
                          .blend = slot.additive ? Blend::Additive : paint.blend,
                          .silhouette = paint.silhouette});
     }
+}
+
+std::size_t RigPlayer::Posings() {
+    return posings;
 }
 
 } // namespace solvarin

@@ -103,6 +103,9 @@ public:
     /// `paint` tints every part; if it is additive, all parts are.
     void DrawFigure(DrawList& list, const Affine& transform, const Paint& paint);
 
+    /// How many times figures have been posed since the program began, for counting the work of a frame.
+    static std::size_t Posings();
+
 protected:
     /// Reads the attributes `rig`, `clip`, `loop`, `skin` and `speed`.
     void ConfigurePlayer(const Element& element);
@@ -147,29 +150,45 @@ private:
         std::span<Affine> transforms;
     };
 
+    /// Where figures are posed, one after another.
+    struct Buffer;
+    static Buffer& SharedBuffer();
+
+    /// What the list of shown parts is, since a figure that moves is listed anew in every frame and one that stays
+    /// still need not be.
+    enum class Listing : std::uint8_t {
+        /// The pose has changed since it was listed.
+        Stale,
+        /// Listed in the shared buffer, and unchanged since.
+        Passing,
+        /// Listed in `_shown`, and unchanged since.
+        Kept,
+    };
+
     std::optional<Entry> Find(std::string_view clip, const Playback& playback) const;
     void Start(const Entry& entry);
     void AdvanceTrack(Track& track, float seconds);
     /// Returns false when a listener replaced the track's clip.
     bool RaiseDue(Track& track);
-    /// Poses the figure in a buffer that every figure shares, valid until the next figure is posed.
+    /// Poses the figure in the shared buffer; valid until the next figure is posed.
     Posed Pose() const;
-    /// Lists the parts that show, when the pose has changed.
-    void UpdatePose();
-    void ListShown(const Posed& posed);
-    void DrawParts(DrawList& list, const Affine& transform, const Paint& paint) const;
-    void DrawRim(DrawList& list, const Affine& transform, Color color, float width) const;
+    /// The parts that show now. A figure whose pose changes keeps none of its own: they are listed in the shared
+    /// buffer, valid until the next figure is posed. One whose pose has stayed the same since keeps them.
+    std::span<const Shown> ShownParts();
+    void ListShown(const Posed& posed, std::vector<Shown>& shown) const;
+    void DrawParts(DrawList& list, std::span<const Shown> shown, const Affine& transform, const Paint& paint) const;
+    void DrawRim(DrawList& list, std::span<const Shown> shown, const Affine& transform, Color color, float width) const;
 
     // What every frame reads of a figure lies together at the start, in the order in which it is read.
     Asset<RigData> _data;
     float _timeScale = 1;
     float _fadeLeft = 0;
     float _fadeLength = 0;
-    bool _poseIsStale = true;
+    Listing _listing = Listing::Stale;
     bool _ghost = false;
     float _outlineWidth = 0;
     std::size_t _skin = 0;
-    std::vector<Shown> _shown; ///< From back to front.
+    std::vector<Shown> _shown; ///< From back to front, while the figure stays still.
     std::array<Track, TrackCount> _tracks;
 
     /// A cross-fade leads from the pose at its start to whatever the tracks say.

@@ -182,6 +182,35 @@ TEST_F(RigTest, ACrowdIsOneDrawCallAndWhatIsOutOfViewIsNotDrawn) {
     EXPECT_EQ(Service<Renderer>().Statistics().drawCalls, 1u);
 }
 
+TEST_F(RigTest, AFigureIsPosedOnceAFrameWhileItMovesAndKeepsItsPoseWhileItStaysStill) {
+    figure.GetNode().SetActive(false);
+    RigView& hero = Node::Create("Hero").AddComponent<RigView>();
+    hero.SetData(Assets::Load<RigData>("Figures/Hero"));
+    hero.SetOutline({1, 1, 1, 1}, 0.1f);
+    std::vector<std::size_t> triangles;
+    const auto posingsInAFrame = [&] {
+        const std::size_t before = RigPlayer::Posings();
+        engine.Advance(20ms);
+        triangles.push_back(Service<Renderer>().Statistics().triangles);
+        return RigPlayer::Posings() - before;
+    };
+
+    ASSERT_TRUE(hero.IsPlaying());
+    EXPECT_EQ(posingsInAFrame(), 1u) << "nine passes, one pose";
+    EXPECT_EQ(posingsInAFrame(), 1u);
+    hero.SetTimeScale(0);
+    EXPECT_EQ(posingsInAFrame(), 1u) << "once more, to keep the parts that show";
+    EXPECT_EQ(posingsInAFrame(), 0u);
+    EXPECT_EQ(posingsInAFrame(), 0u);
+    EXPECT_TRUE(hero.BonePosition("root").has_value());
+    EXPECT_EQ(posingsInAFrame(), 0u) << "asking where a bone is changes nothing";
+    EXPECT_GT(triangles.back(), 30u);
+    EXPECT_THAT(triangles, testing::Each(triangles.back())) << "what is kept draws the same";
+
+    hero.SetTimeScale(1);
+    EXPECT_EQ(posingsInAFrame(), 1u);
+}
+
 TEST_F(RigTest, AWidgetAsksForTheSizeOfItsFigureAndDrawsIt) {
     Node& canvas = Node::Create("Canvas");
     canvas.AddComponent<Canvas>();
