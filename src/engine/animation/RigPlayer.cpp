@@ -6,7 +6,9 @@
 #include "engine/templates/Element.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <memory>
 
 namespace solvarin {
 namespace {
@@ -31,9 +33,46 @@ std::size_t posings = 0;
 
 /// Memory that every figure shares stays in the caches, where a figure's own is read cold in every frame.
 struct RigPlayer::Buffer {
+    /// The parts that show of a rig in a skin playing one clip at one moment (or none, at rest): what every figure so
+    /// posed draws. A crowd's figures often show the same, having started together.
+    struct Listed {
+        /// Neither the data nor, with it, the sprites of the list can give way to others at the same place while
+        /// this does not expire.
+        std::weak_ptr<const RigData> data;
+        const RigData* rig = nullptr;
+        const RigClip* clip = nullptr;
+        float time = 0;
+        std::size_t skin = 0;
+        /// Of the list's room in `kept`.
+        std::size_t count = 0;
+    };
+
+    static constexpr std::size_t ListedCount = 512;
+    /// The room for each list: a longer one is not kept.
+    static constexpr std::size_t ListedLength = 24;
+
+    std::size_t IndexFor(const RigData* rig, const RigClip* clip, float time, std::size_t skin) const {
+        std::uint64_t key = std::bit_cast<std::uintptr_t>(rig) ^ (std::bit_cast<std::uintptr_t>(clip) >> 3) ^
+                            (std::uint64_t{std::bit_cast<std::uint32_t>(time)} << 20) ^ skin;
+        key *= 0x9E3779B97F4A7C15u;
+        return key >> (64 - std::countr_zero(ListedCount));
+    }
+
+    /// Room for the rig's pose, made when it is given to a player, so that no frame needs to allocate.
+    void MakeRoom(const RigData& rig) {
+        if (poses.size() < rig.parts.size()) {
+            poses.resize(rig.parts.size());
+            transforms.resize(rig.parts.size());
+        }
+        shown.reserve(rig.slots.size());
+    }
+
     std::vector<PartPose> poses;
     std::vector<Affine> transforms;
     std::vector<Shown> shown;
+    std::vector<Listed> listed = std::vector<Listed>(ListedCount);
+    /// The lists, each in its room; a page is touched only once a list lies in it.
+    std::unique_ptr<Shown[]> kept = std::make_unique_for_overwrite<Shown[]>(ListedCount * ListedLength);
 };
 
 RigPlayer::Buffer& RigPlayer::SharedBuffer() {
@@ -60,6 +99,9 @@ void RigPlayer::SetData(Asset<RigData> data) {
     _skin = 0;
     _shown.reserve(_data ? _data->drawOrder.size() : 0);
     _fadeFrom.reserve(_data ? _data->parts.size() : 0);
+    if (_data) {
+        SharedBuffer().MakeRoom(*_data);
+    }
     OnDataChanged();
     if (_data && !Play(_startClip, {.loop = _startClipLoops})) {
         Play(_data->startClip, {.loop = true});
@@ -291,10 +333,7 @@ RigPlayer::Posed RigPlayer::Pose() const {
     ++posings;
     Buffer& buffer = SharedBuffer();
     const std::size_t count = _data->parts.size();
-    if (buffer.poses.size() < count) {
-        buffer.poses.resize(count);
-        buffer.transforms.resize(count);
-    }
+    buffer.MakeRoom(*_data);
     const Posed posed{std::span(buffer.poses).first(count), std::span(buffer.transforms).first(count)};
     std::span<PartPose> poses = posed.poses;
 
@@ -328,10 +367,36 @@ std::span<const RigPlayer::Shown> RigPlayer::ShownParts() {
         case Listing::Stale:
             break;
     }
-    std::vector<Shown>& shown = SharedBuffer().shown;
-    ListShown(Pose(), shown);
     _listing = Listing::Passing;
-    return shown;
+    Buffer& buffer = SharedBuffer();
+    const Track* alone = nullptr;
+    for (const Track& track : _tracks) {
+        if (track.current.clip) {
+            if (alone || _fadeLeft > 0) {
+                ListShown(Pose(), buffer.shown);
+                return buffer.shown;
+            }
+            alone = &track;
+        }
+    }
+    const RigClip* clip = alone ? alone->current.clip : nullptr;
+    const float time = alone ? alone->time : 0;
+    const std::size_t index = buffer.IndexFor(_data.get(), clip, time, _skin);
+    Buffer::Listed& listed = buffer.listed[index];
+    Shown* const kept = &buffer.kept[index * Buffer::ListedLength];
+    if (listed.rig == _data.get() && listed.clip == clip &&
+        std::bit_cast<std::uint32_t>(listed.time) == std::bit_cast<std::uint32_t>(time) && listed.skin == _skin &&
+        !listed.data.expired()) {
+        return {kept, listed.count};
+    }
+    ListShown(Pose(), buffer.shown);
+    if (buffer.shown.size() > Buffer::ListedLength) {
+        return buffer.shown;
+    }
+    std::ranges::copy(buffer.shown, kept);
+    listed = {
+        .data = _data, .rig = _data.get(), .clip = clip, .time = time, .skin = _skin, .count = buffer.shown.size()};
+    return {kept, listed.count};
 }
 
 void RigPlayer::ListShown(const Posed& posed, std::vector<Shown>& shown) const {

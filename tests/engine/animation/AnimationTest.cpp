@@ -211,6 +211,40 @@ TEST_F(RigTest, AFigureIsPosedOnceAFrameWhileItMovesAndKeepsItsPoseWhileItStaysS
     EXPECT_EQ(posingsInAFrame(), 1u);
 }
 
+TEST_F(RigTest, FiguresThatShowTheSameClipAtTheSameMomentArePosedOnce) {
+    figure.GetNode().SetActive(false);
+    std::vector<RigView*> crowd;
+    for (int index = 0; index < 20; ++index) {
+        RigView& hero = Node::Create("Hero").AddComponent<RigView>();
+        hero.SetData(Assets::Load<RigData>("Figures/Hero"));
+        hero.GetNode().SetPosition({index * 0.5f, 0});
+        crowd.push_back(&hero);
+    }
+    const auto posingsInAFrame = [&] {
+        const std::size_t before = RigPlayer::Posings();
+        engine.Advance(20ms);
+        return RigPlayer::Posings() - before;
+    };
+
+    EXPECT_EQ(posingsInAFrame(), 1u);
+    const std::size_t triangles = Service<Renderer>().Statistics().triangles;
+    EXPECT_EQ(posingsInAFrame(), 1u);
+    for (RigView* runner : {crowd[3], crowd[4]}) {
+        ASSERT_TRUE(runner->Play("Run", {.loop = true, .fade = 0}));
+    }
+    crowd[5]->Play("Run", {.loop = true, .track = 1, .fade = 0});
+    crowd[6]->Play("Run", {.loop = true, .fade = 1});
+    EXPECT_EQ(posingsInAFrame(), 4u) << "the idle ones, the two running in step, the one on two tracks, the fading one";
+    crowd[3]->Stop();
+    crowd[4]->Stop();
+    crowd[5]->Stop(1);
+    crowd[6]->Stop();
+    EXPECT_EQ(posingsInAFrame(), 2u) << "the idle ones and those at rest";
+    EXPECT_EQ(posingsInAFrame(), 4u) << "the idle ones, and those at rest once more to keep their pose";
+    EXPECT_EQ(posingsInAFrame(), 1u);
+    EXPECT_EQ(Service<Renderer>().Statistics().triangles, triangles);
+}
+
 TEST_F(RigTest, AWidgetAsksForTheSizeOfItsFigureAndDrawsIt) {
     Node& canvas = Node::Create("Canvas");
     canvas.AddComponent<Canvas>();
