@@ -148,6 +148,7 @@ bool RigPlayer::Queue(std::string_view clip, const Playback& playback) {
             return true;
         }
         track.waited = 0;
+        Mark(track);
     }
     track.queue.push_back(*entry);
     return true;
@@ -156,7 +157,10 @@ bool RigPlayer::Queue(std::string_view clip, const Playback& playback) {
 void RigPlayer::Start(const Entry& entry) {
     Track& track = _tracks[entry.playback.track];
     const float fade = entry.playback.fade.value_or(_data->fade);
-    const bool showsClip = std::ranges::any_of(_tracks, [](const Track& any) { return any.current.clip != nullptr; });
+    bool showsClip = false;
+    for (std::uint8_t busy = _busy; busy && !showsClip; busy &= busy - 1) {
+        showsClip = _tracks[std::countr_zero(busy)].current.clip != nullptr;
+    }
     if (showsClip && fade > 0) {
         const Posed posed = Pose();
         _fadeFrom.assign(posed.poses.begin(), posed.poses.end());
@@ -169,6 +173,7 @@ void RigPlayer::Start(const Entry& entry) {
     track.finished = false;
     track.waited.reset();
     ++track.serial;
+    Mark(track);
     _listing = Listing::Stale;
 
     // The name lies in the data, which a listener may replace.
@@ -185,6 +190,7 @@ void RigPlayer::Stop(int track) {
     stopped.queue.clear();
     stopped.waited.reset();
     ++stopped.serial;
+    Mark(stopped);
     _fadeLeft = 0;
     _listing = Listing::Stale;
 }
@@ -277,9 +283,10 @@ void RigPlayer::Advance(float seconds) {
         _fadeLeft -= seconds;
         _listing = Listing::Stale;
     }
-    for (Track& track : _tracks) {
-        if (track.current.clip || track.waited) {
-            AdvanceTrack(track, seconds);
+    // A listener may start or stop the tracks after this one.
+    for (int track = 0; track < TrackCount; ++track) {
+        if (_busy & 1u << track) {
+            AdvanceTrack(_tracks[track], seconds);
         }
     }
 }
@@ -323,10 +330,16 @@ bool RigPlayer::RaiseDue(Track& track) {
     track.nextSignal = 0;
     if (!track.queue.empty() && !track.waited) {
         track.waited = 0;
+        Mark(track);
     }
     const Asset<RigData> keep = _data;
     ClipCompleted(std::string_view(entry.name));
     return track.serial == serial;
+}
+
+void RigPlayer::Mark(const Track& track) {
+    const auto bit = static_cast<std::uint8_t>(1u << (&track - _tracks.data()));
+    _busy = track.current.clip || track.waited ? _busy | bit : _busy & ~bit;
 }
 
 RigPlayer::Posed RigPlayer::Pose() const {
@@ -338,7 +351,8 @@ RigPlayer::Posed RigPlayer::Pose() const {
     std::span<PartPose> poses = posed.poses;
 
     std::ranges::copy(_data->restPoses, poses.begin());
-    for (const Track& track : _tracks) {
+    for (std::uint8_t busy = _busy; busy; busy &= busy - 1) {
+        const Track& track = _tracks[std::countr_zero(busy)];
         if (track.current.clip) {
             track.current.clip->Sample(track.time, poses);
         }
@@ -370,7 +384,8 @@ std::span<const RigPlayer::Shown> RigPlayer::ShownParts() {
     _listing = Listing::Passing;
     Buffer& buffer = SharedBuffer();
     const Track* alone = nullptr;
-    for (const Track& track : _tracks) {
+    for (std::uint8_t busy = _busy; busy; busy &= busy - 1) {
+        const Track& track = _tracks[std::countr_zero(busy)];
         if (track.current.clip) {
             if (alone || _fadeLeft > 0) {
                 ListShown(Pose(), buffer.shown);

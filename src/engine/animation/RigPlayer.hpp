@@ -170,6 +170,8 @@ private:
     void AdvanceTrack(Track& track, float seconds);
     /// Returns false when a listener replaced the track's clip.
     bool RaiseDue(Track& track);
+    /// Notes in `_busy` whether the track has a clip or waits for one.
+    void Mark(const Track& track);
     /// Poses the figure in the shared buffer; valid until the next figure is posed.
     Posed Pose() const;
     /// The parts that show now. A figure whose pose changes keeps none of its own: they are listed in the shared
@@ -185,6 +187,8 @@ private:
     float _fadeLeft = 0;
     float _fadeLength = 0;
     Listing _listing = Listing::Stale;
+    /// A bit for each track that has a clip or waits for one; a frame reads no other.
+    std::uint8_t _busy = 0;
     bool _ghost = false;
     float _outlineWidth = 0;
     std::size_t _skin = 0;
