@@ -18,6 +18,10 @@ namespace {
 /// How many drawables ahead a walk fetches: their objects lie scattered, and so do their nodes.
 constexpr std::size_t FetchAhead = 8;
 
+/// Of the drawables kept in the last frame's order, so many before one that precedes them all are taken to have
+/// left their places, rather than it.
+constexpr std::size_t MostJumped = 4;
+
 Color Background() {
     const Camera* camera = Camera::Main();
     return camera ? camera->Background() : Colors::Black;
@@ -113,17 +117,18 @@ void Renderer::BuildList() {
                    .drawables = _visible.size(),
                    .looked = _drawables.size(),
                    .measured = measurements - std::exchange(_measurements, measurements),
-                   .regrouped = std::exchange(_regrouped, 0)};
+                   .regrouped = std::exchange(_regrouped, 0),
+                   .resorted = _outOfOrder.size()};
 }
 
 void Renderer::CollectVisible(const Rect& view) {
     _visible.clear();
+    _hidden.clear();
     const Affine toWindow = ViewToWindow(view);
     const auto isScreened = [&](const Drawable& drawable) {
         const Rect bounds = toWindow.Bounds(drawable.YieldingWhole().WorldBounds());
         return std::ranges::any_of(_screens, [&](const Rect& screen) { return screen.Overlaps(bounds); });
     };
-    // Only those that run are listed; the order of the list is not that of painting, which the sort gives.
     for (std::size_t i = 0; i < _drawables.size(); ++i) {
         // The drawable ahead, and the node of the one half as far ahead, whose drawable has arrived by now.
         if (i + FetchAhead < _drawables.size()) {
@@ -139,11 +144,72 @@ void Renderer::CollectVisible(const Rect& view) {
             const SortingGroup* group = GroupOf(*drawable);
             const uint64_t key = drawable->SortKey();
             _visible.push_back({group ? group->SortKey() : key, key, drawable});
+        } else {
+            _hidden.push_back(drawable);
         }
     }
-    std::sort(_visible.begin(), _visible.end(), [](const Entry& a, const Entry& b) {
+    SortVisible();
+    KeepOrder();
+}
+
+void Renderer::SortVisible() {
+    // No two drawables share a place in the order, so any sort gives the same result.
+    const auto before = [](const Entry& a, const Entry& b) {
         return a.groupKey != b.groupKey ? a.groupKey < b.groupKey : a.key < b.key;
-    });
+    };
+    // Those in order close up, and the others are set aside. Where an entry comes before a few of the last ones kept,
+    // it is they that jumped ahead of their places, as the drawables brought to the front do; where it comes before
+    // more, it is the entry that is out of place.
+    _outOfOrder.clear();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _visible.size(); ++i) {
+        const Entry entry = _visible[i];
+        std::size_t after = 0;
+        while (after < MostJumped && after < kept && before(entry, _visible[kept - 1 - after])) {
+            ++after;
+        }
+        if (after == MostJumped) {
+            _outOfOrder.push_back(entry);
+            continue;
+        }
+        _outOfOrder.insert(_outOfOrder.end(), _visible.begin() + static_cast<std::ptrdiff_t>(kept - after),
+                           _visible.begin() + static_cast<std::ptrdiff_t>(kept));
+        kept -= after;
+        _visible[kept++] = entry;
+    }
+    if (_outOfOrder.empty()) {
+        return;
+    }
+    std::sort(_outOfOrder.begin(), _outOfOrder.end(), before);
+    // Merged from the back, into the room that those set aside left at the end.
+    std::size_t from = kept;
+    std::size_t aside = _outOfOrder.size();
+    std::size_t to = _visible.size();
+    while (aside > 0) {
+        if (from > 0 && before(_outOfOrder[aside - 1], _visible[from - 1])) {
+            _visible[--to] = _visible[--from];
+        } else {
+            _visible[--to] = _outOfOrder[--aside];
+        }
+    }
+}
+
+void Renderer::KeepOrder() {
+    // A drawable that keeps its place keeps its index, and is not written to.
+    std::size_t place = 0;
+    const auto list = [&](Drawable* drawable) {
+        if (_drawables[place] != drawable) {
+            _drawables[place] = drawable;
+            drawable->_listIndex = place;
+        }
+        ++place;
+    };
+    for (const Entry& entry : _visible) {
+        list(entry.drawable);
+    }
+    for (Drawable* drawable : _hidden) {
+        list(drawable);
+    }
 }
 
 const SortingGroup* Renderer::GroupOf(Drawable& drawable) {

@@ -23,6 +23,7 @@ struct DrawStatistics {
     size_t looked = 0;    ///< Those that the frame looked at to find them.
     size_t measured = 0;  ///< The drawables' bounds worked out afresh since the frame before, by anyone.
     size_t regrouped = 0; ///< Drawables in view whose sorting group was looked for again.
+    size_t resorted = 0;  ///< Drawables in view that were out of the last frame's order, and had to be sorted anew.
 };
 
 /// Draws a frame in every `Phase::Render`, first the world and then the overlay: `Service<Renderer>()`.
@@ -69,6 +70,12 @@ private:
     void RenderFrame();
     void BuildList();
     void CollectVisible(const Rect& view);
+    /// Sorts `_visible` by painting order. The list is nearly sorted already, since it was collected in the last
+    /// frame's order: what is out of order is sorted alone and merged in.
+    void SortVisible();
+    /// Lists those that run in the order just painted, the visible first, so that the next frame collects them
+    /// nearly sorted.
+    void KeepOrder();
     const SortingGroup* GroupOf(Drawable& drawable);
     /// The drawables on the node and under it look for their groups again.
     static void Regroup(Node& node);
@@ -78,11 +85,15 @@ private:
     Atlas _atlas;
     DrawList _list{_atlas};
     std::unique_ptr<RenderDevice> _device;
-    /// Those that run, in no order.
+    /// Those that run: those visible in the last frame in painting order, then the rest.
     std::vector<Drawable*> _drawables;
+    /// Those that run but were out of view, in the frame's collection.
+    std::vector<Drawable*> _hidden;
     /// Those enabled; each is also on its node.
     std::size_t _groupCount = 0;
     std::vector<Entry> _visible;
+    /// Entries of `_visible` that were out of order, while it is sorted.
+    std::vector<Entry> _outOfOrder;
     std::vector<Rect> _screens;
     DrawStatistics _statistics;
     std::size_t _measurements = 0;

@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 namespace solvarin {
 namespace {
 
@@ -42,6 +45,17 @@ Asset<Sprite> Picture(int side, const std::function<Rgba(int x, int y)>& colorAt
 Asset<Sprite> RedOverGreen() {
     return Picture(10, [](int, int y) { return y < 5 ? Red : Green; });
 }
+
+/// Writes down the order in which a frame draws it.
+class Recorder : public Drawable {
+public:
+    std::vector<const Drawable*>* drawn = nullptr;
+
+    void Draw(DrawList&) override { drawn->push_back(this); }
+
+protected:
+    Rect MeasureBounds() const override { return Transform().Bounds({{-1, -1}, {1, 1}}); }
+};
 
 /// The window is 120 pixels square, so a world unit is 10 pixels.
 class RendererTest : public testing::Test {
@@ -202,6 +216,89 @@ TEST_F(RendererTest, BoundsAreWorkedOutAgainOnlyForWhatMovedOrChanged) {
     beyond.SetSize({4, 4});
     EXPECT_EQ(measuredInAFrame(), 1u);
     EXPECT_EQ(renderer.Statistics().drawables, 22u);
+}
+
+TEST_F(RendererTest, AFrameSortsOnlyWhatLeftTheLastFramesOrder) {
+    Node& scene = Build(R"(<Node><Camera size="6"/><SortingGroup name="group" sortingLayer="Enemy"/></Node>)");
+    Node& group = *scene.Find("group");
+    std::mt19937 random(7);
+    std::vector<const Drawable*> drawn;
+    std::vector<Recorder*> recorders;
+    const auto add = [&] {
+        Node& node = Node::Create("recorder", random() % 5 == 0 ? &group : &scene);
+        Recorder& recorder = node.AddComponent<Recorder>();
+        recorder.drawn = &drawn;
+        recorder.SetSorting(static_cast<SortingLayer>(random() % 4 + static_cast<unsigned>(SortingLayer::Ground)),
+                            static_cast<int>(random() % 3));
+        recorders.push_back(&recorder);
+    };
+    // What a sort of all that is in view gives.
+    const auto painted = [&] {
+        std::vector<std::pair<std::pair<uint64_t, uint64_t>, const Drawable*>> keyed;
+        for (const Recorder* recorder : recorders) {
+            if (recorder->IsRunning() && recorder->GetNode().LocalPosition().x == 0) {
+                const bool grouped = recorder->GetNode().Parent() == &group;
+                const uint64_t key = recorder->SortKey();
+                keyed.push_back({{grouped ? group.GetComponent<SortingGroup>()->SortKey() : key, key}, recorder});
+            }
+        }
+        std::ranges::sort(keyed);
+        std::vector<const Drawable*> order;
+        for (const auto& [keys, drawable] : keyed) {
+            order.push_back(drawable);
+        }
+        return order;
+    };
+    const auto resortedInAFrame = [&] {
+        drawn.clear();
+        renderer.Capture();
+        EXPECT_EQ(drawn, painted());
+        return renderer.Statistics().resorted;
+    };
+    for (int i = 0; i < 200; ++i) {
+        add();
+    }
+    resortedInAFrame();
+    EXPECT_EQ(resortedInAFrame(), 0u) << "nothing changed";
+    recorders[20]->BringToFront();
+    recorders[21]->BringToFront();
+    EXPECT_LE(resortedInAFrame(), 2u);
+
+    // Brought to the front, put in another order, put away and taken out, out of view, made, and moved in and out of
+    // the group: each frame is painted in order, and sorts a few.
+    constexpr int Frames = 50;
+    constexpr int Changes = 4;
+    std::size_t resorted = 0;
+    for (int frame = 0; frame < Frames; ++frame) {
+        for (int change = 0; change < Changes; ++change) {
+            Recorder& recorder = *recorders[random() % recorders.size()];
+            Node& node = recorder.GetNode();
+            switch (random() % 6) {
+                case 0:
+                    recorder.BringToFront();
+                    break;
+                case 1:
+                    recorder.SetSortingOrder(static_cast<int>(random() % 3));
+                    break;
+                case 2:
+                    node.SetActive(!node.IsActiveSelf());
+                    break;
+                case 3:
+                    node.SetLocalPosition({node.LocalPosition().x == 0 ? 10.0f : 0.0f, 0});
+                    break;
+                case 4:
+                    add();
+                    break;
+                default:
+                    node.SetParent(node.Parent() == &group ? &scene : &group);
+                    break;
+            }
+        }
+        resorted += resortedInAFrame();
+    }
+    // Each change moves one drawable, and sets aside at most the few it jumped over.
+    EXPECT_LE(resorted, std::size_t{Frames * Changes * 3})
+        << "a frame sorts what changed, not the 200 and more in view";
 }
 
 TEST_F(RendererTest, AWorldLabelThatReachesUnderAPanelIsNotDrawn) {
