@@ -137,6 +137,7 @@ void DrawList::Begin(Vec2 windowSize) {
     _windowSize = windowSize;
     _view = {};
     _clips.assign(1, Rect{{0, 0}, windowSize});
+    ClipTo(_clips.back());
     _tints.assign(1, Colors::White);
     _vertexCount = 0;
     _indexCount = 0;
@@ -148,13 +149,21 @@ void DrawList::SetView(const Affine& toWindow) {
 }
 
 void DrawList::PushClip(const Rect& rect) {
-    _clips.push_back(_clips.back().Intersection(_view.Bounds(rect)));
+    _clips.push_back(_clip.Intersection(_view.Bounds(rect)));
+    ClipTo(_clips.back());
 }
 
 void DrawList::PopClip() {
     if (_clips.size() > 1) {
         _clips.pop_back();
+        ClipTo(_clips.back());
     }
+}
+
+void DrawList::ClipTo(const Rect& clip) {
+    _clip = clip;
+    // The card clips to the window by itself, so long as the numbers are sane.
+    _uncut = _clips.size() > 1 ? clip : Rect{{-FarthestPixel, -FarthestPixel}, {FarthestPixel, FarthestPixel}};
 }
 
 bool DrawList::IsVisible(const Rect& rect) const {
@@ -227,8 +236,7 @@ void DrawList::DrawTiled(const Sprite& sprite, const Affine& transform, const Re
         return Vec2{(point.x - origin.x) / tileSize.x, (point.y - origin.y) / tileSize.y};
     };
     const Affine tilesToWindow = toWindow * Affine::From(origin, 0, tileSize);
-    const Rect area =
-        tilesToWindow.Inverse().Bounds(_clips.back()).Intersection({inTiles(rect.min), inTiles(rect.max)});
+    const Rect area = tilesToWindow.Inverse().Bounds(_clip).Intersection({inTiles(rect.min), inTiles(rect.max)});
     const AtlasSlot slot = SlotFor(&sprite, Projected(toWindow, tileSize), paint);
     ForEachTile(area, [&](Vec2 tile) {
         const Rect piece = area.Intersection(Rect::FromSize(tile, {1, 1}));
@@ -364,7 +372,7 @@ uint32_t DrawList::Pack(Color color, Blend blend) const {
 }
 
 bool DrawList::Touches(const Affine& toWindow, const Rect& rect) const {
-    return toWindow.Bounds(rect).Overlaps(_clips.back());
+    return toWindow.Bounds(rect).Overlaps(_clip);
 }
 
 AtlasSlot DrawList::SlotFor(const Sprite* sprite, Vec2 windowSize, const Paint& paint) {
@@ -383,23 +391,55 @@ AtlasSlot DrawList::SlotFor(const Sprite* sprite, Vec2 windowSize, const Paint& 
 }
 
 void DrawList::AddQuad(const AtlasSlot& slot, const Affine& toWindow, const Rect& rect, uint32_t top, uint32_t bottom) {
-    const auto corner = [&toWindow](float x, float y, uint32_t color, float u, float v) {
-        const Vec2 position = toWindow.Point(Vec2{x, y});
-        return Vertex{position.x, position.y, color, u, v};
-    };
-    const std::array<Vertex, 4> corners{corner(rect.min.x, rect.min.y, bottom, slot.left, slot.bottom),
-                                        corner(rect.max.x, rect.min.y, bottom, slot.right, slot.bottom),
-                                        corner(rect.max.x, rect.max.y, top, slot.right, slot.top),
-                                        corner(rect.min.x, rect.max.y, top, slot.left, slot.top)};
-    // Most quads need no cutting: they go straight into the buffers.
-    const Rect extent = ExtentOf(corners, &Vertex::x, &Vertex::y);
-    if (!extent.IsEmpty() && extent.Overlaps(_clips.back())) {
-        if (NeedsNoCut(extent)) {
-            AppendQuad(slot.page, corners);
-        } else if (Polygon polygon(corners); polygon.CutTo(_clips.back(), &Vertex::x, &Vertex::y)) {
+    const std::array<Vec2, 4> positions{toWindow.Point(rect.min), toWindow.Point(Vec2{rect.max.x, rect.min.y}),
+                                        toWindow.Point(rect.max), toWindow.Point(Vec2{rect.min.x, rect.max.y})};
+    // As `std::min` and `std::max` choose, which skip a corner that is not a number unless it is the first.
+    Rect extent{positions[0], positions[0]};
+    for (const Vec2 position : positions) {
+        extent.min.x = position.x < extent.min.x ? position.x : extent.min.x;
+        extent.min.y = position.y < extent.min.y ? position.y : extent.min.y;
+        extent.max.x = extent.max.x < position.x ? position.x : extent.max.x;
+        extent.max.y = extent.max.y < position.y ? position.y : extent.max.y;
+    }
+    if (extent.IsEmpty() || !extent.Overlaps(_clip)) {
+        return;
+    }
+    if (!NeedsNoCut(extent)) {
+        const auto corner = [&positions](size_t index, uint32_t color, float u, float v) {
+            return Vertex{positions[index].x, positions[index].y, color, u, v};
+        };
+        const Vertex corners[] = {corner(0, bottom, slot.left, slot.bottom), corner(1, bottom, slot.right, slot.bottom),
+                                  corner(2, top, slot.right, slot.top), corner(3, top, slot.left, slot.top)};
+        if (Polygon polygon(corners); polygon.CutTo(_clip, &Vertex::x, &Vertex::y)) {
             Append(slot.page, polygon.Corners());
         }
+        return;
     }
+
+    // Most quads need no cutting: they go straight into the buffers.
+    constexpr uint32_t Corners = 4;
+    constexpr uint32_t Indices = 6;
+    Reserve(Corners, Indices);
+    Batch& batch = BatchFor(slot.page);
+    const float height = _windowSize.y;
+    Vertex* vertex = &_vertices[_vertexCount];
+    vertex[0] = {positions[0].x, height - positions[0].y, bottom, slot.left, slot.bottom};
+    vertex[1] = {positions[1].x, height - positions[1].y, bottom, slot.right, slot.bottom};
+    vertex[2] = {positions[2].x, height - positions[2].y, top, slot.right, slot.top};
+    vertex[3] = {positions[3].x, height - positions[3].y, top, slot.left, slot.top};
+    // Two triangles that share the first corner, as a fan of four.
+    const uint32_t first = batch.vertexCount;
+    uint32_t* index = &_indices[_indexCount];
+    index[0] = first;
+    index[1] = first + 1;
+    index[2] = first + 2;
+    index[3] = first;
+    index[4] = first + 2;
+    index[5] = first + 3;
+    batch.vertexCount += Corners;
+    batch.indexCount += Indices;
+    _vertexCount += Corners;
+    _indexCount += Indices;
 }
 
 void DrawList::AddRepeating(const Sprite& sprite, const Polygon& triangle, const Paint& paint) {
@@ -408,7 +448,7 @@ void DrawList::AddRepeating(const Sprite& sprite, const Polygon& triangle, const
                         (corners[2].*x - corners[0].*x) * (corners[1].*y - corners[0].*y));
     };
     Polygon visible = triangle;
-    if (!visible.CutTo(_clips.back(), &Vertex::x, &Vertex::y)) {
+    if (!visible.CutTo(_clip, &Vertex::x, &Vertex::y)) {
         return;
     }
     const Vec2 size = sprite.Size();
@@ -429,7 +469,7 @@ void DrawList::AddRepeating(const Sprite& sprite, const Polygon& triangle, const
 
 void DrawList::AddConvex(uint32_t page, std::span<const Vertex> corners) {
     const Rect extent = ExtentOf(corners, &Vertex::x, &Vertex::y);
-    const Rect& clip = _clips.back();
+    const Rect& clip = _clip;
     if (extent.IsEmpty() || !extent.Overlaps(clip)) {
         return;
     }
@@ -442,22 +482,23 @@ void DrawList::AddConvex(uint32_t page, std::span<const Vertex> corners) {
 }
 
 bool DrawList::NeedsNoCut(const Rect& extent) const {
-    // The card clips to the window by itself, so long as the numbers are sane.
-    const Rect safe =
-        _clips.size() > 1 ? _clips.back() : Rect{{-FarthestPixel, -FarthestPixel}, {FarthestPixel, FarthestPixel}};
-    return extent.min.x >= safe.min.x && extent.min.y >= safe.min.y && extent.max.x <= safe.max.x &&
-           extent.max.y <= safe.max.y;
+    return extent.min.x >= _uncut.min.x && extent.min.y >= _uncut.min.y && extent.max.x <= _uncut.max.x &&
+           extent.max.y <= _uncut.max.y;
+}
+
+void DrawList::Reserve(size_t vertexCount, size_t indexCount) {
+    if (_vertexCount + vertexCount > _vertices.size()) {
+        _vertices.resize(2 * (_vertexCount + vertexCount));
+    }
+    if (_indexCount + indexCount > _indices.size()) {
+        _indices.resize(2 * (_indexCount + indexCount));
+    }
 }
 
 void DrawList::Append(uint32_t page, std::span<const Vertex> corners) {
     const auto count = static_cast<uint32_t>(corners.size());
     const uint32_t indexCount = 3 * (count - 2);
-    if (_vertexCount + count > _vertices.size()) {
-        _vertices.resize(2 * (_vertexCount + count));
-    }
-    if (_indexCount + indexCount > _indices.size()) {
-        _indices.resize(2 * (_indexCount + indexCount));
-    }
+    Reserve(count, indexCount);
     Batch& batch = BatchFor(page);
     Vertex* vertex = &_vertices[_vertexCount];
     for (const Vertex& corner : corners) {
@@ -483,35 +524,6 @@ DrawList::Batch& DrawList::BatchFor(uint32_t page) {
         _atlas.MarkUsed(page);
     }
     return _batches.back();
-}
-
-void DrawList::AppendQuad(uint32_t page, const std::array<Vertex, 4>& corners) {
-    constexpr uint32_t Corners = 4;
-    constexpr uint32_t Indices = 6;
-    if (_vertexCount + Corners > _vertices.size()) {
-        _vertices.resize(2 * (_vertexCount + Corners));
-    }
-    if (_indexCount + Indices > _indices.size()) {
-        _indices.resize(2 * (_indexCount + Indices));
-    }
-    Batch& batch = BatchFor(page);
-    Vertex* vertex = &_vertices[_vertexCount];
-    for (const Vertex& corner : corners) {
-        *vertex++ = {corner.x, _windowSize.y - corner.y, corner.color, corner.u, corner.v};
-    }
-    // Two triangles that share the first corner, as a fan of four.
-    const uint32_t first = batch.vertexCount;
-    uint32_t* index = &_indices[_indexCount];
-    index[0] = first;
-    index[1] = first + 1;
-    index[2] = first + 2;
-    index[3] = first;
-    index[4] = first + 2;
-    index[5] = first + 3;
-    batch.vertexCount += Corners;
-    batch.indexCount += Indices;
-    _vertexCount += Corners;
-    _indexCount += Indices;
 }
 
 } // namespace solvarin

@@ -113,6 +113,15 @@ public:
     /// A piece of the atlas over `rect`; `toWindow` already includes the view. Text is drawn with it.
     void DrawSlot(const AtlasSlot& slot, const Affine& toWindow, const Rect& rect, Color top, Color bottom);
 
+    /// `color` as the buffers hold it, under the tints pushed now: for drawing many pieces in a few colours.
+    uint32_t Packed(Color color) const { return Pack(color, Blend::Normal); }
+
+    /// As `DrawSlot`, in colours that `Packed` gave.
+    void DrawPackedSlot(const AtlasSlot& slot, const Affine& toWindow, const Rect& rect, uint32_t top,
+                        uint32_t bottom) {
+        AddQuad(slot, toWindow, rect, top, bottom);
+    }
+
     Atlas& GetAtlas() const { return _atlas; }
     std::span<const Vertex> Vertices() const { return {_vertices.data(), _vertexCount}; }
     std::span<const uint32_t> Indices() const { return {_indices.data(), _indexCount}; }
@@ -127,20 +136,25 @@ private:
     /// The rendition that suits a sprite which covers `windowSize` pixels; white for none.
     AtlasSlot SlotFor(const Sprite* sprite, Vec2 windowSize, const Paint& paint);
 
+    /// Culls the quad, or cuts it to the clip, or writes it straight into the buffers: most of what is drawn is quads.
     void AddQuad(const AtlasSlot& slot, const Affine& toWindow, const Rect& rect, uint32_t top, uint32_t bottom);
     void AddRepeating(const Sprite& sprite, const Polygon& triangle, const Paint& paint);
     void AddConvex(uint32_t page, std::span<const Vertex> corners);
     /// Whether a shape of this extent, which touches the clip, may go to the card as it is.
     bool NeedsNoCut(const Rect& extent) const;
+    /// Sets the clip and what follows from it, after a push or a pop.
+    void ClipTo(const Rect& clip);
+    /// Makes room for this many more vertices and indices.
+    void Reserve(size_t vertexCount, size_t indexCount);
     void Append(uint32_t page, std::span<const Vertex> corners);
-    /// As `Append` does with four corners, unrolled: most of what is drawn is quads.
-    void AppendQuad(uint32_t page, const std::array<Vertex, 4>& corners);
     Batch& BatchFor(uint32_t page);
 
     Atlas& _atlas;
     Vec2 _windowSize;
     Affine _view;
     std::vector<Rect> _clips; ///< In window pixels; the first is the window.
+    Rect _clip;               ///< The last of `_clips`, which every shape is tested against.
+    Rect _uncut;              ///< Where a shape needs no cutting: within a clip pushed, or anywhere sane in the window.
     std::vector<Color> _tints;
 
     // The buffers only grow, so that a steady frame neither allocates nor clears them.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace solvarin {
 namespace {
@@ -46,6 +47,28 @@ char32_t WithAccent(char32_t letter, char32_t accent) {
     const std::u32string composed = Utf8::Decode(Utf8::Compose(Utf8::Encode({pair, 2})));
     return composed.size() == 1 ? composed[0] : letter;
 }
+
+/// Packs the colours of a text's letters, which mostly share them, only when one differs from the letter's before.
+class ColorPacker {
+public:
+    explicit ColorPacker(const DrawList& list) : _list(list) {}
+
+    uint32_t operator()(const Color& color) {
+        // Bit for bit, so that a colour which is not a number is packed as it always was.
+        if (!_known || std::memcmp(&color, &_color, sizeof(Color)) != 0) {
+            _known = true;
+            _color = color;
+            _packed = _list.Packed(color);
+        }
+        return _packed;
+    }
+
+private:
+    const DrawList& _list;
+    bool _known = false;
+    Color _color;
+    uint32_t _packed = 0;
+};
 
 /// The tags in force at some point of a text.
 class TagState {
@@ -341,6 +364,8 @@ void TextLayout::DrawPass(DrawList& list, const Affine& transform, Vec2 origin, 
     const bool upright = toWindow.xAxis.y == 0 && toWindow.yAxis.x == 0;
     const Color fade{1, 1, 1, paint.color.a};
     const Color outline = paint.outlineColor * fade;
+    ColorPacker packTop(list);
+    ColorPacker packBottom(list);
 
     for (const Line& line : _lines) {
         const Vec2 margin{_fontSize, _fontSize};
@@ -380,7 +405,7 @@ void TextLayout::DrawPass(DrawList& list, const Affine& transform, Vec2 origin, 
             }
             const Vec2 pen{origin.x + letter.x, baseline};
             const Rect rect{pen + image.bounds.min * _fontSize, pen + image.bounds.max * _fontSize};
-            list.DrawSlot(image.slot, toWindow, rect, top, bottom);
+            list.DrawPackedSlot(image.slot, toWindow, rect, packTop(top), packBottom(bottom));
         }
         if (outlineHalves == 0) {
             UnderlineLinks(list, transform, line, {origin.x, baseline}, paint);
