@@ -65,10 +65,4 @@ Affine Affine::Inverse() const {
     return inverse;
 }
 
-Rect Affine::Bounds(const Rect& rect) const {
-    const Vec2 size = rect.Size();
-    return Rect::FromCenter(Point(rect.Center()), {std::abs(xAxis.x * size.x) + std::abs(yAxis.x * size.y),
-                                                   std::abs(xAxis.y * size.x) + std::abs(yAxis.y * size.y)});
-}
-
 } // namespace solvarin

@@ -167,8 +167,12 @@ struct Affine {
     /// A transform of zero scale has no inverse; it gives one that maps everything to zero.
     Affine Inverse() const;
 
-    /// The smallest rectangle around the transformed `rect`.
-    Rect Bounds(const Rect& rect) const;
+    /// The smallest rectangle around the transformed `rect`. Inline: every drawable and every quad drawn asks.
+    Rect Bounds(const Rect& rect) const {
+        const Vec2 size = rect.Size();
+        return Rect::FromCenter(Point(rect.Center()), {std::abs(xAxis.x * size.x) + std::abs(yAxis.x * size.y),
+                                                       std::abs(xAxis.y * size.x) + std::abs(yAxis.y * size.y)});
+    }
 };
 
 } // namespace solvarin
