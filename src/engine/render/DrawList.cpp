@@ -379,13 +379,13 @@ AtlasSlot DrawList::SlotFor(const Sprite* sprite, Vec2 windowSize, const Paint& 
     if (!sprite) {
         return _atlas.White();
     }
-    const auto shrunk = [&](int level) {
-        return static_cast<float>(sprite->ImageWidth() >> level) >= MostTexelsPerPixel * windowSize.x &&
-               static_cast<float>(sprite->ImageHeight() >> level) >= MostTexelsPerPixel * windowSize.y;
-    };
+    // A level is shrunk further while it still has this many texels. The levels only get smaller, so the level taken
+    // is the count of those that qualify, which needs no branch.
+    const Vec2 enough{MostTexelsPerPixel * windowSize.x, MostTexelsPerPixel * windowSize.y};
     int level = 0;
-    while (level + 1 < Sprite::LevelCount && shrunk(level)) {
-        ++level;
+    for (size_t each = 0; each + 1 < Sprite::LevelCount; ++each) {
+        const Vec2 texels = sprite->_levelSizes[each];
+        level += static_cast<int>(texels.x >= enough.x) & static_cast<int>(texels.y >= enough.y);
     }
     return _atlas.SlotOf(*sprite, level, paint.silhouette);
 }

@@ -27,6 +27,10 @@ Sprite::Sprite(const Bitmap& measures, std::string name, Source source)
     if (measures.width <= 0 || measures.height <= 0 || !(measures.scale > 0) || !(measures.pixelsPerUnit > 0)) {
         throw std::runtime_error("The picture has no size: " + _name);
     }
+    for (int level = 0; level < LevelCount; ++level) {
+        _levelSizes[static_cast<size_t>(level)] = {static_cast<float>(_imageWidth >> level),
+                                                   static_cast<float>(_imageHeight >> level)};
+    }
     const Vec2 pixels{static_cast<float>(measures.width), static_cast<float>(measures.height)};
     const Vec2 pivot{measures.pivotX, pixels.y - measures.pivotY};
     _size = pixels / measures.scale;

@@ -75,6 +75,8 @@ private:
     std::shared_ptr<const Source> _source;
     int _imageWidth;
     int _imageHeight;
+    /// The image's size in texels at each level, for choosing one.
+    std::array<Vec2, LevelCount> _levelSizes;
     Vec2 _size;
     Vec2 _pivot;
     Borders _border;
