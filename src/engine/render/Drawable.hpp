@@ -121,6 +121,9 @@ private:
     void OnRunningChanged() final;
     void OnAncestryChanged() final { _groupKnown = false; }
 
+    // What the collection of the visible drawables reads comes first: with the node and the sorting key before it,
+    // on the first two cache lines of the object, which the collection fetches ahead.
+
     /// The outermost sorting group that is enabled on the node or above it, kept by the renderer.
     const SortingGroup* _group = nullptr;
     bool _groupKnown = false;
@@ -129,10 +132,10 @@ private:
     mutable Rect _bounds;
     mutable bool _boundsKnown = false;
     bool _keepsBounds = true;
-    Paint _paint;
+    bool _yieldsToPanels = false;
     /// Its place among the drawables that run, which are all that a frame looks at.
     size_t _listIndex = Unlisted;
-    bool _yieldsToPanels = false;
+    Paint _paint;
     LastingRef<Drawable> _yieldsWith;
 };
 

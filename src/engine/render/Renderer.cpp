@@ -103,7 +103,11 @@ void Renderer::BuildList() {
     _list.SetView(ViewToWindow(view));
     for (std::size_t i = 0; i < _visible.size(); ++i) {
         if (i + FetchAhead < _visible.size()) {
-            Prefetch(_visible[i + FetchAhead].drawable);
+            // Drawing reads the object's first line, and its paint and its own fields from the third on.
+            const auto* ahead = reinterpret_cast<const std::byte*>(_visible[i + FetchAhead].drawable);
+            Prefetch(ahead);
+            Prefetch(ahead + 128);
+            Prefetch(ahead + 192);
         }
         Drawable& drawable = *_visible[i].drawable;
         Guarded("drawing", [&] { drawable.Draw(_list); });
