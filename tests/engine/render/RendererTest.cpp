@@ -296,7 +296,7 @@ TEST_F(RendererTest, AFrameSortsOnlyWhatLeftTheLastFramesOrder) {
         }
         resorted += resortedInAFrame();
     }
-    // Each change moves one drawable, and sets aside at most the few it jumped over.
+    // Each change puts one drawable out of order, and that sets aside at most three.
     EXPECT_LE(resorted, std::size_t{Frames * Changes * 3})
         << "a frame sorts what changed, not the 200 and more in view";
 }
