@@ -393,14 +393,12 @@ AtlasSlot DrawList::SlotFor(const Sprite* sprite, Vec2 windowSize, const Paint& 
 void DrawList::AddQuad(const AtlasSlot& slot, const Affine& toWindow, const Rect& rect, uint32_t top, uint32_t bottom) {
     const std::array<Vec2, 4> positions{toWindow.Point(rect.min), toWindow.Point(Vec2{rect.max.x, rect.min.y}),
                                         toWindow.Point(rect.max), toWindow.Point(Vec2{rect.min.x, rect.max.y})};
-    // As `std::min` and `std::max` choose, which skip a corner that is not a number unless it is the first.
-    Rect extent{positions[0], positions[0]};
-    for (const Vec2 position : positions) {
-        extent.min.x = position.x < extent.min.x ? position.x : extent.min.x;
-        extent.min.y = position.y < extent.min.y ? position.y : extent.min.y;
-        extent.max.x = extent.max.x < position.x ? position.x : extent.max.x;
-        extent.max.y = extent.max.y < position.y ? position.y : extent.max.y;
-    }
+    // As `std::min` and `std::max` choose, which keep the first of two that do not compare: so a corner that is not a
+    // number is passed over unless it is the first.
+    const auto lower = [](Vec2 a, Vec2 b) { return Vec2{b.x < a.x ? b.x : a.x, b.y < a.y ? b.y : a.y}; };
+    const auto upper = [](Vec2 a, Vec2 b) { return Vec2{a.x < b.x ? b.x : a.x, a.y < b.y ? b.y : a.y}; };
+    const Rect extent{lower(lower(lower(positions[0], positions[1]), positions[2]), positions[3]),
+                      upper(upper(upper(positions[0], positions[1]), positions[2]), positions[3])};
     if (extent.IsEmpty() || !extent.Overlaps(_clip)) {
         return;
     }
@@ -410,9 +408,7 @@ void DrawList::AddQuad(const AtlasSlot& slot, const Affine& toWindow, const Rect
         };
         const Vertex corners[] = {corner(0, bottom, slot.left, slot.bottom), corner(1, bottom, slot.right, slot.bottom),
                                   corner(2, top, slot.right, slot.top), corner(3, top, slot.left, slot.top)};
-        if (Polygon polygon(corners); polygon.CutTo(_clip, &Vertex::x, &Vertex::y)) {
-            Append(slot.page, polygon.Corners());
-        }
+        AddConvex(slot.page, corners);
         return;
     }
 

@@ -176,9 +176,9 @@ void Renderer::SortVisible() {
             _outOfOrder.push_back(entry);
             continue;
         }
-        _outOfOrder.insert(_outOfOrder.end(), _visible.begin() + static_cast<std::ptrdiff_t>(kept - after),
-                           _visible.begin() + static_cast<std::ptrdiff_t>(kept));
-        kept -= after;
+        for (; after > 0; --after) {
+            _outOfOrder.push_back(_visible[--kept]);
+        }
         _visible[kept++] = entry;
     }
     if (_outOfOrder.empty()) {
