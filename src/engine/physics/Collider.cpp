@@ -53,10 +53,15 @@ void Collider::OnDisable() {
 }
 
 void Collider::Reshape() {
-    _isStale = true;
     if (IsRunning()) {
-        Service<PhysicsWorld>().Colliders().Invalidate();
+        ColliderIndex& index = Service<PhysicsWorld>().Colliders();
+        index.Replace(*this);
+        index.Invalidate();
     }
+}
+
+void Collider::OnLayerChanged() {
+    Reshape();
 }
 
 ConvexShape Collider::PieceNow(int index) const {

@@ -49,6 +49,8 @@ protected:
     void Reshape();
 
 private:
+    void OnLayerChanged() override;
+
     friend class Body;
     friend class ColliderIndex;
     friend class PhysicsWorld;
@@ -75,9 +77,7 @@ private:
     // What the index keeps about this collider.
     std::vector<Piece> _pieces;
     Affine _indexedAt;
-    Layer _indexedLayer;
-    int _partition = 0;
-    bool _isStale = true;
+    int _partition = -1; ///< In no tree while negative.
 };
 
 /// Template attribute: `size`.

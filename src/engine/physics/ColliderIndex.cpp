@@ -10,6 +10,9 @@
 namespace solvarin {
 namespace {
 
+/// The partition of a collider that is in none.
+constexpr int Unplaced = -1;
+
 b2AABB ToBox2D(const Rect& rect) {
     return {{rect.min.x, rect.min.y}, {rect.max.x, rect.max.y}};
 }
@@ -25,6 +28,9 @@ struct ColliderIndex::Partition {
     Layer layer;
     ColliderKind kind = ColliderKind::Scenery;
     b2DynamicTree tree;
+    std::vector<Collider*> members;
+    /// Whether nodes may have moved since the members were last compared with them.
+    bool isStale = false;
 };
 
 ColliderIndex::ColliderIndex() = default;
@@ -32,29 +38,32 @@ ColliderIndex::~ColliderIndex() = default;
 
 void ColliderIndex::Add(Collider& collider) {
     _colliders.push_back(&collider);
-    collider._isStale = true;
+    collider._partition = Unplaced;
+    _waiting.push_back(&collider);
     Invalidate();
 }
 
 void ColliderIndex::Remove(Collider& collider) {
     DropPieces(collider);
+    std::erase(_waiting, &collider);
     std::erase(_colliders, &collider);
 }
 
-void ColliderIndex::Search(const Rect& area, LayerMask layers, ColliderKind kinds, void* visitor, Visit visit) {
-    if (std::exchange(_isStale, false)) {
-        // The colliders and their nodes lie scattered: fetch them a few ahead, so that their misses overlap.
-        constexpr std::size_t FetchAhead = 8;
-        for (std::size_t i = 0; i < _colliders.size(); ++i) {
-            if (i + FetchAhead < _colliders.size()) {
-                Prefetch(_colliders[i + FetchAhead]);
-            }
-            if (i + FetchAhead / 2 < _colliders.size()) {
-                Prefetch(&_colliders[i + FetchAhead / 2]->GetNode());
-            }
-            Refresh(*_colliders[i]);
-        }
+void ColliderIndex::Replace(Collider& collider) {
+    if (collider._partition != Unplaced) {
+        DropPieces(collider);
+        _waiting.push_back(&collider);
     }
+}
+
+void ColliderIndex::Invalidate() {
+    for (const auto& partition : _partitions) {
+        partition->isStale = true;
+    }
+}
+
+void ColliderIndex::Search(const Rect& area, LayerMask layers, ColliderKind kinds, void* visitor, Visit visit) {
+    PlaceWaiting();
 
     struct Query {
         bool QueryCallback(int proxy) const {
@@ -69,25 +78,49 @@ void ColliderIndex::Search(const Rect& area, LayerMask layers, ColliderKind kind
     };
     for (const auto& partition : _partitions) {
         if (partition->kind <= kinds && layers.Contains(partition->layer)) {
+            if (std::exchange(partition->isStale, false)) {
+                Refresh(*partition);
+            }
             Query query{partition->tree, visitor, visit};
             partition->tree.Query(&query, ToBox2D(area));
         }
     }
 }
 
-void ColliderIndex::Refresh(Collider& collider) {
-    const Node& node = collider.GetNode();
-    if (std::exchange(collider._isStale, false) || node.GetLayer() != collider._indexedLayer) {
-        DropPieces(collider);
-        collider._indexedLayer = node.GetLayer();
-        collider._partition = PartitionOf(collider);
-        collider._pieces.assign(collider.PieceCount(), {&collider, {}, b2_nullNode});
-    } else if (IsSame(node.WorldTransform(), collider._indexedAt)) {
-        return;
+void ColliderIndex::PlaceWaiting() {
+    for (Collider* collider : _waiting) {
+        collider->_partition = PartitionOf(*collider);
+        Partition& partition = *_partitions[collider->_partition];
+        partition.members.push_back(collider);
+        collider->_pieces.assign(collider->PieceCount(), {collider, {}, b2_nullNode});
+        collider->_indexedAt = collider->GetNode().WorldTransform();
+        Refresh(*collider, partition);
     }
-    collider._indexedAt = node.WorldTransform();
+    _waiting.clear();
+}
 
-    b2DynamicTree& tree = _partitions[collider._partition]->tree;
+void ColliderIndex::Refresh(Partition& partition) {
+    // The colliders and their nodes lie scattered: fetch them a few ahead, so that their misses overlap.
+    constexpr std::size_t FetchAhead = 8;
+    const std::vector<Collider*>& members = partition.members;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (i + FetchAhead < members.size()) {
+            Prefetch(members[i + FetchAhead]);
+        }
+        if (i + FetchAhead / 2 < members.size()) {
+            Prefetch(&members[i + FetchAhead / 2]->GetNode());
+        }
+        Collider& collider = *members[i];
+        ++_statistics.refreshed;
+        if (const Affine& now = collider.GetNode().WorldTransform(); !IsSame(now, collider._indexedAt)) {
+            collider._indexedAt = now;
+            Refresh(collider, partition);
+        }
+    }
+}
+
+void ColliderIndex::Refresh(Collider& collider, Partition& partition) {
+    b2DynamicTree& tree = partition.tree;
     for (int i = 0; Collider::Piece & piece : collider._pieces) {
         piece.shape = collider.PieceNow(i++);
         if (!piece.shape.IsSane()) {
@@ -97,18 +130,25 @@ void ColliderIndex::Refresh(Collider& collider) {
         } else if (piece.proxy == b2_nullNode) {
             piece.proxy = tree.CreateProxy(ToBox2D(piece.shape.Bounds()), &piece);
         } else {
+            ++_statistics.moved;
             tree.MoveProxy(piece.proxy, ToBox2D(piece.shape.Bounds()), {0, 0});
         }
     }
 }
 
 void ColliderIndex::DropPieces(Collider& collider) {
+    if (collider._partition == Unplaced) {
+        return;
+    }
+    Partition& partition = *_partitions[collider._partition];
     for (const Collider::Piece& piece : collider._pieces) {
         if (piece.proxy != b2_nullNode) {
-            _partitions[collider._partition]->tree.DestroyProxy(piece.proxy);
+            partition.tree.DestroyProxy(piece.proxy);
         }
     }
     collider._pieces.clear();
+    std::erase(partition.members, &collider);
+    collider._partition = Unplaced;
 }
 
 int ColliderIndex::PartitionOf(const Collider& collider) {

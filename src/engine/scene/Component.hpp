@@ -81,6 +81,8 @@ private:
     virtual void OnRunningChanged() {}
     /// For what the engine keeps about the nodes above: the node or one above it was moved under another parent.
     virtual void OnAncestryChanged() {}
+    /// For what the engine keeps about the node: it was put on another layer.
+    virtual void OnLayerChanged() {}
 
     void ResolveBindings();
     void Create();

@@ -190,6 +190,16 @@ void Node::SetTag(std::string_view tag) {
     _tag = &Interned(tag);
 }
 
+void Node::SetLayer(Layer layer) {
+    if (layer == _layer) {
+        return;
+    }
+    _layer = layer;
+    for (const auto& component : _components) {
+        component->OnLayerChanged();
+    }
+}
+
 std::string Node::Path() const {
     return Parent() ? Parent()->Path() + '/' + _name : _name;
 }

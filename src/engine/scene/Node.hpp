@@ -73,7 +73,7 @@ public:
     const std::string& Tag() const { return *_tag; }
     void SetTag(std::string_view tag);
     Layer GetLayer() const { return _layer; }
-    void SetLayer(Layer layer) { _layer = layer; }
+    void SetLayer(Layer layer);
 
     /// The names from the top of the scene down to this node, for messages.
     std::string Path() const;

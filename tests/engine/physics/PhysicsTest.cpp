@@ -3,6 +3,7 @@
 #include "engine/Engine.hpp"
 #include "engine/physics/Body.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
 #include "engine/templates/ComponentRegistry.hpp"
 #include "engine/templates/Templates.hpp"
 
@@ -98,6 +99,51 @@ TEST_F(PhysicsTest, OverlapsFollowShapeScaleAndActivity) {
     EXPECT_EQ(Physics::OverlapPoint({-2.9f, 0}, {}, found), 1);
     capsule.GetNode().SetActive(false);
     EXPECT_EQ(Physics::OverlapPoint({-2.9f, 0}, {}, found), 0);
+}
+
+TEST_F(PhysicsTest, ASearchCatchesUpOnlyWithTheCollidersThatItCanFind) {
+    Make(R"(<EdgeCollider points="-60 0, 60 0" layer="Ground"/>)");
+    std::vector<Body*> crowd;
+    for (int i = 0; i < 100; ++i) {
+        crowd.push_back(&Walker({static_cast<float>(i - 50), 0}));
+    }
+    const ColliderIndexStatistics& counted = Service<PhysicsWorld>().Colliders().Statistics();
+    engine.Step(20ms);
+
+    // The crowd walks and looks for the ground, as characters do: only the ground is looked at again.
+    const std::size_t refreshed = counted.refreshed;
+    constexpr int Frames = 10;
+    for (int frame = 0; frame < Frames; ++frame) {
+        for (Body* walker : crowd) {
+            walker->SetVelocity({2, 0});
+        }
+        engine.Step(20ms);
+        for (const Body* walker : crowd) {
+            ASSERT_TRUE(FeelsGround(*walker));
+        }
+    }
+    EXPECT_LE(counted.refreshed - refreshed, 3u * Frames);
+
+    // A search among the walkers finds them where they are now, and looks at each once until they may have moved.
+    const std::size_t looked = counted.refreshed;
+    const std::size_t moved = counted.moved;
+    std::array<Collider*, 4> found{};
+    const Vec2 last = crowd.back()->GetNode().Position();
+    EXPECT_EQ(Physics::OverlapPoint(last + Vec2{0, 0.8f}, LayerMask::Of({"Walker"}), found), 1);
+    EXPECT_EQ(found[0]->AttachedBody(), crowd.back());
+    EXPECT_EQ(Physics::OverlapPoint(last + Vec2{-0.4f, 0.8f}, LayerMask::Of({"Walker"}), found), 0);
+    EXPECT_EQ(counted.refreshed - looked, 100u);
+    EXPECT_EQ(counted.moved - moved, 100u);
+}
+
+TEST_F(PhysicsTest, AColliderPutOnAnotherLayerIsFoundOnlyThere) {
+    Collider& crate = Make(R"(<BoxCollider size="2 2" layer="Ground"/>)");
+    std::array<Collider*, 1> found{};
+    EXPECT_EQ(Physics::OverlapPoint({0, 0}, LayerMask::Of({"Ground"}), found), 1);
+    crate.GetNode().SetLayer(Layer::Named("Oneway"));
+    EXPECT_EQ(Physics::OverlapPoint({0, 0}, LayerMask::Of({"Ground"}), found), 0);
+    EXPECT_EQ(Physics::OverlapPoint({0, 0}, LayerMask::Of({"Oneway"}), found), 1);
+    EXPECT_EQ(found[0], &crate);
 }
 
 TEST_F(PhysicsTest, AWalkerKeepsItsSpeedAndItsFootingOverSeamsAndSlopes) {
