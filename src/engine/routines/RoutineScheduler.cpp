@@ -79,9 +79,10 @@ void RoutineScheduler::Execute(RunningRoutine& running) {
 
 void RoutineScheduler::StopOwnedBy(const Object* owner) {
     // A routine whose owner has ended is stopped already, whatever now lives at that address.
-    const auto [first, last] = _byOwner.equal_range(owner);
-    for (auto entry = first; entry != last; ++entry) {
-        entry->second->stopped = true;
+    if (const auto entry = _newestByOwner.find(owner); entry != _newestByOwner.end()) {
+        for (RunningRoutine* running = entry->second; running; running = running->olderOfOwner) {
+            running->stopped = true;
+        }
     }
 }
 
@@ -114,23 +115,39 @@ void RoutineScheduler::Index(RunningRoutine& running) {
     if (!running.startedBy) {
         return;
     }
-    if (_spareEntries.empty()) {
-        _byOwner.emplace(running.startedBy, &running);
-        return;
+    if (const auto entry = _newestByOwner.find(running.startedBy); entry != _newestByOwner.end()) {
+        running.olderOfOwner = std::exchange(entry->second, &running);
+        running.olderOfOwner->newerOfOwner = &running;
+    } else if (_spareEntries.empty()) {
+        _newestByOwner.emplace(running.startedBy, &running);
+    } else {
+        ByOwner::node_type spare = std::move(_spareEntries.back());
+        _spareEntries.pop_back();
+        spare.key() = running.startedBy;
+        spare.mapped() = &running;
+        _newestByOwner.insert(std::move(spare));
     }
-    ByOwner::node_type spare = std::move(_spareEntries.back());
-    _spareEntries.pop_back();
-    spare.key() = running.startedBy;
-    spare.mapped() = &running;
-    _byOwner.insert(std::move(spare));
 }
 
-void RoutineScheduler::Unindex(const RunningRoutine& running) {
-    const auto [first, last] = _byOwner.equal_range(running.startedBy);
-    const auto entry = std::find_if(first, last, [&](const auto& entry) { return entry.second == &running; });
-    if (entry != last) {
-        _spareEntries.push_back(_byOwner.extract(entry));
+void RoutineScheduler::Unindex(RunningRoutine& running) {
+    if (!running.startedBy) {
+        return;
     }
+    if (running.olderOfOwner) {
+        running.olderOfOwner->newerOfOwner = running.newerOfOwner;
+    }
+    if (running.newerOfOwner) {
+        running.newerOfOwner->olderOfOwner = running.olderOfOwner;
+    } else {
+        // The newest of its owner's routines, which the owner's entry names.
+        const auto entry = _newestByOwner.find(running.startedBy);
+        if (running.olderOfOwner) {
+            entry->second = running.olderOfOwner;
+        } else {
+            _spareEntries.push_back(_newestByOwner.extract(entry));
+        }
+    }
+    running.newerOfOwner = running.olderOfOwner = nullptr;
 }
 
 RunningRoutine& RoutineScheduler::Executing() const {

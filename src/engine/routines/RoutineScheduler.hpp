@@ -27,6 +27,9 @@ struct RunningRoutine {
     bool executing = false;
     /// The owner as it was at the start, under which the scheduler finds the routine even after the owner has ended.
     const Object* startedBy = nullptr;
+    /// The other routines started by the same owner, newest first.
+    RunningRoutine* newerOfOwner = nullptr;
+    RunningRoutine* olderOfOwner = nullptr;
 };
 
 enum class ResumePoint { FixedStep, Frame, EndOfFrame };
@@ -50,15 +53,16 @@ public:
 private:
     void Execute(RunningRoutine& running);
     void Index(RunningRoutine& running);
-    void Unindex(const RunningRoutine& running);
+    void Unindex(RunningRoutine& running);
 
     /// In the order in which they were started, which is the order in which they run.
     std::vector<std::shared_ptr<RunningRoutine>> _routines;
-    /// The same routines by the owner they were started with, so that stopping an owner's routines costs what that
-    /// owner has. An entry lives exactly as long as its routine is in `_routines`.
-    using ByOwner = std::unordered_multimap<const Object*, RunningRoutine*>;
-    ByOwner _byOwner;
-    /// Entries taken out of `_byOwner`, kept for the next routines so that starting one costs no more memory.
+    /// The newest routine of each owner that they were started with, at the head of a list of that owner's routines,
+    /// so that stopping an owner's routines costs what that owner has, and taking one out of the list costs nothing
+    /// however many the owner has. An owner is here exactly as long as one of its routines is in `_routines`.
+    using ByOwner = std::unordered_map<const Object*, RunningRoutine*>;
+    ByOwner _newestByOwner;
+    /// Entries taken out of `_newestByOwner`, kept for the next owners so that starting a routine costs no more memory.
     std::vector<ByOwner::node_type> _spareEntries;
     RunningRoutine* _executing = nullptr;
 };

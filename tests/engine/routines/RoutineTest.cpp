@@ -122,6 +122,27 @@ TEST_F(RoutineTest, StoppingAnOwnerLeavesOtherOwnersRunning) {
     EXPECT_FALSE(again.IsRunning());
 }
 
+TEST_F(RoutineTest, AnOwnerStopsTheRoutinesLeftWhicheverEndedBefore) {
+    Component& other = Node::Create("other").AddComponent<Component>();
+    const auto otherFrames = std::make_shared<int>();
+    StartTask(&other, CountFrames(otherFrames));
+    // They end in an order of their own, neither that of their start nor its reverse.
+    std::vector<RoutineHandle> handles;
+    for (int i = 0; i < 60; ++i) {
+        handles.push_back(StartTask(&owner, NoteAfter(i * 7 % 12 * 10 + 15)));
+    }
+    engine.Advance(60ms, 10ms);
+    EXPECT_EQ(moments.size(), 25u);
+    EXPECT_EQ(std::ranges::count_if(handles, &RoutineHandle::IsRunning), 35);
+
+    StopRoutinesOf(&owner);
+    EXPECT_EQ(std::ranges::count_if(handles, &RoutineHandle::IsRunning), 0);
+    const int otherBefore = *otherFrames;
+    engine.Advance(100ms, 10ms);
+    EXPECT_EQ(moments.size(), 25u);
+    EXPECT_GT(*otherFrames, otherBefore);
+}
+
 TEST_F(RoutineTest, WhenAllWaitsForEveryBranchThenPassesOnTheFailure) {
     const LogCapture log;
     owner.StartRoutine(Gather());
