@@ -66,6 +66,8 @@ private:
         Collider* collider = nullptr;
         ConvexShape shape;
         int proxy = 0;
+        /// Where the piece may move without being moved in its tree.
+        Rect room;
     };
 
     Vec2 _offset;

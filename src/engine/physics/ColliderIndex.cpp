@@ -13,6 +13,10 @@ namespace {
 /// The partition of a collider that is in none.
 constexpr int Unplaced = -1;
 
+/// How far a piece that has moved may go before its tree hears of it, beyond the tree's own margin. The crowd runs
+/// about a seventh of a unit in a fixed step; a piece that stays put keeps its first, snug box.
+constexpr float Room = 0.5f;
+
 b2AABB ToBox2D(const Rect& rect) {
     return {{rect.min.x, rect.min.y}, {rect.max.x, rect.max.y}};
 }
@@ -127,11 +131,13 @@ void ColliderIndex::Refresh(Collider& collider, Partition& partition) {
             if (piece.proxy != b2_nullNode) {
                 tree.DestroyProxy(std::exchange(piece.proxy, b2_nullNode));
             }
-        } else if (piece.proxy == b2_nullNode) {
-            piece.proxy = tree.CreateProxy(ToBox2D(piece.shape.Bounds()), &piece);
-        } else {
+        } else if (const Rect bounds = piece.shape.Bounds(); piece.proxy == b2_nullNode) {
+            piece.proxy = tree.CreateProxy(ToBox2D(bounds), &piece);
+            piece.room = bounds;
+        } else if (!piece.room.Contains(bounds.min) || !piece.room.Contains(bounds.max)) {
             ++_statistics.moved;
-            tree.MoveProxy(piece.proxy, ToBox2D(piece.shape.Bounds()), {0, 0});
+            piece.room = bounds.Expanded(Room);
+            tree.MoveProxy(piece.proxy, ToBox2D(piece.room), {0, 0});
         }
     }
 }

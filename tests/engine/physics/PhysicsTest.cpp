@@ -110,29 +110,44 @@ TEST_F(PhysicsTest, ASearchCatchesUpOnlyWithTheCollidersThatItCanFind) {
     const ColliderIndexStatistics& counted = Service<PhysicsWorld>().Colliders().Statistics();
     engine.Step(20ms);
 
-    // The crowd walks and looks for the ground, as characters do: only the ground is looked at again.
-    const std::size_t refreshed = counted.refreshed;
+    // The crowd walks 0.4 units and looks for the ground, as characters do: only the ground is looked at again.
     constexpr int Frames = 10;
-    for (int frame = 0; frame < Frames; ++frame) {
-        for (Body* walker : crowd) {
-            walker->SetVelocity({2, 0});
+    const auto walk = [&] {
+        for (int frame = 0; frame < Frames; ++frame) {
+            for (Body* walker : crowd) {
+                walker->SetVelocity({2, 0});
+            }
+            engine.Step(20ms);
+            for (const Body* walker : crowd) {
+                ASSERT_TRUE(FeelsGround(*walker));
+            }
         }
-        engine.Step(20ms);
-        for (const Body* walker : crowd) {
-            ASSERT_TRUE(FeelsGround(*walker));
-        }
-    }
+    };
+    const auto findLast = [&] {
+        std::array<Collider*, 4> found{};
+        const Vec2 last = crowd.back()->GetNode().Position();
+        EXPECT_EQ(Physics::OverlapPoint(last + Vec2{-0.4f, 0.8f}, LayerMask::Of({"Walker"}), found), 0);
+        ASSERT_EQ(Physics::OverlapPoint(last + Vec2{0, 0.8f}, LayerMask::Of({"Walker"}), found), 1);
+        EXPECT_EQ(found[0]->AttachedBody(), crowd.back());
+    };
+    std::size_t refreshed = counted.refreshed;
+    walk();
     EXPECT_LE(counted.refreshed - refreshed, 3u * Frames);
 
     // A search among the walkers finds them where they are now, and looks at each once until they may have moved.
-    const std::size_t looked = counted.refreshed;
-    const std::size_t moved = counted.moved;
-    std::array<Collider*, 4> found{};
-    const Vec2 last = crowd.back()->GetNode().Position();
-    EXPECT_EQ(Physics::OverlapPoint(last + Vec2{0, 0.8f}, LayerMask::Of({"Walker"}), found), 1);
-    EXPECT_EQ(found[0]->AttachedBody(), crowd.back());
-    EXPECT_EQ(Physics::OverlapPoint(last + Vec2{-0.4f, 0.8f}, LayerMask::Of({"Walker"}), found), 0);
-    EXPECT_EQ(counted.refreshed - looked, 100u);
+    refreshed = counted.refreshed;
+    std::size_t moved = counted.moved;
+    findLast();
+    EXPECT_EQ(counted.refreshed - refreshed, 100u);
+    EXPECT_EQ(counted.moved - moved, 100u);
+
+    // Their trees hear of a move only once it takes them half a unit from where the tree last had them.
+    moved = counted.moved;
+    walk();
+    findLast();
+    EXPECT_EQ(counted.moved - moved, 0u);
+    walk();
+    findLast();
     EXPECT_EQ(counted.moved - moved, 100u);
 }
 
