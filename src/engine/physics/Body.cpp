@@ -37,8 +37,12 @@ void Body::OnDisable() {
 }
 
 const Collider* Body::Hull() const {
+    return _hull && _hull->PieceCount() > 0 ? _hull : nullptr;
+}
+
+void Body::FindHull() {
     const auto solid = std::ranges::find(_colliders, false, &Collider::IsTrigger);
-    return solid != _colliders.end() && (*solid)->PieceCount() > 0 ? *solid : nullptr;
+    _hull = solid != _colliders.end() ? *solid : nullptr;
 }
 
 void Body::FollowNode(float longestGlide) {

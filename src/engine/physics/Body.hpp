@@ -54,6 +54,8 @@ private:
 
     /// The first solid collider, or null.
     const Collider* Hull() const;
+    /// To be called when a collider of this body is enabled, disabled or made a trigger or not.
+    void FindHull();
 
     /// Adopts a position that someone else gave the node. Up to `longestGlide` away, it is drawn on its way there.
     void FollowNode(float longestGlide);
@@ -67,6 +69,8 @@ private:
     Vec2 _placedAt; ///< Where this body last left its node.
     std::optional<Vec2> _floor;
     std::vector<Collider*> _colliders;
+    /// The first of them that is solid, kept because every step reads it.
+    Collider* _hull = nullptr;
 };
 
 } // namespace solvarin

@@ -17,6 +17,9 @@ void Collider::SetOffset(Vec2 offset) {
 
 void Collider::SetTrigger(bool isTrigger) {
     _isTrigger = isTrigger;
+    if (_body) {
+        _body->FindHull();
+    }
     Reshape();
 }
 
@@ -41,6 +44,7 @@ void Collider::OnEnable() {
     _body = GetNode().GetComponentInParent<Body>();
     if (_body) {
         _body->_colliders.push_back(this);
+        _body->FindHull();
     }
     Service<PhysicsWorld>().Add(*this);
 }
@@ -48,6 +52,7 @@ void Collider::OnEnable() {
 void Collider::OnDisable() {
     if (_body) {
         std::erase(_body->_colliders, this);
+        _body->FindHull();
     }
     Service<PhysicsWorld>().Remove(*this);
 }

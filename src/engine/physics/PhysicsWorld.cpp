@@ -18,9 +18,15 @@ bool Holds(const Range& range, const Value& value) {
     return std::ranges::find(range, value) != std::ranges::end(range);
 }
 
+/// Fetches nothing more than the body and its node.
+struct FetchNothingMore {
+    void operator()(const Body&) const {}
+};
+
 /// The bodies and their nodes lie scattered: a walk over them fetches a few ahead, so that their misses overlap.
-template <class Visit>
-void ForEachBody(const std::vector<Body*>& bodies, Visit visit) {
+/// `fetchMore` starts fetching what else the visit will read of a body whose node is being fetched.
+template <class Visit, class FetchMore = FetchNothingMore>
+void ForEachBody(const std::vector<Body*>& bodies, Visit visit, FetchMore fetchMore = {}) {
     constexpr std::size_t FetchAhead = 8;
     for (std::size_t i = 0; i < bodies.size(); ++i) {
         if (i + FetchAhead < bodies.size()) {
@@ -28,6 +34,7 @@ void ForEachBody(const std::vector<Body*>& bodies, Visit visit) {
         }
         if (i + FetchAhead / 2 < bodies.size()) {
             PrefetchForWriting(&bodies[i + FetchAhead / 2]->GetNode());
+            fetchMore(*bodies[i + FetchAhead / 2]);
         }
         visit(*bodies[i]);
     }
@@ -90,7 +97,7 @@ void PhysicsWorld::BeginFrame() {
 
 void PhysicsWorld::Step() {
     _colliders.Invalidate();
-    ForEachBody(_bodies, [this](Body& body) { Move(body); });
+    ForEachBody(_bodies, [this](Body& body) { Move(body); }, [](const Body& body) { Prefetch(body._hull); });
     _colliders.Invalidate();
 
     _contacts.clear();

@@ -256,6 +256,23 @@ TEST_F(PhysicsTest, OnlySceneryOnACollidingLayerStopsOnlyDynamicBodies) {
     EXPECT_NEAR(body.Position().y, -1, Resting);
 }
 
+TEST_F(PhysicsTest, ABodyWhoseColliderBecomesATriggerFallsThroughTheFloor) {
+    Make(R"(<EdgeCollider points="-9 0, 9 0"/>)");
+    Body& body = Walker({0, 0});
+    auto& hull = *body.GetNode().GetComponent<CapsuleCollider>();
+    engine.Advance(200ms);
+    EXPECT_NEAR(body.Position().y, 0, Resting);
+
+    hull.SetTrigger(true);
+    engine.Advance(200ms);
+    EXPECT_LT(body.Position().y, -0.1f);
+
+    hull.SetTrigger(false);
+    body.GetNode().SetPosition({0, 1});
+    engine.Advance(500ms);
+    EXPECT_NEAR(body.Position().y, 0, Resting);
+}
+
 TEST_F(PhysicsTest, NodesMoveEvenlyBetweenStepsAndJumpWhenPlaced) {
     Body& body = Walker({0, 0});
     body.SetGravityScale(0);
