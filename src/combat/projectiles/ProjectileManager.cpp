@@ -4,6 +4,7 @@
 #include "combat/skills/SkillsManager.hpp"
 #include "core/PoolingObject.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/base/Prefetch.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/base/Time.hpp"
 #include "world/GameManager.hpp"
@@ -95,8 +96,17 @@ BulletSkill& ProjectileManager::AddPoolBullet() {
 
 void ProjectileManager::CallJob() {
     std::erase_if(_poolBullet, std::not_fn(IsLive));
-    for (const Ref<BulletSkill>& bullet : _poolBullet) {
-        bullet->Advance(Time::Delta());
+    // The projectiles and their nodes lie scattered: fetch them a few ahead, so that their misses overlap.
+    constexpr std::size_t FetchAhead = 8;
+    const float seconds = Time::Delta();
+    for (std::size_t index = 0; index < _poolBullet.size(); ++index) {
+        if (index + FetchAhead < _poolBullet.size()) {
+            Prefetch(_poolBullet[index + FetchAhead].Get());
+        }
+        if (index + FetchAhead / 2 < _poolBullet.size()) {
+            PrefetchForWriting(&_poolBullet[index + FetchAhead / 2]->GetNode());
+        }
+        _poolBullet[index]->Advance(seconds);
     }
     for (std::size_t index = _poolBullet.size(); index-- > 0;) {
         if (BulletSkill* bullet = _poolBullet[index].Get(); bullet && bullet->HasArrived()) {
