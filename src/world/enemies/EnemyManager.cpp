@@ -32,8 +32,8 @@ EnemyManager::EnemyManager(GameManager& game) : WorldPart(game) {
 }
 
 Enemy* EnemyManager::GetEnemyByIdInMap(std::int64_t idInMap) const {
-    const auto found = std::ranges::find(_enemies, idInMap, &Enemy::GetEnemyIdInMap);
-    return found != _enemies.end() ? found->get() : nullptr;
+    const auto found = _byIdInMap.find(idInMap);
+    return found != _byIdInMap.end() ? found->second : nullptr;
 }
 
 Enemy* EnemyManager::GetEnemyByIdType(std::int64_t idType) const {
@@ -56,7 +56,9 @@ bool EnemyManager::CreateEnemy(EnemyProperties pp) {
         return false;
     }
     RemoveEnemy(pp.IdInMap);
+    const std::int64_t idInMap = pp.IdInMap;
     _enemies.push_back(std::make_unique<Enemy>(*this, std::move(pp), _game.EnemiesHolder()));
+    _byIdInMap.emplace(idInMap, _enemies.back().get());
     return true;
 }
 
@@ -75,6 +77,7 @@ void EnemyManager::RenewEnemy(const EnemyDataPB& pb) {
 void EnemyManager::RemoveEnemy(std::int64_t idInMap) {
     if (Enemy* enemy = GetEnemyByIdInMap(idInMap)) {
         enemy->Dispose();
+        _byIdInMap.erase(idInMap);
         std::erase_if(_enemies, [enemy](const auto& listed) { return listed.get() == enemy; });
     }
 }
@@ -82,6 +85,7 @@ void EnemyManager::RemoveEnemy(std::int64_t idInMap) {
 void EnemyManager::RemoveAllEnemy() {
     while (!_enemies.empty()) {
         _enemies.back()->Dispose();
+        _byIdInMap.erase(_enemies.back()->GetEnemyIdInMap());
         _enemies.pop_back();
     }
 }

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace solvarin {
@@ -65,6 +66,8 @@ private:
     void HandleUpdate();
 
     std::vector<std::unique_ptr<Enemy>> _enemies;
+    /// The same by their ids, which are unique: each message of a fight names a monster or two.
+    std::unordered_map<std::int64_t, Enemy*> _byIdInMap;
     std::map<std::int32_t, EnemyInfoPB> _dictEnemyInfo;
 
     /// The patrol job's data, kept so that a step allocates nothing.
