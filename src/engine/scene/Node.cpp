@@ -6,6 +6,8 @@
 #include "engine/templates/TemplateBuilder.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <new>
 #include <stdexcept>
 #include <unordered_set>
@@ -24,6 +26,8 @@
 
 namespace solvarin {
 namespace {
+
+constexpr std::size_t CacheLine = 64;
 
 /// Fixed slots, taken in the order asked for and given back to be taken again first. Blocks are never given back, like
 /// the objects' slots.
@@ -70,11 +74,11 @@ private:
 ///
 /// A slot is three cache lines. A stride of a power of two would put the first line of every node in the same few sets
 /// of the caches, where they would evict one another.
-using NodeStore = SlotStore<sizeof(Node), 64>;
+using NodeStore = SlotStore<sizeof(Node), CacheLine>;
 static_assert(NodeStore::Stride % 128 != 0, "the slots' first lines would share the caches' sets");
 
 /// The lists of up to eight children, one cache line each.
-using ChildListStore = SlotStore<64, 64>;
+using ChildListStore = SlotStore<CacheLine, CacheLine>;
 
 ChildListStore& ChildLists() {
     static auto* store = new ChildListStore;
@@ -369,13 +373,37 @@ void Node::MarkWorldStale() {
     if (std::exchange(_worldIsStale, true) || !std::exchange(_freshBelow, false)) {
         return;
     }
-    // This is the first move of a unit since it was drawn, which finds its nodes out of the caches: fetch all the
-    // children at once rather than one after another's subtree.
-    for (const auto& child : _children) {
-        PrefetchForWriting(child.get());
-    }
-    for (const auto& child : _children) {
-        child->MarkWorldStale();
+    // This is the first move of a unit since it was drawn, which finds its nodes out of the caches. They are marked a
+    // generation at a time, and each generation and then its lists of children are fetched whole before any of them is
+    // read, so that the misses of a generation overlap instead of coming one after another down each branch.
+    constexpr std::size_t MostAtOnce = 64;
+    std::array<Node*, MostAtOnce> parents;
+    std::array<Node*, MostAtOnce> generation;
+    parents[0] = this;
+    std::size_t parentCount = 1;
+    while (parentCount > 0) {
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < parentCount; ++i) {
+            for (const auto& child : parents[i]->_children) {
+                if (count == MostAtOnce) {
+                    child->MarkWorldStale();
+                    continue;
+                }
+                // The flags lie on a node's first cache line, the way down on its second.
+                PrefetchForWriting(child.get());
+                Prefetch(reinterpret_cast<const std::byte*>(child.get()) + CacheLine);
+                generation[count++] = child.get();
+            }
+        }
+        parentCount = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            Node& node = *generation[i];
+            if (!std::exchange(node._worldIsStale, true) && std::exchange(node._freshBelow, false) &&
+                !node._children.empty()) {
+                Prefetch(node._children.data());
+                parents[parentCount++] = &node;
+            }
+        }
     }
 }
 

@@ -148,6 +148,29 @@ TEST_F(SceneTest, AMoveReachesEveryNodeUnderItHoweverTheyWereLastRead) {
     }
 }
 
+TEST_F(SceneTest, AMoveReachesEveryNodeOfAWideAndDeepTree) {
+    // More children in one generation than a move marks at once, some of them with deep branches.
+    Node& root = Node::Create("root");
+    std::vector<Node*> leaves;
+    for (int i = 0; i < 150; ++i) {
+        Node* node = &Node::Create("child", &root);
+        for (int depth = 0; depth < i % 5; ++depth) {
+            node = &Node::Create("below", node);
+        }
+        node->SetLocalPosition({0, static_cast<float>(i)});
+        leaves.push_back(node);
+    }
+    for (const float x : {1.0f, 2.0f}) {
+        for (const Node* leaf : leaves) {
+            (void)leaf->Position();
+        }
+        root.SetLocalPosition({x, 0});
+        for (int i = 0; i < std::ssize(leaves); ++i) {
+            ASSERT_EQ(leaves[i]->Position(), (Vec2{x, static_cast<float>(i)})) << "leaf " << i;
+        }
+    }
+}
+
 TEST_F(SceneTest, EveryNodeAndEveryShortListOfChildrenStartsACacheLine) {
     // What marking, transforms and drawing read of a node then lies on its first two lines, and a move reads each list
     // of children under it in one line, however the heap was used.
