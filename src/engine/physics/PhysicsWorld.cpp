@@ -89,9 +89,12 @@ void PhysicsWorld::SetLayersCollide(Layer a, Layer b, bool collide) {
 }
 
 void PhysicsWorld::BeginFrame() {
-    ForEachBody(_bodies, [](Body& body) {
+    // The first move of each body since it was drawn: what lies under them all is marked at once.
+    NodeMoves moves(_moves);
+    ForEachBody(_bodies, [&moves](Body& body) {
+        moves.Settle(body.GetNode());
         body.FollowNode(0);
-        body.Place(body._position);
+        body.Place(body._position, moves);
     });
 }
 

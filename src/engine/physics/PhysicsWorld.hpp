@@ -2,6 +2,7 @@
 
 #include "engine/physics/ColliderIndex.hpp"
 #include "engine/physics/Slide.hpp"
+#include "engine/scene/Node.hpp"
 
 #include <array>
 #include <utility>
@@ -41,6 +42,7 @@ private:
     std::array<LayerMask, 32> _collidesWith;
 
     // Kept between steps only for their capacity.
+    NodeMoves::Scratch _moves;
     std::vector<Obstacle> _obstacles;
     std::vector<Contact> _contacts;
     std::vector<Contact> _endedContacts;

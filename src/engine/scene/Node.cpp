@@ -407,6 +407,73 @@ void Node::MarkWorldStale() {
     }
 }
 
+void Node::MarkBelowStale(std::vector<Node*>& parents, std::vector<Node*>& generation) {
+    // As a single move does, a generation at a time, but with as many nodes in a generation as there are: more than
+    // the processor can fetch at once, so each is fetched a few places ahead of its turn.
+    constexpr std::size_t FetchAhead = 8;
+    const auto fetch = [](const Node* node) {
+        // The flags lie on a node's first cache line, the way down on its second.
+        PrefetchForWriting(node);
+        Prefetch(reinterpret_cast<const std::byte*>(node) + CacheLine);
+    };
+    while (!parents.empty()) {
+        generation.clear();
+        for (std::size_t i = 0; i < parents.size(); ++i) {
+            if (i + FetchAhead < parents.size()) {
+                Prefetch(parents[i + FetchAhead]->_children.data());
+            }
+            for (const auto& child : parents[i]->_children) {
+                generation.push_back(child.get());
+            }
+        }
+        parents.clear();
+        for (std::size_t i = 0; i < std::min(FetchAhead, generation.size()); ++i) {
+            fetch(generation[i]);
+        }
+        for (std::size_t i = 0; i < generation.size(); ++i) {
+            if (i + FetchAhead < generation.size()) {
+                fetch(generation[i + FetchAhead]);
+            }
+            Node& node = *generation[i];
+            if (!std::exchange(node._worldIsStale, true) && std::exchange(node._freshBelow, false) &&
+                !node._children.empty()) {
+                parents.push_back(&node);
+            }
+        }
+    }
+}
+
+void NodeMoves::SetPosition(Node& node, Vec2 position) {
+    // A node under one moved before has not been marked yet, and would be placed by its parent's old transform.
+    Settle(node);
+    const Vec2 local = node.Parent() ? node._parent->WorldTransform().Inverse().Point(position) : position;
+    if (std::exchange(node._position, local) == local) {
+        return;
+    }
+    if (std::exchange(node._worldIsStale, true) || !std::exchange(node._freshBelow, false) || node._children.empty()) {
+        return;
+    }
+    Prefetch(node._children.data());
+    node._marksBelowPending = true;
+    _scratch.moved.push_back(&node);
+}
+
+void NodeMoves::Settle(const Node& node) {
+    for (const Node* above = node._parent; above; above = above->_parent) {
+        if (above->_marksBelowPending) {
+            MarkBelow();
+            return;
+        }
+    }
+}
+
+void NodeMoves::MarkBelow() {
+    for (Node* node : _scratch.moved) {
+        node->_marksBelowPending = false;
+    }
+    Node::MarkBelowStale(_scratch.moved, _scratch.generation);
+}
+
 void Node::RefreshWorld() const {
     const Affine local = Affine::From(_position, _rotation, _scale);
     if (_parent) {

@@ -182,6 +182,7 @@ public:
     static void operator delete(void* place);
 
 private:
+    friend class NodeMoves;
     friend class Renderer;
     friend class SceneGraph;
     friend class TemplateBuilder;
@@ -211,6 +212,8 @@ private:
     void ChildrenChanged();
     void TellChangedBelow();
     void MarkWorldStale();
+    /// Marks stale what lies under `parents`, whose own marks are set already.
+    static void MarkBelowStale(std::vector<Node*>& parents, std::vector<Node*>& generation);
     void RefreshWorld() const;
     void TellAncestryChanged();
 
@@ -230,6 +233,8 @@ private:
     bool _awaitsActivation = false;
     bool _doomed = false;
     bool _keptAcrossScenes = false;
+    /// Moved by a `NodeMoves` that has yet to mark what lies under it.
+    bool _marksBelowPending = false;
     Node* _parent = nullptr;
     /// The one that is enabled here, kept by the renderer: it looks for groups on the way up from every drawable.
     const SortingGroup* _sortingGroup = nullptr;
@@ -245,6 +250,34 @@ private:
     const std::string* _tag;
     std::vector<std::unique_ptr<Component>> _components;
     std::string _name;
+};
+
+/// Moves many nodes, one after another, and marks what lies under them when it ends: a generation of all of them at a
+/// time, so that the misses of all of them overlap, where a move alone goes down one branch after another of one node.
+/// Until then, only the moved nodes themselves may be read, and whatever `Settle` was called for.
+class NodeMoves {
+public:
+    /// Kept by the owner between batches, so that a batch allocates nothing.
+    struct Scratch {
+        std::vector<Node*> moved;
+        std::vector<Node*> generation;
+    };
+
+    explicit NodeMoves(Scratch& scratch) : _scratch(scratch) {}
+    ~NodeMoves() { MarkBelow(); }
+    NodeMoves(const NodeMoves&) = delete;
+    NodeMoves& operator=(const NodeMoves&) = delete;
+
+    /// As `Node::SetPosition`.
+    void SetPosition(Node& node, Vec2 position);
+
+    /// Marks what the batch has moved above `node`, so that it may be read.
+    void Settle(const Node& node);
+
+private:
+    void MarkBelow();
+
+    Scratch& _scratch;
 };
 
 } // namespace solvarin

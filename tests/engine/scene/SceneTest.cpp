@@ -171,6 +171,53 @@ TEST_F(SceneTest, AMoveReachesEveryNodeOfAWideAndDeepTree) {
     }
 }
 
+TEST_F(SceneTest, MovesInABatchPlaceEveryNodeAsMovesOneAfterAnotherDo) {
+    // Two alike trees, each with a node moved before one above it and another after one above it.
+    const auto grow = [](std::string_view name) {
+        Node& root = Node::Create(std::string(name));
+        Node* node = &root;
+        for (int depth = 1; depth <= 4; ++depth) {
+            node = &Node::Create("below", node);
+            node->SetLocalPosition({0, 1});
+            Node::Create("leaf", node).SetLocalPosition({1, 0});
+        }
+        return &root;
+    };
+    const auto nodesOf = [](Node& root) {
+        std::vector<Node*> nodes{&root};
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            for (const auto& child : nodes[i]->Children()) {
+                nodes.push_back(child.get());
+            }
+        }
+        return nodes;
+    };
+    const std::vector<Node*> single = nodesOf(*grow("single"));
+    const std::vector<Node*> batched = nodesOf(*grow("batched"));
+    ASSERT_EQ(single.size(), batched.size());
+    for (const auto* nodes : {&single, &batched}) {
+        for (const Node* node : *nodes) {
+            (void)node->Position();
+        }
+    }
+    // By index, a generation after another: 1, 3, 5 and 7 are the branch, each under the one before.
+    const std::vector<std::pair<std::size_t, Vec2>> moves{{5, {7, 7}}, {1, {3, -2}}, {7, {-4, 1}}, {3, {2, 9}}};
+    for (const auto& [index, position] : moves) {
+        single[index]->SetPosition(position);
+    }
+    NodeMoves::Scratch scratch;
+    {
+        NodeMoves batch(scratch);
+        for (const auto& [index, position] : moves) {
+            batch.SetPosition(*batched[index], position);
+            EXPECT_LT(Distance(batched[index]->Position(), position), 1e-4f) << "node " << index;
+        }
+    }
+    for (std::size_t i = 0; i < single.size(); ++i) {
+        EXPECT_EQ(batched[i]->Position(), single[i]->Position()) << "node " << i;
+    }
+}
+
 TEST_F(SceneTest, EveryNodeAndEveryShortListOfChildrenStartsACacheLine) {
     // What marking, transforms and drawing read of a node then lies on its first two lines, and a move reads each list
     // of children under it in one line, however the heap was used.
