@@ -307,6 +307,9 @@ TEST_F(PlayerVisualTest, ANameAndSayingAtTheEdgeOfTheScreenMoveInToShowWhole) {
 }
 
 TEST_F(PlayerVisualTest, APlatesTitleFrameAndBubbleGiveWayToPanelsAsItsNameDoes) {
+    // A buff icon is made under the plate long after the plate was shown; it gives way all the same.
+    Step();
+    Visual().IEffect_ActiveIcon(103);
     Me().HandleChatKhuVuc("xin chào");
     std::vector<std::string> parts;
     for (const Drawable* part : Part("plate").GetComponentsInChildren<Drawable>()) {
@@ -314,6 +317,8 @@ TEST_F(PlayerVisualTest, APlatesTitleFrameAndBubbleGiveWayToPanelsAsItsNameDoes)
         EXPECT_TRUE(part->YieldsToPanels()) << part->GetNode().Name();
     }
     EXPECT_THAT(parts, testing::IsSupersetOf({"unitName", "title", "spriteBangTen", "bgChat"}));
+    const Drawable& icon = *Part("locationBuff").Children().back()->GetComponent<Drawable>();
+    EXPECT_TRUE(icon.YieldsToPanels()) << "an icon reads through a panel as the panel's own";
 }
 
 TEST_F(PlayerVisualTest, APlateListsWhatItDrawsOnceAndAgainWhenSomethingComesOrGoesBelowIt) {

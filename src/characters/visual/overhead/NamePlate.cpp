@@ -132,8 +132,18 @@ void NamePlate::OnCreate() {
 
 void NamePlate::OnEnable() {
     Service<PlateSpacing>().Add(*this);
-    // Like a name, its frame, title and bubble are not drawn where a panel of the interface lies over them: a banner
-    // or an empty frame would read through the glass as the panel's.
+    GiveWayToPanels();
+}
+
+void NamePlate::OnChangedBelow() {
+    _partsKnown = false;
+    // A buff icon is made under the plate long after it was shown.
+    GiveWayToPanels();
+}
+
+void NamePlate::GiveWayToPanels() {
+    // Like a name, its frame, title, icons and bubble are not drawn where a panel of the interface lies over them: a
+    // banner or an empty frame would read through the glass as the panel's.
     for (Drawable* part : GetNode().GetComponentsInChildren<Drawable>()) {
         part->SetYieldsToPanels(true);
     }

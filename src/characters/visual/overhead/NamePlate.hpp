@@ -65,7 +65,9 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnChangedBelow() override { _partsKnown = false; }
+    void OnChangedBelow() override;
+    /// What the plate's nodes draw, all that are there now, hides under the interface's panels.
+    void GiveWayToPanels();
     void Arrange();
     /// Lists anew what the plate's shown nodes draw, walking them as they are now.
     void ListParts() const;
