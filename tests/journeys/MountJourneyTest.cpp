@@ -51,12 +51,15 @@ TEST_F(MountJourney, AWornMountCarriesItsRiderInFlightOnly) {
     ASSERT_TRUE(Me().GetHandler()->IsFlying());
     EXPECT_TRUE(Mount().GetNode().IsActiveInHierarchy());
     EXPECT_NE(Mount().RiderOffset(), Vec2{});
+    const Node& figure = Me().GetVisual()->Figure().GetNode();
+    EXPECT_NE(figure.LocalPosition(), Vec2{}) << "the rider bobs with the mount";
     PressKey(Key::RightArrow, 400ms);
     EXPECT_TRUE(Mount().GetNode().IsActiveInHierarchy());
 
     PressKey(Key::DownArrow, 1500ms);
     WaitUntil([] { return !Me().GetHandler()->IsFlying(); }, "the landing");
     EXPECT_FALSE(Mount().GetNode().IsActiveInHierarchy());
+    EXPECT_EQ(figure.LocalPosition(), Vec2{}) << "on foot, the figure stands in its place";
 }
 
 } // namespace

@@ -91,6 +91,7 @@ void PlayerVisual::Init(Player& owner, bool isMe, int order) {
     _plate->ShowBangTen(record.idBangTen);
     _objAura->ShowAuRa(record.idAura);
     _mount->ChangeSkinFly(record.FlyID);
+    _riding = _mount->GetNode().IsActiveSelf();
     ActiveSaoDen(record.idSaoDen);
     if (record.HeathPointCur <= 0) {
         _delayedDeath = CallAfter(DeathDelay, {this, &PlayerVisual::HandleDie});
@@ -114,7 +115,8 @@ void PlayerVisual::Dispose() {
     _isFlying = FlyState::None;
     _jumpTriggered = _landed = false;
     _spine->SetData(nullptr);
-    _visualTransform->SetLocalPosition({});
+    _lag = {};
+    _visualTransform->SetLocalPosition(_lag);
     SetFlip(false);
     SetInvisible(false);
     UnActiveTangHinh();
@@ -186,7 +188,7 @@ void PlayerVisual::PlayAnim(StateAnimPlayer state) {
         _flyEfxObj->SetActive(true);
         _objAura->SetStreaming(true);
     }
-    _mount->Show(state == Fly_VanBay);
+    ShowMount(state == Fly_VanBay);
     // In the air by its own power, up, down or level, the character is wrapped in the light of its class.
     if (_iPlayerController->IsFlying() && state != Fly_VanBay && state != Die) {
         _flyAura->SetColor(_parent ? ClassGlow(_parent->GetProperties().TypeCharacter) : Colors::White);
@@ -200,28 +202,40 @@ void PlayerVisual::ClearDecorations() {
     _flyEfxObj->SetActive(false);
     _flyAura->GetNode().SetActive(false);
     _objAura->SetStreaming(false);
-    _mount->Show(false);
+    ShowMount(false);
     _attacks->ClearLayers();
 }
 
+void PlayerVisual::ShowMount(bool shown) {
+    _mount->Show(shown);
+    _riding = _mount->GetNode().IsActiveSelf();
+}
+
 void PlayerVisual::PlaceAttachments() {
-    if (const Vec2 seat = _mount->RiderOffset(); seat != _spine->GetNode().LocalPosition()) {
+    // The mount and the star are read only while they show, and the figure's seat is kept here: most units ride
+    // nothing and carry no star, and a crowd's mounts, stars and figures' nodes would come from memory in every frame
+    // only to say so.
+    const Vec2 seat = _riding ? _mount->RiderOffset() : Vec2{};
+    if (seat != _seat) {
         _spine->GetNode().SetLocalPosition(seat);
+        _seat = seat;
     }
-    if (_spriteSaoDen->GetNode().IsActiveSelf()) {
+    if (_carriesStar) {
         const Vec2 back = IsTransformed() ? Vec2{-1, 1} : Vec2{-0.6f, 0};
         _spriteSaoDen->GetNode().SetLocalPosition(_spine->BonePosition("than").value_or(Vec2{}) + back);
     }
 }
 
 void PlayerVisual::OnNudged(Vec2 shift) {
-    const Vec2 lag = _visualTransform->LocalPosition() - shift;
-    _visualTransform->SetLocalPosition(lag.Length() <= LongestSlide ? lag : Vec2{});
+    const Vec2 lag = _lag - shift;
+    _lag = lag.Length() <= LongestSlide ? lag : Vec2{};
+    _visualTransform->SetLocalPosition(_lag);
 }
 
 void PlayerVisual::CatchUpWithBody() {
-    if (const Vec2 lag = _visualTransform->LocalPosition(); lag != Vec2{}) {
-        _visualTransform->SetLocalPosition(MoveTowards(lag, {}, CatchUpSpeed * Time::Delta()));
+    if (_lag != Vec2{}) {
+        _lag = MoveTowards(_lag, {}, CatchUpSpeed * Time::Delta());
+        _visualTransform->SetLocalPosition(_lag);
     }
 }
 
@@ -368,6 +382,7 @@ void PlayerVisual::Fuse(TypeCharacter type, std::int64_t skinId) {
 void PlayerVisual::ActiveSaoDen(std::int32_t id) {
     _spriteSaoDen->SetSprite(id != 0 ? LoadFlag(id) : nullptr);
     _spriteSaoDen->GetNode().SetActive(id != 0);
+    _carriesStar = id != 0;
 }
 
 void PlayerVisual::SetInvisible(bool set) {

@@ -85,6 +85,7 @@ private:
     StateAnimPlayer ChooseState();
     void PlayAnim(StateAnimPlayer state);
     void ClearDecorations();
+    void ShowMount(bool shown);
     void PlaceAttachments();
     void CatchUpWithBody();
     void SetSize(float bodyScale);
@@ -113,6 +114,15 @@ private:
     FlyState _isFlying{};
     bool _jumpTriggered = false;
     bool _landed = false;
+    /// False only while the mount's node is hidden: a change of mount may hide it, and never shows it.
+    bool _riding = false;
+    /// Whether the black star shows.
+    bool _carriesStar = false;
+    /// Where the figure's node stands in its parent: only the mount moves it.
+    Vec2 _seat;
+    /// Where the visual stands from the body, a little behind it after a nudge: kept here, so that a unit that is not
+    /// behind does not read its node in every frame.
+    Vec2 _lag;
     RoutineHandle _delayedDeath;
     RoutineHandle _delayedSkin;
 };

@@ -12,6 +12,8 @@
 #include "world/map/NpcVisual.hpp"
 #include "world/state/DisplaySettings.hpp"
 
+#include <set>
+
 namespace solvarin {
 namespace {
 
@@ -212,6 +214,29 @@ TEST_F(PlayerVisualTest, FlagsShowTheirMarkAndADuelsResultClearsItself) {
     EXPECT_EQ(name.GetColor(), Colors::Red);
     Game().Players().UpdateFlagPlayer(MyId, 0, false, nullptr);
     EXPECT_EQ(name.GetColor(), Colors::White);
+}
+
+TEST_F(PlayerVisualTest, ACarriedBlackStarKeepsToTheBackAsTheFigureRunsAndGoesWhenDropped) {
+    // It is placed on the pose that the frame begins with.
+    const auto onTheBack = [] { return Visual().Figure().BonePosition("than").value_or(Vec2{}) + Vec2{-0.6f, 0}; };
+    Visual().ActiveSaoDen(1);
+    ASSERT_TRUE(Shows("spriteSaoDen"));
+    Hold(Key::RightArrow);
+    std::set<float> heights;
+    for (int frame = 0; frame < 30; ++frame) {
+        const Vec2 back = onTheBack();
+        Step();
+        EXPECT_EQ(Part("spriteSaoDen").LocalPosition(), back) << frame;
+        heights.insert(back.y);
+    }
+    EXPECT_GT(heights.size(), 5u) << "the back moves as the figure runs";
+
+    Visual().ActiveSaoDen(0);
+    const Vec2 left = Part("spriteSaoDen").LocalPosition();
+    Step(10);
+    Release(Key::RightArrow);
+    EXPECT_FALSE(Shows("spriteSaoDen"));
+    EXPECT_EQ(Part("spriteSaoDen").LocalPosition(), left) << "a star not carried is not moved";
 }
 
 TEST_F(PlayerVisualTest, EveryAuraAndFrameShowsUnlessItIsSwitchedOff) {
