@@ -1,11 +1,13 @@
 #include "engine/render/ParticleSystem.hpp"
 
 #include "engine/Engine.hpp"
+#include "engine/base/Prefetch.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/base/Time.hpp"
 #include "engine/templates/Element.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 namespace solvarin {
@@ -38,6 +40,14 @@ float Within(Vec2 range) {
     return Lerp(range.x, range.y, Random::Value());
 }
 
+/// As `Affine::From(position, degrees, {scale, scale})`, with the sine and cosine of `degrees` known already.
+Affine Turned(Vec2 position, float degrees, float sine, float cosine, float scale) {
+    if (degrees == 0) {
+        return {{scale, 0}, {0, scale}, position};
+    }
+    return {{cosine * scale, sine * scale}, {-sine * scale, cosine * scale}, position};
+}
+
 } // namespace
 
 void ParticleSystem::Play() {
@@ -54,21 +64,37 @@ void ParticleSystem::Play() {
 }
 
 Rect ParticleSystem::MeasureBounds() const {
-    return settings.local ? Transform().Bounds(_bounds) : _bounds;
+    return _boundsInNode ? Transform().Bounds(_bounds) : _bounds;
 }
 
 void ParticleSystem::Draw(DrawList& list) {
+    // A crowd's systems are drawn long after they were advanced: their particles and the colours they fade through
+    // are fetched together here rather than one miss after another in the loop.
+    PrefetchParticles();
+    Prefetch(&settings.startColor);
     const Sprite& sprite = settings.sprite ? *settings.sprite : Service<SoftDot>().sprite;
     const Affine space = settings.local ? Transform() : Affine{};
+    // What the particles share is read once, not again after each quad.
+    const Color tint = GetColor();
+    const Color startColor = settings.startColor;
+    const Color endColor = settings.endColor;
+    const float fadeIn = settings.fadeIn;
+    const float endScale = settings.endScale;
+    const bool aligned = settings.aligned;
+    const float width = sprite.Bounds().Width();
     Paint paint = GetPaint();
     for (const Particle& particle : _particles) {
-        paint.color = GetColor() * Lerp(settings.startColor, settings.endColor, particle.age);
-        if (particle.age < settings.fadeIn) {
-            paint.color.a *= particle.age / settings.fadeIn;
+        paint.color = tint * Lerp(startColor, endColor, particle.age);
+        if (particle.age < fadeIn) {
+            paint.color.a *= particle.age / fadeIn;
         }
-        const float scale = particle.size * Lerp(1, settings.endScale, particle.age) / sprite.Bounds().Width();
-        const float rotation = particle.rotation + (settings.aligned ? particle.velocity.Angle() : 0);
-        list.DrawSprite(sprite, space * Affine::From(particle.position, rotation, {scale, scale}), paint);
+        const float scale = particle.size * Lerp(1, endScale, particle.age) / width;
+        const Affine placed =
+            aligned || particle.spin != 0
+                ? Affine::From(particle.position, particle.rotation + (aligned ? particle.velocity.Angle() : 0),
+                               {scale, scale})
+                : Turned(particle.position, particle.rotation, particle.sine, particle.cosine, scale);
+        list.DrawSprite(sprite, space * placed, paint);
     }
 }
 
@@ -82,6 +108,7 @@ void ParticleSystem::Configure(const Element& element) {
     settings.autoPlay = element.Bool("autoPlay");
     settings.prewarm = element.Bool("prewarm");
     settings.local = element.Bool("local");
+    _boundsInNode = settings.local;
     settings.limit = element.Int("limit", settings.limit);
     settings.area = element.Vector("area");
     settings.lifetime = element.Vector("lifetime", settings.lifetime);
@@ -127,7 +154,17 @@ void ParticleSystem::OnLateFrame() {
     }
 }
 
+void ParticleSystem::PrefetchParticles() const {
+    constexpr size_t Line = 64;
+    const auto* first = reinterpret_cast<const std::byte*>(_particles.data());
+    const auto* end = reinterpret_cast<const std::byte*>(_particles.data() + _particles.size());
+    for (const std::byte* line = first; line < end; line += Line) {
+        Prefetch(line);
+    }
+}
+
 void ParticleSystem::Advance(float seconds) {
+    PrefetchParticles();
     const float kept = Clamp01(1 - settings.drag * seconds);
     for (Particle& particle : _particles) {
         particle.age += particle.agePerSecond * seconds;
@@ -140,11 +177,13 @@ void ParticleSystem::Advance(float seconds) {
         RunEmitter(seconds);
     }
 
+    const float growth = std::max(settings.endScale, 1.0f);
     for (const Particle& particle : _particles) {
-        const float reach = 2 * particle.size * std::max(settings.endScale, 1.0f);
+        const float reach = 2 * particle.size * growth;
         const Rect around = Rect::FromCenter(particle.position, {reach, reach});
         _bounds = &particle == _particles.data() ? around : _bounds.Union(around);
     }
+    _boundsInNode = settings.local;
     BoundsChanged();
 }
 
@@ -170,13 +209,18 @@ void ParticleSystem::Emit(int count) {
     for (; count > 0 && std::ssize(_particles) < std::min(settings.limit, MostParticles); --count) {
         const Vec2 spot{Random::Value() - 0.5f, Random::Value() - 0.5f};
         const Vec2 heading = Vec2{1, 0}.Rotated(Within(settings.angle));
-        _particles.push_back({.position = space.Point(spot * settings.area),
-                              .velocity = space.Direction(heading * Within(settings.speed)),
-                              .size = Within(settings.size) * scale,
-                              .rotation = Within(settings.tilt),
-                              .spin = Within(settings.spin),
-                              .age = 0,
-                              .agePerSecond = 1 / std::max(Within(settings.lifetime), ShortestLifetime)});
+        Particle& particle = _particles.emplace_back();
+        particle.position = space.Point(spot * settings.area);
+        particle.velocity = space.Direction(heading * Within(settings.speed));
+        particle.size = Within(settings.size) * scale;
+        particle.rotation = Within(settings.tilt);
+        particle.spin = Within(settings.spin);
+        particle.age = 0;
+        particle.agePerSecond = 1 / std::max(Within(settings.lifetime), ShortestLifetime);
+        if (particle.spin == 0) {
+            particle.sine = std::sin(particle.rotation * DegreesToRadians);
+            particle.cosine = std::cos(particle.rotation * DegreesToRadians);
+        }
     }
 }
 
