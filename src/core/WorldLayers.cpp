@@ -11,6 +11,11 @@ WorldLayers::WorldLayers() {
             Physics::SetLayersCollide(a, b, false);
         }
     }
+    constexpr int LayerCount = 32;
+    for (int index = 0; index < LayerCount; ++index) {
+        const Layer other{static_cast<std::uint8_t>(index)};
+        Physics::SetLayersCollide(localTrigger, other, other == localPlayer);
+    }
 }
 
 } // namespace solvarin

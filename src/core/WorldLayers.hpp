@@ -5,7 +5,7 @@
 namespace solvarin {
 
 /// The physics layers of the game; reach it as `Service<WorldLayers>()`. From its first use on, units neither stop
-/// each other nor set off each other's triggers.
+/// each other nor set off each other's triggers, and what lies on `localTrigger` meets the local character alone.
 struct WorldLayers {
     WorldLayers();
 
@@ -16,6 +16,9 @@ struct WorldLayers {
     Layer remotePlayer = Layer::Named("RemotePlayer");
     Layer enemy = Layer::Named("Enemy");
     Layer npc = Layer::Named("NPC");
+    /// For triggers that only the local character sets off, such as the map's edges: no search for them reads the
+    /// places of the crowd.
+    Layer localTrigger = Layer::Named("LocalTrigger");
 
     /// What can be stood on.
     LayerMask floors = LayerMask::Of(ground) | LayerMask::Of(oneway);

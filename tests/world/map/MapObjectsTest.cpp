@@ -1,5 +1,7 @@
+#include "core/WorldLayers.hpp"
 #include "engine/physics/Body.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/templates/Templates.hpp"
 #include "engine/text/Markup.hpp"
@@ -35,8 +37,11 @@ protected:
         return map;
     }
 
+    /// On its layer, as the characters' visuals put them.
     static Node& Character(std::string tag, Vec2 position) {
+        const WorldLayers& layers = Service<WorldLayers>();
         Node& node = Node::Create("character", &Game().PlayersHolder());
+        node.SetLayer(tag == "LocalPlayer" ? layers.localPlayer : layers.remotePlayer);
         node.SetTag(std::move(tag));
         node.SetPosition(position);
         node.AddComponent<Body>().SetKind(BodyKind::Kinematic);
@@ -99,6 +104,36 @@ TEST_F(MapObjectsTest, AGateFiresOnceForTheLocalCharacterUntilItIsRearmed) {
     MoveTo(me, {65, 3});
     MoveTo(me, {68.5f, 3});
     EXPECT_EQ(heard.size(), 3u);
+}
+
+TEST_F(MapObjectsTest, GatesAndPortalsLookOnlyAtTheLocalCharacter) {
+    MapManager& map = Enter(1);
+    Listen(*Gates(map)[0], 2);
+    // A screen fades for anyone behind it, so it has to look at them all.
+    for (ObjFaded* screen : map.GetNode().GetComponentsInChildren<ObjFaded>()) {
+        screen->GetNode().SetActive(false);
+    }
+    std::vector<Node*> crowd;
+    for (int i = 0; i < 40; ++i) {
+        crowd.push_back(&Character("Player", {68.5f, 3 + 0.2f * static_cast<float>(i)}));
+    }
+    Node& me = Character("LocalPlayer", {65, 3});
+    const ColliderIndexStatistics& counted = Service<PhysicsWorld>().Colliders().Statistics();
+    Pass(100ms);
+
+    // The crowd walks in the gate: no step compares them with their nodes.
+    const std::size_t refreshed = counted.refreshed;
+    for (int frame = 0; frame < 10; ++frame) {
+        for (Node* other : crowd) {
+            other->SetPosition(other->Position() + Vec2{0.01f, 0});
+        }
+        Pass(20ms);
+    }
+    EXPECT_LT(counted.refreshed - refreshed, crowd.size());
+    EXPECT_EQ(heard, Lines{});
+
+    MoveTo(me, {68.5f, 3});
+    EXPECT_EQ(heard, Lines{"2 64.6 3"});
 }
 
 TEST_F(MapObjectsTest, ATapOpensAGateFromAfarButNothingOpensAClosedOne) {
