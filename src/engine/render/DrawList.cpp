@@ -415,8 +415,13 @@ void DrawList::AddQuad(const AtlasSlot& slot, const Affine& toWindow, const Rect
     // Most quads need no cutting: they go straight into the buffers.
     constexpr uint32_t Corners = 4;
     constexpr uint32_t Indices = 6;
-    Reserve(Corners, Indices);
-    Batch& batch = BatchFor(slot.page);
+    if (_vertexCount + Corners > _vertices.size() || _indexCount + Indices > _indices.size()) [[unlikely]] {
+        Grow(Corners, Indices);
+    }
+    if (_batches.empty() || _batches.back().page != slot.page) [[unlikely]] {
+        StartBatch(slot.page);
+    }
+    Batch& batch = _batches.back();
     const float height = _windowSize.y;
     Vertex* vertex = &_vertices[_vertexCount];
     vertex[0] = {positions[0].x, height - positions[0].y, bottom, slot.left, slot.bottom};
@@ -483,6 +488,12 @@ bool DrawList::NeedsNoCut(const Rect& extent) const {
 }
 
 void DrawList::Reserve(size_t vertexCount, size_t indexCount) {
+    if (_vertexCount + vertexCount > _vertices.size() || _indexCount + indexCount > _indices.size()) {
+        Grow(vertexCount, indexCount);
+    }
+}
+
+void DrawList::Grow(size_t vertexCount, size_t indexCount) {
     if (_vertexCount + vertexCount > _vertices.size()) {
         _vertices.resize(2 * (_vertexCount + vertexCount));
     }
@@ -514,12 +525,16 @@ void DrawList::Append(uint32_t page, std::span<const Vertex> corners) {
 
 DrawList::Batch& DrawList::BatchFor(uint32_t page) {
     if (_batches.empty() || _batches.back().page != page) {
-        _batches.push_back({.page = page,
-                            .firstVertex = static_cast<uint32_t>(_vertexCount),
-                            .firstIndex = static_cast<uint32_t>(_indexCount)});
-        _atlas.MarkUsed(page);
+        StartBatch(page);
     }
     return _batches.back();
+}
+
+void DrawList::StartBatch(uint32_t page) {
+    _batches.push_back({.page = page,
+                        .firstVertex = static_cast<uint32_t>(_vertexCount),
+                        .firstIndex = static_cast<uint32_t>(_indexCount)});
+    _atlas.MarkUsed(page);
 }
 
 } // namespace solvarin

@@ -146,8 +146,12 @@ private:
     void ClipTo(const Rect& clip);
     /// Makes room for this many more vertices and indices.
     void Reserve(size_t vertexCount, size_t indexCount);
+    /// Makes the buffers room for this many more, out of line so that the common path saves no registers for it.
+    [[gnu::noinline]] void Grow(size_t vertexCount, size_t indexCount);
     void Append(uint32_t page, std::span<const Vertex> corners);
     Batch& BatchFor(uint32_t page);
+    /// Opens a batch for the page, out of line for the same reason.
+    [[gnu::noinline]] void StartBatch(uint32_t page);
 
     Atlas& _atlas;
     Vec2 _windowSize;
