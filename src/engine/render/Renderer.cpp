@@ -10,6 +10,8 @@
 #include "engine/scene/Node.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace solvarin {
@@ -131,7 +133,7 @@ void Renderer::CollectVisible(const Rect& view) {
     const Affine toWindow = ViewToWindow(view);
     const auto isScreened = [&](const Drawable& drawable) {
         const Rect bounds = toWindow.Bounds(drawable.YieldingWhole().WorldBounds());
-        return std::ranges::any_of(_screens, [&](const Rect& screen) { return screen.Overlaps(bounds); });
+        return _screensUnion.Overlaps(bounds) && IsUnderScreen(bounds);
     };
     for (std::size_t i = 0; i < _drawables.size(); ++i) {
         // The drawable ahead, and the node of the one half as far ahead, whose drawable has arrived by now.
@@ -154,6 +156,50 @@ void Renderer::CollectVisible(const Rect& view) {
     }
     SortVisible();
     KeepOrder();
+}
+
+void Renderer::SetScreens(std::span<const Rect> windowRects) {
+    constexpr float Nothing = std::numeric_limits<float>::quiet_NaN();
+    _screens.assign((windowRects.size() + Screens::Width - 1) / Screens::Width, {});
+    for (Screens& block : _screens) {
+        block.minX.fill(Nothing);
+        block.minY.fill(Nothing);
+        block.maxX.fill(Nothing);
+        block.maxY.fill(Nothing);
+    }
+    // The union skips what is not a number: a rectangle with such an edge overlaps nothing anyway.
+    constexpr float Far = std::numeric_limits<float>::infinity();
+    _screensUnion = {{Far, Far}, {-Far, -Far}};
+    for (std::size_t i = 0; i < windowRects.size(); ++i) {
+        const Rect& screen = windowRects[i];
+        Screens& block = _screens[i / Screens::Width];
+        const std::size_t lane = i % Screens::Width;
+        block.minX[lane] = screen.min.x;
+        block.minY[lane] = screen.min.y;
+        block.maxX[lane] = screen.max.x;
+        block.maxY[lane] = screen.max.y;
+        _screensUnion.min = {std::fmin(_screensUnion.min.x, screen.min.x),
+                             std::fmin(_screensUnion.min.y, screen.min.y)};
+        _screensUnion.max = {std::fmax(_screensUnion.max.x, screen.max.x),
+                             std::fmax(_screensUnion.max.y, screen.max.y)};
+    }
+}
+
+bool Renderer::IsUnderScreen(const Rect& bounds) const {
+    // As `Rect::Overlaps` tests, for a whole block at once and without a branch.
+    for (const Screens& block : _screens) {
+        int any = 0;
+        for (std::size_t lane = 0; lane < Screens::Width; ++lane) {
+            any |= static_cast<int>(block.minX[lane] <= bounds.max.x) &
+                   static_cast<int>(bounds.min.x <= block.maxX[lane]) &
+                   static_cast<int>(block.minY[lane] <= bounds.max.y) &
+                   static_cast<int>(bounds.min.y <= block.maxY[lane]);
+        }
+        if (any != 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void Renderer::SortVisible() {

@@ -4,6 +4,7 @@
 #include "engine/render/Atlas.hpp"
 #include "engine/render/DrawList.hpp"
 
+#include <array>
 #include <memory>
 #include <span>
 #include <vector>
@@ -41,7 +42,7 @@ public:
 
     /// The window's rectangles of the panels over the world, which the overlay gives for the next frame. A label of the
     /// world that reaches under one is not drawn: it would read through the glass as if it were the panel's.
-    void SetScreens(std::span<const Rect> windowRects) { _screens.assign(windowRects.begin(), windowRects.end()); }
+    void SetScreens(std::span<const Rect> windowRects);
 
     /// Draws the scene as it is now and returns the picture.
     Pixels Capture();
@@ -72,6 +73,8 @@ private:
     void CollectVisible(const Rect& view);
     /// Sorts `_visible` by painting order. The list is nearly sorted already, since it was collected in the last
     /// frame's order: what is out of order is sorted alone and merged in.
+    /// Whether a window rectangle reaches under a panel.
+    bool IsUnderScreen(const Rect& bounds) const;
     void SortVisible();
     /// Lists those that run in the order just painted, the visible first, so that the next frame collects them
     /// nearly sorted.
@@ -94,7 +97,15 @@ private:
     std::vector<Entry> _visible;
     /// Entries of `_visible` that were out of order, while it is sorted.
     std::vector<Entry> _outOfOrder;
-    std::vector<Rect> _screens;
+    /// The panels' rectangles, edge by edge in blocks so that a label is tested against a block at once. What is left
+    /// of the last block is not a number, which overlaps nothing.
+    struct Screens {
+        static constexpr std::size_t Width = 8;
+        std::array<float, Width> minX, minY, maxX, maxY;
+    };
+    std::vector<Screens> _screens;
+    /// What holds them all, for those far from every panel.
+    Rect _screensUnion;
     DrawStatistics _statistics;
     std::size_t _measurements = 0;
     std::size_t _regrouped = 0;

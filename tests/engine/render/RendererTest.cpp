@@ -322,6 +322,32 @@ TEST_F(RendererTest, AWorldLabelThatReachesUnderAPanelIsNotDrawn) {
     EXPECT_EQ(renderer.Statistics().drawables, 3u);
 }
 
+TEST_F(RendererTest, EveryPanelHidesTheLabelsUnderItHoweverManyThereAre) {
+    RegisterWidgetComponents(Service<ComponentRegistry>());
+    // The panels are tested a block at a time: the one that counts is past the first block, whose others are small
+    // and in the far corner.
+    std::string corner;
+    for (int each = 0; each < 11; ++each) {
+        corner += R"(<Widget hidesLabels="true" anchor="top-right" pivot="1 1" size="4 4"/>)";
+    }
+    Node& scene = Build(R"(<Node>
+        <Camera size="6"/>
+        <WorldText text="Dưới" position="-3 -3" fontSize="0.5"/>
+        <WorldText text="Ngoài" position="3 3" fontSize="0.5"/>
+        <Canvas>)" + corner +
+                        R"(<Widget name="panel" hidesLabels="true" anchor="bottom-left" pivot="0 0" size="400 400"/>
+        </Canvas>
+      </Node>)");
+    renderer.Capture();
+    renderer.Capture();
+    EXPECT_EQ(renderer.Statistics().drawables, 1u) << "only the label beside the panels";
+
+    scene.FindByName("panel")->SetActive(false);
+    renderer.Capture();
+    renderer.Capture();
+    EXPECT_EQ(renderer.Statistics().drawables, 2u);
+}
+
 TEST_F(RendererTest, TheWordsOfABubbleGiveWayWithTheirBubbleWhereItReachesUnderAPanel) {
     RegisterWidgetComponents(Service<ComponentRegistry>());
     // The bubble reaches under the panel in the corner; its words, in its right half, do not.
