@@ -453,10 +453,50 @@ void RigPlayer::DrawFigure(DrawList& list, const Affine& transform, const Paint&
 void RigPlayer::DrawRim(DrawList& list, std::span<const Shown> shown, const Affine& transform, Color color,
                         float width) const {
     constexpr int Copies = 8;
+    const Paint paint{.color = color, .silhouette = true};
+    std::array<Vec2, Copies> origins;
     for (int copy = 0; copy < Copies; ++copy) {
-        Affine shifted = transform;
-        shifted.origin = transform.Point(Vec2{width, 0}.Rotated(360.0f * copy / Copies));
-        DrawParts(list, shown, shifted, {.color = color, .silhouette = true});
+        origins[copy] = transform.Point(Vec2{width, 0}.Rotated(360.0f * copy / Copies));
+    }
+    // A copy differs from the next only in its origin, so each part's axes, colour and slot are worked out once. A part
+    // is placed as `DrawParts` places it, the sums taken in the same order.
+    struct Stamped {
+        DrawList::Stamp stamp;
+        Vec2 reach;   ///< From the figure's origin to the part's.
+        Vec2 inPlace; ///< From the part's origin to its picture's, where it is drawn in place.
+        bool drawnInPlace;
+    };
+    constexpr std::size_t MostStamped = 64;
+    if (shown.size() > MostStamped) {
+        for (const Vec2 origin : origins) {
+            Affine shifted = transform;
+            shifted.origin = origin;
+            DrawParts(list, shown, shifted, paint);
+        }
+        return;
+    }
+    std::array<Stamped, MostStamped> stamped;
+    std::size_t count = 0;
+    for (const Shown& part : shown) {
+        const RigData::Slot& slot = _data->slots[part.slot];
+        if (slot.additive) {
+            continue;
+        }
+        const Affine placed = transform * part.transform;
+        stamped[count++] = {
+            .stamp =
+                list.StampOf(*part.sprite, placed, {.color = color * Color{1, 1, 1, part.color.a}, .silhouette = true}),
+            .reach = transform.Direction(part.transform.origin),
+            .inPlace = slot.inPlace ? placed.Direction(-slot.at) : Vec2{},
+            .drawnInPlace = slot.inPlace,
+        };
+    }
+    for (const Vec2 origin : origins) {
+        for (std::size_t each = 0; each < count; ++each) {
+            Stamped& part = stamped[each];
+            const Vec2 at = part.reach + origin;
+            list.DrawStamp(part.stamp, part.drawnInPlace ? part.inPlace + at : at);
+        }
     }
 }
 

@@ -192,6 +192,27 @@ void DrawList::DrawSprite(const Sprite& sprite, const Affine& transform, const R
     }
 }
 
+DrawList::Stamp DrawList::StampOf(const Sprite& sprite, const Affine& transform, const Paint& paint) const {
+    return {.sprite = &sprite,
+            .toWindow = _view * transform,
+            .rect = sprite.Bounds(),
+            .paint = paint,
+            .color = Pack(paint.color, paint.blend)};
+}
+
+void DrawList::DrawStamp(Stamp& stamp, Vec2 origin) {
+    // The view's product with a transform has the axes of the view's product with any other of the same axes.
+    stamp.toWindow.origin = _view.Point(origin);
+    if (stamp.color != 0 && Touches(stamp.toWindow, stamp.rect)) {
+        // The level hangs on the axes alone, and a slot holds for the frame.
+        if (!stamp.placed) {
+            stamp.slot = SlotFor(stamp.sprite, Projected(stamp.toWindow, stamp.rect.Size()), stamp.paint);
+            stamp.placed = true;
+        }
+        AddQuad(stamp.slot, stamp.toWindow, stamp.rect, stamp.color, stamp.color);
+    }
+}
+
 void DrawList::DrawSliced(const Sprite& sprite, const Affine& transform, const Rect& rect, const Paint& paint,
                           float borderScale) {
     if (!sprite.HasBorder()) {

@@ -87,6 +87,25 @@ public:
     /// Stretched over `rect`.
     void DrawSprite(const Sprite& sprite, const Affine& transform, const Rect& rect, const Paint& paint = {});
 
+    /// A sprite to be drawn at several places with the same axes, as an outline draws a figure's parts around it. What
+    /// does not depend on the place is worked out once: the transform's axes, the colour, and the level and slot on the
+    /// first place that shows.
+    struct Stamp {
+        const Sprite* sprite = nullptr;
+        Affine toWindow;
+        Rect rect;
+        Paint paint;
+        uint32_t color = 0;
+        bool placed = false;
+        AtlasSlot slot;
+    };
+
+    /// The stamp of `sprite` at its size, with `transform`'s axes; its origin is given at each place.
+    Stamp StampOf(const Sprite& sprite, const Affine& transform, const Paint& paint) const;
+
+    /// As `DrawSprite` draws the stamp's sprite with its transform moved to `origin`, and the same vertices.
+    void DrawStamp(Stamp& stamp, Vec2 origin);
+
     /// A nine-slice. `borderScale` is the length of one canvas unit of border; borders shrink when they don't fit.
     void DrawSliced(const Sprite& sprite, const Affine& transform, const Rect& rect, const Paint& paint = {},
                     float borderScale = 1);

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <random>
 
 namespace solvarin {
@@ -368,6 +369,41 @@ TEST_F(RendererTest, TheWordsOfABubbleGiveWayWithTheirBubbleWhereItReachesUnderA
     renderer.Capture();
     renderer.Capture();
     EXPECT_EQ(renderer.Statistics().drawables, 2u);
+}
+
+TEST_F(RendererTest, AStampDrawsTheVerticesThatItsSpriteDrawsAtEachPlace) {
+    Atlas atlas;
+    DrawList drawn{atlas};
+    DrawList stamped{atlas};
+    const Asset<Sprite> sprite = RedOverGreen();
+    // Turned, stretched and shrunk so that a level below the first is taken; the first place is out of view and the
+    // others cross the edge, lie inside it and land off the pixel grid.
+    const Affine transform = Affine::From({0.3f, -0.7f}, 37, {0.42f, -0.23f});
+    const Vec2 places[] = {{-500, 20}, {0, 0}, {5.5f, -5.9f}, {1.0f / 3, 2.0f / 7}, {-5.95f, 3}};
+    const Paint paint{.color = {0.2f, 0.9f, 0.4f, 0.7f}, .silhouette = true};
+    for (DrawList* list : {&drawn, &stamped}) {
+        list->Begin({Side, Side});
+        list->SetView(Affine::From({Side / 2, Side / 2}, 0, {10, 10}));
+    }
+    DrawList::Stamp stamp = stamped.StampOf(*sprite, transform, paint);
+    for (const Vec2 place : places) {
+        Affine moved = transform;
+        moved.origin = place;
+        drawn.DrawSprite(*sprite, moved, paint);
+        stamped.DrawStamp(stamp, place);
+    }
+
+    ASSERT_EQ(drawn.Vertices().size(), 16u) << "all but the first";
+    ASSERT_EQ(stamped.Vertices().size(), drawn.Vertices().size());
+    for (std::size_t i = 0; i < drawn.Vertices().size(); ++i) {
+        const DrawList::Vertex& a = drawn.Vertices()[i];
+        const DrawList::Vertex& b = stamped.Vertices()[i];
+        EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0)
+            << "vertex " << i << ": " << a.x << ", " << a.y << " against " << b.x << ", " << b.y;
+    }
+    EXPECT_TRUE(std::ranges::equal(drawn.Indices(), stamped.Indices()));
+    ASSERT_EQ(stamped.Batches().size(), 1u);
+    EXPECT_EQ(stamped.Batches()[0].page, drawn.Batches()[0].page);
 }
 
 TEST_F(RendererTest, SpritesTextClipsAndBlendsShareOneDrawCall) {
