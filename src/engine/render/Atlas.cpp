@@ -82,8 +82,11 @@ AtlasSlot Atlas::Place(Vec2 extent, std::function<Pixels()> paint) {
     if (width > SharedWidth || height > TallestShared || width * height > LargestSharedArea) {
         upload = Upload{OpenPage(width, height, false), 0, 0};
     }
-    for (uint32_t page = 0; !upload && page < _pages.size(); ++page) {
-        upload = FindRoom(page, width, height);
+    // The shared pages in the order in which they opened, wherever a page that went before left a gap in the list: a
+    // newer page that was tried first would split a frame's sprites between pages, and its draw calls with them.
+    for (std::optional<uint32_t> page = OldestSharedAfter(0); !upload && page;
+         page = OldestSharedAfter(_pages[*page].generation)) {
+        upload = FindRoom(*page, width, height);
     }
     if (!upload) {
         upload = FindRoom(OpenPage(SharedWidth, SharedHeight, true), width, height);
@@ -101,6 +104,17 @@ AtlasSlot Atlas::Place(Vec2 extent, std::function<Pixels()> paint) {
     upload->paint = std::move(paint);
     _uploads.push_back(std::move(*upload));
     return slot;
+}
+
+std::optional<uint32_t> Atlas::OldestSharedAfter(uint32_t generation) const {
+    std::optional<uint32_t> oldest;
+    for (uint32_t index = 0; index < _pages.size(); ++index) {
+        const Page& page = _pages[index];
+        if (page.shared && page.generation > generation && (!oldest || page.generation < _pages[*oldest].generation)) {
+            oldest = index;
+        }
+    }
+    return oldest;
 }
 
 std::optional<Atlas::Upload> Atlas::FindRoom(uint32_t page, int width, int height) {

@@ -94,6 +94,8 @@ private:
 
     /// Finds room for an image, of which `extent` is to be shown, and queues its upload.
     AtlasSlot Place(Vec2 extent, std::function<Pixels()> paint);
+    /// The shared page that opened first of those that opened after the page of `generation`.
+    std::optional<uint32_t> OldestSharedAfter(uint32_t generation) const;
     std::optional<Upload> FindRoom(uint32_t page, int width, int height);
     uint32_t OpenPage(int width, int height, bool shared);
     void Release(uint32_t page);

@@ -547,5 +547,24 @@ TEST(Atlas, ForgetsWhatIsNoLongerDrawnButDoesNotThrash) {
     EXPECT_TRUE(atlas.Holds(needed));
 }
 
+TEST(Atlas, SharedPagesFillInTheOrderInWhichTheyOpenedWhereverTheyLie) {
+    Atlas atlas;
+    const AtlasSlot big = atlas.Add(Pixels(1000, 1000, {}));
+    const AtlasSlot first = atlas.White();
+    for (int frame = 0; frame < 400; ++frame) {
+        atlas.BeginFrame();
+        atlas.MarkUsed(first.page);
+    }
+    ASSERT_FALSE(atlas.Holds(big));
+
+    // The second shared page takes the place that the big picture left, ahead of the first in the list.
+    AtlasSlot second = first;
+    while (second.page == first.page) {
+        second = atlas.Add(Pixels(500, 500, {}));
+    }
+    EXPECT_EQ(second.page, big.page);
+    EXPECT_EQ(atlas.Add(Pixels(4, 4, {})).page, first.page);
+}
+
 } // namespace
 } // namespace solvarin
