@@ -27,16 +27,22 @@ void Atlas::BeginFrame() {
     if (_frame - _freshSince < SettlingFrames) {
         _sharedPagesNeeded = std::max(_sharedPagesNeeded, sharedPages);
     }
-    const bool afresh = std::exchange(_forget, false) || sharedPages > _sharedPagesNeeded;
+    const bool forgetting = std::exchange(_forget, false);
+    const bool afresh = forgetting || sharedPages > _sharedPagesNeeded;
     if (afresh) {
         _freshSince = _frame;
         _sharedPagesNeeded = 1;
     }
+    const bool settlingAfterForgetting = _frame - _forgottenSince < SettlingFrames;
 
     for (uint32_t index = 0; index < _pages.size(); ++index) {
         const Page& page = _pages[index];
         const uint64_t idleFrames = _frame - page.lastUsed;
-        const bool spent = page.shared ? afresh : idleFrames > (afresh ? 1 : IdleFramesBeforeRelease);
+        // What was still on show when the atlas was told to forget, a loading screen's backdrop above all, is mostly on
+        // its way out: for a while such a page goes as soon as it is not drawn, rather than after the idle frames.
+        const bool outgoing = settlingAfterForgetting && page.generation <= _lastForgottenGeneration;
+        const uint64_t idleLimit = afresh || outgoing ? 1 : IdleFramesBeforeRelease;
+        const bool spent = page.shared ? afresh : idleFrames > idleLimit;
         if (page.generation != 0 && spent) {
             Release(index);
         }

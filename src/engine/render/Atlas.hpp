@@ -63,8 +63,13 @@ public:
     /// Releases pages. Slots stay valid from one call to the next.
     void BeginFrame();
 
-    /// Has the next frame start afresh: for moments when most of what was on show is gone.
-    void Forget() { _forget = true; }
+    /// Has the next frame start afresh: for moments when most of what was on show is gone. A picture of its own that is
+    /// still drawn then, and stops being drawn in the frames that follow, is let go at once.
+    void Forget() {
+        _forget = true;
+        _forgottenSince = _frame;
+        _lastForgottenGeneration = _lastGeneration;
+    }
 
     bool Holds(const AtlasSlot& slot) const {
         return slot.generation != 0 && slot.page < _pages.size() && _pages[slot.page].generation == slot.generation;
@@ -106,6 +111,9 @@ private:
     uint32_t _lastGeneration = 0;
     uint64_t _frame = 0;
     uint64_t _freshSince = 0;
+    uint64_t _forgottenSince = 0;
+    /// The pages up to this generation were open when the atlas was last told to forget.
+    uint32_t _lastForgottenGeneration = 0;
     ptrdiff_t _sharedPagesNeeded = 1;
     bool _forget = false;
 };

@@ -547,6 +547,41 @@ TEST(Atlas, ForgetsWhatIsNoLongerDrawnButDoesNotThrash) {
     EXPECT_TRUE(atlas.Holds(needed));
 }
 
+TEST(Atlas, WhatWasOnShowWhenTheAtlasForgotGoesOnceItIsNoLongerDrawn) {
+    Atlas atlas;
+    const auto drawFrames = [&](int count, std::initializer_list<AtlasSlot> shown) {
+        for (int frame = 0; frame < count; ++frame) {
+            atlas.BeginFrame();
+            for (const AtlasSlot& slot : shown) {
+                atlas.MarkUsed(slot.page);
+            }
+        }
+    };
+
+    // A loading screen's backdrop and a panel are on show when the old map is forgotten.
+    const AtlasSlot loading = atlas.Add(Pixels(1000, 1000, {}));
+    const AtlasSlot panel = atlas.Add(Pixels(900, 900, {}));
+    drawFrames(5, {loading, panel});
+    atlas.Forget();
+    const AtlasSlot backdrop = atlas.Add(Pixels(1000, 800, {}));
+    drawFrames(10, {loading, panel, backdrop});
+
+    // The loading screen closes, and its page goes at once; a picture that came after waits out the idle frames.
+    drawFrames(2, {panel});
+    EXPECT_FALSE(atlas.Holds(loading));
+    EXPECT_TRUE(atlas.Holds(backdrop));
+    drawFrames(298, {panel});
+    EXPECT_TRUE(atlas.Holds(backdrop));
+    drawFrames(2, {panel});
+    EXPECT_FALSE(atlas.Holds(backdrop));
+
+    // What stays on show for a while after is held as long as any other picture once it is no longer drawn.
+    drawFrames(300, {});
+    EXPECT_TRUE(atlas.Holds(panel));
+    drawFrames(2, {});
+    EXPECT_FALSE(atlas.Holds(panel));
+}
+
 TEST(Atlas, SharedPagesFillInTheOrderInWhichTheyOpenedWhereverTheyLie) {
     Atlas atlas;
     const AtlasSlot big = atlas.Add(Pixels(1000, 1000, {}));
