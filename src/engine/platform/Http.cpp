@@ -90,15 +90,6 @@ private:
     }
 };
 
-std::size_t AppendToBody(char* bytes, std::size_t, std::size_t count, void* target) {
-    State& state = *static_cast<State*>(target);
-    if (state.response.body.size() + count > state.request.maxReplyBytes) {
-        return 0;
-    }
-    state.response.body.append(bytes, count);
-    return count;
-}
-
 int NoteProgress(void* target, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
     if (total > 0) {
         static_cast<State*>(target)->progress =
@@ -137,7 +128,7 @@ public:
         Curl::Library().easySetopt(_easy, CURLOPT_LOW_SPEED_TIME, StallTimeoutSeconds);
         Curl::Library().easySetopt(_easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxReplyBytes));
         Curl::Library().easySetopt(_easy, CURLOPT_WRITEFUNCTION, AppendToBody);
-        Curl::Library().easySetopt(_easy, CURLOPT_WRITEDATA, _state.get());
+        Curl::Library().easySetopt(_easy, CURLOPT_WRITEDATA, this);
         Curl::Library().easySetopt(_easy, CURLOPT_XFERINFOFUNCTION, NoteProgress);
         Curl::Library().easySetopt(_easy, CURLOPT_XFERINFODATA, _state.get());
         Curl::Library().easySetopt(_easy, CURLOPT_NOPROGRESS, 0L);
@@ -173,6 +164,26 @@ public:
     }
 
 private:
+    /// A reply that says its length is given its room at once. Grown a piece at a time, a bundle of megabytes left
+    /// the worker's heap as large as the pieces it had doubled through, long after the reply itself had gone.
+    static std::size_t AppendToBody(char* bytes, std::size_t, std::size_t count, void* target) {
+        Exchange& exchange = *static_cast<Exchange*>(target);
+        const HttpRequest& request = exchange._state->request;
+        std::string& body = exchange._state->response.body;
+        if (body.size() + count > request.maxReplyBytes) {
+            return 0;
+        }
+        if (body.empty()) {
+            curl_off_t length = -1;
+            Curl::Library().easyGetinfo(exchange._easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+            if (length > 0 && static_cast<std::size_t>(length) <= request.maxReplyBytes) {
+                body.reserve(static_cast<std::size_t>(length));
+            }
+        }
+        body.append(bytes, count);
+        return count;
+    }
+
     CURLM* _multi;
     std::shared_ptr<State> _state;
     CURL* _easy;

@@ -292,6 +292,14 @@ TEST_F(Download, AnErrorStatusArrivesButOversizedLateOrLocalRepliesDoNot) {
     EXPECT_EQ(echo.body, "ă&b=+ a/bnull");
 
     EXPECT_FALSE(fetch({.url = server.url + "apk-json", .maxReplyBytes = 100}).Arrived());
+
+    // A reply of a known length is read into room of that length, not into a string that doubles as it comes.
+    const std::string large(std::size_t{3} << 20, 'b');
+    server.Replace("large", large);
+    const HttpTransfer whole({.url = server.url + "large"});
+    RunUntil([&] { return whole.IsDone(); });
+    EXPECT_EQ(whole.Response().body, large);
+    EXPECT_EQ(whole.Response().body.capacity(), large.size());
     EXPECT_FALSE(fetch({.url = "file:///proc/self/status"}).Arrived());
     server.Hold(true);
     const HttpResponse late = fetch({.url = server.url + "apk-json?password=secret", .timeout = 50ms});
