@@ -42,6 +42,12 @@ private:
     bool _parked = false;
 };
 
+void PoolingObject::OnCreate() {
+    Singleton::OnCreate();
+    // Hundreds are parked here and taken again in any order.
+    GetNode().SetChildrenUnordered();
+}
+
 Node* PoolingObject::GetObject(std::string_view typeName) {
     if (typeName.empty()) {
         return nullptr;

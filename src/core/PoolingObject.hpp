@@ -36,6 +36,9 @@ public:
     const ObjectsByKey& GetAllPooledObjects() const { return _usedObjects; }
     const ObjectsByKey& GetAllPooledObjectsDangCho() const { return _unusedObjects; }
 
+protected:
+    void OnCreate() override;
+
 private:
     class Ticket;
 

@@ -55,6 +55,8 @@ void GameManager::OnCreate() {
         return;
     }
     _uiManager = GetNode().GetComponentInChildren<UiManager>();
+    // The projectiles and impacts in flight, hundreds in a crowd, which come and go in any order.
+    _skillHolder->SetChildrenUnordered();
     Engine::Current().SetTargetFrameRate(WorldFrameRate);
     Service<Window>().SetKeepAwake(true);
     Part<WorldBus>().PubSubRegister();

@@ -91,6 +91,8 @@ NodeStore& Store() {
     return *store;
 }
 
+std::size_t siblingsSearched = 0;
+
 const std::string& Interned(std::string_view text) {
     static auto* texts = new std::unordered_set<std::string>;
     return *texts->emplace(text).first;
@@ -141,6 +143,7 @@ Node& Node::CreateUnfinished(std::string name, Node* parent) {
     Node& holder = parent ? *parent : Service<SceneGraph>().Root();
     Node& node = *holder._children.emplace_back(new Node(std::move(name)));
     node._parent = &holder;
+    node._siblingIndex = static_cast<std::uint32_t>(holder._children.size() - 1);
     node._unfinished = true;
     return node;
 }
@@ -263,9 +266,16 @@ void Node::TellChangedBelow() {
 }
 
 std::unique_ptr<Node> Node::Detach() {
-    const auto place = _parent->_children.begin() + SiblingIndex();
+    auto& siblings = _parent->_children;
+    const auto place = siblings.begin() + SiblingIndex();
     std::unique_ptr<Node> self = std::move(*place);
-    _parent->_children.erase(place);
+    if (_parent->_childrenUnordered && place + 1 != siblings.end()) {
+        *place = std::move(siblings.back());
+        (*place)->_siblingIndex = static_cast<std::uint32_t>(place - siblings.begin());
+        siblings.pop_back();
+    } else {
+        siblings.erase(place);
+    }
     return self;
 }
 
@@ -279,6 +289,7 @@ void Node::SetParent(Node* parent, bool keepWorldPosition) {
     }
     const Vec2 worldPosition = Position();
     holder._children.push_back(Detach());
+    _siblingIndex = static_cast<std::uint32_t>(holder._children.size() - 1);
     Node& previous = *std::exchange(_parent, &holder);
     MarkWorldStale();
     TellAncestryChanged();
@@ -305,20 +316,39 @@ bool Node::IsInside(const Node& ancestor) const {
 }
 
 int Node::SiblingIndex() const {
+    const auto& siblings = _parent->_children;
+    if (_siblingIndex < siblings.size() && siblings[_siblingIndex].get() == this) {
+        return static_cast<int>(_siblingIndex);
+    }
     int index = 0;
-    while (_parent->_children[index].get() != this) {
+    while (siblings[index].get() != this) {
         ++index;
     }
+    siblingsSearched += static_cast<std::size_t>(index) + 1;
+    _siblingIndex = static_cast<std::uint32_t>(index);
     return index;
 }
 
+std::size_t Node::SiblingsSearched() {
+    return siblingsSearched;
+}
+
 void Node::SetSiblingIndex(int index) {
+    auto& siblings = _parent->_children;
     index = std::clamp(index, 0, _parent->ChildCount() - 1);
-    if (_parent->_children[index].get() != this) {
-        std::unique_ptr<Node> self = Detach();
-        _parent->_children.insert(_parent->_children.begin() + index, std::move(self));
-        _parent->ChildrenChanged();
+    const int from = SiblingIndex();
+    if (from == index) {
+        return;
     }
+    // The others keep their order, whether or not the parent keeps one.
+    const auto first = siblings.begin();
+    if (from < index) {
+        std::rotate(first + from, first + from + 1, first + index + 1);
+    } else {
+        std::rotate(first + index, first + from, first + from + 1);
+    }
+    _siblingIndex = static_cast<std::uint32_t>(index);
+    _parent->ChildrenChanged();
 }
 
 Node* Node::Find(std::string_view path) const {

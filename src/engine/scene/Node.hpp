@@ -97,6 +97,10 @@ public:
     /// components added to them or to it (`Component::OnChangedBelow`): for one that keeps what lies under it.
     void HearChangesBelow() { _hearsBelow = true; }
 
+    /// For a holder of many children whose order nothing reads, such as a pool's: a child that leaves it gives its
+    /// place to the last one, where the others after it would all move up. From then on the children are in any order.
+    void SetChildrenUnordered() { _childrenUnordered = true; }
+
     /// Do not add or move children while walking this.
     std::span<const std::unique_ptr<Node>> Children() const { return _children; }
     int ChildCount() const { return static_cast<int>(_children.size()); }
@@ -104,6 +108,9 @@ public:
     Node& Child(int index) const { return *_children.at(index); }
 
     int SiblingIndex() const;
+    /// How many siblings have been looked through to find a node's place since the program began, for counting the
+    /// work of a move.
+    static std::size_t SiblingsSearched();
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling() { SetSiblingIndex(_parent->ChildCount() - 1); }
@@ -235,6 +242,11 @@ private:
     bool _keptAcrossScenes = false;
     /// Moved by a `NodeMoves` that has yet to mark what lies under it.
     bool _marksBelowPending = false;
+    /// Whether a child leaving may take the last one's place (`SetChildrenUnordered`).
+    bool _childrenUnordered = false;
+    /// The node's place among its siblings when it was put there, still its place unless one before it has left or
+    /// come since: under a parent of hundreds, finding it again is the dearest part of a move.
+    mutable std::uint32_t _siblingIndex = 0;
     Node* _parent = nullptr;
     /// The one that is enabled here, kept by the renderer: it looks for groups on the way up from every drawable.
     const SortingGroup* _sortingGroup = nullptr;

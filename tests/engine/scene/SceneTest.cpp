@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <random>
 
 namespace solvarin {
 namespace {
@@ -215,6 +216,78 @@ TEST_F(SceneTest, MovesInABatchPlaceEveryNodeAsMovesOneAfterAnotherDo) {
     }
     for (std::size_t i = 0; i < single.size(); ++i) {
         EXPECT_EQ(batched[i]->Position(), single[i]->Position()) << "node " << i;
+    }
+}
+
+TEST_F(SceneTest, AChildLeavesAParentOfHundredsWithoutLookingThroughItsSiblings) {
+    // As projectiles go between the pool and the holder of those in flight, in no particular order.
+    constexpr int Count = 300;
+    const auto searchedFor = [](bool unordered) {
+        Node& pool = Node::Create("pool");
+        Node& flying = Node::Create("flying");
+        if (unordered) {
+            pool.SetChildrenUnordered();
+            flying.SetChildrenUnordered();
+        }
+        std::vector<Node*> shots;
+        for (int i = 0; i < Count; ++i) {
+            shots.push_back(&Node::Create(fmt::format("shot {}", i), &pool));
+        }
+        std::mt19937 random(7);
+        const std::size_t before = Node::SiblingsSearched();
+        for (int round = 0; round < 3; ++round) {
+            std::ranges::shuffle(shots, random);
+            for (Node* shot : shots) {
+                shot->SetParent(&flying);
+            }
+            std::ranges::shuffle(shots, random);
+            for (Node* shot : shots) {
+                shot->SetParent(&pool);
+            }
+        }
+        for (int i = 0; i < Count; i += 2) {
+            shots[i]->SetParent(&flying);
+        }
+        const std::size_t searched = Node::SiblingsSearched() - before;
+        for (Node* holder : {&pool, &flying}) {
+            EXPECT_EQ(holder->ChildCount(), Count / 2);
+            for (int i = 0; i < holder->ChildCount(); ++i) {
+                EXPECT_EQ(holder->Child(i).SiblingIndex(), i) << holder->Name();
+                EXPECT_EQ(holder->Child(i).Parent(), holder);
+            }
+        }
+        return searched;
+    };
+    // Parents that keep their order look through about 75 siblings for each of these 1,950 moves.
+    EXPECT_GT(searchedFor(false), 100'000u);
+    EXPECT_EQ(searchedFor(true), 0u);
+}
+
+TEST_F(SceneTest, AnOrderedParentKeepsItsChildrenInOrderAsTheyLeaveAndMove) {
+    Node& parent = Node::Create("parent");
+    Node& elsewhere = Node::Create("elsewhere");
+    std::vector<Node*> children;
+    for (int i = 0; i < 8; ++i) {
+        children.push_back(&Node::Create(std::to_string(i), &parent));
+    }
+    const auto names = [&] {
+        std::string all;
+        for (const auto& child : parent.Children()) {
+            all += child->Name();
+        }
+        return all;
+    };
+    children[2]->SetParent(&elsewhere);
+    children[0]->SetParent(&elsewhere);
+    EXPECT_EQ(names(), "134567");
+    children[6]->SetSiblingIndex(1);
+    EXPECT_EQ(names(), "163457");
+    children[1]->SetAsLastSibling();
+    EXPECT_EQ(names(), "634571");
+    children[0]->SetParent(&parent);
+    EXPECT_EQ(names(), "6345710");
+    for (int i = 0; i < parent.ChildCount(); ++i) {
+        EXPECT_EQ(parent.Child(i).SiblingIndex(), i);
     }
 }
 
