@@ -15,12 +15,14 @@ WorldText::WorldText() : _style{.size = 0.3f, .align = TextAlign::Center} {
 void WorldText::SetText(std::string_view text) {
     _text = text;
     _stale = true;
+    _reach.min.x = Unmeasured;
     BoundsChanged();
 }
 
 void WorldText::SetStyle(const TextStyle& style) {
     _style = style;
     _stale = true;
+    _reach.min.x = Unmeasured;
     BoundsChanged();
 }
 
@@ -30,12 +32,22 @@ void WorldText::SetOutline(float width, Color color) {
 }
 
 Rect WorldText::LocalBounds() const {
-    const Vec2 size = Layout().Size();
-    return Rect::FromSize(-size * Anchor(), size);
+    KnowExtent();
+    return _local;
 }
 
 Rect WorldText::MeasureBounds() const {
-    return Transform().Bounds(LocalBounds().Expanded(_style.size));
+    KnowExtent();
+    return Transform().Bounds(_reach);
+}
+
+void WorldText::KnowExtent() const {
+    // Measured again too if the style's size is not a number, which draws nothing anyway.
+    if (std::isnan(_reach.min.x)) {
+        const Vec2 size = Layout().Size();
+        _local = Rect::FromSize(-size * Anchor(), size);
+        _reach = _local.Expanded(_style.size);
+    }
 }
 
 void WorldText::Draw(DrawList& list) {

@@ -3,6 +3,7 @@
 #include "engine/render/Drawable.hpp"
 #include "engine/text/TextLayout.hpp"
 
+#include <limits>
 #include <string>
 
 namespace solvarin {
@@ -35,7 +36,17 @@ private:
     /// Lays out only when asked, so that a text which changes unseen costs nothing.
     const TextLayout& Layout() const;
     Vec2 Anchor() const;
+    /// Works out `_reach` and `_local` again after the text or its style changed.
+    void KnowExtent() const;
 
+    static constexpr float Unmeasured = std::numeric_limits<float>::quiet_NaN();
+
+    // What measuring reads comes first, on the line after the drawable's own fields: the texts of a crowd move in
+    // every frame, so the collection of the visible drawables measures them anew, and the style and the layout lie
+    // on three more lines.
+    /// `_local` with room for the style's outline and glow; not a number until worked out.
+    mutable Rect _reach{{Unmeasured, Unmeasured}, {Unmeasured, Unmeasured}};
+    mutable Rect _local;
     std::string _text;
     TextStyle _style;
     TextPaint _textPaint;

@@ -219,6 +219,36 @@ TEST_F(RendererTest, BoundsAreWorkedOutAgainOnlyForWhatMovedOrChanged) {
     EXPECT_EQ(renderer.Statistics().drawables, 22u);
 }
 
+TEST_F(RendererTest, ALabelKeepsItsExtentUntilItsTextOrStyleChanges) {
+    Node& scene = Build(R"(<Node>
+        <Camera size="6"/>
+        <WorldText name="label" text="Chào" fontSize="0.5" position="1 2"/>
+      </Node>)");
+    auto& label = *scene.Find("label")->GetComponent<WorldText>();
+    // Each time against a label made afresh with the same text and style, in the same place.
+    const auto expectAsFresh = [&](std::string_view after) {
+        Node& node = Node::Create("fresh", &scene);
+        node.SetLocalPosition(label.GetNode().LocalPosition());
+        auto& fresh = node.AddComponent<WorldText>();
+        fresh.SetStyle(label.Style());
+        fresh.SetText(label.Text());
+        EXPECT_EQ(label.LocalBounds(), fresh.LocalBounds()) << after;
+        EXPECT_EQ(label.WorldBounds(), fresh.WorldBounds()) << after;
+        EXPECT_GT(label.LocalBounds().Width(), 0) << after;
+        node.Destroy();
+    };
+    expectAsFresh("at first");
+    label.SetText("Chào bạn, xin chào");
+    expectAsFresh("a longer text");
+    TextStyle bigger = label.Style();
+    bigger.size = 1.5f;
+    bigger.align = TextAlign::Right;
+    label.SetStyle(bigger);
+    expectAsFresh("a bigger size aligned right");
+    label.GetNode().SetLocalPosition({-2, 0});
+    expectAsFresh("moved");
+}
+
 TEST_F(RendererTest, AFrameSortsOnlyWhatLeftTheLastFramesOrder) {
     Node& scene = Build(R"(<Node><Camera size="6"/><SortingGroup name="group" sortingLayer="Enemy"/></Node>)");
     Node& group = *scene.Find("group");
