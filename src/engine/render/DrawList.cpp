@@ -188,7 +188,7 @@ void DrawList::DrawSprite(const Sprite& sprite, const Affine& transform, const R
     const Affine toWindow = _view * transform;
     const uint32_t color = Pack(paint.color, paint.blend);
     if (color != 0 && Touches(toWindow, rect)) {
-        AddQuad(SlotFor(&sprite, Projected(toWindow, rect.Size()), paint), toWindow, rect, color, color);
+        AddQuadInline(SlotFor(&sprite, Projected(toWindow, rect.Size()), paint), toWindow, rect, color, color);
     }
 }
 
@@ -209,7 +209,7 @@ void DrawList::DrawStamp(Stamp& stamp, Vec2 origin) {
             stamp.slot = SlotFor(stamp.sprite, Projected(stamp.toWindow, stamp.rect.Size()), stamp.paint);
             stamp.placed = true;
         }
-        AddQuad(stamp.slot, stamp.toWindow, stamp.rect, stamp.color, stamp.color);
+        AddQuadInline(stamp.slot, stamp.toWindow, stamp.rect, stamp.color, stamp.color);
     }
 }
 
@@ -412,6 +412,11 @@ AtlasSlot DrawList::SlotFor(const Sprite* sprite, Vec2 windowSize, const Paint& 
 }
 
 void DrawList::AddQuad(const AtlasSlot& slot, const Affine& toWindow, const Rect& rect, uint32_t top, uint32_t bottom) {
+    AddQuadInline(slot, toWindow, rect, top, bottom);
+}
+
+inline void DrawList::AddQuadInline(const AtlasSlot& slot, const Affine& toWindow, const Rect& rect, uint32_t top,
+                                    uint32_t bottom) {
     const std::array<Vec2, 4> positions{toWindow.Point(rect.min), toWindow.Point(Vec2{rect.max.x, rect.min.y}),
                                         toWindow.Point(rect.max), toWindow.Point(Vec2{rect.min.x, rect.max.y})};
     // As `std::min` and `std::max` choose, which keep the first of two that do not compare: so a corner that is not a
@@ -424,19 +429,14 @@ void DrawList::AddQuad(const AtlasSlot& slot, const Affine& toWindow, const Rect
         return;
     }
     if (!NeedsNoCut(extent)) {
-        const auto corner = [&positions](size_t index, uint32_t color, float u, float v) {
-            return Vertex{positions[index].x, positions[index].y, color, u, v};
-        };
-        const Vertex corners[] = {corner(0, bottom, slot.left, slot.bottom), corner(1, bottom, slot.right, slot.bottom),
-                                  corner(2, top, slot.right, slot.top), corner(3, top, slot.left, slot.top)};
-        AddConvex(slot.page, corners);
+        AddCutQuad(slot, positions, top, bottom);
         return;
     }
 
     // Most quads need no cutting: they go straight into the buffers.
     constexpr uint32_t Corners = 4;
     constexpr uint32_t Indices = 6;
-    if (_vertexCount + Corners > _vertices.size() || _indexCount + Indices > _indices.size()) [[unlikely]] {
+    if (_vertexCount + Corners > _vertexRoom || _indexCount + Indices > _indexRoom) [[unlikely]] {
         Grow(Corners, Indices);
     }
     if (_batches.empty() || _batches.back().page != slot.page) [[unlikely]] {
@@ -462,6 +462,15 @@ void DrawList::AddQuad(const AtlasSlot& slot, const Affine& toWindow, const Rect
     batch.indexCount += Indices;
     _vertexCount += Corners;
     _indexCount += Indices;
+}
+
+void DrawList::AddCutQuad(const AtlasSlot& slot, const std::array<Vec2, 4>& positions, uint32_t top, uint32_t bottom) {
+    const auto corner = [&positions](size_t index, uint32_t color, float u, float v) {
+        return Vertex{positions[index].x, positions[index].y, color, u, v};
+    };
+    const Vertex corners[] = {corner(0, bottom, slot.left, slot.bottom), corner(1, bottom, slot.right, slot.bottom),
+                              corner(2, top, slot.right, slot.top), corner(3, top, slot.left, slot.top)};
+    AddConvex(slot.page, corners);
 }
 
 void DrawList::AddRepeating(const Sprite& sprite, const Polygon& triangle, const Paint& paint) {
@@ -509,7 +518,7 @@ bool DrawList::NeedsNoCut(const Rect& extent) const {
 }
 
 void DrawList::Reserve(size_t vertexCount, size_t indexCount) {
-    if (_vertexCount + vertexCount > _vertices.size() || _indexCount + indexCount > _indices.size()) {
+    if (_vertexCount + vertexCount > _vertexRoom || _indexCount + indexCount > _indexRoom) {
         Grow(vertexCount, indexCount);
     }
 }
@@ -521,6 +530,8 @@ void DrawList::Grow(size_t vertexCount, size_t indexCount) {
     if (_indexCount + indexCount > _indices.size()) {
         _indices.resize(2 * (_indexCount + indexCount));
     }
+    _vertexRoom = _vertices.size();
+    _indexRoom = _indices.size();
 }
 
 void DrawList::Append(uint32_t page, std::span<const Vertex> corners) {

@@ -157,6 +157,13 @@ private:
 
     /// Culls the quad, or cuts it to the clip, or writes it straight into the buffers: most of what is drawn is quads.
     void AddQuad(const AtlasSlot& slot, const Affine& toWindow, const Rect& rect, uint32_t top, uint32_t bottom);
+    /// The same, written into the callers that draw the most quads, sprites and stamps, so that the transform and
+    /// the rectangle stay in registers.
+    [[gnu::always_inline]] void AddQuadInline(const AtlasSlot& slot, const Affine& toWindow, const Rect& rect,
+                                              uint32_t top, uint32_t bottom);
+    /// A quad that reaches out of the clip, out of line so that the common path saves no registers for it.
+    [[gnu::noinline]] void AddCutQuad(const AtlasSlot& slot, const std::array<Vec2, 4>& positions, uint32_t top,
+                                      uint32_t bottom);
     void AddRepeating(const Sprite& sprite, const Polygon& triangle, const Paint& paint);
     void AddConvex(uint32_t page, std::span<const Vertex> corners);
     /// Whether a shape of this extent, which touches the clip, may go to the card as it is.
@@ -185,6 +192,9 @@ private:
     std::vector<uint32_t> _indices;
     size_t _vertexCount = 0;
     size_t _indexCount = 0;
+    /// The buffers' sizes, kept so that checking for room needs no division.
+    size_t _vertexRoom = 0;
+    size_t _indexRoom = 0;
     std::vector<Batch> _batches;
 };
 
