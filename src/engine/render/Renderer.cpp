@@ -111,6 +111,10 @@ void Renderer::BuildList() {
             Prefetch(ahead + 128);
             Prefetch(ahead + 192);
         }
+        if (i + FetchAhead / 2 < _visible.size()) {
+            // And the transform of its node, which the collection read long ago: by now its drawable has arrived.
+            Prefetch(&_visible[i + FetchAhead / 2].drawable->GetNode());
+        }
         Drawable& drawable = *_visible[i].drawable;
         Guarded("drawing", [&] { drawable.Draw(_list); });
     }
