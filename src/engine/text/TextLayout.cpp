@@ -1,6 +1,7 @@
 #include "engine/text/TextLayout.hpp"
 
 #include "engine/Engine.hpp"
+#include "engine/base/Prefetch.hpp"
 #include "engine/render/Atlas.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/text/Markup.hpp"
@@ -29,6 +30,9 @@ constexpr int BalancingSteps = 7;
 /// A wrapped last line narrower than this part of the line above it is balanced as a word alone would be.
 constexpr float ShortLastLine = 0.3f;
 constexpr float SmallestPixels = 2;
+constexpr std::size_t CacheLine = 64;
+/// The letters' bytes that drawing fetches before it reads any: a short name; the processor follows on from there.
+constexpr std::size_t LettersFetchedAhead = 8 * CacheLine;
 constexpr float WidestOutline = 0.3f;
 
 bool IsInvisible(char32_t code) {
@@ -335,6 +339,16 @@ void TextLayout::Arrange() {
 }
 
 void TextLayout::Draw(DrawList& list, const Affine& transform, Vec2 origin, const TextPaint& paint) const {
+    // A frame's texts are out of the caches by the time they are drawn: the letters and the lines are fetched at
+    // once rather than one after the other, while the look is worked out.
+    if (!_lines.empty()) {
+        Prefetch(_lines.data());
+    }
+    const auto* letters = reinterpret_cast<const std::byte*>(_letters.data());
+    const std::size_t bytes = std::min(_letters.size() * sizeof(Letter), LettersFetchedAhead);
+    for (std::size_t offset = 0; offset < bytes; offset += CacheLine) {
+        Prefetch(letters + offset);
+    }
     const Affine toWindow = list.View() * transform;
     const float pixels = _fontSize * toWindow.yAxis.Length();
     if (_letters.empty() || !(pixels >= SmallestPixels) || !(paint.color.a > 0)) {
