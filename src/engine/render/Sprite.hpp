@@ -32,7 +32,8 @@ struct AtlasSlot {
 };
 
 /// A picture and its measures: `Assets::Load<Sprite>(path)`. It stays packed until it is drawn and needs no window.
-class Sprite {
+/// It starts a cache line, which holds what drawing reads of it but the slot.
+class alignas(64) Sprite {
 public:
     static constexpr AssetKind Kind = AssetKind::Image;
     static std::shared_ptr<Sprite> Decode(const AssetData& data);
@@ -71,17 +72,19 @@ private:
 
     Sprite(const Bitmap& measures, std::string name, Source source);
 
+    // Drawing reads these for every sprite drawn, and the sprites of a frame are many: they fill the first line,
+    // and the slots in colour follow.
+    Rect _bounds;
+    /// The image's size in texels at each level, for choosing one.
+    std::array<Vec2, LevelCount> _levelSizes;
+    Vec2 _pivot;
+    mutable std::array<std::array<AtlasSlot, LevelCount>, 2> _slots; ///< In colour, and as a silhouette.
     std::string _name;
     std::shared_ptr<const Source> _source;
     int _imageWidth;
     int _imageHeight;
-    /// The image's size in texels at each level, for choosing one.
-    std::array<Vec2, LevelCount> _levelSizes;
     Vec2 _size;
-    Vec2 _pivot;
     Borders _border;
-    Rect _bounds;
-    mutable std::array<std::array<AtlasSlot, LevelCount>, 2> _slots; ///< In colour, and as a silhouette.
 };
 
 } // namespace solvarin
