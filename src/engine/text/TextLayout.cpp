@@ -378,6 +378,9 @@ void TextLayout::DrawPass(DrawList& list, const Affine& transform, Vec2 origin, 
     const bool upright = toWindow.xAxis.y == 0 && toWindow.yAxis.x == 0;
     const Color fade{1, 1, 1, paint.color.a};
     const Color outline = paint.outlineColor * fade;
+    // An outline is of one colour, and so is each letter from top to bottom unless a gradient shades it.
+    const bool shaded = paint.gradient && outlineHalves == 0;
+    const uint32_t outlinePacked = outlineHalves > 0 ? list.Packed(outline) : 0;
     ColorPacker packTop(list);
     ColorPacker packBottom(list);
 
@@ -408,18 +411,24 @@ void TextLayout::DrawPass(DrawList& list, const Affine& transform, Vec2 origin, 
                 continue;
             }
 
-            Color top = outlineHalves > 0 ? outline : letter.color ? *letter.color * fade : paint.color;
-            Color bottom = top;
-            if (paint.gradient && outlineHalves == 0) {
-                const auto shadeAt = [&paint](float height) {
-                    return Lerp(paint.gradient->bottom, paint.gradient->top, Clamp01(height / Fonts::CapHeight));
-                };
-                top = top * shadeAt(image.bounds.max.y);
-                bottom = bottom * shadeAt(image.bounds.min.y);
+            uint32_t top = outlinePacked;
+            uint32_t bottom = outlinePacked;
+            if (outlineHalves == 0) {
+                const Color color = letter.color ? *letter.color * fade : paint.color;
+                if (shaded) {
+                    const auto shadeAt = [&paint](float height) {
+                        return Lerp(paint.gradient->bottom, paint.gradient->top, Clamp01(height / Fonts::CapHeight));
+                    };
+                    top = packTop(color * shadeAt(image.bounds.max.y));
+                    bottom = packBottom(color * shadeAt(image.bounds.min.y));
+                } else {
+                    top = packTop(color);
+                    bottom = top;
+                }
             }
             const Vec2 pen{origin.x + letter.x, baseline};
             const Rect rect{pen + image.bounds.min * _fontSize, pen + image.bounds.max * _fontSize};
-            list.DrawPackedSlot(image.slot, toWindow, rect, packTop(top), packBottom(bottom));
+            list.DrawPackedSlot(image.slot, toWindow, rect, top, bottom);
         }
         if (outlineHalves == 0) {
             UnderlineLinks(list, transform, line, {origin.x, baseline}, paint);
