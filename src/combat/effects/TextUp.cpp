@@ -146,6 +146,10 @@ void NumberPlaces::Add(const Rect& bounds) {
     _numbers.Take(bounds);
 }
 
+void NumberPlaces::AddAll(std::span<const Rect> bounds) {
+    _numbers.TakeAll(bounds);
+}
+
 std::optional<float> NumberPlaces::LiftClear(const Rect& start, const PlateStack& plates) {
     // Whatever the lift, the number stands over the same width, at most `MostStack` higher: only what lies there can
     // stop it. The same sums as below, so that rounding can only widen this.
@@ -156,35 +160,80 @@ std::optional<float> NumberPlaces::LiftClear(const Rect& start, const PlateStack
     const std::vector<Rect>& numbers = _numbers.Taken();
 
     // A name or plate must not lie anywhere on the number's way up; a number still rising moves at the same speed, so
-    // clearing where it is now is enough.
-    const auto firstCovering = [&](float lift) -> std::optional<float> {
+    // clearing where it is now is enough. The first that stops the number, of the plates and then of the numbers, in
+    // the order of taking.
+    const auto firstCovering = [&](float lift, bool keptOnly) -> std::optional<float> {
         const Rect at{start.min + Vec2{0, lift}, start.max + Vec2{0, lift}};
         const Rect way{at.min, at.max + Vec2{0, RiseSpeed * LifeSeconds}};
-        for (const std::uint32_t index : _nearPlates) {
-            const Rect& plate = taken[index];
-            ++_looks;
-            const float needed = plate.max.y + Gap - start.min.y;
-            if (way.Overlaps(plate) && needed <= MostLift) {
-                return needed;
+        if (!keptOnly) {
+            for (const std::uint32_t index : _nearPlates) {
+                const Rect& plate = taken[index];
+                ++_looks;
+                const float needed = plate.max.y + Gap - start.min.y;
+                if (way.Overlaps(plate) && needed <= MostLift) {
+                    return needed;
+                }
             }
-        }
-        for (const std::uint32_t index : _nearNumbers) {
-            const Rect& bounds = numbers[index];
-            ++_looks;
-            if (at.Overlaps(bounds)) {
-                return bounds.max.y + Gap - start.min.y;
+            for (const std::uint32_t index : _nearNumbers) {
+                const Rect& bounds = numbers[index];
+                ++_looks;
+                if (at.Overlaps(bounds)) {
+                    return bounds.max.y + Gap - start.min.y;
+                }
             }
+            return std::nullopt;
         }
-        return std::nullopt;
+        // What the number has risen past, it never meets again while the lift grows: it is let go on the way.
+        const auto firstOf = [&](std::vector<Kept>& kept, const Rect& area) -> std::optional<float> {
+            auto held = kept.begin();
+            for (auto next = kept.begin(); next != kept.end(); ++next) {
+                ++_looks;
+                if (area.Overlaps(next->rect)) {
+                    const float needed = next->needed;
+                    kept.erase(held, next);
+                    return needed;
+                }
+                if (!(next->rect.max.y < area.min.y)) {
+                    *held++ = *next;
+                }
+            }
+            kept.erase(held, kept.end());
+            return std::nullopt;
+        };
+        if (const std::optional<float> needed = firstOf(_keptPlates, way)) {
+            return needed;
+        }
+        return firstOf(_keptNumbers, at);
     };
-    // Each step clears one rectangle for good, since the lift only grows.
+
+    // Of what lies near, only the plates that the number may be lifted over can stop it.
+    _keptPlates.clear();
+    for (const std::uint32_t index : _nearPlates) {
+        const Rect& plate = taken[index];
+        ++_looks;
+        const float needed = plate.max.y + Gap - start.min.y;
+        if (needed <= MostLift) {
+            _keptPlates.push_back({.rect = plate, .needed = needed});
+        }
+    }
+    _keptNumbers.clear();
+    for (const std::uint32_t index : _nearNumbers) {
+        const Rect& bounds = numbers[index];
+        ++_looks;
+        _keptNumbers.push_back({.rect = bounds, .needed = bounds.max.y + Gap - start.min.y});
+    }
+
+    // Each step clears one rectangle for good, since the lift only grows. Should one ever come out lower than the one
+    // before, as a sum that is not a number may, what was let go is looked at again.
     float lift = 0;
+    bool growing = true;
     const std::size_t most = taken.size() + numbers.size();
     for (std::size_t step = 0; step <= most; ++step) {
-        const std::optional<float> needed = firstCovering(lift);
+        const std::optional<float> needed = firstCovering(lift, growing);
         if (!needed) {
             return lift;
         }
+        growing = growing && *needed >= lift;
         lift = *needed;
         if (lift > MostStack) {
             return std::nullopt;
@@ -218,9 +267,7 @@ Vec2 TextUpManager::PlaceClear(const TextUp& number) {
             right = std::max(right, bounds.max.x);
         }
         _places.Begin(left, right);
-        for (const Rect& bounds : _liveBounds) {
-            _places.Add(bounds);
-        }
+        _places.AddAll(_liveBounds);
         _placesKept = true;
     }
     return _places.Clear(number.Bounds(), Service<PlateSpacing>().Stack());

@@ -7,6 +7,7 @@
 #include "engine/text/WorldText.hpp"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace solvarin {
@@ -39,6 +40,8 @@ public:
     void Begin(float left, float right);
     /// A number still rising, which stands where `bounds` are while new ones find their places.
     void Add(const Rect& bounds);
+    /// As many, in their order.
+    void AddAll(std::span<const Rect> bounds);
 
     /// How far from its start a number that would paint `start` must begin, clear of `plates` and of the numbers.
     Vec2 Clear(const Rect& start, const PlateStack& plates);
@@ -55,6 +58,13 @@ private:
     // Kept, so that a steady frame allocates nothing.
     std::vector<std::uint32_t> _nearPlates;
     std::vector<std::uint32_t> _nearNumbers;
+    /// Of those, what may yet stop the number being placed, with the lift that clears each.
+    struct Kept {
+        Rect rect;
+        float needed;
+    };
+    std::vector<Kept> _keptPlates;
+    std::vector<Kept> _keptNumbers;
 };
 
 /// The floating numbers: each rises and shrinks for a second, and then returns to the pool. A new one begins clear

@@ -93,8 +93,13 @@ TEST(PlateStackTest, RisesAsTheRuleReadsWhateverTheCrowd) {
         // Twice, as in two frames, to see that nothing of one is left in the next.
         for (int frame = 0; frame < 2; ++frame) {
             stack.Begin(-scene.spread / 2 - 1, scene.spread / 2 + 1);
-            for (const Rect& name : fixed) {
-                stack.Take(name);
+            // The names one by one, and then all at once: the columns hold them alike.
+            if (frame == 0) {
+                for (const Rect& name : fixed) {
+                    stack.Take(name);
+                }
+            } else {
+                stack.TakeAll(fixed);
             }
             std::vector<Rect> risen;
             for (const Rect& plate : plates) {
@@ -147,9 +152,17 @@ TEST(PlateStackTest, NearFindsAllThatOverlapsAnAreaInTheOrderOfTaking) {
     // Over a few frames of different counts, so that nothing found in one call or frame is left for the next.
     for (const int count : {300, 1000, 70}) {
         stack.Begin(-20, 20);
+        // A third one by one, and the rest all at once over them.
+        std::vector<Rect> rest;
         for (int i = 0; i < count; ++i) {
-            stack.Take(Plate(across(random), up(random), size(random), size(random) / 4));
+            const Rect rect = Plate(across(random), up(random), size(random), size(random) / 4);
+            if (i < count / 3) {
+                stack.Take(rect);
+            } else {
+                rest.push_back(rect);
+            }
         }
+        stack.TakeAll(rest);
         for (int query = 0; query < 50; ++query) {
             const Rect area = Plate(across(random), up(random), size(random), 3 * size(random));
             std::vector<std::uint32_t> expected;

@@ -113,9 +113,7 @@ TEST(NumberPlacesTest, BeginsWhereTheRuleSaysWhateverTheCrowd) {
             }
             live.erase(live.begin(), live.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(live.size(), 2)));
             places.Begin(-scene.spread / 2, scene.spread / 2);
-            for (const Rect& number : live) {
-                places.Add(number);
-            }
+            places.AddAll(live);
             for (int fresh = 0; fresh < 5; ++fresh, ++placed) {
                 const Rect start = Box(snap(feet[pick(random)] + scatter(random)), 4, snap(width(random)), 0.5f);
                 const Vec2 expected = PlaceAsTheRuleReads(start, plates.Taken(), live);
@@ -151,6 +149,59 @@ TEST(NumberPlacesTest, ANumberLooksOnlyAtWhatStandsAboutWhereItGoes) {
         EXPECT_FLOAT_EQ(found.y, 3.9f + Gap - 3.3f);
     }
     EXPECT_LE(places.Looks(), 4u * Units);
+}
+
+TEST(NumberPlacesTest, SoHighThatRoundingEatsTheGapANumberStillBeginsWhereTheRuleSays) {
+    // Where floats lie further apart than the gap, every lift is rounded; what a number has risen past still never
+    // stops it again.
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> across(-1.5f, 1.5f);
+    std::uniform_real_distribution<float> up(0, 6);
+    for (const float ground : {16777210.0f, 16777213.0f, 16777215.0f, 33554425.0f}) {
+        PlateStack plates;
+        plates.Begin(-3, 3);
+        std::vector<Rect> live;
+        for (int unit = 0; unit < 12; ++unit) {
+            plates.Rise(Box(across(random), ground + up(random) / 3, 1.4f, 0.3f));
+            live.push_back(Box(across(random), ground + up(random), 0.8f, 0.5f));
+        }
+        NumberPlaces places;
+        places.Begin(-3, 3);
+        places.AddAll(live);
+        for (int number = 0; number < 40; ++number) {
+            const Rect start = Box(across(random), ground + up(random) / 2, 0.8f, 0.5f);
+            ASSERT_EQ(places.Clear(start, plates), PlaceAsTheRuleReads(start, plates.Taken(), live))
+                << ground << ", number " << number;
+        }
+    }
+}
+
+TEST(NumberPlacesTest, ANumberUnderATowerLooksAtEachPlateAndNumberThereAboutOnce) {
+    // A crowd on one spot: its plates stand in a tower, and the numbers still rising over it in a column beside them.
+    constexpr int Plates = 60;
+    constexpr int Numbers = 40;
+    PlateStack plates;
+    plates.Begin(-2, 2);
+    for (int plate = 0; plate < Plates; ++plate) {
+        plates.Rise(Box(0, 1.5f, 1.6f, 0.3f));
+    }
+    std::vector<Rect> live;
+    for (int number = 0; number < Numbers; ++number) {
+        live.push_back(Box(0, 4 + 0.12f * static_cast<float>(number), 0.8f, 0.5f));
+    }
+    NumberPlaces places;
+    places.Begin(-2, 2);
+    places.AddAll(live);
+    // New numbers at the foot of the tower climb the plates they may be lifted over, then the numbers, and find no
+    // room over the unit or beside it.
+    constexpr int Fresh = 10;
+    for (int number = 0; number < Fresh; ++number) {
+        const Rect start = Box(0, 4, 0.8f, 0.5f);
+        ASSERT_EQ(places.Clear(start, plates), PlaceAsTheRuleReads(start, plates.Taken(), live));
+    }
+    // Each of the three places looks at each plate and number at most twice: once to see whether it may stop the
+    // number at all, and about once as the number climbs. Looking at all again at each step took eight times this.
+    EXPECT_LE(places.Looks(), 3u * Fresh * 2 * (Plates + Numbers));
 }
 
 } // namespace

@@ -149,9 +149,7 @@ void PlateSpacing::Arrange() {
     std::ranges::for_each(_resting, widen, &Resting::bounds);
 
     _stack.Begin(left, right, _fixedBounds.size() + _resting.size());
-    for (const Rect& name : _fixedBounds) {
-        _stack.Take(name);
-    }
+    _stack.TakeAll(_fixedBounds);
     for (std::size_t i = 0; i < _resting.size(); ++i) {
         // A rise reads a good many rectangles, and the plate's own fields and node are out of the caches again.
         if (i + FetchAhead < _resting.size()) {

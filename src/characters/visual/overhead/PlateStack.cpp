@@ -46,6 +46,7 @@ void PlateStack::Begin(float left, float right, std::size_t expected) {
         _columns[c].entering.reserve(expected);
     }
     _taken.reserve(expected);
+    _order.reserve(expected);
     _reached.reserve(expected);
 }
 
@@ -62,6 +63,32 @@ PlateStack::Span PlateStack::ColumnsOf(const Rect& rect) const {
 void PlateStack::Take(const Rect& rect) {
     const auto index = static_cast<std::uint32_t>(_taken.size());
     _taken.push_back(rect);
+    Enter(rect, index);
+}
+
+void PlateStack::TakeAll(std::span<const Rect> rects) {
+    // Put in by bottoms, and those with the same bottom in the order of taking, each goes on top of the lists of its
+    // columns, where taken one by one it would mostly be put in its place below others: sorting them once costs less.
+    // What compares with nothing goes in no column, and is left out of the sort.
+    const auto first = static_cast<std::uint32_t>(_taken.size());
+    _taken.insert(_taken.end(), rects.begin(), rects.end());
+    _order.clear();
+    for (std::uint32_t i = 0; i < rects.size(); ++i) {
+        if (IsComparable(rects[i])) {
+            _order.push_back(first + i);
+        }
+    }
+    std::ranges::sort(_order, [this](std::uint32_t one, std::uint32_t other) {
+        const float bottom = _taken[one].min.y;
+        const float otherBottom = _taken[other].min.y;
+        return bottom < otherBottom || (bottom == otherBottom && one < other);
+    });
+    for (const std::uint32_t index : _order) {
+        Enter(_taken[index], index);
+    }
+}
+
+void PlateStack::Enter(const Rect& rect, std::uint32_t index) {
     const Span span = ColumnsOf(rect);
     const float height = rect.max.y - rect.min.y;
     for (int c = span.first; c <= span.last; ++c) {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace solvarin {
@@ -29,6 +30,9 @@ public:
 
     /// Takes a rectangle that does not move.
     void Take(const Rect& rect);
+    /// Takes each of `rects` in turn, as `Take` does, but in less time when they come in no order of height, as the
+    /// units' names and the rising numbers do.
+    void TakeAll(std::span<const Rect> rects);
 
     /// `box` raised clear of what was taken; it is taken as well.
     Rect Rise(Rect box);
@@ -76,6 +80,8 @@ private:
         const Entry* end;
     };
 
+    /// Puts the taken `rect` into the lists of its columns, each in its place by bottoms.
+    void Enter(const Rect& rect, std::uint32_t index);
     /// The columns that a rectangle's width touches; none for one that compares with nothing.
     Span ColumnsOf(const Rect& rect) const;
     /// The first of the entries from `first` on that does not lie wholly below `bottom`, or one before it.
@@ -94,6 +100,8 @@ private:
     std::size_t _looks = 0;
     // Kept between calls, so that a steady frame allocates nothing.
     std::vector<Cursor> _cursors;
+    /// For `TakeAll`: the indices of what it takes, by bottoms.
+    std::vector<std::uint32_t> _order;
     /// Of the rectangles that the box has reached, those that it may yet rise over, from the last taken to the first,
     /// whose tops then fall: one that a rectangle taken before it overtops is never the first that the box covers
     /// (that one is), and the box passes both when it passes that one.
