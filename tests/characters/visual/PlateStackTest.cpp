@@ -145,7 +145,7 @@ TEST(PlateStackTest, ARiseLooksPastWhatLiesWhollyBelowIt) {
 TEST(PlateStackTest, NearFindsAllThatOverlapsAnAreaInTheOrderOfTaking) {
     std::mt19937 random(5);
     std::uniform_real_distribution<float> across(-20, 20);
-    std::uniform_real_distribution<float> up(0, 8);
+    std::uniform_real_distribution<float> up(-4, 8);
     std::uniform_real_distribution<float> size(0.2f, 3);
     PlateStack stack;
     std::vector<std::uint32_t> found;

@@ -17,6 +17,15 @@ constexpr float ColumnWidth = 1.0f;
 /// However far apart the rectangles are; beyond it the columns widen.
 constexpr int MostColumns = 1024;
 
+/// Orders by `bottom` as floats compare, and those with the same bottom by `index`.
+std::uint64_t SortKey(float bottom, std::uint32_t index) {
+    // Nought and minus nought are the same bottom.
+    const auto bits = std::bit_cast<std::uint32_t>(bottom == 0 ? 0.0f : bottom);
+    // Below nought, the larger the bits, the lower; above it, the larger, the higher.
+    const std::uint32_t ordered = (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
+    return std::uint64_t{ordered} << 32 | index;
+}
+
 bool IsComparable(const Rect& rect) {
     return !std::isnan(rect.min.x) && !std::isnan(rect.max.x) && !std::isnan(rect.min.y) && !std::isnan(rect.max.y);
 }
@@ -75,15 +84,12 @@ void PlateStack::TakeAll(std::span<const Rect> rects) {
     _order.clear();
     for (std::uint32_t i = 0; i < rects.size(); ++i) {
         if (IsComparable(rects[i])) {
-            _order.push_back(first + i);
+            _order.push_back(SortKey(rects[i].min.y, first + i));
         }
     }
-    std::ranges::sort(_order, [this](std::uint32_t one, std::uint32_t other) {
-        const float bottom = _taken[one].min.y;
-        const float otherBottom = _taken[other].min.y;
-        return bottom < otherBottom || (bottom == otherBottom && one < other);
-    });
-    for (const std::uint32_t index : _order) {
+    std::ranges::sort(_order);
+    for (const std::uint64_t key : _order) {
+        const auto index = static_cast<std::uint32_t>(key);
         Enter(_taken[index], index);
     }
 }

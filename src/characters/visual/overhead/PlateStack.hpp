@@ -100,8 +100,8 @@ private:
     std::size_t _looks = 0;
     // Kept between calls, so that a steady frame allocates nothing.
     std::vector<Cursor> _cursors;
-    /// For `TakeAll`: the indices of what it takes, by bottoms.
-    std::vector<std::uint32_t> _order;
+    /// For `TakeAll`: what it takes, by bottoms, each with its index.
+    std::vector<std::uint64_t> _order;
     /// Of the rectangles that the box has reached, those that it may yet rise over, from the last taken to the first,
     /// whose tops then fall: one that a rectangle taken before it overtops is never the first that the box covers
     /// (that one is), and the box passes both when it passes that one.
