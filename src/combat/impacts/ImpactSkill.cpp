@@ -26,6 +26,7 @@ void ImpactSkill::Init(ImpactManager& parent, const Struct_InitExplode& data) {
     _dataExplode = data;
     _validateTime = Time::NowMs() + LongestLifeMs;
     GetNode().SetPosition(data.EndPos);
+    Wake(ComponentStep::LateFrame);
     StartRoutine(Run());
 }
 
@@ -38,6 +39,9 @@ void ImpactSkill::Dispose() {
 void ImpactSkill::OnLateFrame() {
     if (const Node* unit = _dataExplode.TransformTarget.Get()) {
         GetNode().SetPosition(unit->Position());
+    } else {
+        // Between two points, or once its unit has left: nothing to follow until it is started again.
+        Rest(ComponentStep::LateFrame);
     }
 }
 

@@ -340,6 +340,23 @@ bool RigPlayer::RaiseDue(Track& track) {
 void RigPlayer::Mark(const Track& track) {
     const auto bit = static_cast<std::uint8_t>(1u << (&track - _tracks.data()));
     _busy = track.current.clip || track.waited ? _busy | bit : _busy & ~bit;
+    OnTracksChanged();
+}
+
+bool RigPlayer::IsStill() const {
+    if (!_data) {
+        return true;
+    }
+    if (_fadeLeft > 0) {
+        return false;
+    }
+    for (std::uint8_t busy = _busy; busy; busy &= busy - 1) {
+        const Track& track = _tracks[std::countr_zero(busy)];
+        if (track.waited || (track.current.clip && !track.finished)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 RigPlayer::Posed RigPlayer::Pose() const {

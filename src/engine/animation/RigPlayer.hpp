@@ -100,6 +100,11 @@ public:
     /// Moves the tracks on and raises their events. It does not pose the figure: drawing does.
     void Advance(float seconds);
 
+    /// True while advancing would change nothing: no data, or no fade and no track that plays or waits for a clip.
+    /// It stays true until a clip is started or queued or the data is replaced, which `OnTracksChanged` or
+    /// `OnDataChanged` tell.
+    bool IsStill() const;
+
     /// `paint` tints every part; if it is additive, all parts are.
     void DrawFigure(DrawList& list, const Affine& transform, const Paint& paint);
 
@@ -112,6 +117,9 @@ protected:
 
     /// The data was replaced.
     virtual void OnDataChanged() {}
+
+    /// A track was started, queued or stopped.
+    virtual void OnTracksChanged() {}
 
 private:
     struct Entry {

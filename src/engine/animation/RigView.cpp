@@ -14,6 +14,15 @@ void RigView::Configure(const Element& element) {
 
 void RigView::OnFrame() {
     Advance(Time::Delta());
+    // A figure that has played its clip to the end, or has none, is passed over until it is given another.
+    if (IsStill()) {
+        Rest(ComponentStep::Frame);
+    }
+}
+
+void RigView::OnDataChanged() {
+    BoundsChanged();
+    Wake(ComponentStep::Frame);
 }
 
 Rect RigView::MeasureBounds() const {

@@ -18,7 +18,8 @@ protected:
 
 private:
     void OnFrame() override;
-    void OnDataChanged() override { BoundsChanged(); }
+    void OnDataChanged() override;
+    void OnTracksChanged() override { Wake(ComponentStep::Frame); }
 };
 
 /// Keeps its node on a bone of a figure; it does not turn with the bone. Attributes: `bone`, `offset`.

@@ -57,6 +57,7 @@ void ParticleSystem::Play() {
     _particles.reserve(static_cast<size_t>(std::clamp(settings.limit, 0, MostParticles)));
     _emitting = true;
     _playing = true;
+    Wake(ComponentStep::LateFrame);
     _burstDue = true;
     _warmUpDue = settings.prewarm;
     _roundTime = 0;
@@ -140,6 +141,8 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::OnLateFrame() {
     if (!_playing) {
+        // Most of a crowd's systems wait to be played: they are passed over until `Play`.
+        Rest(ComponentStep::LateFrame);
         return;
     }
     if (std::exchange(_warmUpDue, false)) {

@@ -37,6 +37,14 @@ void Component::OnLateFrame() {
     Service<SceneGraph>().Excuse(*this, ComponentStep::LateFrame);
 }
 
+void Component::Rest(ComponentStep step) {
+    Service<SceneGraph>().Rest(*this, step);
+}
+
+void Component::Wake(ComponentStep step) {
+    Service<SceneGraph>().Wake(*this, step);
+}
+
 void Component::ResolveBindings() {
     for (Binding* binding = _firstBinding; binding; binding = binding->_next) {
         binding->Resolve(*this);

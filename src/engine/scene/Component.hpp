@@ -66,6 +66,11 @@ protected:
     /// was added, removed, reordered, activated or deactivated, or a component was added to it or to one of them.
     virtual void OnChangedBelow() {}
 
+    /// Passes the component over in a timed step it overrides, until `Wake`, keeping its place in the order: for one
+    /// that finds nothing to do until it hears of a change. Stopping to run wakes it.
+    void Rest(ComponentStep step);
+    void Wake(ComponentStep step);
+
 private:
     friend class Binding;
     friend class Node;

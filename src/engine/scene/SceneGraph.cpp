@@ -4,6 +4,8 @@
 #include "engine/base/Prefetch.hpp"
 #include "engine/routines/RoutineScheduler.hpp"
 
+#include <algorithm>
+
 namespace solvarin {
 
 SceneGraph::SceneGraph() : _root(new Node("")) {
@@ -14,15 +16,17 @@ void SceneGraph::Run(ComponentStep step) {
     constexpr void (Component::* Methods[])() = {&Component::OnFixedStep, &Component::OnFrame, &Component::OnLateFrame};
     const auto index = static_cast<std::size_t>(step);
     StartPending();
-    const std::size_t count = _stepLists[index].size();
+    const std::vector<Listed>& list = _stepLists[index];
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
         // The components lie scattered: fetch a few ahead, so that their misses overlap. A step may grow the list.
         constexpr std::size_t FetchAhead = 8;
-        if (i + FetchAhead < _stepLists[index].size()) {
-            Prefetch(_stepLists[index][i + FetchAhead]);
+        if (i + FetchAhead < list.size() && !list[i + FetchAhead].resting) {
+            Prefetch(list[i + FetchAhead].component);
         }
-        if (Component* component = _stepLists[index][i]) {
-            component->Notify(Methods[index]);
+        if (const Listed listed = list[i]; listed.component && !listed.resting) {
+            ++_stepsRun;
+            listed.component->Notify(Methods[index]);
         }
     }
     Compact(index);
@@ -45,7 +49,7 @@ void SceneGraph::Enlist(Component& component) {
     for (std::size_t step = 0; step < _stepLists.size(); ++step) {
         if (component._stepIndex[step] == Component::Unlisted) {
             component._stepIndex[step] = static_cast<std::int32_t>(_stepLists[step].size());
-            _stepLists[step].push_back(&component);
+            _stepLists[step].push_back({&component, false});
         }
     }
 }
@@ -60,19 +64,42 @@ void SceneGraph::Excuse(Component& component, ComponentStep step) {
     Delist(component, static_cast<std::size_t>(step), Component::Unwanted);
 }
 
+void SceneGraph::Rest(Component& component, ComponentStep step) {
+    const auto index = static_cast<std::size_t>(step);
+    if (component._stepIndex[index] >= 0) {
+        _stepLists[index][static_cast<std::size_t>(component._stepIndex[index])].resting = true;
+    }
+}
+
+void SceneGraph::Wake(Component& component, ComponentStep step) {
+    const auto index = static_cast<std::size_t>(step);
+    if (component._stepIndex[index] >= 0) {
+        _stepLists[index][static_cast<std::size_t>(component._stepIndex[index])].resting = false;
+    }
+}
+
 void SceneGraph::Delist(Component& component, std::size_t step, std::int32_t mark) {
     if (component._stepIndex[step] >= 0) {
-        _stepLists[step][std::exchange(component._stepIndex[step], mark)] = nullptr;
+        _stepLists[step][static_cast<std::size_t>(std::exchange(component._stepIndex[step], mark))] = {nullptr, false};
+        ++_holes[step];
     }
 }
 
 void SceneGraph::Compact(std::size_t step) {
-    std::vector<Component*>& list = _stepLists[step];
-    if (std::erase(list, nullptr) > 0) {
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            list[i]->_stepIndex[step] = static_cast<std::int32_t>(i);
+    std::vector<Listed>& list = _stepLists[step];
+    if (_holes[step] == 0 || _holes[step] * 4 < list.size()) {
+        return;
+    }
+    // Only what follows the first hole moves, and only what moves is told its new place.
+    auto kept = std::ranges::find(list, nullptr, &Listed::component);
+    for (auto entry = kept; entry != list.end(); ++entry) {
+        if (entry->component) {
+            entry->component->_stepIndex[step] = static_cast<std::int32_t>(kept - list.begin());
+            *kept++ = *entry;
         }
     }
+    list.erase(kept, list.end());
+    _holes[step] = 0;
 }
 
 void SceneGraph::Doom(Node& node) {

@@ -24,6 +24,11 @@ public:
     /// Takes a component off a step for good.
     void Excuse(Component& component, ComponentStep step);
 
+    /// Passes over a listed component in the step, without reading it, until `Wake`: for one that has nothing to do
+    /// until it hears of a change. It keeps its place in the order; leaving the list (stopping to run) wakes it.
+    void Rest(Component& component, ComponentStep step);
+    void Wake(Component& component, ComponentStep step);
+
     void Doom(Node& node);
     void DestroyDoomed();
 
@@ -32,6 +37,9 @@ public:
 
     /// Runs `OnQuit` everywhere and destroys all nodes.
     void Quit();
+
+    /// How many times a component's timed step has been run since the scene began, for counting the work of a frame.
+    std::size_t StepsRun() const { return _stepsRun; }
 
     /// A stack that activity changes share, so that they need not allocate.
     std::vector<Component*>& Scratch() { return _scratch; }
@@ -43,9 +51,17 @@ private:
     void ForEachDoomed(std::size_t count, void (*action)(Node&));
     static void Retire(Node& node);
 
+    struct Listed {
+        Component* component;
+        bool resting;
+    };
+
     std::unique_ptr<Node> _root;
-    /// Entries turn null when their component leaves, and are closed up after the step has run.
-    std::array<std::vector<Component*>, 3> _stepLists;
+    /// Entries turn null when their component leaves, and are closed up after a step has run once a quarter of the
+    /// list is holes, so that a frame in which a few components leave does not renumber all that follow them.
+    std::array<std::vector<Listed>, 3> _stepLists;
+    std::array<std::size_t, 3> _holes{};
+    std::size_t _stepsRun = 0;
     std::vector<LastingRef<Component>> _pendingStart;
     std::vector<LastingRef<Node>> _doomed;
     std::vector<Component*> _scratch;

@@ -5,6 +5,7 @@
 #include "engine/animation/RigWidget.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/Node.hpp"
+#include "engine/scene/SceneGraph.hpp"
 #include "engine/templates/Element.hpp"
 #include "engine/widgets/Canvas.hpp"
 #include "tests/engine/LogCapture.hpp"
@@ -209,6 +210,41 @@ TEST_F(RigTest, AFigureIsPosedOnceAFrameWhileItMovesAndKeepsItsPoseWhileItStaysS
 
     hero.SetTimeScale(1);
     EXPECT_EQ(posingsInAFrame(), 1u);
+}
+
+TEST_F(RigTest, AFigureThatHasNothingToPlayIsPassedOverUntilItIsGivenAClip) {
+    std::vector<RigView*> figures{&figure};
+    for (int index = 0; index < 9; ++index) {
+        RigView& other = Node::Create("Figure").AddComponent<RigView>();
+        other.SetData(figure.Data());
+        figures.push_back(&other);
+    }
+    const auto framesAdvanced = [&] {
+        const std::size_t before = Service<SceneGraph>().StepsRun();
+        engine.Advance(20ms);
+        return Service<SceneGraph>().StepsRun() - before;
+    };
+    framesAdvanced();
+    EXPECT_EQ(framesAdvanced(), 0u) << "with no clip, none";
+
+    figure.Play("chop", {.speed = 20});
+    figures[4]->Queue("swing", {.delay = 0.05f});
+    EXPECT_EQ(framesAdvanced(), 2u) << "the one playing, the one waiting for its clip";
+    EXPECT_EQ(framesAdvanced(), 2u);
+    EXPECT_EQ(framesAdvanced(), 2u);
+    EXPECT_TRUE(figures[4]->IsPlaying()) << "started after its delay";
+    EXPECT_THAT(heard, ElementsAre("start chop", "begin", "hit", "end chop"));
+    EXPECT_TRUE(TipIsAt({0, 0})) << "played to its end";
+    EXPECT_EQ(framesAdvanced(), 1u) << "the one that still plays";
+
+    figure.Play("slide", {.loop = true});
+    EXPECT_EQ(framesAdvanced(), 2u);
+    figures[7]->SetData(figure.Data());
+    EXPECT_EQ(framesAdvanced(), 3u) << "given data anew, it advances once and finds nothing to play";
+    for (int frame = 0; frame < 60; ++frame) {
+        framesAdvanced();
+    }
+    EXPECT_EQ(framesAdvanced(), 1u) << "the looping one";
 }
 
 TEST_F(RigTest, FiguresThatShowTheSameClipAtTheSameMomentArePosedOnce) {

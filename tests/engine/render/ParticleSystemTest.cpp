@@ -4,6 +4,7 @@
 #include "engine/platform/Window.hpp"
 #include "engine/render/Atlas.hpp"
 #include "engine/render/RenderComponents.hpp"
+#include "engine/scene/SceneGraph.hpp"
 #include "engine/templates/ComponentRegistry.hpp"
 #include "engine/templates/Templates.hpp"
 
@@ -98,6 +99,36 @@ TEST_F(ParticleSystemTest, TheBoundsOfParticlesThatFollowTheNodeMoveWithIt) {
         EXPECT_NEAR(moved.y, local ? -4 : 0, 1e-4) << local;
         particles.GetNode().Destroy();
     }
+}
+
+TEST_F(ParticleSystemTest, ASystemThatIsNotPlayingIsPassedOverUntilItIsPlayed) {
+    std::vector<ParticleSystem*> systems;
+    for (int index = 0; index < 50; ++index) {
+        systems.push_back(&Build(R"(<ParticleSystem burst="2" duration="0.1" lifetime="0.1" speed="1" size="1"/>)"));
+    }
+    const auto stepsInAFrame = [&] {
+        const std::size_t before = Service<SceneGraph>().StepsRun();
+        engine.Advance(20ms);
+        return Service<SceneGraph>().StepsRun() - before;
+    };
+    stepsInAFrame();
+    EXPECT_EQ(stepsInAFrame(), 0u);
+
+    int stopped = 0;
+    systems[20]->stopped.Add(systems[20], [&] { ++stopped; });
+    systems[20]->Play();
+    EXPECT_EQ(stepsInAFrame(), 1u);
+    EXPECT_EQ(systems[20]->ParticleCount(), 2u);
+    for (int frame = 0; frame < 10; ++frame) {
+        stepsInAFrame();
+    }
+    EXPECT_FALSE(systems[20]->IsPlaying());
+    EXPECT_EQ(stopped, 1);
+    EXPECT_EQ(stepsInAFrame(), 0u) << "resting again once it has played";
+
+    systems[20]->Play();
+    EXPECT_EQ(stepsInAFrame(), 1u);
+    EXPECT_EQ(systems[20]->ParticleCount(), 2u) << "played again as the first time";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/Engine.hpp"
 #include "engine/base/Time.hpp"
+#include "engine/scene/SceneGraph.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "tests/engine/LogCapture.hpp"
 
@@ -46,6 +47,27 @@ private:
     Steps& _steps;
 };
 
+/// Notes its frames by its name, and rests after each while it is drowsy.
+class Sleeper : public Component {
+public:
+    Sleeper(Steps& steps, std::string name) : _steps(steps), _name(std::move(name)) {}
+
+    void WakeUp() { Wake(ComponentStep::Frame); }
+
+    bool drowsy = false;
+
+private:
+    void OnFrame() override {
+        _steps.push_back(_name);
+        if (drowsy) {
+            Rest(ComponentStep::Frame);
+        }
+    }
+
+    Steps& _steps;
+    std::string _name;
+};
+
 class SceneTest : public testing::Test {
 protected:
     Steps steps;
@@ -81,6 +103,41 @@ TEST_F(SceneTest, ActivityFollowsTheHierarchyAndMayReenter) {
     parent.Destroy();
     Scenes::Root().DestroyChildren();
     engine.Step(0ms);
+}
+
+TEST_F(SceneTest, ARestingComponentIsPassedOverAndWakesInItsPlace) {
+    std::vector<Sleeper*> sleepers;
+    for (int index = 0; index < 12; ++index) {
+        sleepers.push_back(&Node::Create("sleeper").AddComponent<Sleeper>(steps, fmt::format("s{}", index)));
+    }
+    const auto frame = [&] {
+        steps.clear();
+        const std::size_t before = Service<SceneGraph>().StepsRun();
+        engine.Step(20ms);
+        return Service<SceneGraph>().StepsRun() - before;
+    };
+    EXPECT_EQ(frame(), 12u * 3) << "each step once, and from then on only the one it overrides";
+
+    // A few leave in each frame, fewer than closes the list up, then enough to; the others keep their order and
+    // their places for resting.
+    for (int index : {0, 1, 2, 3, 4, 5}) {
+        sleepers[index]->GetNode().Destroy();
+        frame();
+    }
+    sleepers[7]->drowsy = true;
+    sleepers[10]->drowsy = true;
+    frame();
+    EXPECT_THAT(steps, ElementsAre("s6", "s7", "s8", "s9", "s10", "s11"));
+    EXPECT_EQ(frame(), 4u) << "those awake";
+    EXPECT_THAT(steps, ElementsAre("s6", "s8", "s9", "s11"));
+
+    sleepers[7]->drowsy = false;
+    sleepers[7]->WakeUp();
+    sleepers[10]->drowsy = false;
+    sleepers[10]->GetNode().SetActive(false);
+    sleepers[10]->GetNode().SetActive(true);
+    frame();
+    EXPECT_THAT(steps, ElementsAre("s6", "s7", "s8", "s9", "s11", "s10")) << "enabled again, last in the order";
 }
 
 TEST_F(SceneTest, AThrowingStepCostsOnlyItself) {
