@@ -105,9 +105,18 @@ void PhysicsWorld::Step() {
 
     _contacts.clear();
     _endedContacts.clear();
-    for (Collider* collider : _colliders.All()) {
-        if (!collider->TriggerEntered.Empty() || !collider->TriggerStayed.Empty() || !collider->TriggerExited.Empty()) {
-            FindContacts(*collider);
+    // Few colliders listen, but each must be read to know it: fetch their events a few ahead, so that the misses
+    // overlap.
+    const std::vector<Collider*>& colliders = _colliders.All();
+    constexpr std::size_t FetchAhead = 8;
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        if (i + FetchAhead < colliders.size()) {
+            Prefetch(&colliders[i + FetchAhead]->TriggerEntered);
+            Prefetch(&colliders[i + FetchAhead]->TriggerExited);
+        }
+        Collider& collider = *colliders[i];
+        if (!collider.TriggerEntered.Empty() || !collider.TriggerStayed.Empty() || !collider.TriggerExited.Empty()) {
+            FindContacts(collider);
         }
     }
     ReportContacts();

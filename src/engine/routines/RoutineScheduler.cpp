@@ -2,6 +2,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/base/Prefetch.hpp"
 #include "engine/base/Time.hpp"
 
 #include <algorithm>
@@ -30,6 +31,22 @@ bool IsDue(const RunningRoutine& running, ResumePoint point) {
     return false;
 }
 
+/// The routines lie scattered, each with its owner's epoch and its wait elsewhere again: fetch the routine a few ahead
+/// of its turn, and then what it points at, so that their misses overlap instead of coming one after another.
+void FetchAhead(const std::vector<std::shared_ptr<RunningRoutine>>& routines, std::size_t i, bool withWait) {
+    constexpr std::size_t Ahead = 8;
+    if (i + Ahead < routines.size()) {
+        Prefetch(routines[i + Ahead].get());
+    }
+    if (i + Ahead / 2 < routines.size()) {
+        const RunningRoutine& soon = *routines[i + Ahead / 2];
+        Prefetch(soon.epoch);
+        if (withWait) {
+            Prefetch(soon.wait);
+        }
+    }
+}
+
 } // namespace
 
 bool RunningRoutine::IsAlive() const {
@@ -52,6 +69,7 @@ void RoutineScheduler::Resume(ResumePoint point) {
     // Routines started from here on have only just begun to wait.
     const std::size_t count = _routines.size();
     for (std::size_t i = 0; i < count; ++i) {
+        FetchAhead(_routines, i, true);
         RunningRoutine& running = *_routines[i];
         bool due = false;
         if (running.IsAlive() && !Guarded("a routine's condition", [&] { due = IsDue(running, point); })) {
@@ -96,6 +114,7 @@ void RoutineScheduler::StopAll() {
 void RoutineScheduler::Sweep() {
     // By index, because the destructor of a routine's local variable may start another routine.
     for (std::size_t i = 0; i < _routines.size(); ++i) {
+        FetchAhead(_routines, i, false);
         RunningRoutine& running = *_routines[i];
         if (!running.executing && !running.IsAlive()) {
             running.stopped = true;
