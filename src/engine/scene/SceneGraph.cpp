@@ -5,6 +5,7 @@
 #include "engine/routines/RoutineScheduler.hpp"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace solvarin {
 
@@ -23,6 +24,15 @@ void SceneGraph::Run(ComponentStep step) {
         constexpr std::size_t FetchAhead = 8;
         if (i + FetchAhead < list.size() && !list[i + FetchAhead].resting) {
             Prefetch(list[i + FetchAhead].component);
+        }
+        // What the crowd's steps read lies mostly three and four lines in, after the engine's own fields and a
+        // drawable's (a figure's tracks, a system's particles, the unit that an impact follows): those lines too.
+        if (i + FetchAhead / 2 < list.size() && list[i + FetchAhead / 2].component &&
+            !list[i + FetchAhead / 2].resting) {
+            // By address, since the lines may lie beyond a small component.
+            const auto soon = reinterpret_cast<std::uintptr_t>(list[i + FetchAhead / 2].component);
+            Prefetch(reinterpret_cast<const void*>(soon + 192));
+            Prefetch(reinterpret_cast<const void*>(soon + 256));
         }
         if (const Listed listed = list[i]; listed.component && !listed.resting) {
             ++_stepsRun;
