@@ -10,6 +10,7 @@
 #include "combat/targeting/TargetUIInfo.hpp"
 #include "engine/animation/RigView.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/base/Prefetch.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/tweens/Tweens.hpp"
 #include "world/GameManager.hpp"
@@ -175,6 +176,11 @@ void BulletSkill::StartMove() {
     _target = _dataProjectile.TargetTransform->Position() + TargetOffset;
     _visual->GetNode().SetLocalRotation((_target - _from).Angle());
     _isMove = true;
+}
+
+void BulletSkill::PrefetchFlight() const {
+    Prefetch(&_dataProjectile.SpeedBullet);
+    Prefetch(&_isMove);
 }
 
 void BulletSkill::Advance(float seconds) {

@@ -45,6 +45,8 @@ public:
 
     /// Moves it on if it is flying.
     void Advance(float seconds);
+    /// Starts fetching what `Advance` reads beyond the component's first line, for a walk over many.
+    void PrefetchFlight() const;
     bool HasArrived() const { return _isMove && Timer >= 1; }
 
     /// The flight is over: it reports or leaves its impact, and is released.

@@ -105,6 +105,7 @@ void ProjectileManager::CallJob() {
         }
         if (index + FetchAhead / 2 < _poolBullet.size()) {
             PrefetchForWriting(&_poolBullet[index + FetchAhead / 2]->GetNode());
+            _poolBullet[index + FetchAhead / 2]->PrefetchFlight();
         }
         _poolBullet[index]->Advance(seconds);
     }
