@@ -58,7 +58,8 @@ TEST_F(EnemyTest, AMonsterStopsInFrontOfTheLocalCharacterInsteadOfWalkingIntoIt)
     const Node& monster = *enemy.GetTransform();
     const float standoff = monster.GetComponent<CapsuleCollider>()->Size().x / 2;
     int blocked = 0;
-    for (int step = 0; step < 3000 && blocked < 3; ++step) {
+    // The legs are drawn at random and most are short: walk for long enough that three long ones come.
+    for (int step = 0; step < 12000 && blocked < 3; ++step) {
         const Patrol& patrol = enemy.Handle().GetPatrol();
         // The character steps into the way of a long leg as it begins.
         if (patrol.isMoving && patrol.moveTime == 0 && std::abs(patrol.targetPos.x - patrol.startPos.x) > 4) {
