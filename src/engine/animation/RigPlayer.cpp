@@ -174,6 +174,7 @@ void RigPlayer::Start(const Entry& entry) {
     track.waited.reset();
     ++track.serial;
     Mark(track);
+    NotePose();
     _listing = Listing::Stale;
 
     // The name lies in the data, which a listener may replace.
@@ -192,6 +193,7 @@ void RigPlayer::Stop(int track) {
     ++stopped.serial;
     Mark(stopped);
     _fadeLeft = 0;
+    NotePose();
     _listing = Listing::Stale;
 }
 
@@ -218,6 +220,18 @@ bool RigPlayer::IsPlaying(int track) const {
     return IsTrack(track) && _tracks[track].current.clip && !_tracks[track].finished;
 }
 
+std::optional<float> RigPlayer::SecondsToEnd(int track) const {
+    if (!IsPlaying(track) || _tracks[track].current.playback.loop) {
+        return std::nullopt;
+    }
+    const Track& played = _tracks[track];
+    const float rate = _timeScale * UsableSpeed(played.current.playback.speed);
+    if (!(rate > 0)) {
+        return std::nullopt;
+    }
+    return std::max(played.current.clip->length - played.time, 0.0f) / rate;
+}
+
 void RigPlayer::SetTimeScale(float scale) {
     _timeScale = UsableSpeed(scale);
 }
@@ -230,7 +244,7 @@ bool RigPlayer::SetSkin(std::string_view skin) {
     if (found == _data->skins.end()) {
         return false;
     }
-    _skin = found - _data->skins.begin();
+    _skin = static_cast<std::uint32_t>(found - _data->skins.begin());
     _listing = Listing::Stale;
     return true;
 }
@@ -289,6 +303,7 @@ void RigPlayer::Advance(float seconds) {
             AdvanceTrack(_tracks[track], seconds);
         }
     }
+    NotePose();
 }
 
 void RigPlayer::AdvanceTrack(Track& track, float seconds) {
@@ -341,6 +356,21 @@ void RigPlayer::Mark(const Track& track) {
     const auto bit = static_cast<std::uint8_t>(1u << (&track - _tracks.data()));
     _busy = track.current.clip || track.waited ? _busy | bit : _busy & ~bit;
     OnTracksChanged();
+}
+
+void RigPlayer::NotePose() {
+    const Track* alone = nullptr;
+    bool isAlone = true;
+    for (std::uint8_t busy = _busy; busy && isAlone; busy &= busy - 1) {
+        const Track& track = _tracks[std::countr_zero(busy)];
+        if (track.current.clip) {
+            isAlone = !alone && !(_fadeLeft > 0);
+            alone = &track;
+        }
+    }
+    _poseAlone = isAlone;
+    _poseClip = isAlone && alone ? alone->current.clip : nullptr;
+    _poseTime = isAlone && alone ? alone->time : 0;
 }
 
 bool RigPlayer::IsStill() const {
@@ -400,19 +430,13 @@ std::span<const RigPlayer::Shown> RigPlayer::ShownParts() {
     }
     _listing = Listing::Passing;
     Buffer& buffer = SharedBuffer();
-    const Track* alone = nullptr;
-    for (std::uint8_t busy = _busy; busy; busy &= busy - 1) {
-        const Track& track = _tracks[std::countr_zero(busy)];
-        if (track.current.clip) {
-            if (alone || _fadeLeft > 0) {
-                ListShown(Pose(), buffer.shown);
-                return buffer.shown;
-            }
-            alone = &track;
-        }
+    if (!_poseAlone) {
+        ListShown(Pose(), buffer.shown);
+        return buffer.shown;
     }
-    const RigClip* clip = alone ? alone->current.clip : nullptr;
-    const float time = alone ? alone->time : 0;
+    // Read from what was noted, since the tracks lie on lines that drawing does not otherwise read.
+    const RigClip* clip = _poseClip;
+    const float time = _poseTime;
     const std::size_t index = buffer.IndexFor(_data.get(), clip, time, _skin);
     Buffer::Listed& listed = buffer.listed[index];
     Shown* const kept = &buffer.kept[index * Buffer::ListedLength];
@@ -426,8 +450,15 @@ std::span<const RigPlayer::Shown> RigPlayer::ShownParts() {
         return buffer.shown;
     }
     std::ranges::copy(buffer.shown, kept);
-    listed = {
-        .data = _data, .rig = _data.get(), .clip = clip, .time = time, .skin = _skin, .count = buffer.shown.size()};
+    // A figure of the same live rig leaves the weak pointer as it is, which spares two atomic counts.
+    if (listed.rig != _data.get() || listed.data.expired()) {
+        listed.data = _data;
+    }
+    listed.rig = _data.get();
+    listed.clip = clip;
+    listed.time = time;
+    listed.skin = _skin;
+    listed.count = buffer.shown.size();
     return {kept, listed.count};
 }
 

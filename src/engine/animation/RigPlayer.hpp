@@ -75,6 +75,10 @@ public:
     /// False for an empty track and for one that holds a last pose.
     bool IsPlaying(int track = 0) const;
 
+    /// Seconds of advancing at the present speeds before the track's clip reaches its end, which it cannot reach
+    /// sooner while nothing speeds it up; none for a loop, an empty or finished track, or a figure that stands still.
+    std::optional<float> SecondsToEnd(int track = 0) const;
+
     /// Multiplies the speed of every track; 0 freezes the figure.
     void SetTimeScale(float scale);
     float TimeScale() const { return _timeScale; }
@@ -180,6 +184,8 @@ private:
     bool RaiseDue(Track& track);
     /// Notes in `_busy` whether the track has a clip or waits for one.
     void Mark(const Track& track);
+    /// Notes what the pose depends on, after the tracks or the fade have moved.
+    void NotePose();
     /// Poses the figure in the shared buffer; valid until the next figure is posed.
     Posed Pose() const;
     /// The parts that show now. A figure whose pose changes keeps none of its own: they are listed in the shared
@@ -189,20 +195,27 @@ private:
     void DrawParts(DrawList& list, std::span<const Shown> shown, const Affine& transform, const Paint& paint) const;
     void DrawRim(DrawList& list, std::span<const Shown> shown, const Affine& transform, Color color, float width) const;
 
-    // What every frame reads of a figure lies together at the start, in the order in which it is read.
+    // What every frame reads of a figure lies together at the start, in the order in which it is read: drawing reads
+    // no further than `_shown`, and advancing goes on to the tracks.
     Asset<RigData> _data;
     float _timeScale = 1;
     float _fadeLeft = 0;
-    float _fadeLength = 0;
     Listing _listing = Listing::Stale;
     /// A bit for each track that has a clip or waits for one; a frame reads no other.
     std::uint8_t _busy = 0;
     bool _ghost = false;
+    /// Whether the pose is that of `_poseClip` at `_poseTime` alone (or of none, at rest): no other track shows a clip
+    /// and no cross-fade goes on. Noted whenever the tracks move, so that drawing need not read them to find a pose
+    /// that another figure has listed.
+    bool _poseAlone = true;
     float _outlineWidth = 0;
-    std::size_t _skin = 0;
+    std::uint32_t _skin = 0;
+    float _poseTime = 0;
+    const RigClip* _poseClip = nullptr;
     std::vector<Shown> _shown; ///< From back to front, while the figure stays still.
     std::array<Track, TrackCount> _tracks;
 
+    float _fadeLength = 0;
     /// A cross-fade leads from the pose at its start to whatever the tracks say.
     std::vector<PartPose> _fadeFrom;
     Color _outline;

@@ -98,6 +98,24 @@ TEST_F(RigTest, AQueuedClipWaitsForTheRoundAndItsDelay) {
     EXPECT_EQ(figure.CurrentClip(), "reach") << "playing drops the queue";
 }
 
+TEST_F(RigTest, TheTimeToTheEndOfAClipCountsItsSpeedAndTheFigures) {
+    EXPECT_EQ(figure.SecondsToEnd(), std::nullopt) << "nothing plays";
+    figure.Play("swing", {.speed = 2});
+    figure.SetTimeScale(0.5f);
+    figure.Advance(0.25f);
+    EXPECT_FLOAT_EQ(figure.SecondsToEnd().value(), 0.75f);
+    figure.Advance(0.75f);
+    EXPECT_EQ(figure.SecondsToEnd(), std::nullopt) << "it holds its last pose";
+
+    figure.Play("swing");
+    figure.SetTimeScale(0);
+    EXPECT_EQ(figure.SecondsToEnd(), std::nullopt) << "frozen";
+    figure.SetTimeScale(1);
+    figure.Play("slide", {.loop = true});
+    EXPECT_EQ(figure.SecondsToEnd(), std::nullopt) << "a loop";
+    EXPECT_EQ(figure.SecondsToEnd(7), std::nullopt);
+}
+
 TEST_F(RigTest, ACrossFadeStartsFromThePoseOnScreen) {
     figure.Play("slide");
     figure.Advance(0.5f);
