@@ -36,7 +36,10 @@ void DropShadow::OnLateFrame() {
 void DropShadow::CheckUpdateShadow(Vec2 origin) {
     const std::optional<CastHit> ground = Physics::Raycast(origin + Vec2{0, originOffset}, {0, -1}, Physics::Unbounded,
                                                            QueryFilter::SolidOnly(levelLayermask));
-    m_SpriteRenderer->SetEnabled(ground.has_value());
+    if (_grounded != ground.has_value()) {
+        _grounded = ground.has_value();
+        m_SpriteRenderer->SetEnabled(*_grounded);
+    }
     if (!ground) {
         return;
     }

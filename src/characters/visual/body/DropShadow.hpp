@@ -12,7 +12,10 @@ class DropShadow final : public Component {
 private:
     void Configure(const Element& element) override;
     void OnCreate() override;
-    void OnEnable() override { _lastOrigin.reset(); }
+    void OnEnable() override {
+        _lastOrigin.reset();
+        _grounded.reset();
+    }
     /// Late, so that it stays on the ground while the body is drawn between two fixed steps.
     void OnLateFrame() override;
 
@@ -28,6 +31,9 @@ private:
     LastingRef<SpriteRenderer> m_SpriteRenderer;
     Vec2 m_OriginalSize;
     std::optional<Vec2> _lastOrigin;
+    /// Whether the sprite was last shown, since nothing else shows or hides it: the sprite renderer is read only when
+    /// that changes, not whenever the unit moves.
+    std::optional<bool> _grounded;
 };
 
 } // namespace solvarin
