@@ -16,6 +16,10 @@ constexpr std::int64_t LongestLifeMs = 5000;
 /// How far from the camera an impact still shakes it, in world units.
 constexpr float ShakeReach = 10;
 
+/// How long before its figure can end an impact begins to look every frame whether it has: far more than the
+/// clocks' rounding to the millisecond.
+constexpr float AskingAhead = 0.05f;
+
 } // namespace
 
 ImpactSkill::ImpactSkill() : _visualParent(this, "visualParent"), _visual(this, "visual") {}
@@ -62,8 +66,13 @@ Routine ImpactSkill::Run() {
             co_await WaitSeconds(look.shake.seconds);
         }
     }
+    // The figure cannot end sooner than its clip's time left at its speed, so it is asked every frame only near then.
     while (_visual->IsPlaying()) {
-        co_await NextFrame();
+        if (const std::optional<float> left = _visual->SecondsToEnd(); left && *left > AskingAhead) {
+            co_await WaitSeconds(*left - AskingAhead);
+        } else {
+            co_await NextFrame();
+        }
     }
     _parent->WhenExplodeComplete(*this);
 }

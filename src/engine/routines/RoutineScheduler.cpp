@@ -76,6 +76,7 @@ void RoutineScheduler::Resume(ResumePoint point) {
             running.stopped = true;
         }
         if (due && running.IsAlive()) {
+            ++_resumptions;
             Execute(running);
         }
     }

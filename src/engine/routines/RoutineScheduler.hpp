@@ -50,6 +50,10 @@ public:
     RunningRoutine& Executing() const;
     std::size_t Count() const { return _routines.size(); }
 
+    /// How many times a routine has been resumed from a wait since the scheduler began, for counting the work of a
+    /// frame.
+    std::size_t Resumptions() const { return _resumptions; }
+
 private:
     void Execute(RunningRoutine& running);
     void Index(RunningRoutine& running);
@@ -65,6 +69,7 @@ private:
     /// Entries taken out of `_newestByOwner`, kept for the next owners so that starting a routine costs no more memory.
     std::vector<ByOwner::node_type> _spareEntries;
     RunningRoutine* _executing = nullptr;
+    std::size_t _resumptions = 0;
 };
 
 } // namespace solvarin

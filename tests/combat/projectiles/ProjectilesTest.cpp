@@ -10,6 +10,8 @@
 #include "combat/projectiles/idle/Motions.hpp"
 #include "combat/skills/SkillsManager.hpp"
 #include "combat/targeting/TargetUIInfo.hpp"
+#include "engine/animation/RigView.hpp"
+#include "engine/routines/RoutineScheduler.hpp"
 #include "protocol/Codec.hpp"
 #include "tests/world/MapFixture.hpp"
 
@@ -144,6 +146,33 @@ TEST_F(Projectiles, AFlurryIsFiveShotsOneReportAndFiveImpacts) {
             {.idAttack = MyId, .idSkill = WaterFlurry, .listTargetEnemies = {{1, {}}}});
     EXPECT_EQ(CountOver<ImpactSkill>(2s), 5u);
     EXPECT_EQ(Impacts().Count(), 0);
+}
+
+TEST_F(Projectiles, AnImpactEndsInTheFrameItsFigureDoesAndAsksItEveryFrameOnlyNearThen) {
+    const RoutineScheduler& routines = Service<RoutineScheduler>();
+    const std::size_t quietStart = routines.Resumptions();
+    for (int frame = 0; frame < 50; ++frame) {
+        engine.Advance(20ms);
+    }
+    const std::size_t quiet = routines.Resumptions() - quietStart;
+
+    Receive(CMDClient::PLAYER_ATTACK_SUCCESS,
+            {.idAttack = MyId, .idSkill = WaterFlurry, .listTargetEnemies = {{1, {}}}});
+    const std::size_t start = routines.Resumptions();
+    int framesPlayed = 0;
+    for (int frame = 0; frame < 50; ++frame) {
+        for (const ImpactSkill* impact : OnMap<ImpactSkill>()) {
+            // Until its delay is over it shows nothing; once its figure has played, it is gone.
+            const RigView& figure = *impact->GetNode().GetComponentInChildren<RigView>(Search::IncludeInactive);
+            EXPECT_TRUE(figure.IsPlaying() || figure.CurrentClip().empty()) << "frame " << frame;
+            framesPlayed += figure.IsPlaying();
+        }
+        engine.Advance(20ms);
+    }
+    EXPECT_EQ(Impacts().Count(), 0);
+    EXPECT_GT(framesPlayed, 50);
+    EXPECT_LT((routines.Resumptions() - start - quiet) * 3, static_cast<std::size_t>(framesPlayed))
+        << "asked every frame, the impacts were resumed once for each frame of their figures";
 }
 
 TEST_F(Projectiles, TheUnusedVolleysAndMotionsWork) {
