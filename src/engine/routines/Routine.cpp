@@ -4,6 +4,7 @@
 #include "engine/base/Log.hpp"
 #include "engine/base/Math.hpp"
 #include "engine/base/Time.hpp"
+#include "engine/routines/RoutineMemory.hpp"
 #include "engine/routines/RoutineScheduler.hpp"
 
 namespace solvarin {
@@ -50,6 +51,14 @@ Routine RunBranch(Routine routine, Branches* branches) {
 }
 
 } // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    return RoutineMemory::Take(size);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    RoutineMemory::Release(frame, size);
+}
 
 Routine& Routine::operator=(Routine&& other) noexcept {
     std::swap(_frame, other._frame);

@@ -23,6 +23,10 @@ public:
             }
         };
 
+        /// Frames come from memory that ended routines left, which is kept for the next.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
+
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         ResumeCaller final_suspend() noexcept { return {}; }

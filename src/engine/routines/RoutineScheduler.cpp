@@ -4,6 +4,7 @@
 #include "engine/base/Log.hpp"
 #include "engine/base/Prefetch.hpp"
 #include "engine/base/Time.hpp"
+#include "engine/routines/RoutineMemory.hpp"
 
 #include <algorithm>
 #include <stdexcept>
@@ -55,7 +56,8 @@ bool RunningRoutine::IsAlive() const {
 
 RoutineHandle RoutineScheduler::Start(Routine routine, const Object* owner, const std::uint32_t* epoch) {
     const std::coroutine_handle<> entry = routine._frame;
-    const auto running = std::make_shared<RunningRoutine>(std::move(routine), owner, epoch, epoch ? *epoch : 0, entry);
+    const auto running = std::allocate_shared<RunningRoutine>(RoutineAllocator<RunningRoutine>(), std::move(routine),
+                                                              owner, epoch, epoch ? *epoch : 0, entry);
     running->startedBy = owner;
     _routines.push_back(running);
     Index(*running);

@@ -1,5 +1,6 @@
 #include "engine/Engine.hpp"
 #include "engine/base/Time.hpp"
+#include "engine/routines/RoutineMemory.hpp"
 #include "engine/scene/Node.hpp"
 #include "tests/engine/LogCapture.hpp"
 
@@ -90,6 +91,28 @@ TEST_F(RoutineTest, EndsWithItsOwnerAndReleasesItsLocals) {
     EXPECT_FALSE(task.IsRunning());
     engine.Step(1ms);
     EXPECT_EQ(*taskFrames, 2);
+}
+
+TEST_F(RoutineTest, RoutinesThatEndLeaveTheirMemoryToTheNext) {
+    const RoutineMemory& memory = Service<RoutineMemory>();
+    const auto startSome = [&] {
+        for (int milliseconds = 10; milliseconds <= 100; milliseconds += 10) {
+            owner.StartRoutine(NoteAfter(milliseconds));
+        }
+        CallAfter(0.05f, {&owner, [this] { moments.push_back(0); }});
+    };
+    startSome();
+    engine.Advance(200ms);
+    const std::size_t first = memory.HeapBlocks();
+    EXPECT_GE(first, 22u) << "each routine's frame and its record";
+    for (int round = 0; round < 20; ++round) {
+        startSome();
+        engine.Advance(200ms);
+    }
+    EXPECT_EQ(memory.HeapBlocks(), first);
+    EXPECT_EQ(moments.size(), 21u * 11u);
+    EXPECT_THAT(std::vector(moments.end() - 11, moments.end()), ElementsAre(10, 20, 30, 40, 50, 60, 0, 70, 80, 90, 100))
+        << "in frames of 20 ms, those due in the same frame in the order they were started";
 }
 
 TEST_F(RoutineTest, CanStopItself) {
