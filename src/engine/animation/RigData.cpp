@@ -3,10 +3,17 @@
 #include "engine/templates/Element.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <iterator>
 
 namespace solvarin {
+
+std::uint64_t RigSerial::Next() {
+    // Rigs are read on any thread; a count is all that is shared, and it only tells them apart.
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
 namespace {
 
 PartPose Between(const RigClip::Key& from, const RigClip::Key& to, float elapsed, float span) {

@@ -95,6 +95,24 @@ struct RigClip {
 };
 
 /// A cut-out figure: its skeleton, sprites and clips (docs/ANIMATION.md). Loaded by `Assets::Load<RigData>(path)`.
+/// Tells a rig's data from every other, even from data made later at the same address or copied from it.
+class RigSerial {
+public:
+    RigSerial() : _value(Next()) {}
+    RigSerial(const RigSerial&) : _value(Next()) {}
+    RigSerial& operator=(const RigSerial&) {
+        _value = Next();
+        return *this;
+    }
+
+    std::uint64_t Value() const { return _value; }
+
+private:
+    static std::uint64_t Next();
+
+    std::uint64_t _value;
+};
+
 struct RigData {
     /// One set of sprites for the skeleton.
     struct Skin {
@@ -166,6 +184,8 @@ struct RigData {
     std::vector<PartPose> restPoses;
     /// Each part's `RigPart::parent`.
     std::vector<int> parents;
+    /// What figures that share what they show know this data by.
+    RigSerial serial;
 
     /// Loops from the moment that a player is given this rig.
     std::string startClip;

@@ -36,10 +36,10 @@ struct RigPlayer::Buffer {
     /// The parts that show of a rig in a skin playing one clip at one moment (or none, at rest): what every figure so
     /// posed draws. A crowd's figures often show the same, having started together.
     struct Listed {
-        /// Neither the data nor, with it, the sprites of the list can give way to others at the same place while
-        /// this does not expire.
-        std::weak_ptr<const RigData> data;
+        /// With its serial, since other data may come to the same address once this has gone, and with it the
+        /// sprites of the list: a figure whose data has both is sure to show the same.
         const RigData* rig = nullptr;
+        std::uint64_t serial = 0;
         const RigClip* clip = nullptr;
         float time = 0;
         std::size_t skin = 0;
@@ -442,7 +442,7 @@ std::span<const RigPlayer::Shown> RigPlayer::ShownParts() {
     Shown* const kept = &buffer.kept[index * Buffer::ListedLength];
     if (listed.rig == _data.get() && listed.clip == clip &&
         std::bit_cast<std::uint32_t>(listed.time) == std::bit_cast<std::uint32_t>(time) && listed.skin == _skin &&
-        !listed.data.expired()) {
+        listed.serial == _data->serial.Value()) {
         return {kept, listed.count};
     }
     ListShown(Pose(), buffer.shown);
@@ -450,15 +450,12 @@ std::span<const RigPlayer::Shown> RigPlayer::ShownParts() {
         return buffer.shown;
     }
     std::ranges::copy(buffer.shown, kept);
-    // A figure of the same live rig leaves the weak pointer as it is, which spares two atomic counts.
-    if (listed.rig != _data.get() || listed.data.expired()) {
-        listed.data = _data;
-    }
-    listed.rig = _data.get();
-    listed.clip = clip;
-    listed.time = time;
-    listed.skin = _skin;
-    listed.count = buffer.shown.size();
+    listed = {.rig = _data.get(),
+              .serial = _data->serial.Value(),
+              .clip = clip,
+              .time = time,
+              .skin = _skin,
+              .count = buffer.shown.size()};
     return {kept, listed.count};
 }
 

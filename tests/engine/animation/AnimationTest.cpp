@@ -299,6 +299,15 @@ TEST_F(RigTest, FiguresThatShowTheSameClipAtTheSameMomentArePosedOnce) {
     EXPECT_EQ(Service<Renderer>().Statistics().triangles, triangles);
 }
 
+TEST_F(RigTest, FiguresShareWhatTheyShowOnlyWithFiguresOfTheSameData) {
+    // The shared lists know data by its address and its serial, which a copy, or data read again, does not share.
+    const RigData copy = *figure.Data();
+    RigData moved = RigData(copy);
+    EXPECT_NE(copy.serial.Value(), figure.Data()->serial.Value());
+    EXPECT_NE(moved.serial.Value(), copy.serial.Value());
+    EXPECT_NE(Rig("Arm again", Arm)->serial.Value(), figure.Data()->serial.Value());
+}
+
 TEST_F(RigTest, AWidgetAsksForTheSizeOfItsFigureAndDrawsIt) {
     Node& canvas = Node::Create("Canvas");
     canvas.AddComponent<Canvas>();
