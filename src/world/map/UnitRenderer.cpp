@@ -42,7 +42,10 @@ void UnitRenderer::ChangeLayerMask(std::string_view layer, int orderLayer) {
 }
 
 void UnitRenderer::SetFlip(bool flip) {
-    _spineParent->SetLocalScale({flip ? -1.0f : 1.0f, 1});
+    if (_flipped != flip) {
+        _spineParent->SetLocalScale({flip ? -1.0f : 1.0f, 1});
+        _flipped = flip;
+    }
 }
 
 bool UnitRenderer::FaceFlip() const {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.hpp"
 
+#include <optional>
 #include <string_view>
 
 namespace solvarin {
@@ -36,6 +37,9 @@ protected:
     LastingRef<Node> _spineParent;
     /// May be absent.
     LastingRef<Node> _shadow;
+    /// What `SetFlip` last set, since nothing else scales the body's node: a unit that keeps facing the same way is
+    /// told so in every frame, and its node is not read again for it.
+    std::optional<bool> _flipped;
 };
 
 } // namespace solvarin
