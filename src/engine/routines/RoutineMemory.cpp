@@ -3,14 +3,13 @@
 #include "engine/Engine.hpp"
 
 #include <new>
-#include <utility>
 
 namespace solvarin {
 
 RoutineMemory::~RoutineMemory() {
-    for (Free* first : _free) {
-        while (first) {
-            ::operator delete(std::exchange(first, first->next));
+    for (std::size_t kind = 0; kind < Classes; ++kind) {
+        for (std::size_t each = 0; each < _keptCount[kind]; ++each) {
+            ::operator delete(_kept[kind][each]);
         }
     }
 }
@@ -22,10 +21,8 @@ void* RoutineMemory::Take(std::size_t size) {
     }
     if (Engine::Exists()) {
         RoutineMemory& memory = Service<RoutineMemory>();
-        if (Free* block = memory._free[kind - 1]) {
-            memory._free[kind - 1] = block->next;
-            --memory._kept[kind - 1];
-            return block;
+        if (std::size_t& count = memory._keptCount[kind - 1]; count > 0) {
+            return memory._kept[kind - 1][--count];
         }
         ++memory._heapBlocks;
     }
@@ -37,12 +34,11 @@ void RoutineMemory::Release(void* block, std::size_t size) noexcept {
     const std::size_t kind = ClassOf(size);
     // While the engine ends, a service that has been destroyed is no longer found.
     RoutineMemory* memory = kind != 0 && Engine::Exists() ? Engine::Current().FindService<RoutineMemory>() : nullptr;
-    if (!memory || memory->_kept[kind - 1] >= MostKept) {
+    if (!memory || memory->_keptCount[kind - 1] >= MostKept) {
         ::operator delete(block);
         return;
     }
-    memory->_free[kind - 1] = new (block) Free{memory->_free[kind - 1]};
-    ++memory->_kept[kind - 1];
+    memory->_kept[kind - 1][memory->_keptCount[kind - 1]++] = block;
 }
 
 } // namespace solvarin

@@ -24,10 +24,6 @@ public:
     std::size_t HeapBlocks() const { return _heapBlocks; }
 
 private:
-    struct Free {
-        Free* next;
-    };
-
     /// Sizes are rounded up to a multiple of this; a larger block than the largest class goes straight to the heap.
     static constexpr std::size_t Granule = 64;
     static constexpr std::size_t Classes = 16;
@@ -39,8 +35,10 @@ private:
         return size <= Granule * Classes ? (size + Granule - 1) / Granule : 0;
     }
 
-    std::array<Free*, Classes> _free{};
-    std::array<std::size_t, Classes> _kept{};
+    /// Of each class, the block given back last on top. The blocks themselves are not read for it: they are cold
+    /// by the time they are taken again.
+    std::array<std::array<void*, MostKept>, Classes> _kept{};
+    std::array<std::size_t, Classes> _keptCount{};
     std::size_t _heapBlocks = 0;
 };
 
