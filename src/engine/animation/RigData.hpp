@@ -94,7 +94,6 @@ struct RigClip {
     std::vector<Signal> signals;
 };
 
-/// A cut-out figure: its skeleton, sprites and clips (docs/ANIMATION.md). Loaded by `Assets::Load<RigData>(path)`.
 /// Tells a rig's data from every other, even from data made later at the same address or copied from it.
 class RigSerial {
 public:
@@ -113,6 +112,7 @@ private:
     std::uint64_t _value;
 };
 
+/// A cut-out figure: its skeleton, sprites and clips (docs/ANIMATION.md). Loaded by `Assets::Load<RigData>(path)`.
 struct RigData {
     /// One set of sprites for the skeleton.
     struct Skin {
