@@ -104,6 +104,12 @@ void Drawable::Configure(const Element& element) {
     _paint.blend = element.Choice("blend", {{"normal", Blend::Normal}, {"additive", Blend::Additive}}, _paint.blend);
 }
 
+void Drawable::SetDrawnUpTo(const void* end) {
+    constexpr std::ptrdiff_t Line = 64;
+    const std::ptrdiff_t bytes = static_cast<const std::byte*>(end) - reinterpret_cast<const std::byte*>(this);
+    _drawnLines = static_cast<std::uint8_t>(std::clamp<std::ptrdiff_t>((bytes + Line - 1) / Line, 1, UINT8_MAX));
+}
+
 const Affine& Drawable::Transform() const {
     return GetNode().WorldTransform();
 }

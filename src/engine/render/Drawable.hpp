@@ -67,9 +67,9 @@ protected:
 };
 
 /// Something in the world. It is drawn while it runs and its bounds are in the camera's view; one that does not run
-/// costs a frame nothing.
+/// costs a frame nothing. It starts a cache line, so that the renderer fetches exactly the lines that it reads.
 /// Attributes: `color`, `blend="normal|additive"`; an overriding `Configure` calls this one.
-class Drawable : public Sorted {
+class alignas(64) Drawable : public Sorted {
 public:
     Drawable();
     ~Drawable() override;
@@ -113,6 +113,11 @@ protected:
     /// For bounds that follow something else as well, such as the camera: they are worked out at every call.
     void MeasureBoundsAlways() { _keepsBounds = false; }
 
+    /// How far into the object `Draw` reads, from its start to `end`, the first byte past what it reads: the renderer
+    /// fetches that much of it some drawables ahead of drawing it (the line of the bounds aside, which the collection
+    /// read). Four lines unless told otherwise.
+    void SetDrawnUpTo(const void* end);
+
 private:
     friend class Renderer;
 
@@ -120,6 +125,10 @@ private:
 
     void OnRunningChanged() final;
     void OnAncestryChanged() final { _groupKnown = false; }
+
+    /// Called by the renderer a few drawables ahead of drawing this one, once the lines of `SetDrawnUpTo` have
+    /// arrived: fetches what `Draw` reads elsewhere, such as a text's letters or a system's particles.
+    virtual void PrefetchDrawing() const {}
 
     // What the collection of the visible drawables reads comes first: with the node and the sorting key before it,
     // on the first two cache lines of the object, which the collection fetches ahead.
@@ -133,6 +142,8 @@ private:
     mutable bool _boundsKnown = false;
     bool _keepsBounds = true;
     bool _yieldsToPanels = false;
+    /// The cache lines that `Draw` reads of the object, from the first (`SetDrawnUpTo`).
+    std::uint8_t _drawnLines = 4;
     /// Its place among the drawables that run, which are all that a frame looks at.
     size_t _listIndex = Unlisted;
     Paint _paint;

@@ -50,6 +50,11 @@ Affine Turned(Vec2 position, float degrees, float sine, float cosine, float scal
 
 } // namespace
 
+ParticleSystem::ParticleSystem() {
+    // Drawing reads the settings up to the first that only emitting reads.
+    SetDrawnUpTo(&settings.rate);
+}
+
 void ParticleSystem::Play() {
     if (_emitting && settings.loop) {
         return;
@@ -69,10 +74,6 @@ Rect ParticleSystem::MeasureBounds() const {
 }
 
 void ParticleSystem::Draw(DrawList& list) {
-    // A crowd's systems are drawn long after they were advanced: their particles and the colours they fade through
-    // are fetched together here rather than one miss after another in the loop.
-    PrefetchParticles();
-    Prefetch(&settings.startColor);
     const Sprite& sprite = settings.sprite ? *settings.sprite : Service<SoftDot>().sprite;
     const Affine space = settings.local ? Transform() : Affine{};
     // What the particles share is read once, not again after each quad.
@@ -155,6 +156,12 @@ void ParticleSystem::OnLateFrame() {
         _playing = false;
         stopped();
     }
+}
+
+void ParticleSystem::PrefetchDrawing() const {
+    // A crowd's systems are drawn long after they were advanced: their particles are fetched together, a few systems
+    // ahead, rather than one miss after another as drawing reads them.
+    PrefetchParticles();
 }
 
 void ParticleSystem::PrefetchParticles() const {

@@ -36,6 +36,8 @@ class ParticleSystem : public Drawable {
     float _owed = 0; ///< The fraction of a particle that the rate has built up.
 
 public:
+    ParticleSystem();
+
     /// Each field is also an attribute. A `Vec2` named as a range is the least and the most of a random value.
     struct Settings {
         // First, side by side, what drawing reads, and what a frame asks of a playing loop.
@@ -97,6 +99,7 @@ private:
     void Advance(float seconds);
     /// Starts to fetch every line of the particles, which a crowd has left out of the caches since they were last read.
     void PrefetchParticles() const;
+    void PrefetchDrawing() const override;
     void RunEmitter(float seconds);
     void Emit(int count);
 };

@@ -19,6 +19,7 @@ namespace {
 
 /// How many drawables ahead a walk fetches: their objects lie scattered, and so do their nodes.
 constexpr std::size_t FetchAhead = 8;
+constexpr std::size_t CacheLine = 64;
 
 /// Of the drawables kept in the last frame's order, so many before one that precedes them all are taken to have
 /// left their places, rather than it.
@@ -106,14 +107,19 @@ void Renderer::BuildList() {
     for (std::size_t i = 0; i < _visible.size(); ++i) {
         if (i + FetchAhead < _visible.size()) {
             // Drawing reads the object's first line, and its paint and its own fields from the third on.
-            const auto* ahead = reinterpret_cast<const std::byte*>(_visible[i + FetchAhead].drawable);
-            Prefetch(ahead);
-            Prefetch(ahead + 128);
-            Prefetch(ahead + 192);
+            const Entry& ahead = _visible[i + FetchAhead];
+            const auto* object = reinterpret_cast<const std::byte*>(ahead.drawable);
+            Prefetch(object);
+            for (std::size_t line = 2; line < ahead.drawnLines; ++line) {
+                Prefetch(object + line * CacheLine);
+            }
         }
         if (i + FetchAhead / 2 < _visible.size()) {
-            // And the transform of its node, which the collection read long ago: by now its drawable has arrived.
-            Prefetch(&_visible[i + FetchAhead / 2].drawable->GetNode());
+            // And the transform of its node, which the collection read long ago, and what it reads elsewhere: by now
+            // its drawable has arrived.
+            const Drawable& ahead = *_visible[i + FetchAhead / 2].drawable;
+            Prefetch(&ahead.GetNode());
+            ahead.PrefetchDrawing();
         }
         Drawable& drawable = *_visible[i].drawable;
         Guarded("drawing", [&] { drawable.Draw(_list); });
@@ -153,7 +159,7 @@ void Renderer::CollectVisible(const Rect& view) {
         if (drawable->WorldBounds().Overlaps(view) && !(drawable->YieldsToPanels() && isScreened(*drawable))) {
             const SortingGroup* group = GroupOf(*drawable);
             const uint64_t key = drawable->SortKey();
-            _visible.push_back({group ? group->SortKey() : key, key, drawable});
+            _visible.push_back({group ? group->SortKey() : key, key, drawable, drawable->_drawnLines});
         } else {
             _hidden.push_back(drawable);
         }

@@ -60,6 +60,8 @@ private:
         uint64_t groupKey;
         uint64_t key;
         Drawable* drawable;
+        /// The drawable's lines that drawing reads, copied while the collection has them at hand.
+        uint32_t drawnLines;
     };
 
     uint32_t NextSerial() { return ++_serial; }

@@ -338,17 +338,21 @@ void TextLayout::Arrange() {
     }
 }
 
-void TextLayout::Draw(DrawList& list, const Affine& transform, Vec2 origin, const TextPaint& paint) const {
-    // A frame's texts are out of the caches by the time they are drawn: the letters and the lines are fetched at
-    // once rather than one after the other, while the look is worked out.
+void TextLayout::Prefetch() const {
     if (!_lines.empty()) {
-        Prefetch(_lines.data());
+        solvarin::Prefetch(_lines.data());
     }
     const auto* letters = reinterpret_cast<const std::byte*>(_letters.data());
     const std::size_t bytes = std::min(_letters.size() * sizeof(Letter), LettersFetchedAhead);
     for (std::size_t offset = 0; offset < bytes; offset += CacheLine) {
-        Prefetch(letters + offset);
+        solvarin::Prefetch(letters + offset);
     }
+}
+
+void TextLayout::Draw(DrawList& list, const Affine& transform, Vec2 origin, const TextPaint& paint) const {
+    // A frame's texts are out of the caches by the time they are drawn: the letters and the lines are fetched at
+    // once rather than one after the other, while the look is worked out.
+    Prefetch();
     const Affine toWindow = list.View() * transform;
     const float pixels = _fontSize * toWindow.yAxis.Length();
     if (_letters.empty() || !(pixels >= SmallestPixels) || !(paint.color.a > 0)) {

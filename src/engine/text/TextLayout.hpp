@@ -70,6 +70,9 @@ public:
     float LineHeight() const;
     size_t LineCount() const { return _lines.size(); }
 
+    /// Starts fetching what drawing reads of the lines and letters, which a frame's texts have out of the caches.
+    void Prefetch() const;
+
     /// Draws the text with the box's lower left corner at `origin`.
     void Draw(DrawList& list, const Affine& transform, Vec2 origin, const TextPaint& paint) const;
 

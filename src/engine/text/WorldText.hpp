@@ -33,6 +33,7 @@ protected:
     Rect MeasureBounds() const override;
 
 private:
+    void PrefetchDrawing() const override { _layout.Prefetch(); }
     /// Lays out only when asked, so that a text which changes unseen costs nothing.
     const TextLayout& Layout() const;
     Vec2 Anchor() const;
