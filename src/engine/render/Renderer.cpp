@@ -153,7 +153,12 @@ void Renderer::CollectVisible(const Rect& view) {
             Prefetch(ahead + 64);
         }
         if (i + FetchAhead / 2 < _drawables.size()) {
-            Prefetch(&_drawables[i + FetchAhead / 2]->GetNode());
+            const Drawable& ahead = *_drawables[i + FetchAhead / 2];
+            Prefetch(&ahead.GetNode());
+            // And its sorting group, whose key the drawable's entry takes: a player's parts share one, read cold.
+            if (ahead._groupKnown && ahead._group) {
+                Prefetch(ahead._group);
+            }
         }
         Drawable* drawable = _drawables[i];
         if (drawable->WorldBounds().Overlaps(view) && !(drawable->YieldsToPanels() && isScreened(*drawable))) {
