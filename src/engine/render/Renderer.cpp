@@ -104,22 +104,21 @@ void Renderer::BuildList() {
 
     _list.Begin(_window.Size());
     _list.SetView(ViewToWindow(view));
-    for (std::size_t i = 0; i < _visible.size(); ++i) {
-        if (i + FetchAhead < _visible.size()) {
-            // Drawing reads the object's first line, and its paint and its own fields from the third on.
-            const Entry& ahead = _visible[i + FetchAhead];
-            const auto* object = reinterpret_cast<const std::byte*>(ahead.drawable);
-            Prefetch(object);
-            for (std::size_t line = 2; line < ahead.drawnLines; ++line) {
-                Prefetch(object + line * CacheLine);
-            }
+    // Each drawable is fetched `FetchAhead` places before it is drawn, and asked to fetch what it reads elsewhere half
+    // as far ahead; the first ones as drawing begins.
+    const std::size_t count = _visible.size();
+    for (std::size_t i = 0; i < std::min(FetchAhead, count); ++i) {
+        PrefetchObject(_visible[i]);
+    }
+    for (std::size_t i = 0; i < std::min(FetchAhead / 2, count); ++i) {
+        PrefetchElsewhere(*_visible[i].drawable);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + FetchAhead < count) {
+            PrefetchObject(_visible[i + FetchAhead]);
         }
-        if (i + FetchAhead / 2 < _visible.size()) {
-            // And the transform of its node, which the collection read long ago, and what it reads elsewhere: by now
-            // its drawable has arrived.
-            const Drawable& ahead = *_visible[i + FetchAhead / 2].drawable;
-            Prefetch(&ahead.GetNode());
-            ahead.PrefetchDrawing();
+        if (i + FetchAhead / 2 < count) {
+            PrefetchElsewhere(*_visible[i + FetchAhead / 2].drawable);
         }
         Drawable& drawable = *_visible[i].drawable;
         Guarded("drawing", [&] { drawable.Draw(_list); });
@@ -135,6 +134,21 @@ void Renderer::BuildList() {
                    .measured = measurements - std::exchange(_measurements, measurements),
                    .regrouped = std::exchange(_regrouped, 0),
                    .resorted = _outOfOrder.size()};
+}
+
+void Renderer::PrefetchObject(const Entry& entry) {
+    // Drawing reads the object's first line, and its paint and its own fields from the third on.
+    const auto* object = reinterpret_cast<const std::byte*>(entry.drawable);
+    Prefetch(object);
+    for (std::size_t line = 2; line < entry.drawnLines; ++line) {
+        Prefetch(object + line * CacheLine);
+    }
+}
+
+void Renderer::PrefetchElsewhere(const Drawable& drawable) {
+    // The transform of its node, which the collection read long ago, and what it reads beyond its object.
+    Prefetch(&drawable.GetNode());
+    drawable.PrefetchDrawing();
 }
 
 void Renderer::CollectVisible(const Rect& view) {

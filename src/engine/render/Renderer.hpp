@@ -72,6 +72,10 @@ private:
 
     void RenderFrame();
     void BuildList();
+    /// Starts fetching the lines of a drawable's object that drawing reads.
+    static void PrefetchObject(const Entry& entry);
+    /// Once they have arrived: what drawing reads beyond them.
+    static void PrefetchElsewhere(const Drawable& drawable);
     void CollectVisible(const Rect& view);
     /// Sorts `_visible` by painting order. The list is nearly sorted already, since it was collected in the last
     /// frame's order: what is out of order is sorted alone and merged in.

@@ -182,6 +182,56 @@ TEST_F(RendererTest, AFrameLooksOnlyAtTheDrawablesThatRun) {
     EXPECT_EQ(renderer.Statistics().looked, InUse);
 }
 
+/// Writes down when it is asked to fetch what it draws, and when it is drawn.
+class FetchRecorder : public Drawable {
+public:
+    std::vector<std::pair<const Drawable*, bool>>* events = nullptr; ///< With true for a drawing.
+
+    void Draw(DrawList&) override { events->emplace_back(this, true); }
+
+protected:
+    Rect MeasureBounds() const override { return Transform().Bounds({{-1, -1}, {1, 1}}); }
+
+private:
+    void PrefetchDrawing() const override { events->emplace_back(this, false); }
+};
+
+TEST_F(RendererTest, EachDrawableIsAskedToFetchWhatItDrawsOnceAndAFewDrawablesAhead) {
+    Node& root = Build(R"(<Node><Camera size="6"/><SpriteRenderer/><WorldText text="Ab"/><ParticleSystem/></Node>)");
+    // The renderer fetches whole cache lines of a drawable, from its first.
+    for (const Drawable* made : root.GetComponentsInChildren<Drawable>()) {
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(made) % 64, 0u);
+    }
+
+    std::vector<std::pair<const Drawable*, bool>> events;
+    std::vector<const Drawable*> recorders;
+    for (int i = 0; i < 12; ++i) {
+        auto& recorder = Node::Create("recorder", &root).AddComponent<FetchRecorder>();
+        recorder.events = &events;
+        recorders.push_back(&recorder);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(&recorder) % 64, 0u);
+    }
+    renderer.Capture();
+
+    // Drawn in the order they were made, each after it was asked once, with at most four drawn in between.
+    std::vector<const Drawable*> drawn;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const auto [recorder, drawing] = events[i];
+        if (drawing) {
+            drawn.push_back(recorder);
+            continue;
+        }
+        EXPECT_EQ(std::ranges::count(events, std::pair{recorder, false}), 1);
+        const auto drawnAt = std::ranges::find(events, std::pair{recorder, true});
+        ASSERT_NE(drawnAt, events.end());
+        EXPECT_LE(std::count_if(events.begin() + static_cast<std::ptrdiff_t>(i), drawnAt,
+                                [](const auto& event) { return event.second; }),
+                  4);
+    }
+    EXPECT_EQ(drawn, recorders);
+    EXPECT_EQ(std::ranges::count_if(events, [](const auto& event) { return !event.second; }), 12);
+}
+
 TEST_F(RendererTest, BoundsAreWorkedOutAgainOnlyForWhatMovedOrChanged) {
     // A crowd that stands still, five of them in a group, a label, and a sprite beyond the edge of the view.
     Node& scene = Build(R"(<Node>
