@@ -178,7 +178,13 @@ void Renderer::CollectVisible(const Rect& view) {
         if (drawable->WorldBounds().Overlaps(view) && !(drawable->YieldsToPanels() && isScreened(*drawable))) {
             const SortingGroup* group = GroupOf(*drawable);
             const uint64_t key = drawable->SortKey();
-            _visible.push_back({group ? group->SortKey() : key, key, drawable, drawable->_drawnLines});
+            // Written field by field: an entry made aside and copied in whole is read back before its parts have
+            // been stored.
+            Entry& entry = _visible.emplace_back();
+            entry.groupKey = group ? group->SortKey() : key;
+            entry.key = key;
+            entry.drawable = drawable;
+            entry.drawnLines = drawable->_drawnLines;
         } else {
             _hidden.push_back(drawable);
         }
