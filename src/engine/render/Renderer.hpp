@@ -77,10 +77,10 @@ private:
     /// Once they have arrived: what drawing reads beyond them.
     static void PrefetchElsewhere(const Drawable& drawable);
     void CollectVisible(const Rect& view);
-    /// Sorts `_visible` by painting order. The list is nearly sorted already, since it was collected in the last
-    /// frame's order: what is out of order is sorted alone and merged in.
     /// Whether a window rectangle reaches under a panel.
     bool IsUnderScreen(const Rect& bounds) const;
+    /// Sorts `_visible` by painting order. The list is nearly sorted already, since it was collected in the last
+    /// frame's order: what is out of order is sorted alone and merged in.
     void SortVisible();
     /// Lists those that run in the order just painted, the visible first, so that the next frame collects them
     /// nearly sorted.
