@@ -195,10 +195,7 @@ Rect PlateStack::Rise(Rect box) {
                 ReachInto(cursor, box);
             }
         }
-        // What the box has passed stays below it.
-        while (!_reached.empty() && !(box.min.y <= _reached.back().top)) {
-            _reached.pop_back();
-        }
+        // All that it has reached lies above the box: what it has passed was let go as it climbed.
         if (_reached.empty()) {
             break;
         }
@@ -209,6 +206,10 @@ Rect PlateStack::Rise(Rect box) {
         }
         box.min.y += up;
         box.max.y += up;
+        // What the box has passed stays below it.
+        while (!_reached.empty() && !(box.min.y <= _reached.back().top)) {
+            _reached.pop_back();
+        }
     }
     Take(box);
     return box;
