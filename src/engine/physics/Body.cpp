@@ -64,11 +64,4 @@ void Body::Place(Vec2 position) {
     }
 }
 
-void Body::Place(Vec2 position, NodeMoves& moves) {
-    if (position != _placedAt && position.IsFinite()) {
-        moves.SetPosition(GetNode(), position);
-        _placedAt = GetNode().Position();
-    }
-}
-
 } // namespace solvarin

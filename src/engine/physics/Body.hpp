@@ -9,7 +9,6 @@
 namespace solvarin {
 
 class Collider;
-class NodeMoves;
 
 enum class BodyKind {
     /// Falls, and slides along the scenery with its first solid collider.
@@ -61,7 +60,6 @@ private:
     /// Adopts a position that someone else gave the node. Up to `longestGlide` away, it is drawn on its way there.
     void FollowNode(float longestGlide);
     void Place(Vec2 position);
-    void Place(Vec2 position, NodeMoves& moves);
 
     BodyKind _kind = BodyKind::Dynamic;
     float _gravityScale = 1;

@@ -89,12 +89,10 @@ void PhysicsWorld::SetLayersCollide(Layer a, Layer b, bool collide) {
 }
 
 void PhysicsWorld::BeginFrame() {
-    // The first move of each body since it was drawn: what lies under them all is marked at once.
-    NodeMoves moves(_moves);
-    ForEachBody(_bodies, [&moves](Body& body) {
-        moves.Settle(body.GetNode());
+    // During the fixed steps a node stands where its body's last step left it.
+    ForEachBody(_bodies, [](Body& body) {
         body.FollowNode(0);
-        body.Place(body._position, moves);
+        body.Place(body._position);
     });
 }
 

@@ -42,7 +42,6 @@ private:
     std::array<LayerMask, 32> _collidesWith;
 
     // Kept between steps only for their capacity.
-    NodeMoves::Scratch _moves;
     std::vector<Obstacle> _obstacles;
     std::vector<Contact> _contacts;
     std::vector<Contact> _endedContacts;

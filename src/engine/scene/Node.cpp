@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <new>
 #include <stdexcept>
 #include <unordered_set>
@@ -92,6 +93,12 @@ NodeStore& Store() {
 }
 
 std::size_t siblingsSearched = 0;
+std::size_t transformsWorkedOut = 0;
+
+/// A node's place among its siblings as it keeps it: beyond what it can hold, the place is looked for.
+std::uint16_t PlaceHint(std::size_t index) {
+    return static_cast<std::uint16_t>(std::min<std::size_t>(index, std::numeric_limits<std::uint16_t>::max()));
+}
 
 const std::string& Interned(std::string_view text) {
     static auto* texts = new std::unordered_set<std::string>;
@@ -99,6 +106,8 @@ const std::string& Interned(std::string_view text) {
 }
 
 } // namespace
+
+std::uint32_t Node::movesBelowOthers = 1;
 
 void* detail::TakeChildList(std::size_t bytes) {
     return bytes <= ChildListStore::Stride ? ChildLists().Take() : ::operator new(bytes);
@@ -143,7 +152,7 @@ Node& Node::CreateUnfinished(std::string name, Node* parent) {
     Node& holder = parent ? *parent : Service<SceneGraph>().Root();
     Node& node = *holder._children.emplace_back(new Node(std::move(name)));
     node._parent = &holder;
-    node._siblingIndex = static_cast<std::uint32_t>(holder._children.size() - 1);
+    node._siblingIndex = PlaceHint(holder._children.size() - 1);
     node._unfinished = true;
     return node;
 }
@@ -271,7 +280,7 @@ std::unique_ptr<Node> Node::Detach() {
     std::unique_ptr<Node> self = std::move(*place);
     if (_parent->_childrenUnordered && place + 1 != siblings.end()) {
         *place = std::move(siblings.back());
-        (*place)->_siblingIndex = static_cast<std::uint32_t>(place - siblings.begin());
+        (*place)->_siblingIndex = PlaceHint(static_cast<std::size_t>(place - siblings.begin()));
         siblings.pop_back();
     } else {
         siblings.erase(place);
@@ -289,9 +298,9 @@ void Node::SetParent(Node* parent, bool keepWorldPosition) {
     }
     const Vec2 worldPosition = Position();
     holder._children.push_back(Detach());
-    _siblingIndex = static_cast<std::uint32_t>(holder._children.size() - 1);
+    _siblingIndex = PlaceHint(holder._children.size() - 1);
     Node& previous = *std::exchange(_parent, &holder);
-    MarkWorldStale();
+    LocalChanged();
     TellAncestryChanged();
     if (keepWorldPosition) {
         SetPosition(worldPosition);
@@ -325,12 +334,16 @@ int Node::SiblingIndex() const {
         ++index;
     }
     siblingsSearched += static_cast<std::size_t>(index) + 1;
-    _siblingIndex = static_cast<std::uint32_t>(index);
+    _siblingIndex = PlaceHint(static_cast<std::size_t>(index));
     return index;
 }
 
 std::size_t Node::SiblingsSearched() {
     return siblingsSearched;
+}
+
+std::size_t Node::TransformsWorkedOut() {
+    return transformsWorkedOut;
 }
 
 void Node::SetSiblingIndex(int index) {
@@ -347,7 +360,7 @@ void Node::SetSiblingIndex(int index) {
     } else {
         std::rotate(first + index, first + from, first + from + 1);
     }
-    _siblingIndex = static_cast<std::uint32_t>(index);
+    _siblingIndex = PlaceHint(static_cast<std::size_t>(index));
     _parent->ChildrenChanged();
 }
 
@@ -378,19 +391,19 @@ Node* Node::FindByName(std::string_view name, Search search) {
 
 void Node::SetLocalPosition(Vec2 position) {
     if (std::exchange(_position, position) != position) {
-        MarkWorldStale();
+        LocalChanged();
     }
 }
 
 void Node::SetLocalRotation(float degrees) {
     if (std::exchange(_rotation, degrees) != degrees) {
-        MarkWorldStale();
+        LocalChanged();
     }
 }
 
 void Node::SetLocalScale(Vec2 scale) {
     if (std::exchange(_scale, scale) != scale) {
-        MarkWorldStale();
+        LocalChanged();
     }
 }
 
@@ -398,121 +411,43 @@ void Node::SetPosition(Vec2 position) {
     SetLocalPosition(Parent() ? _parent->WorldTransform().Inverse().Point(position) : position);
 }
 
-void Node::MarkWorldStale() {
-    // Everything under a stale node is stale already: a node works out its transform only after its parent.
-    if (std::exchange(_worldIsStale, true) || !std::exchange(_freshBelow, false)) {
+void Node::LocalChanged() {
+    _checkedAt = 0;
+    if (_children.empty()) {
         return;
     }
-    // This is the first move of a unit since it was drawn, which finds its nodes out of the caches. They are marked a
-    // generation at a time, and each generation and then its lists of children are fetched whole before any of them is
-    // read, so that the misses of a generation overlap instead of coming one after another down each branch.
-    constexpr std::size_t MostAtOnce = 64;
-    std::array<Node*, MostAtOnce> parents;
-    std::array<Node*, MostAtOnce> generation;
-    parents[0] = this;
-    std::size_t parentCount = 1;
-    while (parentCount > 0) {
-        std::size_t count = 0;
-        for (std::size_t i = 0; i < parentCount; ++i) {
-            for (const auto& child : parents[i]->_children) {
-                if (count == MostAtOnce) {
-                    child->MarkWorldStale();
-                    continue;
-                }
-                // The flags lie on a node's first cache line, the way down on its second.
-                PrefetchForWriting(child.get());
-                Prefetch(reinterpret_cast<const std::byte*>(child.get()) + CacheLine);
-                generation[count++] = child.get();
-            }
-        }
-        parentCount = 0;
-        for (std::size_t i = 0; i < count; ++i) {
-            Node& node = *generation[i];
-            if (!std::exchange(node._worldIsStale, true) && std::exchange(node._freshBelow, false) &&
-                !node._children.empty()) {
-                Prefetch(node._children.data());
-                parents[parentCount++] = &node;
-            }
-        }
+    if (++movesBelowOthers == 0) {
+        movesBelowOthers = 1;
+        UncheckAll(Service<SceneGraph>().Root());
     }
 }
 
-void Node::MarkBelowStale(std::vector<Node*>& parents, std::vector<Node*>& generation) {
-    // As a single move does, a generation at a time, but with as many nodes in a generation as there are: more than
-    // the processor can fetch at once, so each is fetched a few places ahead of its turn.
-    constexpr std::size_t FetchAhead = 8;
-    const auto fetch = [](const Node* node) {
-        // The flags lie on a node's first cache line, the way down on its second.
-        PrefetchForWriting(node);
-        Prefetch(reinterpret_cast<const std::byte*>(node) + CacheLine);
-    };
-    while (!parents.empty()) {
-        generation.clear();
-        for (std::size_t i = 0; i < parents.size(); ++i) {
-            if (i + FetchAhead < parents.size()) {
-                Prefetch(parents[i + FetchAhead]->_children.data());
-            }
-            for (const auto& child : parents[i]->_children) {
-                generation.push_back(child.get());
-            }
-        }
-        parents.clear();
-        for (std::size_t i = 0; i < std::min(FetchAhead, generation.size()); ++i) {
-            fetch(generation[i]);
-        }
-        for (std::size_t i = 0; i < generation.size(); ++i) {
-            if (i + FetchAhead < generation.size()) {
-                fetch(generation[i + FetchAhead]);
-            }
-            Node& node = *generation[i];
-            if (!std::exchange(node._worldIsStale, true) && std::exchange(node._freshBelow, false) &&
-                !node._children.empty()) {
-                parents.push_back(&node);
-            }
-        }
+void Node::UncheckAll(Node& node) {
+    node._checkedAt = 0;
+    node._changedAt = 0;
+    for (const auto& child : node._children) {
+        UncheckAll(*child);
     }
-}
-
-void NodeMoves::SetPosition(Node& node, Vec2 position) {
-    // A node under one moved before has not been marked yet, and would be placed by its parent's old transform.
-    Settle(node);
-    const Vec2 local = node.Parent() ? node._parent->WorldTransform().Inverse().Point(position) : position;
-    if (std::exchange(node._position, local) == local) {
-        return;
-    }
-    if (std::exchange(node._worldIsStale, true) || !std::exchange(node._freshBelow, false) || node._children.empty()) {
-        return;
-    }
-    Prefetch(node._children.data());
-    node._marksBelowPending = true;
-    _scratch.moved.push_back(&node);
-}
-
-void NodeMoves::Settle(const Node& node) {
-    for (const Node* above = node._parent; above; above = above->_parent) {
-        if (above->_marksBelowPending) {
-            MarkBelow();
-            return;
-        }
-    }
-}
-
-void NodeMoves::MarkBelow() {
-    for (Node* node : _scratch.moved) {
-        node->_marksBelowPending = false;
-    }
-    Node::MarkBelowStale(_scratch.moved, _scratch.generation);
 }
 
 void Node::RefreshWorld() const {
-    const Affine local = Affine::From(_position, _rotation, _scale);
-    if (_parent) {
-        _world = _parent->WorldTransform() * local;
-        _parent->_freshBelow = true;
+    // Any change above this node since it was last checked counted a move, and the one that changed was stamped with
+    // a later count than this node's check.
+    if (!_parent) {
+        if (_checkedAt == 0) {
+            _world = Affine::From(_position, _rotation, _scale);
+            _changedAt = movesBelowOthers;
+            ++transformsWorkedOut;
+        }
     } else {
-        _world = local;
+        const Affine& above = _parent->WorldTransform();
+        if (_checkedAt == 0 || _parent->_changedAt > _checkedAt) {
+            _world = above * Affine::From(_position, _rotation, _scale);
+            _changedAt = movesBelowOthers;
+            ++transformsWorkedOut;
+        }
     }
-    _worldIsStale = false;
+    _checkedAt = movesBelowOthers;
 }
 
 Component& Node::Attach(std::unique_ptr<Component> component) {

@@ -133,8 +133,11 @@ public:
     Vec2 Position() const { return WorldTransform().origin; }
     void SetPosition(Vec2 position);
 
+    /// How many world transforms have been worked out since the program began, for counting the work of moves.
+    static std::size_t TransformsWorkedOut();
+
     const Affine& WorldTransform() const {
-        if (_worldIsStale) {
+        if (_checkedAt != movesBelowOthers) {
             RefreshWorld();
         }
         return _world;
@@ -189,7 +192,6 @@ public:
     static void operator delete(void* place);
 
 private:
-    friend class NodeMoves;
     friend class Renderer;
     friend class SceneGraph;
     friend class TemplateBuilder;
@@ -218,20 +220,31 @@ private:
     /// this node and the ones above that hear of changes below them.
     void ChildrenChanged();
     void TellChangedBelow();
-    void MarkWorldStale();
-    /// Marks stale what lies under `parents`, whose own marks are set already.
-    static void MarkBelowStale(std::vector<Node*>& parents, std::vector<Node*>& generation);
+    /// After a change of the local transform or of the parent. What lies under the node is not visited: each of them
+    /// finds out when it is read, by the stamps on its way up.
+    void LocalChanged();
     void RefreshWorld() const;
+
+    /// Counts the moves of nodes that have others under them: a node whose transform was checked since the last of
+    /// them is up to date unless it moved itself, which unchecks it. Never zero.
+    static std::uint32_t movesBelowOthers;
+    /// When the count of moves has gone round, so that no node's stamps can be trusted.
+    static void UncheckAll(Node& node);
     void TellAncestryChanged();
 
     // A node fills three of the processor's cache lines (see `operator new`). What every move, transform and drawing
-    // reads lies on the first two: the first holds the transform, the flags and the way up, the second the way down
-    // and the local transform.
+    // reads lies on the first two: the first holds the transform, its stamps, the flags and the way up, the second the
+    // way down and the local transform.
     mutable Affine _world;
-    mutable bool _worldIsStale = true;
-    /// Whether a child has worked out its world transform since this node last marked its children stale: if none
-    /// has, they all are stale still, and a move need not visit them.
-    mutable bool _freshBelow = false;
+    /// The count of moves (`movesBelowOthers`) when the world transform was last found up to date; zero when the node
+    /// moved or changed parents since.
+    mutable std::uint32_t _checkedAt = 0;
+    /// The count of moves when the world transform last changed. A child checked since then is up to date.
+    mutable std::uint32_t _changedAt = 0;
+    /// The node's place among its siblings when it was put there, still its place unless one before it has left or
+    /// come since: under a parent of hundreds, finding it again is the dearest part of a move. Past the largest number
+    /// it holds, the place is looked for.
+    mutable std::uint16_t _siblingIndex = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     /// While a template is being built, the components' steps wait until all of it stands.
@@ -239,14 +252,6 @@ private:
     /// Keeps a new instance inactive until all of its components have been created.
     bool _awaitsActivation = false;
     bool _doomed = false;
-    bool _keptAcrossScenes = false;
-    /// Moved by a `NodeMoves` that has yet to mark what lies under it.
-    bool _marksBelowPending = false;
-    /// Whether a child leaving may take the last one's place (`SetChildrenUnordered`).
-    bool _childrenUnordered = false;
-    /// The node's place among its siblings when it was put there, still its place unless one before it has left or
-    /// come since: under a parent of hundreds, finding it again is the dearest part of a move.
-    mutable std::uint32_t _siblingIndex = 0;
     Node* _parent = nullptr;
     /// The one that is enabled here, kept by the renderer: it looks for groups on the way up from every drawable.
     const SortingGroup* _sortingGroup = nullptr;
@@ -257,39 +262,14 @@ private:
     Layer _layer;
     /// Whether components here want to hear of changes below (`HearChangesBelow`).
     bool _hearsBelow = false;
+    bool _keptAcrossScenes = false;
+    /// Whether a child leaving may take the last one's place (`SetChildrenUnordered`).
+    bool _childrenUnordered = false;
     const Element* _element = nullptr;
     /// Tags are few and shared, so each is kept once.
     const std::string* _tag;
     std::vector<std::unique_ptr<Component>> _components;
     std::string _name;
-};
-
-/// Moves many nodes, one after another, and marks what lies under them when it ends: a generation of all of them at a
-/// time, so that the misses of all of them overlap, where a move alone goes down one branch after another of one node.
-/// Until then, only the moved nodes themselves may be read, and whatever `Settle` was called for.
-class NodeMoves {
-public:
-    /// Kept by the owner between batches, so that a batch allocates nothing.
-    struct Scratch {
-        std::vector<Node*> moved;
-        std::vector<Node*> generation;
-    };
-
-    explicit NodeMoves(Scratch& scratch) : _scratch(scratch) {}
-    ~NodeMoves() { MarkBelow(); }
-    NodeMoves(const NodeMoves&) = delete;
-    NodeMoves& operator=(const NodeMoves&) = delete;
-
-    /// As `Node::SetPosition`.
-    void SetPosition(Node& node, Vec2 position);
-
-    /// Marks what the batch has moved above `node`, so that it may be read.
-    void Settle(const Node& node);
-
-private:
-    void MarkBelow();
-
-    Scratch& _scratch;
 };
 
 } // namespace solvarin

@@ -229,51 +229,42 @@ TEST_F(SceneTest, AMoveReachesEveryNodeOfAWideAndDeepTree) {
     }
 }
 
-TEST_F(SceneTest, MovesInABatchPlaceEveryNodeAsMovesOneAfterAnotherDo) {
-    // Two alike trees, each with a node moved before one above it and another after one above it.
-    const auto grow = [](std::string_view name) {
-        Node& root = Node::Create(std::string(name));
+TEST_F(SceneTest, AMoveVisitsNothingUnderItAndAReadWorksOutOnlyItsWayUp) {
+    // A unit of a crowd: a root with 20 branches, each three nodes deep.
+    Node& root = Node::Create("unit");
+    std::vector<Node*> tips;
+    for (int i = 0; i < 20; ++i) {
         Node* node = &root;
-        for (int depth = 1; depth <= 4; ++depth) {
-            node = &Node::Create("below", node);
+        for (int depth = 0; depth < 3; ++depth) {
+            node = &Node::Create("part", node);
             node->SetLocalPosition({0, 1});
-            Node::Create("leaf", node).SetLocalPosition({1, 0});
         }
-        return &root;
-    };
-    const auto nodesOf = [](Node& root) {
-        std::vector<Node*> nodes{&root};
-        for (std::size_t i = 0; i < nodes.size(); ++i) {
-            for (const auto& child : nodes[i]->Children()) {
-                nodes.push_back(child.get());
-            }
-        }
-        return nodes;
-    };
-    const std::vector<Node*> single = nodesOf(*grow("single"));
-    const std::vector<Node*> batched = nodesOf(*grow("batched"));
-    ASSERT_EQ(single.size(), batched.size());
-    for (const auto* nodes : {&single, &batched}) {
-        for (const Node* node : *nodes) {
-            (void)node->Position();
-        }
+        tips.push_back(node);
     }
-    // By index, a generation after another: 1, 3, 5 and 7 are the branch, each under the one before.
-    const std::vector<std::pair<std::size_t, Vec2>> moves{{5, {7, 7}}, {1, {3, -2}}, {7, {-4, 1}}, {3, {2, 9}}};
-    for (const auto& [index, position] : moves) {
-        single[index]->SetPosition(position);
+    for (const Node* tip : tips) {
+        (void)tip->Position();
     }
-    NodeMoves::Scratch scratch;
-    {
-        NodeMoves batch(scratch);
-        for (const auto& [index, position] : moves) {
-            batch.SetPosition(*batched[index], position);
-            EXPECT_LT(Distance(batched[index]->Position(), position), 1e-4f) << "node " << index;
-        }
+    const std::size_t before = Node::TransformsWorkedOut();
+    // Moved again and again before anyone reads it, as the physics does in a frame.
+    for (int i = 1; i <= 50; ++i) {
+        root.SetLocalPosition({static_cast<float>(i), 0});
+        tips[static_cast<std::size_t>(i) % tips.size()]->Parent()->SetLocalPosition({0, 2});
     }
-    for (std::size_t i = 0; i < single.size(); ++i) {
-        EXPECT_EQ(batched[i]->Position(), single[i]->Position()) << "node " << i;
+    EXPECT_EQ(Node::TransformsWorkedOut(), before);
+
+    // The root, then the two nodes of the tip's branch above it and the tip: the other branches wait for their reads.
+    EXPECT_EQ(tips[0]->Position(), (Vec2{50, 4}));
+    EXPECT_EQ(Node::TransformsWorkedOut() - before, 4u);
+    EXPECT_EQ(tips[0]->Position(), (Vec2{50, 4}));
+    EXPECT_EQ(Node::TransformsWorkedOut() - before, 4u);
+    // Every branch is worked out once; a leaf moved alone works out only itself.
+    for (const Node* tip : tips) {
+        EXPECT_EQ(tip->Position().x, 50);
     }
+    EXPECT_EQ(Node::TransformsWorkedOut() - before, 1u + 3u * tips.size());
+    tips[5]->SetLocalPosition({1, 1});
+    EXPECT_EQ(tips[5]->Position(), (Vec2{51, 4}));
+    EXPECT_EQ(Node::TransformsWorkedOut() - before, 2u + 3u * tips.size());
 }
 
 TEST_F(SceneTest, AChildLeavesAParentOfHundredsWithoutLookingThroughItsSiblings) {
