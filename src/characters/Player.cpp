@@ -52,6 +52,7 @@ void Player::InitVisual(Node& holder, const MapEdges& edge) {
 
 void Player::InitPlayerHandler(Node& object) {
     _PlayerHandler = object.GetComponent<PlayerHandler>();
+    _handlerNode = &object;
     _PlayerHandler->Init(*this);
     _PlayerHandler->HandlePosSpawn(UtilityCode::DecodeVector2Server(_PlayerProperties->PosSpawn),
                                    _PlayerProperties->State);
@@ -86,7 +87,7 @@ void Player::Dispose() {
 }
 
 Node* Player::GetTransform() const {
-    return _PlayerHandler ? &_PlayerHandler->GetNode() : nullptr;
+    return _PlayerHandler ? _handlerNode : nullptr;
 }
 
 Node* Player::GetVisualTransform() const {

@@ -129,6 +129,9 @@ protected:
 
     std::shared_ptr<PlayerProperties> _PlayerProperties;
     Ref<PlayerHandler> _PlayerHandler;
+    /// The handler's node, kept beside it: the players' nodes are asked for again and again, and each handler read for
+    /// it is a miss of its own.
+    Node* _handlerNode = nullptr;
     Ref<PlayerVisual> _PlayerVisual;
     bool _isDie = false;
 

@@ -15,6 +15,7 @@ Enemy::Enemy(EnemyManager& parent, EnemyProperties properties, Node& holder)
     : _parent(parent), _enemyProperties(std::move(properties)) {
     _handle = PoolingObject::Instance()->Get<EnemyHandle>(IsBoss(GetTypeEnemy()) ? "EnemyBossHandle" : "EnemyHandle");
     Node& node = _handle->GetNode();
+    _handleNode = &node;
     node.SetParent(&holder);
     node.SetName(
         fmt::format("{0}_IdType:{1}_IdInMap:{2}", _enemyProperties.EnemyName, GetEnemyIdType(), GetEnemyIdInMap()));
@@ -35,7 +36,7 @@ float Enemy::GetHpCurPercent() const {
 }
 
 Node* Enemy::GetTransform() const {
-    return _handle ? &_handle->GetNode() : nullptr;
+    return _handle ? _handleNode : nullptr;
 }
 
 Node* Enemy::GetVisualTransform() const {

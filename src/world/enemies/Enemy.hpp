@@ -68,6 +68,9 @@ private:
     EnemyManager& _parent;
     EnemyProperties _enemyProperties;
     Ref<EnemyHandle> _handle;
+    /// The handle's node, kept beside it: the monsters' nodes are asked for in every fixed step, and each handle read
+    /// for it is a miss of its own.
+    Node* _handleNode = nullptr;
     bool _isDead = false;
     bool _isShow = false;
 };
