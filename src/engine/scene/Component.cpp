@@ -2,12 +2,79 @@
 
 #include "engine/Engine.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/base/SlotStore.hpp"
 #include "engine/routines/RoutineScheduler.hpp"
 #include "engine/scene/Bound.hpp"
 #include "engine/scene/Node.hpp"
 #include "engine/scene/SceneGraph.hpp"
 
+#include <array>
+#include <utility>
+
 namespace solvarin {
+namespace {
+
+/// Where components live: a store for each size in cache lines, up to `StoredLines`, and the general heap beyond.
+/// Left to the heap, a unit's components lay scattered among its strings, lists and the driver's blocks, and every walk
+/// over them (a step's list, the drawables, the figures' posing) missed the caches one component after another. Here
+/// those made one after another, as a template instance's, lie together in their size's store, and the crowd's many
+/// components of one size lie in runs of slots in the order they were made, which is the order the steps run them in.
+constexpr std::size_t StoredLines = 16;
+
+template <std::size_t Lines>
+using ComponentStore = SlotStore<Lines * CacheLine, CacheLine>;
+
+template <std::size_t Lines>
+ComponentStore<Lines>& StoreOf() {
+    // Never destroyed: a component may outlive the others' statics.
+    static auto* store = new ComponentStore<Lines>;
+    return *store;
+}
+
+template <std::size_t Lines>
+void* TakeFrom() {
+    return StoreOf<Lines>().Take();
+}
+
+template <std::size_t Lines>
+void GiveTo(void* place) {
+    StoreOf<Lines>().Give(place);
+}
+
+template <std::size_t... Index>
+constexpr std::array<void* (*)(), sizeof...(Index)> Takers(std::index_sequence<Index...>) {
+    return {&TakeFrom<Index + 1>...};
+}
+
+template <std::size_t... Index>
+constexpr std::array<void (*)(void*), sizeof...(Index)> Givers(std::index_sequence<Index...>) {
+    return {&GiveTo<Index + 1>...};
+}
+
+constexpr auto Take = Takers(std::make_index_sequence<StoredLines>());
+constexpr auto Give = Givers(std::make_index_sequence<StoredLines>());
+
+std::size_t LinesOf(std::size_t size) {
+    return (size + CacheLine - 1) / CacheLine;
+}
+
+} // namespace
+
+void* Component::operator new(std::size_t size) {
+    const std::size_t lines = LinesOf(size);
+    return lines <= StoredLines ? Take[lines - 1]() : ::operator new(size);
+}
+
+void Component::operator delete(void* place, std::size_t size) {
+    if (!place) {
+        return;
+    }
+    if (const std::size_t lines = LinesOf(size); lines <= StoredLines) {
+        Give[lines - 1](place);
+    } else {
+        ::operator delete(place);
+    }
+}
 
 Component::Component() = default;
 Component::~Component() = default;

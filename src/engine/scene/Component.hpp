@@ -4,6 +4,7 @@
 #include "engine/routines/Routine.hpp"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace solvarin {
@@ -22,6 +23,11 @@ class Component : public Object {
 public:
     Component();
     ~Component() override;
+
+    /// Components live in stores by size, not in the general heap (see Component.cpp). The sized delete receives the
+    /// size of the most derived type, since the destructor is virtual.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* place, std::size_t size);
 
     /// Valid from `OnAttach` on; not in the constructor.
     Node& GetNode() const { return *_node; }

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/base/Prefetch.hpp"
+#include "engine/base/SlotStore.hpp"
 #include "engine/scene/SceneGraph.hpp"
 #include "engine/templates/TemplateBuilder.hpp"
 
@@ -13,60 +14,8 @@
 #include <stdexcept>
 #include <unordered_set>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#include <sanitizer/asan_interface.h>
-#define SOLVARIN_NODE_POISON(place, size) ASAN_POISON_MEMORY_REGION(place, size)
-#define SOLVARIN_NODE_UNPOISON(place, size) ASAN_UNPOISON_MEMORY_REGION(place, size)
-#endif
-#endif
-#ifndef SOLVARIN_NODE_POISON
-#define SOLVARIN_NODE_POISON(place, size) ((void)(place), (void)(size))
-#define SOLVARIN_NODE_UNPOISON(place, size) ((void)(place), (void)(size))
-#endif
-
 namespace solvarin {
 namespace {
-
-constexpr std::size_t CacheLine = 64;
-
-/// Fixed slots, taken in the order asked for and given back to be taken again first. Blocks are never given back, like
-/// the objects' slots.
-template <std::size_t SlotSize, std::size_t Alignment>
-class SlotStore {
-public:
-    static constexpr std::size_t Stride = (SlotSize + Alignment - 1) / Alignment * Alignment;
-    static constexpr std::size_t SlotsPerBlock = 64;
-
-    void* Take() {
-        if (Free* slot = _free) {
-            SOLVARIN_NODE_UNPOISON(slot, Stride);
-            _free = slot->next;
-            return slot;
-        }
-        if (_used == SlotsPerBlock) {
-            _block = static_cast<std::byte*>(::operator new(Stride * SlotsPerBlock, std::align_val_t{Alignment}));
-            _blocks.push_back(_block);
-            _used = 0;
-        }
-        return _block + Stride * _used++;
-    }
-
-    void Give(void* place) {
-        _free = new (place) Free{_free};
-        SOLVARIN_NODE_POISON(place, Stride);
-    }
-
-private:
-    struct Free {
-        Free* next;
-    };
-
-    std::vector<std::byte*> _blocks;
-    std::byte* _block = nullptr;
-    std::size_t _used = SlotsPerBlock;
-    Free* _free = nullptr;
-};
 
 /// Where nodes live. Left to the general heap, the nodes of a unit lay scattered among its components, strings and
 /// lists, and the first move of each unit after it was drawn missed the caches once for every node it marked. Here

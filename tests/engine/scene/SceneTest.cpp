@@ -357,6 +357,47 @@ TEST_F(SceneTest, EveryNodeAndEveryShortListOfChildrenStartsACacheLine) {
     EXPECT_TRUE(startsALine(&unit));
 }
 
+/// A component of a size that no other in these tests has, so that its store holds only what a test makes of it.
+template <std::size_t Bytes>
+class Ballast : public Component {
+    std::array<std::byte, Bytes> _load{};
+};
+
+TEST_F(SceneTest, ComponentsMadeTogetherLieInOneRunOfSlotsAndAFreedSlotIsTakenAgain) {
+    // Components of one size made one after another lie a stride apart, each starting a cache line, whatever the heap
+    // and the other sizes' stores were asked for between them; the next one of that size takes a freed slot first, and
+    // one too large for the stores comes from the heap and leaves the slot alone.
+    using Sevenths = Ballast<360>;
+    static_assert(sizeof(Sevenths) > 6 * 64 && sizeof(Sevenths) <= 7 * 64);
+    constexpr std::uintptr_t Stride = 7 * 64;
+    const auto at = [](const void* place) { return reinterpret_cast<std::uintptr_t>(place); };
+    std::vector<std::string> filler;
+    std::vector<Component*> made;
+    for (int i = 0; i < 6; ++i) {
+        Node& part = Node::Create(fmt::format("part {}", i));
+        filler.emplace_back(40 + i, 'x');
+        part.AddComponent<Probe>(steps);
+        made.push_back(&part.AddComponent<Sevenths>());
+    }
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        EXPECT_EQ(at(made[i]) % 64, 0u) << i;
+        if (i > 0) {
+            EXPECT_EQ(at(made[i]) - at(made[i - 1]), Stride) << i;
+        }
+    }
+
+    const Component* freed = made[2];
+    made[2]->GetNode().Destroy();
+    engine.Step(1ms);
+    Node& next = Node::Create("next");
+    const Component& large = next.AddComponent<Ballast<1000>>();
+    EXPECT_NE(&large, freed);
+    EXPECT_EQ(&next.AddComponent<Sevenths>(), freed);
+    EXPECT_EQ(at(&Node::Create("last").AddComponent<Sevenths>()) - at(made.back()), Stride);
+    next.Destroy();
+    engine.Step(1ms);
+}
+
 TEST_F(SceneTest, AHeldLoadRestsAtNinetyPercentAndSparesKeptNodes) {
     const Ref<Node> old = Node::Create("old");
     const Ref<Node> kept = Node::Create("kept", old.Get());
