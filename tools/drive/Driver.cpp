@@ -18,8 +18,12 @@ namespace {
 
 constexpr int DragFrames = 10;
 
-/// A target that moves further than this between two frames could slip from under the press.
+/// A target that moves further than this while it is watched could slip from under the press.
 constexpr float SteadyPixels = 4;
+
+/// How long a target must keep still before it is pressed. Frames that come close together, as a busy machine catches
+/// up, move a sliding window only a pixel or two each: two alike frames do not show that it has come to rest.
+constexpr int64_t SteadyMs = 80;
 
 Node* FirstShown(const Target& target) {
     const std::vector<Node*> matches = Screen::Matches(target);
@@ -170,10 +174,16 @@ bool Driver::RunUntil(const std::function<bool()>& condition, Milliseconds timeo
 }
 
 Vec2 Driver::Reach(const Target& target) {
-    std::optional<Vec2> point;
+    std::optional<Vec2> point, settledAt;
+    int64_t settledSince = 0;
     const auto standsStill = [&] {
-        const std::optional<Vec2> before = std::exchange(point, FirstTapPoint(target));
-        return before && point && Distance(*before, *point) <= SteadyPixels;
+        point = FirstTapPoint(target);
+        if (!point || !settledAt || Distance(*settledAt, *point) > SteadyPixels) {
+            settledAt = point;
+            settledSince = Time::RealMs();
+            return false;
+        }
+        return Time::RealMs() - settledSince >= SteadyMs;
     };
     if (!RunUntil(standsStill, Patience)) {
         throw StepFailure(WhyUnreachable(target));

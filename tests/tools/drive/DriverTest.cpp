@@ -2,6 +2,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/platform/Files.hpp"
 #include "engine/templates/Templates.hpp"
+#include "engine/tweens/Tweens.hpp"
 #include "engine/widgets/controls/Button.hpp"
 #include "net/SocketManager.hpp"
 #include "tests/support/Journey.hpp"
@@ -92,6 +93,20 @@ TEST_F(DriverTest, AFigureInTheWorldIsTappedByItsNameOrItsPlate) {
     Tap("elder");
     Tap(Text("Trưởng"));
     EXPECT_EQ(figure.taps, 2);
+}
+
+TEST_F(DriverTest, ATapWaitsUntilASlidingButtonHasComeToRest) {
+    // Frames that come close together, as on a busy machine catching up, move a slide only a little each.
+    frameTime = Milliseconds{2};
+    Node& button = *scene->FindByName("btnSend");
+    const Vec2 rest = button.Position();
+    button.SetPosition(rest + Vec2{0, 600});
+    bool resting = false;
+    Tweens::Move(scene, button, rest, 0.25f).OnComplete({scene, [&] { resting = true; }});
+    bool tappedAtRest = false;
+    button.GetComponent<Button>()->Clicked.Add(scene, [&] { tappedAtRest = resting; });
+    Tap("btnSend");
+    EXPECT_TRUE(tappedAtRest);
 }
 
 TEST_F(DriverTest, AKeyIsHeldForItsTime) {
