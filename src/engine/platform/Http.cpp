@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -62,8 +63,20 @@ struct Curl {
     }
 
 private:
+    /// Among the libraries behind libcurl is a TLS library that only its LDAP and RTMP support would use, and they
+    /// start it themselves when they do; left alone, it starts itself as it loads and holds most of a megabyte that
+    /// nothing calls. It is told not to for this load only, so that no program started later inherits that.
+    static SharedLibrary LoadWithoutIdleTls() {
+        constexpr const char* NoImplicitStart = "GNUTLS_NO_IMPLICIT_INIT";
+        const bool wasSet = std::getenv(NoImplicitStart) != nullptr;
+        setenv(NoImplicitStart, "1", /*replace=*/0);
+        const std::unique_ptr<const char, void (*)(const char*)> unsetAfter(wasSet ? nullptr : NoImplicitStart,
+                                                                            [](const char* name) { unsetenv(name); });
+        return SharedLibrary("libcurl.so.4");
+    }
+
     static Curl Load() {
-        const SharedLibrary library("libcurl.so.4");
+        const SharedLibrary library = LoadWithoutIdleTls();
         Curl curl;
         library.Find(curl.globalInit, "curl_global_init");
         library.Find(curl.easyInit, "curl_easy_init");
