@@ -23,6 +23,26 @@ std::string_view TakeUntil(std::string_view& text, char separator) {
     return taken;
 }
 
+/// Every bundle stays open for as long as what it holds may be read again, and the client has about a hundred of
+/// them, so the file is read without a buffer of its own (4 KiB in each): libzip reads each header or block whole.
+zip* OpenUnbuffered(const std::filesystem::path& file) {
+    FILE* stream = std::fopen(file.c_str(), "rbe");
+    if (!stream) {
+        return nullptr;
+    }
+    std::setvbuf(stream, nullptr, _IONBF, 0);
+    zip_source_t* source = zip_source_filep_create(stream, 0, -1, nullptr);
+    if (!source) {
+        std::fclose(stream);
+        return nullptr;
+    }
+    zip* archive = zip_open_from_source(source, ZIP_RDONLY, nullptr);
+    if (!archive) {
+        zip_source_free(source);
+    }
+    return archive;
+}
+
 } // namespace
 
 Bitmap AssetData::ToBitmap() const {
@@ -33,7 +53,7 @@ std::string AssetData::Resolve(std::string_view reference) const {
     return AssetPath::Resolve(source, reference);
 }
 
-Bundle::Bundle(const std::filesystem::path& file) : _zip(zip_open(file.c_str(), ZIP_RDONLY, nullptr), zip_discard) {
+Bundle::Bundle(const std::filesystem::path& file) : _zip(OpenUnbuffered(file), zip_discard) {
     if (!_zip) {
         throw std::runtime_error(fmt::format("{} is missing or no bundle", file.string()));
     }

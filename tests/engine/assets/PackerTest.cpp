@@ -235,6 +235,17 @@ TEST_F(Packer, ABundleKeepsItsIndexInAFewBlocks) {
     // name as well, it took 2.5 times as much.
     EXPECT_LT(bundle - archive, 9 * indexBytes / 4) << indexBytes;
 
+    // A hundred bundles stay open, so a bundle's file has no read buffer of its own (4 KiB): with its index, a small
+    // one holds less than libzip's archive alone, opened by name.
+    Write("bundles/Json/Alone.json", "[0]");
+    ASSERT_EQ(Run(), "");
+    const fs::path small = root / "out/bundles/apk-json";
+    const std::size_t smallArchive = heldBy([&] {
+        return std::unique_ptr<zip, void (*)(zip*)>(zip_open(small.c_str(), ZIP_RDONLY, nullptr), zip_discard);
+    });
+    const std::size_t smallBundle = heldBy([&] { return std::make_unique<Bundle>(small); });
+    EXPECT_LT(smallBundle, smallArchive);
+
     const Bundle opened(file);
     ASSERT_EQ(opened.EntriesOf(AssetKind::Json).size(), std::size_t{Count});
     const auto& seventh =
