@@ -46,10 +46,22 @@ void FillSlot(std::string_view slot, std::vector<Element>& content, std::vector<
     content = std::move(rest);
 }
 
+/// An expanded template lives as long as the engine, and its lists grew by doubling as its styles, overrides and
+/// slots filled them in.
+void ShrinkToFit(Element& element) {
+    element.attributes.shrink_to_fit();
+    element.children.shrink_to_fit();
+    for (Element& child : element.children) {
+        ShrinkToFit(child);
+    }
+}
+
 } // namespace
 
 Element TemplateExpander::Expand(const Element& root) {
-    return ExpandElement(root, {}, {});
+    Element expanded = ExpandElement(root, {}, {});
+    ShrinkToFit(expanded);
+    return expanded;
 }
 
 Element TemplateExpander::ExpandElement(const Element& source, const Scope& scope, const Attributes& overrides) {

@@ -32,6 +32,17 @@ struct Card : Component {
     std::string titleAtCreation;
 };
 
+/// Checks that no list of the tree has room to spare; gives the count of its elements.
+std::size_t ExpectTight(const Element& element) {
+    EXPECT_EQ(element.attributes.capacity(), element.attributes.size()) << element.tag;
+    EXPECT_EQ(element.children.capacity(), element.children.size()) << element.tag;
+    std::size_t count = 1;
+    for (const Element& child : element.children) {
+        count += ExpectTight(child);
+    }
+    return count;
+}
+
 class TemplatesTest : public testing::Test {
 protected:
     TemplatesTest() {
@@ -85,6 +96,10 @@ TEST_F(TemplatesTest, IncludesStylesAndBindingsWorkTogether) {
     const Node& clone = node.Clone(nullptr);
     EXPECT_EQ(clone.Position(), (Vec2{3, 4}));
     EXPECT_TRUE(clone.GetComponent<Card>()->title->GetNode().IsInside(clone));
+
+    // The expanded template is kept for as long as the engine, with no room to spare in any of its lists, though its
+    // styles, overrides and slots filled them in one at a time.
+    EXPECT_EQ(ExpectTight(*Templates::Find("Card")), 7u);
 }
 
 TEST_F(TemplatesTest, EveryMistakeNamesItsFileAndLineAndLeavesNothingBehind) {
