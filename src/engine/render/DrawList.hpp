@@ -2,6 +2,7 @@
 
 #include "engine/base/Color.hpp"
 #include "engine/base/Math.hpp"
+#include "engine/base/UninitialisedAllocator.hpp"
 #include "engine/render/Sprite.hpp"
 
 #include <array>
@@ -188,8 +189,8 @@ private:
     std::vector<Color> _tints;
 
     // The buffers only grow, so that a steady frame neither allocates nor clears them.
-    std::vector<Vertex> _vertices;
-    std::vector<uint32_t> _indices;
+    std::vector<Vertex, UninitialisedAllocator<Vertex>> _vertices;
+    std::vector<uint32_t, UninitialisedAllocator<uint32_t>> _indices;
     size_t _vertexCount = 0;
     size_t _indexCount = 0;
     /// The buffers' sizes, kept so that checking for room needs no division.
