@@ -92,9 +92,29 @@ Drawable::~Drawable() {
 
 void Drawable::OnRunningChanged() {
     if (IsRunning()) {
-        Service<Renderer>().Add(*this);
+        // A group enabled or disabled above it while it did not run may not have been told.
+        _groupKnown = false;
+        if (!_blank) {
+            Service<Renderer>().Add(*this);
+        }
     } else if (Renderer* renderer = Engine::Current().FindService<Renderer>()) {
         renderer->Remove(*this);
+    }
+}
+
+void Drawable::SetBlank(bool blank) {
+    if (blank == _blank) {
+        return;
+    }
+    _blank = blank;
+    if (!IsRunning()) {
+        return;
+    }
+    Renderer& renderer = Service<Renderer>();
+    if (blank) {
+        renderer.Remove(*this);
+    } else {
+        renderer.Add(*this);
     }
 }
 

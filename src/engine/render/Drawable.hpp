@@ -113,6 +113,10 @@ protected:
     /// For bounds that follow something else as well, such as the camera: they are worked out at every call.
     void MeasureBoundsAlways() { _keepsBounds = false; }
 
+    /// For a drawable that has nothing to paint for a while, such as a particle system with no particles: the frames
+    /// pass over it, without reading it or its node, until it has something again.
+    void SetBlank(bool blank);
+
     /// How far into the object `Draw` reads, from its start to `end`, the first byte past what it reads: the renderer
     /// fetches that much of it some drawables ahead of drawing it (the line of the bounds aside, which the collection
     /// read). Four lines unless told otherwise.
@@ -142,6 +146,7 @@ private:
     mutable bool _boundsKnown = false;
     bool _keepsBounds = true;
     bool _yieldsToPanels = false;
+    bool _blank = false;
     /// The cache lines that `Draw` reads of the object, from the first (`SetDrawnUpTo`).
     std::uint8_t _drawnLines = 4;
     /// Its place among the drawables that run, which are all that a frame looks at.

@@ -53,6 +53,13 @@ Affine Turned(Vec2 position, float degrees, float sine, float cosine, float scal
 ParticleSystem::ParticleSystem() {
     // Drawing reads the settings up to the first that only emitting reads.
     SetDrawnUpTo(&settings.rate);
+    // Most of a crowd's systems wait to be played: with no particles they cost the frames nothing.
+    SetBlank(true);
+}
+
+void ParticleSystem::Clear() {
+    _particles.clear();
+    SetBlank(true);
 }
 
 void ParticleSystem::Play() {
@@ -135,7 +142,7 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::OnDisable() {
-    _particles.clear();
+    Clear();
     _emitting = false;
     _playing = false;
 }
@@ -195,6 +202,7 @@ void ParticleSystem::Advance(float seconds) {
     }
     _boundsInNode = settings.local;
     BoundsChanged();
+    SetBlank(_particles.empty());
 }
 
 void ParticleSystem::RunEmitter(float seconds) {

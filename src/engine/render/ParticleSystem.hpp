@@ -79,7 +79,7 @@ public:
 
     /// Ends the emission; the particles live out their time.
     void Stop() { _emitting = false; }
-    void Clear() { _particles.clear(); }
+    void Clear();
 
     bool IsEmitting() const { return _emitting; }
     bool IsPlaying() const { return _playing; }

@@ -50,7 +50,6 @@ Pixels Renderer::Capture() {
 
 void Renderer::Add(Drawable& drawable) {
     if (drawable._listIndex == Drawable::Unlisted) {
-        drawable._groupKnown = false;
         drawable._listIndex = _drawables.size();
         _drawables.push_back(&drawable);
     }

@@ -94,7 +94,7 @@ private:
     Atlas _atlas;
     DrawList _list{_atlas};
     std::unique_ptr<RenderDevice> _device;
-    /// Those that run: those visible in the last frame in painting order, then the rest.
+    /// Those that run and are not blank: those visible in the last frame in painting order, then the rest.
     std::vector<Drawable*> _drawables;
     /// Those that run but were out of view, in the frame's collection.
     std::vector<Drawable*> _hidden;

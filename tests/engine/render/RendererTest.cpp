@@ -597,6 +597,38 @@ TEST_F(RendererTest, ParticlesReportTheirEndOnce) {
     EXPECT_EQ(stops, 1);
 }
 
+TEST_F(RendererTest, ASystemWithNoParticlesCostsAFrameNothing) {
+    // A crowd's units carry many systems that wait to be played, beside what they show.
+    Node& root = Build(R"(<Node><Camera size="6"/></Node>)");
+    Node::Create("sprite", &root).AddComponent<SpriteRenderer>().SetSprite(RedOverGreen());
+    std::vector<ParticleSystem*> systems;
+    for (int i = 0; i < 8; ++i) {
+        systems.push_back(&Node::Create("system", &root).AddComponent<ParticleSystem>());
+        systems.back()->settings = {.burst = 2, .duration = 0.1f, .lifetime = {0.2f, 0.2f}};
+    }
+    engine.Advance(40ms);
+    EXPECT_EQ(renderer.Statistics().looked, 1u) << "the sprite alone";
+
+    systems[3]->Play();
+    engine.Advance(20ms);
+    EXPECT_EQ(renderer.Statistics().looked, 2u);
+    EXPECT_EQ(renderer.Statistics().triangles, 2u + 4u) << "the sprite and two particles";
+
+    // Once its particles have lived out their time, or are cleared, or the system stops running.
+    engine.Advance(300ms);
+    EXPECT_FALSE(systems[3]->IsPlaying());
+    EXPECT_EQ(renderer.Statistics().looked, 1u);
+    systems[4]->Play();
+    systems[5]->Play();
+    engine.Advance(20ms);
+    EXPECT_EQ(renderer.Statistics().looked, 3u);
+    systems[4]->Clear();
+    systems[5]->GetNode().SetActive(false);
+    renderer.Capture();
+    EXPECT_EQ(renderer.Statistics().looked, 1u);
+    EXPECT_EQ(renderer.Statistics().triangles, 2u);
+}
+
 TEST(Atlas, ForgetsWhatIsNoLongerDrawnButDoesNotThrash) {
     Atlas atlas;
     const auto runFrames = [&](int count) {
