@@ -246,6 +246,7 @@ bool RigPlayer::SetSkin(std::string_view skin) {
     }
     _skin = static_cast<std::uint32_t>(found - _data->skins.begin());
     _listing = Listing::Stale;
+    OnSkinChanged();
     return true;
 }
 
@@ -479,20 +480,21 @@ void RigPlayer::ListShown(const Posed& posed, std::vector<Shown>& shown) const {
     }
 }
 
-void RigPlayer::DrawFigure(DrawList& list, const Affine& transform, const Paint& paint) {
+bool RigPlayer::DrawFigure(DrawList& list, const Affine& transform, const Paint& paint) {
     if (!_data) {
-        return;
+        return false;
     }
     const std::span<const Shown> shown = ShownParts();
     if (_ghost) {
         DrawRim(list, shown, transform, GhostRim, GhostRimWidth);
         DrawParts(list, shown, transform, {.color = paint.color * GhostBody});
-        return;
+    } else {
+        if (_outlineWidth > 0) {
+            DrawRim(list, shown, transform, _outline, _outlineWidth);
+        }
+        DrawParts(list, shown, transform, paint);
     }
-    if (_outlineWidth > 0) {
-        DrawRim(list, shown, transform, _outline, _outlineWidth);
-    }
-    DrawParts(list, shown, transform, paint);
+    return !shown.empty();
 }
 
 void RigPlayer::DrawRim(DrawList& list, std::span<const Shown> shown, const Affine& transform, Color color,

@@ -109,8 +109,8 @@ public:
     /// `OnDataChanged` tell.
     bool IsStill() const;
 
-    /// `paint` tints every part; if it is additive, all parts are.
-    void DrawFigure(DrawList& list, const Affine& transform, const Paint& paint);
+    /// `paint` tints every part; if it is additive, all parts are. Returns whether the pose shows any part.
+    bool DrawFigure(DrawList& list, const Affine& transform, const Paint& paint);
 
     /// How many times figures have been posed since the program began, for counting the work of a frame.
     static std::size_t Posings();
@@ -124,6 +124,9 @@ protected:
 
     /// A track was started, queued or stopped.
     virtual void OnTracksChanged() {}
+
+    /// Another skin was put on.
+    virtual void OnSkinChanged() {}
 
 private:
     struct Entry {

@@ -23,6 +23,12 @@ void RigView::OnFrame() {
 void RigView::OnDataChanged() {
     BoundsChanged();
     Wake(ComponentStep::Frame);
+    SetBlank(false);
+}
+
+void RigView::OnTracksChanged() {
+    Wake(ComponentStep::Frame);
+    SetBlank(false);
 }
 
 Rect RigView::MeasureBounds() const {
@@ -30,7 +36,11 @@ Rect RigView::MeasureBounds() const {
 }
 
 void RigView::Draw(DrawList& list) {
-    DrawFigure(list, Transform(), GetPaint());
+    // A figure that stands still and shows nothing, as a unit's effects do until they are played, is passed over
+    // until its tracks, its data or its skin change.
+    if (!DrawFigure(list, Transform(), GetPaint()) && IsStill()) {
+        SetBlank(true);
+    }
 }
 
 void BoneFollower::Follow(RigView* figure, std::string bone) {

@@ -19,7 +19,8 @@ protected:
 private:
     void OnFrame() override;
     void OnDataChanged() override;
-    void OnTracksChanged() override { Wake(ComponentStep::Frame); }
+    void OnTracksChanged() override;
+    void OnSkinChanged() override { SetBlank(false); }
 };
 
 /// Keeps its node on a bone of a figure; it does not turn with the bone. Attributes: `bone`, `offset`.

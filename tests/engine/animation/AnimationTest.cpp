@@ -197,8 +197,34 @@ TEST_F(RigTest, ACrowdIsOneDrawCallAndWhatIsOutOfViewIsNotDrawn) {
         hero.GetNode().SetPosition({index % 2 ? 3.0f : 80.0f, 0});
     }
     engine.Advance(40ms);
-    EXPECT_EQ(Service<Renderer>().Statistics().drawables, 101u);
+    EXPECT_EQ(Service<Renderer>().Statistics().drawables, 100u) << "the arm, which shows nothing, passed over";
     EXPECT_EQ(Service<Renderer>().Statistics().drawCalls, 1u);
+}
+
+TEST_F(RigTest, AFigureThatStandsStillShowingNothingCostsAFrameNothing) {
+    // The arm has no sprites, as a unit's effects show none until they are played.
+    RigView& hero = Node::Create("Hero").AddComponent<RigView>();
+    hero.SetData(Assets::Load<RigData>("Figures/Hero"));
+    const DrawStatistics& drawn = Service<Renderer>().Statistics();
+    engine.Advance(40ms);
+    EXPECT_EQ(drawn.looked, 1u) << "the hero alone";
+    const std::size_t heroAlone = drawn.triangles;
+    EXPECT_GT(heroAlone, 0u);
+
+    figure.Play("chop", {.speed = 20});
+    engine.Advance(20ms);
+    EXPECT_EQ(drawn.looked, 2u) << "while it plays";
+    engine.Advance(100ms);
+    EXPECT_FALSE(figure.IsPlaying());
+    EXPECT_EQ(drawn.looked, 1u) << "once it holds its last pose";
+
+    figure.SetData(hero.Data());
+    engine.Advance(20ms);
+    EXPECT_EQ(drawn.looked, 2u) << "given data that shows";
+    EXPECT_EQ(drawn.triangles, 2 * heroAlone);
+    hero.SetData(nullptr);
+    engine.Advance(40ms);
+    EXPECT_EQ(drawn.looked, 1u) << "without data";
 }
 
 TEST_F(RigTest, AFigureIsPosedOnceAFrameWhileItMovesAndKeepsItsPoseWhileItStaysStill) {
