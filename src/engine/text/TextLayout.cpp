@@ -31,7 +31,8 @@ constexpr int BalancingSteps = 7;
 constexpr float ShortLastLine = 0.3f;
 constexpr float SmallestPixels = 2;
 constexpr std::size_t CacheLine = 64;
-/// The letters' bytes that drawing fetches before it reads any: a short name; the processor follows on from there.
+/// The letters' bytes that drawing fetches before it reads any: a short name. A pass then keeps fetching so far ahead
+/// of the letter that it draws.
 constexpr std::size_t LettersFetchedAhead = 8 * CacheLine;
 constexpr float WidestOutline = 0.3f;
 
@@ -387,6 +388,11 @@ void TextLayout::DrawPass(DrawList& list, const Affine& transform, Vec2 origin, 
     const uint32_t outlinePacked = outlineHalves > 0 ? list.Packed(outline) : 0;
     ColorPacker packTop(list);
     ColorPacker packBottom(list);
+    // Beyond the letters that `Prefetch` fetched, one line at a time rather than all at once, which would wait for
+    // room among the fetches of the other drawables.
+    const auto* letters = reinterpret_cast<const std::byte*>(_letters.data());
+    const std::size_t bytes = _letters.size() * sizeof(Letter);
+    std::size_t fetched = LettersFetchedAhead;
 
     for (const Line& line : _lines) {
         const Vec2 margin{_fontSize, _fontSize};
@@ -403,6 +409,10 @@ void TextLayout::DrawPass(DrawList& list, const Affine& transform, Vec2 origin, 
                 (std::round(toWindow.yAxis.y * baseline + toWindow.origin.y) - toWindow.origin.y) / toWindow.yAxis.y;
         }
         for (size_t index = line.begin; index < line.end; ++index) {
+            const std::size_t wanted = std::min((index + 1) * sizeof(Letter) + LettersFetchedAhead, bytes);
+            for (; fetched < wanted; fetched += CacheLine) {
+                solvarin::Prefetch(letters + fetched);
+            }
             const Letter& letter = _letters[index];
             if (IsBlank(letter.code)) {
                 continue;
