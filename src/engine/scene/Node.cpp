@@ -43,6 +43,7 @@ NodeStore& Store() {
 
 std::size_t siblingsSearched = 0;
 std::size_t transformsWorkedOut = 0;
+std::size_t transformsChecked = 0;
 
 /// A node's place among its siblings as it keeps it: beyond what it can hold, the place is looked for.
 std::uint16_t PlaceHint(std::size_t index) {
@@ -295,6 +296,10 @@ std::size_t Node::TransformsWorkedOut() {
     return transformsWorkedOut;
 }
 
+std::size_t Node::TransformsChecked() {
+    return transformsChecked;
+}
+
 void Node::SetSiblingIndex(int index) {
     auto& siblings = _parent->_children;
     index = std::clamp(index, 0, _parent->ChildCount() - 1);
@@ -362,7 +367,8 @@ void Node::SetPosition(Vec2 position) {
 
 void Node::LocalChanged() {
     _checkedAt = 0;
-    if (_children.empty()) {
+    // What lies under the node was checked before the last count, and will find this node changed after its check.
+    if (_childCheckedAt != movesBelowOthers) {
         return;
     }
     if (++movesBelowOthers == 0) {
@@ -374,14 +380,16 @@ void Node::LocalChanged() {
 void Node::UncheckAll(Node& node) {
     node._checkedAt = 0;
     node._changedAt = 0;
+    node._childCheckedAt = 0;
     for (const auto& child : node._children) {
         UncheckAll(*child);
     }
 }
 
 void Node::RefreshWorld() const {
-    // Any change above this node since it was last checked counted a move, and the one that changed was stamped with
-    // a later count than this node's check.
+    ++transformsChecked;
+    // A change above this node since it was last checked either counted a move or came after the count had moved on
+    // from that check, so the one that changed was stamped with a later count than this node's check.
     if (!_parent) {
         if (_checkedAt == 0) {
             _world = Affine::From(_position, _rotation, _scale);
@@ -390,6 +398,9 @@ void Node::RefreshWorld() const {
         }
     } else {
         const Affine& above = _parent->WorldTransform();
+        if (_parent->_childCheckedAt != movesBelowOthers) {
+            _parent->_childCheckedAt = movesBelowOthers;
+        }
         if (_checkedAt == 0 || _parent->_changedAt > _checkedAt) {
             _world = above * Affine::From(_position, _rotation, _scale);
             _changedAt = movesBelowOthers;

@@ -135,6 +135,9 @@ public:
 
     /// How many world transforms have been worked out since the program began, for counting the work of moves.
     static std::size_t TransformsWorkedOut();
+    /// How many nodes have been checked on the way up from a read since the program began, whether their transforms
+    /// were worked out again or found up to date: a read whose node was checked since the last count checks none.
+    static std::size_t TransformsChecked();
 
     const Affine& WorldTransform() const {
         if (_checkedAt != movesBelowOthers) {
@@ -225,8 +228,10 @@ private:
     void LocalChanged();
     void RefreshWorld() const;
 
-    /// Counts the moves of nodes that have others under them: a node whose transform was checked since the last of
-    /// them is up to date unless it moved itself, which unchecks it. Never zero.
+    /// Counts the moves of nodes under which something was checked since the last count: a node whose transform was
+    /// checked since the last of them is up to date unless it moved itself, which unchecks it. A move of a node under
+    /// which nothing was checked since then, such as the second move of a unit in a frame or the move of one unit
+    /// after another, leaves every check standing, since nothing under it can have been found up to date. Never zero.
     static std::uint32_t movesBelowOthers;
     /// When the count of moves has gone round, so that no node's stamps can be trusted.
     static void UncheckAll(Node& node);
@@ -241,16 +246,11 @@ private:
     mutable std::uint32_t _checkedAt = 0;
     /// The count of moves when the world transform last changed. A child checked since then is up to date.
     mutable std::uint32_t _changedAt = 0;
-    /// The node's place among its siblings when it was put there, still its place unless one before it has left or
-    /// come since: under a parent of hundreds, finding it again is the dearest part of a move. Past the largest number
-    /// it holds, the place is looked for.
-    mutable std::uint16_t _siblingIndex = 0;
+    /// The count of moves when a child last checked its world transform. Unless it is the present count, nothing under
+    /// this node was found up to date since the last count, and a move of the node need not count one.
+    mutable std::uint32_t _childCheckedAt = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
-    /// While a template is being built, the components' steps wait until all of it stands.
-    bool _unfinished = false;
-    /// Keeps a new instance inactive until all of its components have been created.
-    bool _awaitsActivation = false;
     bool _doomed = false;
     Node* _parent = nullptr;
     /// The one that is enabled here, kept by the renderer: it looks for groups on the way up from every drawable.
@@ -260,11 +260,20 @@ private:
     Vec2 _scale{1, 1};
     float _rotation = 0;
     Layer _layer;
+    // These flags take a bit each, so that the node keeps to its three lines.
     /// Whether components here want to hear of changes below (`HearChangesBelow`).
-    bool _hearsBelow = false;
-    bool _keptAcrossScenes = false;
+    bool _hearsBelow : 1 = false;
+    bool _keptAcrossScenes : 1 = false;
     /// Whether a child leaving may take the last one's place (`SetChildrenUnordered`).
-    bool _childrenUnordered = false;
+    bool _childrenUnordered : 1 = false;
+    /// While a template is being built, the components' steps wait until all of it stands.
+    bool _unfinished : 1 = false;
+    /// Keeps a new instance inactive until all of its components have been created.
+    bool _awaitsActivation : 1 = false;
+    /// The node's place among its siblings when it was put there, still its place unless one before it has left or
+    /// come since: under a parent of hundreds, finding it again is the dearest part of a move. Past the largest number
+    /// it holds, the place is looked for.
+    mutable std::uint16_t _siblingIndex = 0;
     const Element* _element = nullptr;
     /// Tags are few and shared, so each is kept once.
     const std::string* _tag;

@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <random>
+#include <ranges>
 
 namespace solvarin {
 namespace {
@@ -265,6 +266,103 @@ TEST_F(SceneTest, AMoveVisitsNothingUnderItAndAReadWorksOutOnlyItsWayUp) {
     tips[5]->SetLocalPosition({1, 1});
     EXPECT_EQ(tips[5]->Position(), (Vec2{51, 4}));
     EXPECT_EQ(Node::TransformsWorkedOut() - before, 2u + 3u * tips.size());
+}
+
+TEST_F(SceneTest, UnitsMovedOneAfterAnotherLeaveTheOthersChecked) {
+    // A crowd of units, a root with a body and a head each, moved and read one after the other as a frame's steps do.
+    constexpr int Units = 100;
+    std::vector<Node*> roots;
+    std::vector<Node*> heads;
+    for (int i = 0; i < Units; ++i) {
+        Node& root = Node::Create("unit");
+        Node& body = Node::Create("body", &root);
+        Node& head = Node::Create("head", &body);
+        head.SetLocalPosition({0, 1});
+        roots.push_back(&root);
+        heads.push_back(&head);
+    }
+    const auto readAll = [&] {
+        for (const Node* head : heads) {
+            (void)head->Position();
+        }
+    };
+    readAll();
+
+    // The first move counts one, since the heads were read since the last count; each read checks its head, body
+    // and root, and the top of the scene once. None of the other moves counts one: nothing under those units was
+    // read since the first.
+    std::size_t checked = Node::TransformsChecked();
+    for (int i = 0; i < Units; ++i) {
+        roots[i]->SetLocalPosition({static_cast<float>(i + 1), 0});
+        EXPECT_EQ(heads[i]->Position(), (Vec2{static_cast<float>(i + 1), 1}));
+    }
+    EXPECT_EQ(Node::TransformsChecked() - checked, 3u * Units + 1);
+    // Drawing reads them all again and checks nothing.
+    checked = Node::TransformsChecked();
+    readAll();
+    EXPECT_EQ(Node::TransformsChecked(), checked);
+
+    // A unit moved again after its head was read counts one: the others are checked again, and only its own nodes
+    // are worked out.
+    const std::size_t workedOut = Node::TransformsWorkedOut();
+    roots[7]->SetLocalPosition({70, 0});
+    readAll();
+    EXPECT_EQ(heads[7]->Position(), (Vec2{70, 1}));
+    EXPECT_EQ(Node::TransformsWorkedOut() - workedOut, 3u);
+    for (int i = 0; i < Units; ++i) {
+        EXPECT_EQ(heads[i]->Position().x, i == 7 ? 70 : i + 1) << "unit " << i;
+    }
+}
+
+TEST_F(SceneTest, EveryReadAgreesWithItsChainOfLocalTransformsThroughRandomMovesAndReparenting) {
+    // Moves, reparenting and reads in a random order, each read compared with the product of the local transforms up
+    // the chain, worked out afresh.
+    std::mt19937 random(11);
+    const auto pick = [&random](std::size_t count) {
+        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+    };
+    const auto coordinate = [&random] { return static_cast<float>(std::uniform_int_distribution(-8, 8)(random)); };
+    std::vector<Node*> nodes{&Node::Create("top")};
+    for (int i = 1; i < 60; ++i) {
+        nodes.push_back(&Node::Create("node", nodes[pick(nodes.size())]));
+        nodes.back()->SetLocalPosition({coordinate(), coordinate()});
+    }
+    const auto fresh = [](const Node& node) {
+        std::vector<const Node*> chain;
+        for (const Node* above = &node; above; above = above->Parent()) {
+            chain.push_back(above);
+        }
+        Affine world;
+        for (const Node* below : chain | std::views::reverse) {
+            world = world * Affine::From(below->LocalPosition(), below->LocalRotation(), below->LocalScale());
+        }
+        return world.origin;
+    };
+    for (int step = 0; step < 5000; ++step) {
+        Node& node = *nodes[pick(nodes.size())];
+        switch (pick(6)) {
+            case 0:
+                node.SetLocalPosition({coordinate(), coordinate()});
+                break;
+            case 1:
+                node.SetLocalRotation(90 * static_cast<float>(pick(4)));
+                break;
+            case 2:
+                node.SetLocalScale({pick(2) ? 1.0f : -1.0f, 2});
+                break;
+            case 3:
+                if (Node& parent = *nodes[pick(nodes.size())]; !parent.IsInside(node)) {
+                    node.SetParent(&parent);
+                }
+                break;
+            default:
+                ASSERT_EQ(node.Position(), fresh(node)) << "step " << step;
+                break;
+        }
+    }
+    for (const Node* node : nodes) {
+        EXPECT_EQ(node->Position(), fresh(*node));
+    }
 }
 
 TEST_F(SceneTest, AChildLeavesAParentOfHundredsWithoutLookingThroughItsSiblings) {
