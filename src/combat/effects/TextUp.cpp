@@ -4,6 +4,7 @@
 #include "core/PoolingObject.hpp"
 #include "engine/Engine.hpp"
 #include "engine/base/ParallelFor.hpp"
+#include "engine/base/Prefetch.hpp"
 #include "engine/base/Random.hpp"
 
 #include <fmt/format.h>
@@ -24,6 +25,8 @@ constexpr float RiseSpeed = 1;
 constexpr float StartScale = 1.5f;
 constexpr float EndScale = 0.8f;
 constexpr float OutlineWidth = 0.042f;
+/// How many numbers ahead the walks over them ask for what they will read.
+constexpr std::size_t FetchAhead = 8;
 /// Between a number and what it clears.
 constexpr float Gap = 0.04f;
 /// A number begins at most this much higher to clear a name or plate: one further up is another unit's, on a platform
@@ -65,8 +68,10 @@ void TextUp::Init(std::int64_t amount, EffectType kind) {
     if (amount == 0) {
         kind = EffectType::MISS_DAMAGE;
     }
-    _sprite->SetEnabled(kind == EffectType::MISS_DAMAGE);
-    _burst->SetEnabled(kind == EffectType::DAMAGE_CRIT);
+    _miss = kind == EffectType::MISS_DAMAGE;
+    _crit = kind == EffectType::DAMAGE_CRIT;
+    _sprite->SetEnabled(_miss);
+    _burst->SetEnabled(_crit);
     _burst->BringToFront();
     _text->BringToFront();
     if (const Look* look = LookOf(kind)) {
@@ -84,18 +89,67 @@ void TextUp::UpdatePosition(Vec2 position, float scale, float timer) {
     GetNode().SetLocalScale({scale, scale});
     const Color fade = Colors::White.WithAlpha(InverseLerp(LifeSeconds, LifeSeconds - FadeSeconds, timer));
     _text->SetColor(fade);
-    _sprite->SetColor(fade);
-    _burst->SetColor(fade);
+    // A part that does not show is given its colour when it shows again, by the first move after `Init`.
+    if (_miss) {
+        _sprite->SetColor(fade);
+    }
+    if (_crit) {
+        _burst->SetColor(fade);
+    }
 }
 
 Rect TextUp::Bounds() const {
     const Rect text = PaintedBounds(*_text);
-    return _sprite->IsEnabled() ? text.Union(_sprite->WorldBounds()) : text;
+    return _miss ? text.Union(_sprite->WorldBounds()) : text;
 }
+
+void TextUp::Prefetch() const {
+    solvarin::Prefetch(this);
+    solvarin::Prefetch(&_text);
+    solvarin::Prefetch(&_burst);
+}
+
+void TextUp::PrefetchParts() const {
+    const Node& node = GetNode();
+    solvarin::Prefetch(&node);
+    solvarin::Prefetch(reinterpret_cast<const std::byte*>(&node) + 64);
+    const auto fetch = [](const Drawable* part) {
+        if (part) {
+            solvarin::Prefetch(part);
+            solvarin::Prefetch(&part->GetPaint());
+        }
+    };
+    fetch(_text.Get());
+    if (_miss) {
+        fetch(_sprite.Get());
+    }
+    if (_crit) {
+        fetch(_burst.Get());
+    }
+}
+
+namespace {
+
+/// Asks for what a walk over `numbers` reads of the number some places after `index`, and less far on for its parts.
+void PrefetchAhead(const std::vector<Ref<TextUp>>& numbers, std::size_t index) {
+    if (index + FetchAhead < numbers.size()) {
+        if (const TextUp* ahead = numbers[index + FetchAhead].Get()) {
+            ahead->Prefetch();
+        }
+    }
+    if (index + FetchAhead / 2 < numbers.size()) {
+        if (const TextUp* ahead = numbers[index + FetchAhead / 2].Get()) {
+            ahead->PrefetchParts();
+        }
+    }
+}
+
+} // namespace
 
 void TextUp::Dispose() {
     _text->SetText("");
     _sprite->SetEnabled(false);
+    _miss = false;
 }
 
 void TextUpManager::TextUpJob::Execute(float deltaTime) {
@@ -111,7 +165,11 @@ TextUp& TextUpManager::AddTextUp(Vec2 position, std::int64_t amount, EffectType 
     number.UpdatePosition(job.position, job.scale, job.timer);
     job.position += PlaceClear(number);
     number.UpdatePosition(job.position, job.scale, job.timer);
-    _places.Add(number.Bounds());
+    const Rect bounds = number.Bounds();
+    _places.Add(bounds);
+    if (_boundsKnown) {
+        _liveBounds.push_back(bounds);
+    }
     _cacheTextUp.emplace_back(number);
     _jobs.push_back(job);
     return number;
@@ -121,12 +179,19 @@ void TextUpManager::CallJob(float deltaTime) {
     ParallelFor(_jobs.size(), [this, deltaTime](std::size_t index) { _jobs[index].Execute(deltaTime); });
     _placesKept = false;
 
-    // All live equally long, so those that are over are the first.
+    // All live equally long, so those that are over are the first. What a number paints is worked out as soon as it
+    // has risen, while what that reads is still in the caches: the new numbers that look for their places read it
+    // long after, when the crowd has pushed it out.
+    _boundsKnown = false;
+    _liveBounds.clear();
     std::ptrdiff_t over = 0;
     for (std::size_t index = 0; index < _jobs.size(); ++index) {
+        PrefetchAhead(_cacheTextUp, index);
         const TextUpJob& job = _jobs[index];
         if (job.timer < LifeSeconds) {
-            _cacheTextUp[index]->UpdatePosition(job.position, job.scale, job.timer);
+            TextUp& number = *_cacheTextUp[index];
+            number.UpdatePosition(job.position, job.scale, job.timer);
+            _liveBounds.push_back(number.Bounds());
         } else {
             DisposeText(*_cacheTextUp[index]);
             ++over;
@@ -134,6 +199,7 @@ void TextUpManager::CallJob(float deltaTime) {
     }
     _cacheTextUp.erase(_cacheTextUp.begin(), _cacheTextUp.begin() + over);
     _jobs.erase(_jobs.begin(), _jobs.begin() + over);
+    _boundsKnown = true;
 }
 
 void NumberPlaces::Begin(float left, float right) {
@@ -256,13 +322,19 @@ Vec2 NumberPlaces::Clear(const Rect& start, const PlateStack& plates) {
 
 Vec2 TextUpManager::PlaceClear(const TextUp& number) {
     // The numbers still rising stand still while new ones look for their places: their bounds are worked out once,
-    // and kept until they rise again.
+    // as they rise, and kept until they rise again. Before the first rise, they are read here.
     if (!_placesKept) {
-        _liveBounds.clear();
+        if (!_boundsKnown) {
+            _liveBounds.clear();
+            for (std::size_t index = 0; index < _cacheTextUp.size(); ++index) {
+                PrefetchAhead(_cacheTextUp, index);
+                _liveBounds.push_back(_cacheTextUp[index]->Bounds());
+            }
+            _boundsKnown = true;
+        }
         float left = std::numeric_limits<float>::max();
         float right = std::numeric_limits<float>::lowest();
-        for (const Ref<TextUp>& other : _cacheTextUp) {
-            const Rect& bounds = _liveBounds.emplace_back(other->Bounds());
+        for (const Rect& bounds : _liveBounds) {
             left = std::min(left, bounds.min.x);
             right = std::max(right, bounds.max.x);
         }

@@ -21,14 +21,22 @@ public:
     void Dispose();
 
     const std::string& Text() const { return _text->Text(); }
-    bool IsMiss() const { return _sprite->IsEnabled(); }
+    bool IsMiss() const { return _miss; }
     /// What it paints now, in world units.
     Rect Bounds() const;
+
+    /// For walks over the numbers, which lie scattered in memory: asks for the number's own fields, and a few numbers
+    /// later, once they have come, for its node and parts, which `UpdatePosition` and `Bounds` read.
+    void Prefetch() const;
+    void PrefetchParts() const;
 
 private:
     Bound<WorldText> _text{this, "text"};
     Bound<SpriteRenderer> _sprite{this, "miss"};
     Bound<SpriteRenderer> _burst{this, "burst"};
+    /// Whether the sprite and the burst show, kept here: a number touches only the parts that it shows as it rises.
+    bool _miss = false;
+    bool _crit = false;
 };
 
 /// Where a new floating number begins: clear of the names and plates over the heads, by at most a little, and of the
@@ -77,6 +85,10 @@ public:
 
     /// Oldest first.
     const std::vector<Ref<TextUp>>& Live() const { return _cacheTextUp; }
+    /// What each of `Live` paints, as the new numbers see it: worked out as they rise. Empty before they first rise.
+    std::span<const Rect> LiveBounds() const {
+        return _boundsKnown ? std::span<const Rect>(_liveBounds) : std::span<const Rect>();
+    }
 
 private:
     /// The plain data of one number, for the parallel job.
@@ -98,8 +110,10 @@ private:
     /// Those of `_cacheTextUp`, which stand still while new numbers find their places, until they next rise.
     NumberPlaces _places;
     bool _placesKept = false;
-    /// Kept, so that a steady frame allocates nothing.
+    /// What each of `_cacheTextUp` paints, side by side with it once known: from the numbers' last rise on, as they
+    /// stand still until the next. Kept, so that a steady frame allocates nothing.
     std::vector<Rect> _liveBounds;
+    bool _boundsKnown = false;
 };
 
 } // namespace solvarin

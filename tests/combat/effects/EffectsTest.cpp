@@ -422,6 +422,12 @@ TEST_F(EffectsJourney, NumbersRiseOneOverAnotherClearOfTheNames) {
         Wait(FrameTime);
         const auto& live = Game().Effects().Numbers().Live();
         mostAtOnce = std::max(mostAtOnce, live.size());
+        // What the next number will clear is what the numbers paint now, though it was worked out as they rose.
+        const std::span<const Rect> known = Game().Effects().Numbers().LiveBounds();
+        ASSERT_EQ(known.size(), live.size());
+        for (std::size_t index = 0; index < live.size(); ++index) {
+            ASSERT_EQ(known[index], live[index]->Bounds()) << live[index]->Text();
+        }
         for (std::size_t index = 0; index < live.size(); ++index) {
             for (const Drawable* part : live[index]->GetNode().GetComponentsInChildren<Drawable>()) {
                 ASSERT_TRUE(part->YieldsToPanels()) << "a number under the HUD's buttons is not drawn";
