@@ -104,34 +104,42 @@ Rect TextUp::Bounds() const {
 }
 
 void TextUp::Prefetch() const {
-    solvarin::Prefetch(this);
     solvarin::Prefetch(&_text);
     solvarin::Prefetch(&_burst);
+    solvarin::Prefetch(&_crit);
 }
 
 void TextUp::PrefetchParts() const {
     const Node& node = GetNode();
     solvarin::Prefetch(&node);
     solvarin::Prefetch(reinterpret_cast<const std::byte*>(&node) + 64);
-    const auto fetch = [](const Drawable* part) {
-        if (part) {
-            solvarin::Prefetch(part);
-            solvarin::Prefetch(&part->GetPaint());
-        }
-    };
-    fetch(_text.Get());
+    _text.Prefetch();
     if (_miss) {
-        fetch(_sprite.Get());
+        _sprite.Prefetch();
     }
     if (_crit) {
-        fetch(_burst.Get());
+        _burst.Prefetch();
+    }
+}
+
+void TextUp::PrefetchPaint() const {
+    solvarin::Prefetch(&_text->GetPaint());
+    if (_miss) {
+        solvarin::Prefetch(&_sprite->GetPaint());
+    }
+    if (_crit) {
+        solvarin::Prefetch(&_burst->GetPaint());
     }
 }
 
 namespace {
 
-/// Asks for what a walk over `numbers` reads of the number some places after `index`, and less far on for its parts.
+/// Asks for what a walk over `numbers` reads of those some places after `index`: the farther, the less of it, since
+/// each step reads what the one before asked for.
 void PrefetchAhead(const std::vector<Ref<TextUp>>& numbers, std::size_t index) {
+    if (index + 3 * FetchAhead / 2 < numbers.size()) {
+        numbers[index + 3 * FetchAhead / 2].Prefetch();
+    }
     if (index + FetchAhead < numbers.size()) {
         if (const TextUp* ahead = numbers[index + FetchAhead].Get()) {
             ahead->Prefetch();
@@ -140,6 +148,11 @@ void PrefetchAhead(const std::vector<Ref<TextUp>>& numbers, std::size_t index) {
     if (index + FetchAhead / 2 < numbers.size()) {
         if (const TextUp* ahead = numbers[index + FetchAhead / 2].Get()) {
             ahead->PrefetchParts();
+        }
+    }
+    if (index + FetchAhead / 4 < numbers.size()) {
+        if (const TextUp* ahead = numbers[index + FetchAhead / 4].Get()) {
+            ahead->PrefetchPaint();
         }
     }
 }

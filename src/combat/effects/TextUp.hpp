@@ -25,10 +25,12 @@ public:
     /// What it paints now, in world units.
     Rect Bounds() const;
 
-    /// For walks over the numbers, which lie scattered in memory: asks for the number's own fields, and a few numbers
-    /// later, once they have come, for its node and parts, which `UpdatePosition` and `Bounds` read.
+    /// For walks over the numbers, which lie scattered in memory, each step a few numbers after the one before, once
+    /// what it reads has come: asks for the number's own fields; then for its node and the parts that show, which
+    /// `UpdatePosition` and `Bounds` read; then for the parts' colours.
     void Prefetch() const;
     void PrefetchParts() const;
+    void PrefetchPaint() const;
 
 private:
     Bound<WorldText> _text{this, "text"};

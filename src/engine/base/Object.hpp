@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Prefetch.hpp"
+
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -81,6 +83,13 @@ public:
     T* Get() const { return _slot && _slot->*Generation == _generation ? _object : nullptr; }
 
     explicit operator bool() const { return Get() != nullptr; }
+
+    /// Asks for what `Get` reads and for the start of the object, without reading them: for walks over objects that
+    /// lie scattered, a few ahead of the one they handle.
+    void Prefetch() const {
+        solvarin::Prefetch(_slot);
+        solvarin::Prefetch(_object);
+    }
 
     /// Throws once the object is gone.
     T* operator->() const {

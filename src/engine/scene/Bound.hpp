@@ -59,6 +59,8 @@ public:
     T* operator->() const { return _target.operator->(); }
     T& operator*() const { return *_target; }
     explicit operator bool() const { return bool(_target); }
+    /// As `Handle::Prefetch`.
+    void Prefetch() const { _target.Prefetch(); }
 
 private:
     void Resolve(const Component& owner) override {
