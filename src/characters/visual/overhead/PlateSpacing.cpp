@@ -93,6 +93,10 @@ void PlateSpacing::Arrange() {
     _fixedBounds.clear();
     const Rect view = VisibleWorld();
     for (std::size_t i = 0; i < _fixed.size(); ++i) {
+        // The handles' checks read memory as cold as the names: they are asked for first, farther ahead.
+        if (i + 2 * FetchAhead < _fixed.size()) {
+            _fixed[i + 2 * FetchAhead].name.Prefetch();
+        }
         if (i + FetchAhead < _fixed.size()) {
             const Fixed& ahead = _fixed[i + FetchAhead];
             Prefetch(ahead.node);
@@ -112,6 +116,9 @@ void PlateSpacing::Arrange() {
     _others.clear();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < _plates.size(); ++i) {
+        if (i + 2 * FetchAhead < _plates.size()) {
+            _plates[i + 2 * FetchAhead].Prefetch();
+        }
         if (i + FetchAhead < _plates.size()) {
             if (const NamePlate* ahead = _plates[i + FetchAhead].Get()) {
                 ahead->Prefetch();
