@@ -144,6 +144,7 @@ void PlayerHandler::ApplyMovement() {
 void PlayerHandler::HandleMyAutoMove(Vec2 posTarget, float rangeCast, bool isMeele, Callback<> callback) {
     _autoMove = {
         .Auto = true, .RangeCast = rangeCast, .IsMeele = isMeele, .Target = posTarget, .Action = std::move(callback)};
+    Wake(ComponentStep::Frame);
     RenewFly();
     if (Time::Now() < _timeDelayAutoMove) {
         return;
@@ -159,11 +160,14 @@ void PlayerHandler::HandleMyAutoMove(Vec2 posTarget, float rangeCast, bool isMee
 
 void PlayerHandler::HandleAutoMove(const ToTarget& target) {
     _autoMove = {.Auto = true, .Target = {target.LocationX, target.LocationY}};
+    Wake(ComponentStep::Frame);
     RenewFly();
 }
 
 void PlayerHandler::OnFrame() {
     if (!_autoMove.Auto) {
+        // Nothing to steer until an automatic move begins.
+        Rest(ComponentStep::Frame);
         return;
     }
     if (HasArrived()) {

@@ -22,21 +22,20 @@ void SceneGraph::Run(ComponentStep step) {
     for (std::size_t i = 0; i < count; ++i) {
         // The components lie scattered: fetch a few ahead, so that their misses overlap. A step may grow the list.
         constexpr std::size_t FetchAhead = 8;
-        if (i + FetchAhead < list.size() && !list[i + FetchAhead].resting) {
-            Prefetch(list[i + FetchAhead].component);
+        if (i + FetchAhead < list.size() && list[i + FetchAhead].IsAwake()) {
+            Prefetch(list[i + FetchAhead].Get());
         }
         // What the crowd's steps read lies mostly three and four lines in, after the engine's own fields and a
         // drawable's (a figure's tracks, a system's particles, the unit that an impact follows): those lines too.
-        if (i + FetchAhead / 2 < list.size() && list[i + FetchAhead / 2].component &&
-            !list[i + FetchAhead / 2].resting) {
+        if (i + FetchAhead / 2 < list.size() && list[i + FetchAhead / 2].IsAwake()) {
             // By address, since the lines may lie beyond a small component.
-            const auto soon = reinterpret_cast<std::uintptr_t>(list[i + FetchAhead / 2].component);
+            const auto soon = reinterpret_cast<std::uintptr_t>(list[i + FetchAhead / 2].Get());
             Prefetch(reinterpret_cast<const void*>(soon + 192));
             Prefetch(reinterpret_cast<const void*>(soon + 256));
         }
-        if (const Listed listed = list[i]; listed.component && !listed.resting) {
+        if (const Listed listed = list[i]; listed.IsAwake()) {
             ++_stepsRun;
-            listed.component->Notify(Methods[index]);
+            listed.Get()->Notify(Methods[index]);
         }
     }
     Compact(index);
@@ -59,7 +58,7 @@ void SceneGraph::Enlist(Component& component) {
     for (std::size_t step = 0; step < _stepLists.size(); ++step) {
         if (component._stepIndex[step] == Component::Unlisted) {
             component._stepIndex[step] = static_cast<std::int32_t>(_stepLists[step].size());
-            _stepLists[step].push_back({&component, false});
+            _stepLists[step].emplace_back(&component);
         }
     }
 }
@@ -77,20 +76,26 @@ void SceneGraph::Excuse(Component& component, ComponentStep step) {
 void SceneGraph::Rest(Component& component, ComponentStep step) {
     const auto index = static_cast<std::size_t>(step);
     if (component._stepIndex[index] >= 0) {
-        _stepLists[index][static_cast<std::size_t>(component._stepIndex[index])].resting = true;
+        _stepLists[index][static_cast<std::size_t>(component._stepIndex[index])].SetResting(true);
     }
 }
 
 void SceneGraph::Wake(Component& component, ComponentStep step) {
     const auto index = static_cast<std::size_t>(step);
     if (component._stepIndex[index] >= 0) {
-        _stepLists[index][static_cast<std::size_t>(component._stepIndex[index])].resting = false;
+        _stepLists[index][static_cast<std::size_t>(component._stepIndex[index])].SetResting(false);
     }
+}
+
+bool SceneGraph::IsResting(const Component& component, ComponentStep step) const {
+    const auto index = static_cast<std::size_t>(step);
+    return component._stepIndex[index] >= 0 &&
+           _stepLists[index][static_cast<std::size_t>(component._stepIndex[index])].IsResting();
 }
 
 void SceneGraph::Delist(Component& component, std::size_t step, std::int32_t mark) {
     if (component._stepIndex[step] >= 0) {
-        _stepLists[step][static_cast<std::size_t>(std::exchange(component._stepIndex[step], mark))] = {nullptr, false};
+        _stepLists[step][static_cast<std::size_t>(std::exchange(component._stepIndex[step], mark))] = Listed();
         ++_holes[step];
     }
 }
@@ -101,10 +106,10 @@ void SceneGraph::Compact(std::size_t step) {
         return;
     }
     // Only what follows the first hole moves, and only what moves is told its new place.
-    auto kept = std::ranges::find(list, nullptr, &Listed::component);
+    auto kept = std::ranges::find(list, nullptr, &Listed::Get);
     for (auto entry = kept; entry != list.end(); ++entry) {
-        if (entry->component) {
-            entry->component->_stepIndex[step] = static_cast<std::int32_t>(kept - list.begin());
+        if (Component* component = entry->Get()) {
+            component->_stepIndex[step] = static_cast<std::int32_t>(kept - list.begin());
             *kept++ = *entry;
         }
     }

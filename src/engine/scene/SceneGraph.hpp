@@ -3,6 +3,7 @@
 #include "engine/scene/Node.hpp"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
     /// until it hears of a change. It keeps its place in the order; leaving the list (stopping to run) wakes it.
     void Rest(Component& component, ComponentStep step);
     void Wake(Component& component, ComponentStep step);
+    /// Whether the component is listed in the step and passed over there, for tests of what rests.
+    bool IsResting(const Component& component, ComponentStep step) const;
 
     void Doom(Node& node);
     void DestroyDoomed();
@@ -51,9 +54,22 @@ private:
     void ForEachDoomed(std::size_t count, void (*action)(Node&));
     static void Retire(Node& node);
 
-    struct Listed {
-        Component* component;
-        bool resting;
+    /// A component in a step's list, with whether it is passed over in its lowest bit, so that an entry takes eight
+    /// bytes: the lists of a crowd are read whole in every frame, long after the frame before pushed them out of the
+    /// caches. A hole is passed over too, and has no component.
+    class Listed {
+    public:
+        Listed() = default;
+        explicit Listed(Component* component) : _bits(reinterpret_cast<std::uintptr_t>(component)) {}
+
+        Component* Get() const { return reinterpret_cast<Component*>(_bits & ~PassedOver); }
+        bool IsAwake() const { return (_bits & PassedOver) == 0; }
+        bool IsResting() const { return !IsAwake() && Get(); }
+        void SetResting(bool resting) { _bits = resting ? _bits | PassedOver : _bits & ~PassedOver; }
+
+    private:
+        static constexpr std::uintptr_t PassedOver = 1;
+        std::uintptr_t _bits = PassedOver;
     };
 
     std::unique_ptr<Node> _root;

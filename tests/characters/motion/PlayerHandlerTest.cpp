@@ -1,3 +1,4 @@
+#include "engine/scene/SceneGraph.hpp"
 #include "net/ToTarget.hpp"
 #include "tests/characters/CharacterFixture.hpp"
 
@@ -170,6 +171,26 @@ TEST_F(PlayerHandlerTest, AWayPointIsReachedAtAnyFrameRate) {
             EXPECT_LT(Distance(other.GetHandler()->Position(), goal), 1);
         }
     }
+}
+
+TEST_F(PlayerHandlerTest, AHandlerRestsInTheFrameStepBetweenWayPoints) {
+    Player& other = AddOther(Record(100002, 20));
+    PlayerHandler& handler = *other.GetHandler();
+    const auto rests = [&] { return Service<SceneGraph>().IsResting(handler, ComponentStep::Frame); };
+    Step();
+    EXPECT_TRUE(rests());
+
+    other.HandlePoints({{.LocationX = 26, .LocationY = GroundY}});
+    EXPECT_FALSE(rests());
+    StepUntil([&] { return !handler.IsAutoMoving(); });
+    EXPECT_NEAR(handler.Position().x, 26, 1);
+    Step();
+    EXPECT_TRUE(rests()) << "from the frame after its arrival";
+
+    Me().HandlerAutoMove({20, GroundY}, 2, false, {});
+    EXPECT_FALSE(Service<SceneGraph>().IsResting(Motor(), ComponentStep::Frame));
+    StepUntil([] { return !Motor().IsAutoMoving(); });
+    EXPECT_NEAR(Motor().Position().x, 18, 0.5f);
 }
 
 TEST_F(PlayerHandlerTest, AnApproachIsAnnouncedOnceAndEndsWithItsCallback) {
