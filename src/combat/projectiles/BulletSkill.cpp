@@ -174,25 +174,25 @@ void BulletSkill::StartMove() {
     // The end is fixed from here on: a target that moves is not followed.
     _from = GetNode().Position();
     _target = _dataProjectile.TargetTransform->Position() + TargetOffset;
-    _visual->GetNode().SetLocalRotation((_target - _from).Angle());
+    _flightSeconds = Distance(_from, _target) / (_dataProjectile.SpeedBullet / 2);
+    _visualNode = &_visual->GetNode();
+    _visualNode->SetLocalRotation((_target - _from).Angle());
     _isMove = true;
 }
 
 void BulletSkill::PrefetchFlight() const {
-    Prefetch(&_dataProjectile.SpeedBullet);
-    Prefetch(&_isMove);
+    Prefetch(&_from);
 }
 
 void BulletSkill::Advance(float seconds) {
     if (!_isMove) {
         return;
     }
-    const float flightSeconds = Distance(_from, _target) / (_dataProjectile.SpeedBullet / 2);
-    Timer = flightSeconds > 0 ? std::min(Timer + seconds / flightSeconds, 1.0f) : 1;
+    Timer = _flightSeconds > 0 ? std::min(Timer + seconds / _flightSeconds, 1.0f) : 1;
     GetNode().SetPosition(Lerp(_from, _target, Timer) + Vec2{0, std::sin(Timer * Pi) * _jumpHigh});
     if (_jumpHigh != 0) {
         const Vec2 heading = _target - _from + Vec2{0, std::cos(Timer * Pi) * Pi * _jumpHigh};
-        _visual->GetNode().SetLocalRotation(heading.Angle());
+        _visualNode->SetLocalRotation(heading.Angle());
     }
 }
 

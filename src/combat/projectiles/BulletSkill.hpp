@@ -54,7 +54,8 @@ public:
 
     const Struct_InitProjectile& Data() const { return _dataProjectile; }
 
-    /// Its progress, from 0 at the launch to 1.
+    /// Its progress, from 0 at the launch to 1. The first field, on the line that every walk over the projectiles
+    /// reads.
     float Timer = 0;
 
 private:
@@ -71,15 +72,21 @@ private:
     void FinishMove();
     void Release();
 
+    // What the flight reads in every frame lies on the first two lines, beside `Timer` and the engine's own fields.
+    bool _isMove = false;
+    Vec2 _from;
+    Vec2 _target;
+    float _jumpHigh = 0;
+    /// How long the whole flight takes, fixed with its ends.
+    float _flightSeconds = 0;
+    /// The visual's node, which turns with an arc.
+    Node* _visualNode = nullptr;
+
     Bound<RigView> _visual;
     LastingRef<ProjectileManager> _parent;
     Struct_InitProjectile _dataProjectile;
     /// For a boss's: the secret art whose impact it leaves.
     std::int32_t _bossArt = 0;
-    Vec2 _from;
-    Vec2 _target;
-    float _jumpHigh = 0;
-    bool _isMove = false;
 };
 
 } // namespace solvarin
