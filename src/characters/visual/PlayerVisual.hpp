@@ -92,18 +92,8 @@ private:
     void ShowSkinEffect(std::int64_t skinId);
     void Fuse(TypeCharacter type, std::int64_t skinId);
 
-    Bound<Node> _visualTransform{this, "visualTransform"};
-    Bound<SortingGroup> _bodyGroup{this, "bodyGroup"};
-    Bound<RigView> _skinFx{this, "skinFx"};
-    Bound<Node> _flyEfxObj{this, "flyEfxObj"};
-    Bound<RigView> _flyAura{this, "flyAura"};
-    Bound<SpriteRenderer> _spriteSaoDen{this, "spriteSaoDen"};
-    Bound<NamePlate> _plate{this, "plate"};
-    Bound<ChatBubble> _bubble{this, "bubble"};
-    Bound<BuffIcons> _locationBuff{this, "locationBuff"};
-    Bound<AuraView> _objAura{this, "objAura"};
-    Bound<FlyingMount> _mount{this, "mountFly"};
-    Bound<MotionEffects> _motionEffects{this, "motionEffects"};
+    // What every frame reads comes first, beside the facing that the base keeps; behind the bindings, it lay twelve
+    // cache lines further on.
     LastingRef<AttackAnimator> _attacks;
     LastingRef<IPlayerController> _iPlayerController;
 
@@ -123,6 +113,19 @@ private:
     /// Where the visual stands from the body, a little behind it after a nudge: kept here, so that a unit that is not
     /// behind does not read its node in every frame.
     Vec2 _lag;
+
+    Bound<Node> _visualTransform{this, "visualTransform"};
+    Bound<SortingGroup> _bodyGroup{this, "bodyGroup"};
+    Bound<RigView> _skinFx{this, "skinFx"};
+    Bound<Node> _flyEfxObj{this, "flyEfxObj"};
+    Bound<RigView> _flyAura{this, "flyAura"};
+    Bound<SpriteRenderer> _spriteSaoDen{this, "spriteSaoDen"};
+    Bound<NamePlate> _plate{this, "plate"};
+    Bound<ChatBubble> _bubble{this, "bubble"};
+    Bound<BuffIcons> _locationBuff{this, "locationBuff"};
+    Bound<AuraView> _objAura{this, "objAura"};
+    Bound<FlyingMount> _mount{this, "mountFly"};
+    Bound<MotionEffects> _motionEffects{this, "motionEffects"};
     RoutineHandle _delayedDeath;
     RoutineHandle _delayedSkin;
 };

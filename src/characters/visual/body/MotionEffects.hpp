@@ -32,21 +32,23 @@ private:
     void OnDashingChanged(bool dashing, Vec2 direction);
     void TakeGroundColor();
 
+    // What every frame reads comes first, on four lines with the engine's own fields: the systems of a unit on its
+    // way lie right after them, and the controller, which took the tenth line, after those.
     Bound<ParticleSystem> _moveParticles{this, "moveParticles"};
     Bound<ParticleSystem> _flyParticles{this, "flyParticles"};
+    float _moveScale = 0;
+    bool _isSecondStep = false;
+    LastingRef<IPlayerController> _controller;
+    Color _groundColor;
+    LayerMask _maskColorGround;
+    LastingRef<AudioSource> _source;
+
     Bound<ParticleSystem> _jumpParticles{this, "jumpParticles"};
     Bound<ParticleSystem> _launchParticles{this, "launchParticles"};
     Bound<ParticleSystem> _doubleJumpParticles{this, "doubleJumpParticles"};
     Bound<ParticleSystem> _landParticles{this, "landParticles"};
     Bound<ParticleSystem> _dashParticles{this, "dashParticles"};
     Bound<ParticleSystem> _dashRingParticles{this, "dashRingParticles"};
-
-    LastingRef<IPlayerController> _controller;
-    LastingRef<AudioSource> _source;
-    LayerMask _maskColorGround;
-    Color _groundColor;
-    float _moveScale = 0;
-    bool _isSecondStep = false;
 };
 
 } // namespace solvarin
