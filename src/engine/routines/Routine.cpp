@@ -115,6 +115,8 @@ void Wait::await_suspend(std::coroutine_handle<> waiter) const {
     RunningRoutine& running = Service<RoutineScheduler>().Executing();
     running.waiter = waiter;
     running.wait = this;
+    running.waitKind = kind;
+    running.waitUntil = until;
     running.waitingSinceFrame = Time::FrameCount();
 }
 

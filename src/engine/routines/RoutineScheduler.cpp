@@ -13,27 +13,27 @@ namespace solvarin {
 namespace {
 
 bool IsDue(const RunningRoutine& running, ResumePoint point) {
-    const Wait& wait = *running.wait;
     const bool isLaterFrame = point == ResumePoint::Frame && Time::FrameCount() > running.waitingSinceFrame;
-    switch (wait.kind) {
+    switch (running.waitKind) {
         case Wait::Kind::ScaledTime:
-            return isLaterFrame && Time::NowMs() >= wait.until;
+            return isLaterFrame && Time::NowMs() >= running.waitUntil;
         case Wait::Kind::RealTime:
-            return isLaterFrame && Time::RealMs() >= wait.until;
+            return isLaterFrame && Time::RealMs() >= running.waitUntil;
         case Wait::Kind::Frame:
             return isLaterFrame;
         case Wait::Kind::Condition:
-            return isLaterFrame && wait.condition();
+            return isLaterFrame && running.wait->condition();
         case Wait::Kind::FixedStep:
-            return point == ResumePoint::FixedStep && Time::FixedStepCount() >= wait.until;
+            return point == ResumePoint::FixedStep && Time::FixedStepCount() >= running.waitUntil;
         case Wait::Kind::EndOfFrame:
             return point == ResumePoint::EndOfFrame;
     }
     return false;
 }
 
-/// The routines lie scattered, each with its owner's epoch and its wait elsewhere again: fetch the routine a few ahead
-/// of its turn, and then what it points at, so that their misses overlap instead of coming one after another.
+/// The routines lie scattered, each with its owner's epoch elsewhere again, and a condition's wait in its frame: fetch
+/// the routine a few ahead of its turn, and then what it points at, so that their misses overlap instead of coming
+/// one after another.
 void FetchAhead(const std::vector<std::shared_ptr<RunningRoutine>>& routines, std::size_t i, bool withWait) {
     constexpr std::size_t Ahead = 8;
     if (i + Ahead < routines.size()) {
@@ -42,7 +42,7 @@ void FetchAhead(const std::vector<std::shared_ptr<RunningRoutine>>& routines, st
     if (i + Ahead / 2 < routines.size()) {
         const RunningRoutine& soon = *routines[i + Ahead / 2];
         Prefetch(soon.epoch);
-        if (withWait) {
+        if (withWait && soon.waitKind == Wait::Kind::Condition) {
             Prefetch(soon.wait);
         }
     }
@@ -57,7 +57,8 @@ bool RunningRoutine::IsAlive() const {
 RoutineHandle RoutineScheduler::Start(Routine routine, const Object* owner, const std::uint32_t* epoch) {
     const std::coroutine_handle<> entry = routine._frame;
     const auto running = std::allocate_shared<RunningRoutine>(RoutineAllocator<RunningRoutine>(), std::move(routine),
-                                                              owner, epoch, epoch ? *epoch : 0, entry);
+                                                              owner, epoch, epoch ? *epoch : 0);
+    running->waiter = entry;
     running->startedBy = owner;
     _routines.push_back(running);
     Index(*running);

@@ -17,14 +17,17 @@ struct RunningRoutine {
     /// When set, a counter inside the owner; the routine ends as soon as it differs from `epochAtStart`.
     const std::uint32_t* epoch = nullptr;
     std::uint32_t epochAtStart = 0;
+    bool stopped = false;
+    bool executing = false;
 
+    /// The kind and end of the wait, copied here as it begins, so that the scheduler need not read the coroutine's
+    /// frame to know whether it is due: at four times the crowd, that read missed the caches for every routine.
+    Wait::Kind waitKind = Wait::Kind::Frame;
+    std::int64_t waitUntil = 0;
+    std::int64_t waitingSinceFrame = 0;
     /// The innermost coroutine, and the wait that lives in its frame.
     std::coroutine_handle<> waiter;
     const Wait* wait = nullptr;
-    std::int64_t waitingSinceFrame = 0;
-
-    bool stopped = false;
-    bool executing = false;
     /// The owner as it was at the start, under which the scheduler finds the routine even after the owner has ended.
     const Object* startedBy = nullptr;
     /// The other routines started by the same owner, newest first.
