@@ -159,7 +159,7 @@ void PlayerVisual::OnFrame() {
 
 StateAnimPlayer PlayerVisual::ChooseState() {
     using enum StateAnimPlayer;
-    if (_current == Die || _attacks->OwnsBody() || Time::Now() < _lockedTill) {
+    if (_current == Die || _attackOwnsBody || Time::Now() < _lockedTill) {
         return _current;
     }
     if (_iPlayerController->IsFlying()) {
@@ -267,7 +267,7 @@ void PlayerVisual::HandleReborn() {
 // Attacks.
 
 void PlayerVisual::OnPlayerAttacked(const Struct_OnPlayerAttacked& attack) {
-    if (_attacks->OwnsBody() || _current == StateAnimPlayer::Die) {
+    if (_attackOwnsBody || _current == StateAnimPlayer::Die) {
         attack.Callback();
         return;
     }

@@ -34,6 +34,8 @@ public:
     AuraView& Aura() const { return *_objAura; }
     FlyingMount& Mount() const { return *_mount; }
     AttackAnimator& Attacks() const { return *_attacks; }
+    /// Told by the attack animator whenever an attack takes the body or gives it back.
+    void NoteAttackOwnsBody(bool owns) { _attackOwnsBody = owns; }
     RigView& Figure() const { return *_spine; }
     /// Holds all that is seen of the character.
     Node& ReturnVisualTransform() const { return *_visualTransform; }
@@ -92,27 +94,29 @@ private:
     void ShowSkinEffect(std::int64_t skinId);
     void Fuse(TypeCharacter type, std::int64_t skinId);
 
-    // What every frame reads comes first, beside the facing that the base keeps; behind the bindings, it lay twelve
-    // cache lines further on.
-    LastingRef<AttackAnimator> _attacks;
-    LastingRef<IPlayerController> _iPlayerController;
-
-    Ref<Player> _parent;
+    // What every frame reads comes first, on the two lines that begin with the facing that the base keeps; behind
+    // the bindings, it lay twelve cache lines further on.
     StateAnimPlayer _current = StateAnimPlayer::Idle;
+    FlyState _isFlying{};
     /// Until then the state stays as it is.
     double _lockedTill = 0;
-    FlyState _isFlying{};
     bool _jumpTriggered = false;
     bool _landed = false;
     /// False only while the mount's node is hidden: a change of mount may hide it, and never shows it.
     bool _riding = false;
     /// Whether the black star shows.
     bool _carriesStar = false;
+    /// As the attack animator says (`AttackAnimator::OwnsBody`): kept here, since a frame asks, and the animator's
+    /// memory is read for little else.
+    bool _attackOwnsBody = false;
     /// Where the figure's node stands in its parent: only the mount moves it.
     Vec2 _seat;
     /// Where the visual stands from the body, a little behind it after a nudge: kept here, so that a unit that is not
     /// behind does not read its node in every frame.
     Vec2 _lag;
+    LastingRef<IPlayerController> _iPlayerController;
+    Ref<Player> _parent;
+    LastingRef<AttackAnimator> _attacks;
 
     Bound<Node> _visualTransform{this, "visualTransform"};
     Bound<SortingGroup> _bodyGroup{this, "bodyGroup"};

@@ -71,8 +71,15 @@ void AttackAnimator::Dispose() {
 void AttackAnimator::Stop() {
     StopAllRoutines();
     Settle();
-    _lockedAtkTill = false;
+    LockBody(false);
     _cbAnimAtkFinish = nullptr;
+}
+
+void AttackAnimator::LockBody(bool locked) {
+    _lockedAtkTill = locked;
+    if (PlayerVisual* visual = _visual.Get()) {
+        visual->NoteAttackOwnsBody(locked);
+    }
 }
 
 void AttackAnimator::Interrupt() {
@@ -171,7 +178,7 @@ void AttackAnimator::OnFrontCompleted() {
 
 Routine AttackAnimator::RunPlayback(AnimCreateBullet playback) {
     PlayAttackSound(playback.TypeCharacter, playback.IndexSkill);
-    _lockedAtkTill = true;
+    LockBody(true);
     _controller->TakeAwayControl();
     float left = StartClips(playback) + playback.HoldAnim;
     if (playback.Flourish == AttackFlourish::Blink && _isMe) {
@@ -190,7 +197,7 @@ Routine AttackAnimator::RunPlayback(AnimCreateBullet playback) {
 
     Finish();
     _controller->ReturnControl();
-    _lockedAtkTill = false;
+    LockBody(false);
     if (playback.Flourish == AttackFlourish::Rise) {
         Settle();
     }

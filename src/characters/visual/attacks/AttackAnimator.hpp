@@ -28,7 +28,7 @@ public:
 
     /// Whether an attack decides what the figure plays.
     bool OwnsBody() const { return _lockedAtkTill; }
-    void ReleaseBody() { _lockedAtkTill = false; }
+    void ReleaseBody() { LockBody(false); }
     void RestartCombo() { atkBasic = 0; }
 
     /// The layers in front of and behind the figure.
@@ -61,6 +61,8 @@ private:
     void PlayAttackSound(TypeCharacter type, std::int32_t indexSkill);
     void RaiseProjectile(TypeCharacter type, std::int32_t indexSkill);
     void Finish();
+    /// The visual keeps a copy, which it reads in every frame.
+    void LockBody(bool locked);
 
     Bound<RigView> _front{this, "frontFx"};
     Bound<RigView> _behind{this, "behindFx"};
