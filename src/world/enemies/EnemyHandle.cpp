@@ -99,7 +99,7 @@ Node& EnemyHandle::GetTransformVisual() const {
 
 void EnemyHandle::HandleUpdate(const Patrol& stepped) {
     // A boss's pauses are so short that it would walk off in the middle of its warning.
-    if (_isDie || _visual->IsWarning()) {
+    if (_isDie || IsWarning()) {
         return;
     }
     _patrol = stepped;
@@ -118,6 +118,13 @@ void EnemyHandle::HandleUpdate(const Patrol& stepped) {
     } else if (_patrol.waitTime <= 0) {
         HandlePoints();
     }
+}
+
+bool EnemyHandle::IsWarning() {
+    if (_mayBeWarning) {
+        _mayBeWarning = _visual->IsWarning();
+    }
+    return _mayBeWarning;
 }
 
 bool EnemyHandle::WouldWalkIntoMe(Vec2 next) const {

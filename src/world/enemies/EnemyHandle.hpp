@@ -36,6 +36,8 @@ public:
     Node& GetTransformVisual() const;
 
     const Patrol& GetPatrol() const { return _patrol; }
+    /// Its visual has begun a warning.
+    void NoteWarning() { _mayBeWarning = true; }
 
     /// Takes the patrol as the job has stepped it.
     void HandleUpdate(const Patrol& stepped);
@@ -81,11 +83,15 @@ protected:
 private:
     void HandlePoints();
     Routine CallWhenDead(Callback<> callback);
+    bool IsWarning();
 
     Ref<Enemy> _parent;
     LastingRef<OnClickTarget> _onClickTarget;
     bool _isEnemyIdle = false;
     bool _isDie = false;
+    /// Set when its visual begins a warning, and cleared once the visual says it is over, so that a fixed step asks
+    /// the visual, cold in a crowd, only while it may be warning.
+    bool _mayBeWarning = false;
 };
 
 /// A boss: it keeps to the ground by its weight, pauses less, and is moved by the server. Pool key: "EnemyBossHandle".

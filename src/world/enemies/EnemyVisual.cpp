@@ -205,6 +205,9 @@ void EnemyVisual::PlayAnim(StateAnimEnemy state, bool loop) {
     if (state == WARNING_SKILL) {
         _warning.Stop();
         _warning = StartRoutine(Warn());
+        if (EnemyHandle* handle = _handle.Get()) {
+            handle->NoteWarning();
+        }
     }
 }
 

@@ -157,6 +157,25 @@ TEST_F(EnemyTest, AWarningRunsItsWholeTimeBeforeTheCharge) {
     EXPECT_NEAR(boss.GetTransform()->Position().x, x + 1.5f, 0.01f);
 }
 
+TEST_F(EnemyTest, APatrolHoldsStillWhileAWarningRunsAndGoesOnAfterIt) {
+    Enemy& boss = Spawn(TypeEnemy::WorldEnemy, 1011);
+    engine.Advance(500ms);
+    const auto legTime = [&] {
+        const Patrol& patrol = boss.Handle().GetPatrol();
+        return std::pair(patrol.moveTime, patrol.waitTime);
+    };
+    const auto before = legTime();
+    engine.Advance(100ms);
+    EXPECT_GT(legTime(), before) << "on its way";
+
+    boss.HandleBossUseSkillChanneling();
+    const auto held = legTime();
+    engine.Advance(1900ms);
+    EXPECT_EQ(legTime(), held);
+    engine.Advance(3s);
+    EXPECT_NE(legTime(), held) << "on its way again once the warning is over";
+}
+
 TEST_F(EnemyTest, FarMonstersAreHidden) {
     const Enemy& enemy = Spawn(TypeEnemy::IdleEnemy, 1, 3500);
     engine.Advance(40ms);
