@@ -1,4 +1,5 @@
 #include "characters/visual/attacks/AttackPlaybacks.hpp"
+#include "characters/visual/overhead/ChatBubble.hpp"
 #include "characters/visual/overhead/NamePlate.hpp"
 #include "characters/visual/overhead/PlateSpacing.hpp"
 #include "combat/impacts/ImpactLooks.hpp"
@@ -7,6 +8,7 @@
 #include "engine/animation/RigView.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/SceneGraph.hpp"
 #include "engine/text/WorldText.hpp"
 #include "tests/characters/CharacterFixture.hpp"
 #include "world/map/NpcVisual.hpp"
@@ -259,6 +261,14 @@ TEST_F(PlayerVisualTest, OtherPlayersWordsAreLiteralAndABubbleLastsFiveSeconds) 
     Step(249);
     EXPECT_TRUE(Shows("textChat"));
     Step();
+    EXPECT_FALSE(Shows("textChat"));
+    // Closed, it counts nothing in the fixed steps until the unit speaks again.
+    const ChatBubble& bubble = Visual().Bubble();
+    Step();
+    EXPECT_TRUE(Service<SceneGraph>().IsResting(bubble, ComponentStep::Fixed));
+    Me().HandleChatKhuVuc("ồ");
+    EXPECT_FALSE(Service<SceneGraph>().IsResting(bubble, ComponentStep::Fixed));
+    Step(250);
     EXPECT_FALSE(Shows("textChat"));
     for (const std::string_view text : {"textChat", "unitName", "guildName"}) {
         EXPECT_FALSE(Part(text).GetComponent<WorldText>()->Style().markup) << text;

@@ -31,6 +31,7 @@ void ChatBubble::HandleChatKhuVuc(std::string_view content) {
     _bgChat->GetNode().SetLocalPosition({0, TailHeight + size.y / 2});
     _shown->SetActive(true);
     _timeShowChat = StepsShown;
+    Wake(ComponentStep::Fixed);
 }
 
 void ChatBubble::StopPopChat() {
@@ -39,7 +40,10 @@ void ChatBubble::StopPopChat() {
 }
 
 void ChatBubble::OnFixedStep() {
-    if (_timeShowChat > 0 && --_timeShowChat == 0) {
+    if (_timeShowChat <= 0) {
+        // Nothing to count down until the unit speaks.
+        Rest(ComponentStep::Fixed);
+    } else if (--_timeShowChat == 0) {
         StopPopChat();
     }
 }
