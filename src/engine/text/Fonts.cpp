@@ -110,11 +110,12 @@ int Fonts::RasterSize(float pixels) {
     return (size + step - 1) / step * step;
 }
 
-const Fonts::Image& Fonts::ImageOf(uint32_t glyph, bool bold, Rendition rendition, Atlas& atlas) {
+Fonts::ImageId Fonts::KeepImage(uint32_t glyph, bool bold, Rendition rendition, Atlas& atlas) {
     ++_imagesAskedFor;
-    if (_imageCount > MostImagesKept) {
+    if (_kept.size() > MostImagesKept) {
         std::ranges::fill(_images, KeptImage{});
-        _imageCount = 0;
+        _kept.clear();
+        ++_imageGeneration;
     }
     const uint64_t key = uint64_t{glyph} << 32 | static_cast<uint64_t>(rendition.size) << 16 |
                          static_cast<uint64_t>(rendition.outlineHalves) << 1 | uint64_t{bold};
@@ -122,14 +123,15 @@ const Fonts::Image& Fonts::ImageOf(uint32_t glyph, bool bold, Rendition renditio
     if (_images.empty() || _images[place].key != key) {
         MakeRoomForImage();
         place = PlaceOf(key);
-        _images[place].key = key;
-        ++_imageCount;
+        _images[place] = {.key = key, .id = static_cast<ImageId>(_kept.size())};
+        _kept.emplace_back();
     }
-    Image& image = _images[place].image;
+    const ImageId id = _images[place].id;
+    Image& image = _kept[id];
     if (!image.blank && !atlas.Holds(image.slot)) {
         image = Rasterise(glyph, bold, rendition, atlas);
     }
-    return image;
+    return id;
 }
 
 size_t Fonts::PlaceOf(uint64_t key) const {
@@ -143,7 +145,7 @@ size_t Fonts::PlaceOf(uint64_t key) const {
 }
 
 void Fonts::MakeRoomForImage() {
-    if ((_imageCount + 1) * 4 <= _images.size() * TakenPlacesPerFour) {
+    if ((_kept.size() + 1) * 4 <= _images.size() * TakenPlacesPerFour) {
         return;
     }
     std::vector<KeptImage> kept(std::max(2 * _images.size(), FirstImagePlaces));

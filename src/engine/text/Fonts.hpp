@@ -44,6 +44,11 @@ public:
         bool blank = false;
     };
 
+    /// Where the fonts keep an image, shared by every letter of its glyph, weight and look. It stays there until the
+    /// fonts forget all their images, which changes `ImageGeneration`.
+    using ImageId = uint32_t;
+    static constexpr ImageId NoImage = ~ImageId{0};
+
     Fonts();
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;
@@ -57,7 +62,15 @@ public:
     static int RasterSize(float pixels);
 
     /// Valid until the next call.
-    const Image& ImageOf(uint32_t glyph, bool bold, Rendition rendition, Atlas& atlas);
+    const Image& ImageOf(uint32_t glyph, bool bold, Rendition rendition, Atlas& atlas) {
+        return Kept(KeepImage(glyph, bold, rendition, atlas));
+    }
+
+    /// Where the image is kept, rasterised again if the atlas no longer holds it.
+    ImageId KeepImage(uint32_t glyph, bool bold, Rendition rendition, Atlas& atlas);
+    /// Valid until the next image is kept.
+    const Image& Kept(ImageId id) const { return _kept[id]; }
+    uint32_t ImageGeneration() const { return _imageGeneration; }
 
     /// How many images have been asked for: a text drawn as it was before asks for none.
     uint64_t ImagesAskedFor() const { return _imagesAskedFor; }
@@ -69,10 +82,10 @@ private:
         std::unordered_map<char32_t, Metrics> metrics;
     };
 
-    /// An image and what it is of; a key of zero marks a vacant place, since no rendition has size 0.
+    /// Where an image is kept and what it is of; a key of zero marks a vacant place, since no rendition has size 0.
     struct KeptImage {
         uint64_t key = 0;
-        Image image;
+        ImageId id = NoImage;
     };
 
     Image Rasterise(uint32_t glyph, bool bold, Rendition rendition, Atlas& atlas);
@@ -84,7 +97,8 @@ private:
     std::array<Face, 2> _faces;
     /// Found by their key's hash and the places after it, so that a look costs one read from memory, not three.
     std::vector<KeptImage> _images;
-    size_t _imageCount = 0;
+    std::vector<Image> _kept;
+    uint32_t _imageGeneration = 0;
     uint64_t _imagesAskedFor = 0;
 };
 

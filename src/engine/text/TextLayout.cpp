@@ -19,6 +19,8 @@ constexpr char32_t FirstCombining = 0x300;
 
 /// No screen shows more; a longer text from outside is cut here rather than allowed to stall the frame.
 constexpr size_t MostLetters = 20000;
+// A letter's colour is kept as an index, of at most one for each letter.
+static_assert(MostLetters < 0xFFFF);
 
 /// As a part of the font size. It lets a text fit the box that it was measured for, rounding notwithstanding.
 constexpr float Tolerance = 0.01f;
@@ -152,6 +154,7 @@ float TextLayout::LineHeight() const {
 
 void TextLayout::ReadLetters() {
     _letters.clear();
+    _colors.clear();
     _links.clear();
     TagState tags;
     for (size_t index = 0; index < _text.size() && _letters.size() < MostLetters;) {
@@ -166,10 +169,18 @@ void TextLayout::ReadLetters() {
                 _letters.back().code = WithAccent(_letters.back().code, code);
             }
         } else if (!IsInvisible(code)) {
+            uint16_t color = 0;
+            if (const std::optional<Color> tagged = tags.CurrentColor()) {
+                // Bit for bit, so that a colour which is not a number is kept as it came.
+                if (_colors.empty() || std::memcmp(&_colors.back(), &*tagged, sizeof(Color)) != 0) {
+                    _colors.push_back(*tagged);
+                }
+                color = static_cast<uint16_t>(_colors.size());
+            }
             _letters.push_back({.code = code,
                                 .index = start,
-                                .color = tags.CurrentColor(),
                                 .link = tags.Link(),
+                                .color = color,
                                 .bold = _style.bold || tags.IsBold()});
         }
     }
@@ -372,10 +383,10 @@ void TextLayout::DrawPass(DrawList& list, const Affine& transform, Vec2 origin, 
                           Fonts::Rendition rendition) const {
     Fonts& fonts = Service<Fonts>();
     Atlas& atlas = list.GetAtlas();
-    if (_drawnIn[pass] != rendition) {
-        _drawnIn[pass] = rendition;
+    if (const Look look{rendition, fonts.ImageGeneration()}; _drawnIn[pass] != look) {
+        _drawnIn[pass] = look;
         for (const Letter& letter : _letters) {
-            letter.images[pass] = {};
+            letter.images[pass] = Fonts::NoImage;
         }
     }
     const int outlineHalves = rendition.outlineHalves;
@@ -417,10 +428,11 @@ void TextLayout::DrawPass(DrawList& list, const Affine& transform, Vec2 origin, 
             if (IsBlank(letter.code)) {
                 continue;
             }
-            Fonts::Image& image = letter.images[pass];
-            if (!image.blank && !atlas.Holds(image.slot)) {
-                image = fonts.ImageOf(letter.glyph, letter.bold, rendition, atlas);
+            Fonts::ImageId& kept = letter.images[pass];
+            if (kept == Fonts::NoImage || (!fonts.Kept(kept).blank && !atlas.Holds(fonts.Kept(kept).slot))) {
+                kept = fonts.KeepImage(letter.glyph, letter.bold, rendition, atlas);
             }
+            const Fonts::Image& image = fonts.Kept(kept);
             if (image.blank) {
                 continue;
             }
@@ -428,7 +440,8 @@ void TextLayout::DrawPass(DrawList& list, const Affine& transform, Vec2 origin, 
             uint32_t top = outlinePacked;
             uint32_t bottom = outlinePacked;
             if (outlineHalves == 0) {
-                const Color color = letter.color ? *letter.color * fade : paint.color;
+                const Color* tagged = ColorOf(letter);
+                const Color color = tagged ? *tagged * fade : paint.color;
                 if (shaded) {
                     const auto shadeAt = [&paint](float height) {
                         return Lerp(paint.gradient->bottom, paint.gradient->top, Clamp01(height / Fonts::CapHeight));
@@ -467,7 +480,8 @@ void TextLayout::UnderlineLinks(DrawList& list, const Affine& transform, const L
             const float right = _letters[last].x + _letters[last].advance * _fontSize;
             const float bottom = pen.y - (Depth + Thickness) * _fontSize;
             const Rect underline{{pen.x + start.x, bottom}, {pen.x + right, bottom + Thickness * _fontSize}};
-            list.FillRect(transform, underline, {.color = start.color ? *start.color * fade : paint.color});
+            const Color* tagged = ColorOf(start);
+            list.FillRect(transform, underline, {.color = tagged ? *tagged * fade : paint.color});
         }
         first = last + 1;
     }

@@ -89,18 +89,19 @@ public:
     std::optional<std::string_view> LinkAt(Vec2 point) const;
 
 private:
+    /// What differs from one letter to the next; what the glyph looks like, the fonts keep once for all its letters.
     struct Letter {
         char32_t code;
         uint32_t index;
         uint32_t glyph;
         float advance; ///< At font size 1.
         float x;
-        std::optional<Color> color;
         int link; ///< Into `_links`, or -1.
+        /// Where the fonts keep the glyph's image in the look of each pass that last drew it (`_drawnIn`), so that a
+        /// steady text looks up no glyph. One whose slot the atlas no longer holds is asked for again.
+        mutable std::array<Fonts::ImageId, 2> images{Fonts::NoImage, Fonts::NoImage};
+        uint16_t color; ///< Into `_colors` counting from 1, or 0 for the paint's colour.
         bool bold;
-        /// The glyph's image in the look of each pass that last drew it (`_drawnIn`), kept so that a steady text
-        /// looks up no glyph. One whose slot the atlas no longer holds is asked for again.
-        mutable std::array<Fonts::Image, 2> images{};
     };
 
     struct Line {
@@ -126,6 +127,10 @@ private:
     /// Links are underlined in the colour of their first letter.
     void UnderlineLinks(DrawList& list, const Affine& transform, const Line& line, Vec2 pen,
                         const TextPaint& paint) const;
+    /// The colour that tags gave the letter, or none.
+    const Color* ColorOf(const Letter& letter) const {
+        return letter.color == 0 ? nullptr : &_colors[letter.color - 1];
+    }
     size_t LetterAt(size_t index) const;
     float PenAt(const Line& line, size_t letter) const;
     const Line& LineAt(float y) const;
@@ -137,9 +142,18 @@ private:
     Vec2 _size;
     std::vector<Letter> _letters;
     std::vector<Line> _lines;
+    /// The colours of the tags, each once for a run of letters.
+    std::vector<Color> _colors;
     std::vector<std::string> _links;
-    /// The look in which each pass last drew the letters; of size 0 before the first drawing.
-    mutable std::array<Fonts::Rendition, 2> _drawnIn{};
+    struct Look {
+        Fonts::Rendition rendition;
+        uint32_t imageGeneration = 0;
+
+        bool operator==(const Look&) const = default;
+    };
+    /// The look in which each pass last drew the letters, and which images of the fonts it found; of size 0 before the
+    /// first drawing.
+    mutable std::array<Look, 2> _drawnIn{};
 };
 
 } // namespace solvarin

@@ -186,12 +186,14 @@ TEST_F(TextLayoutTest, ATextDrawnAsBeforeLooksUpNoGlyphAndDrawsTheSame) {
     EXPECT_EQ(drawnAgain({}), 0u);
     EXPECT_EQ(drawnAgain({.origin = {5, 3}}), 0u);
 
-    // Another size of letters, and an atlas that started afresh, need the images again.
+    // Another size of letters needs the images again. Once the atlas has started afresh, the first letter of each glyph
+    // has its image made again, which the fonts keep for all the letters of that glyph: "n" and "i" come twice.
     EXPECT_EQ(drawnAgain(Affine::From({}, 0, {2, 2})), letters);
     EXPECT_EQ(drawnAgain(Affine::From({}, 0, {2, 2})), 0u);
     atlas.Forget();
     atlas.BeginFrame();
-    EXPECT_EQ(drawnAgain(Affine::From({}, 0, {2, 2})), letters);
+    constexpr uint64_t glyphs = 2 * 12;
+    EXPECT_EQ(drawnAgain(Affine::From({}, 0, {2, 2})), glyphs);
 
     // New words are new letters.
     words = "Tạm biệt";
