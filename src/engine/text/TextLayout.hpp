@@ -70,6 +70,9 @@ public:
     float LineHeight() const;
     size_t LineCount() const { return _lines.size(); }
 
+    /// The first byte past what drawing reads of the layout itself, from its start; a tagged colour aside.
+    const void* EndOfDrawn() const { return &_colors; }
+
     /// Starts fetching what drawing reads of the lines and letters, which a frame's texts have out of the caches.
     void Prefetch() const;
 
@@ -135,25 +138,27 @@ private:
     float PenAt(const Line& line, size_t letter) const;
     const Line& LineAt(float y) const;
 
-    std::string _text;
-    TextStyle _style;
-    Vec2 _box;
-    float _fontSize = 0;
-    Vec2 _size;
-    std::vector<Letter> _letters;
-    std::vector<Line> _lines;
-    /// The colours of the tags, each once for a run of letters.
-    std::vector<Color> _colors;
-    std::vector<std::string> _links;
     struct Look {
         Fonts::Rendition rendition;
         uint32_t imageGeneration = 0;
 
         bool operator==(const Look&) const = default;
     };
+
+    // What drawing reads comes first, so that a text's owner can have it fetched ahead (`EndOfDrawn`).
+    float _fontSize = 0;
+    Vec2 _size;
+    std::vector<Letter> _letters;
+    std::vector<Line> _lines;
     /// The look in which each pass last drew the letters, and which images of the fonts it found; of size 0 before the
     /// first drawing.
     mutable std::array<Look, 2> _drawnIn{};
+    /// The colours of the tags, each once for a run of letters.
+    std::vector<Color> _colors;
+    std::string _text;
+    TextStyle _style;
+    Vec2 _box;
+    std::vector<std::string> _links;
 };
 
 } // namespace solvarin

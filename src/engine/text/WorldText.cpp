@@ -10,7 +10,7 @@ namespace solvarin {
 WorldText::WorldText() : _style{.size = 0.3f, .align = TextAlign::Center} {
     SetSortingLayer(SortingLayer::Text);
     SetYieldsToPanels(true);
-    SetDrawnUpTo(this + 1);
+    SetDrawnUpTo(_layout.EndOfDrawn());
 }
 
 void WorldText::SetText(std::string_view text) {

@@ -43,17 +43,17 @@ private:
     static constexpr float Unmeasured = std::numeric_limits<float>::quiet_NaN();
 
     // What measuring reads comes first, on the line after the drawable's own fields: the texts of a crowd move in
-    // every frame, so the collection of the visible drawables measures them anew, and the style and the layout lie
-    // on three more lines.
+    // every frame, so the collection of the visible drawables measures them anew. What drawing reads follows, up to
+    // the layout's letters and lines, and the texts themselves, which only laying out reads, come last.
     /// `_local` with room for the style's outline and glow; not a number until worked out.
     mutable Rect _reach{{Unmeasured, Unmeasured}, {Unmeasured, Unmeasured}};
     mutable Rect _local;
-    std::string _text;
     TextStyle _style;
-    TextPaint _textPaint;
-    float _width = TextLayout::Unbounded;
-    mutable TextLayout _layout;
     mutable bool _stale = true;
+    float _width = TextLayout::Unbounded;
+    TextPaint _textPaint;
+    mutable TextLayout _layout;
+    std::string _text;
 };
 
 } // namespace solvarin
