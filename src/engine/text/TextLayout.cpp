@@ -457,7 +457,7 @@ void TextLayout::DrawPass(DrawList& list, const Affine& transform, Vec2 origin, 
             const Rect rect{pen + image.bounds.min * _fontSize, pen + image.bounds.max * _fontSize};
             list.DrawPackedSlot(image.slot, toWindow, rect, top, bottom);
         }
-        if (outlineHalves == 0) {
+        if (outlineHalves == 0 && !_links.empty()) {
             UnderlineLinks(list, transform, line, {origin.x, baseline}, paint);
         }
     }

@@ -153,12 +153,12 @@ private:
     /// The look in which each pass last drew the letters, and which images of the fonts it found; of size 0 before the
     /// first drawing.
     mutable std::array<Look, 2> _drawnIn{};
+    std::vector<std::string> _links;
     /// The colours of the tags, each once for a run of letters.
     std::vector<Color> _colors;
     std::string _text;
     TextStyle _style;
     Vec2 _box;
-    std::vector<std::string> _links;
 };
 
 } // namespace solvarin
