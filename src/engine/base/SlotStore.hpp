@@ -34,6 +34,7 @@ public:
         if (Free* slot = _free) {
             SOLVARIN_SLOT_UNPOISON(slot, Stride);
             _free = slot->next;
+            --_freeCount;
             return slot;
         }
         if (_used == SlotsPerBlock) {
@@ -46,8 +47,15 @@ public:
 
     void Give(void* place) {
         _free = new (place) Free{_free};
+        ++_freeCount;
         SOLVARIN_SLOT_POISON(place, Stride);
     }
+
+    /// Slots given back and not taken again: the next takes use these first, the last given first.
+    std::size_t FreeCount() const { return _freeCount; }
+
+    /// Slots of the newest block never taken yet, which the takes after the free ones use in their order.
+    std::size_t FreshCount() const { return SlotsPerBlock - _used; }
 
 private:
     struct Free {
@@ -58,6 +66,7 @@ private:
     std::byte* _block = nullptr;
     std::size_t _used = SlotsPerBlock;
     Free* _free = nullptr;
+    std::size_t _freeCount = 0;
 };
 
 } // namespace solvarin

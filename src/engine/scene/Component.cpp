@@ -41,6 +41,12 @@ void GiveTo(void* place) {
     StoreOf<Lines>().Give(place);
 }
 
+template <std::size_t Lines>
+Component::StoreRoom RoomOf() {
+    const ComponentStore<Lines>& store = StoreOf<Lines>();
+    return {store.FreeCount(), store.FreshCount()};
+}
+
 template <std::size_t... Index>
 constexpr std::array<void* (*)(), sizeof...(Index)> Takers(std::index_sequence<Index...>) {
     return {&TakeFrom<Index + 1>...};
@@ -51,8 +57,14 @@ constexpr std::array<void (*)(void*), sizeof...(Index)> Givers(std::index_sequen
     return {&GiveTo<Index + 1>...};
 }
 
+template <std::size_t... Index>
+constexpr std::array<Component::StoreRoom (*)(), sizeof...(Index)> Rooms(std::index_sequence<Index...>) {
+    return {&RoomOf<Index + 1>...};
+}
+
 constexpr auto Take = Takers(std::make_index_sequence<StoredLines>());
 constexpr auto Give = Givers(std::make_index_sequence<StoredLines>());
+constexpr auto Room = Rooms(std::make_index_sequence<StoredLines>());
 
 std::size_t LinesOf(std::size_t size) {
     return (size + CacheLine - 1) / CacheLine;
@@ -74,6 +86,11 @@ void Component::operator delete(void* place, std::size_t size) {
     } else {
         ::operator delete(place);
     }
+}
+
+Component::StoreRoom Component::RoomFor(std::size_t size) {
+    const std::size_t lines = LinesOf(size);
+    return lines <= StoredLines ? Room[lines - 1]() : StoreRoom{};
 }
 
 Component::Component() = default;

@@ -29,6 +29,14 @@ public:
     static void* operator new(std::size_t size);
     static void operator delete(void* place, std::size_t size);
 
+    /// The room in the store for components of `size` bytes: slots given back, which are taken first, and slots never
+    /// taken left in its newest block. Both are zero for a size that comes from the heap.
+    struct StoreRoom {
+        std::size_t freed = 0;
+        std::size_t fresh = 0;
+    };
+    static StoreRoom RoomFor(std::size_t size);
+
     /// Valid from `OnAttach` on; not in the constructor.
     Node& GetNode() const { return *_node; }
 

@@ -455,7 +455,7 @@ TEST_F(SceneTest, EveryNodeAndEveryShortListOfChildrenStartsACacheLine) {
     EXPECT_TRUE(startsALine(&unit));
 }
 
-/// A component of a size that no other in these tests has, so that its store holds only what a test makes of it.
+/// A component of the size asked for, to fill a chosen store.
 template <std::size_t Bytes>
 class Ballast : public Component {
     std::array<std::byte, Bytes> _load{};
@@ -469,6 +469,18 @@ TEST_F(SceneTest, ComponentsMadeTogetherLieInOneRunOfSlotsAndAFreedSlotIsTakenAg
     static_assert(sizeof(Sevenths) > 6 * 64 && sizeof(Sevenths) <= 7 * 64);
     constexpr std::uintptr_t Stride = 7 * 64;
     const auto at = [](const void* place) { return reinterpret_cast<std::uintptr_t>(place); };
+    // Earlier tests in this process may have left slots of this size given back, or a block nearly full: those are
+    // taken first, so that what follows starts in fresh room, as it would in a process of its own.
+    const Component::StoreRoom room = Component::RoomFor(sizeof(Sevenths));
+    const std::size_t leftovers = room.freed + (room.fresh < 7 ? room.fresh : 0);
+    Node& leftover = Node::Create("leftover");
+    for (std::size_t i = 0; i < leftovers; ++i) {
+        Node::Create("filler", &leftover).AddComponent<Sevenths>();
+    }
+    const Component::StoreRoom cleared = Component::RoomFor(sizeof(Sevenths));
+    EXPECT_EQ(cleared.freed, 0u);
+    EXPECT_TRUE(cleared.fresh == 0 || cleared.fresh >= 7) << cleared.fresh;
+
     std::vector<std::string> filler;
     std::vector<Component*> made;
     for (int i = 0; i < 6; ++i) {
@@ -487,9 +499,12 @@ TEST_F(SceneTest, ComponentsMadeTogetherLieInOneRunOfSlotsAndAFreedSlotIsTakenAg
     const Component* freed = made[2];
     made[2]->GetNode().Destroy();
     engine.Step(1ms);
+    EXPECT_EQ(Component::RoomFor(sizeof(Sevenths)).freed, 1u);
     Node& next = Node::Create("next");
     const Component& large = next.AddComponent<Ballast<1000>>();
     EXPECT_NE(&large, freed);
+    const Component::StoreRoom heap = Component::RoomFor(sizeof(Ballast<1000>));
+    EXPECT_EQ(heap.freed + heap.fresh, 0u);
     EXPECT_EQ(&next.AddComponent<Sevenths>(), freed);
     EXPECT_EQ(at(&Node::Create("last").AddComponent<Sevenths>()) - at(made.back()), Stride);
     next.Destroy();
