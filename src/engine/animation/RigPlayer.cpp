@@ -67,9 +67,30 @@ struct RigPlayer::Buffer {
         shown.reserve(rig.slots.size());
     }
 
+    /// Room to fade from, lent to a figure while it fades: few fade at once, so figures need not each keep room for
+    /// every part of their rig. Each is kept at its size once given back.
+    std::vector<PartPose> LendFade(std::size_t parts) {
+        if (fades.empty()) {
+            return {};
+        }
+        auto roomy = std::ranges::find_if(fades, [parts](const auto& room) { return room.capacity() >= parts; });
+        if (roomy != fades.end()) {
+            std::iter_swap(roomy, fades.end() - 1);
+        }
+        std::vector<PartPose> lent = std::move(fades.back());
+        fades.pop_back();
+        return lent;
+    }
+
+    void TakeBackFade(std::vector<PartPose>& lent) {
+        fades.push_back(std::move(lent));
+        lent = {};
+    }
+
     std::vector<PartPose> poses;
     std::vector<Affine> transforms;
     std::vector<Shown> shown;
+    std::vector<std::vector<PartPose>> fades;
     std::vector<Listed> listed = std::vector<Listed>(ListedCount);
     /// The lists, each in its room; a page is touched only once a list lies in it.
     std::unique_ptr<Shown[]> kept = std::make_unique_for_overwrite<Shown[]>(ListedCount * ListedLength);
@@ -97,8 +118,6 @@ void RigPlayer::SetData(Asset<RigData> data) {
     StopAll();
     _data = std::move(data);
     _skin = 0;
-    _shown.reserve(_data ? _data->drawOrder.size() : 0);
-    _fadeFrom.reserve(_data ? _data->parts.size() : 0);
     if (_data) {
         SharedBuffer().MakeRoom(*_data);
     }
@@ -163,9 +182,16 @@ void RigPlayer::Start(const Entry& entry) {
     }
     if (showsClip && fade > 0) {
         const Posed posed = Pose();
+        if (_fadeFrom.capacity() < posed.poses.size()) {
+            GiveBackFade();
+            _fadeFrom = SharedBuffer().LendFade(posed.poses.size());
+        }
         _fadeFrom.assign(posed.poses.begin(), posed.poses.end());
     }
     _fadeLength = _fadeLeft = showsClip ? fade : 0;
+    if (!(_fadeLeft > 0)) {
+        GiveBackFade();
+    }
 
     track.current = entry;
     track.time = 0;
@@ -193,6 +219,7 @@ void RigPlayer::Stop(int track) {
     ++stopped.serial;
     Mark(stopped);
     _fadeLeft = 0;
+    GiveBackFade();
     NotePose();
     _listing = Listing::Stale;
 }
@@ -200,6 +227,13 @@ void RigPlayer::Stop(int track) {
 void RigPlayer::StopAll() {
     for (int track = 0; track < TrackCount; ++track) {
         Stop(track);
+    }
+}
+
+void RigPlayer::GiveBackFade() {
+    // Only a figure that holds room reaches the buffer, which may be gone when figures outlive their thread's end.
+    if (_fadeFrom.capacity() > 0) {
+        SharedBuffer().TakeBackFade(_fadeFrom);
     }
 }
 
@@ -297,6 +331,9 @@ void RigPlayer::Advance(float seconds) {
     if (_fadeLeft > 0) {
         _fadeLeft -= seconds;
         _listing = Listing::Stale;
+        if (!(_fadeLeft > 0)) {
+            GiveBackFade();
+        }
     }
     // A listener may start or stop the tracks after this one.
     for (int track = 0; track < TrackCount; ++track) {
@@ -422,7 +459,9 @@ std::span<const RigPlayer::Shown> RigPlayer::ShownParts() {
         case Listing::Kept:
             return _shown;
         case Listing::Passing:
-            // Unchanged since it was last drawn: likely to stay so, and worth keeping.
+            // Unchanged since it was last drawn: likely to stay so, and worth keeping. The room is made the first time,
+            // since many figures never stay still.
+            _shown.reserve(_data->drawOrder.size());
             ListShown(Pose(), _shown);
             _listing = Listing::Kept;
             return _shown;

@@ -189,6 +189,8 @@ private:
     void Mark(const Track& track);
     /// Notes what the pose depends on, after the tracks or the fade have moved.
     void NotePose();
+    /// Gives the room to fade from back to the shared buffer, if the figure holds any.
+    void GiveBackFade();
     /// Poses the figure in the shared buffer; valid until the next figure is posed.
     Posed Pose() const;
     /// The parts that show now. A figure whose pose changes keeps none of its own: they are listed in the shared
@@ -219,7 +221,8 @@ private:
     std::array<Track, TrackCount> _tracks;
 
     float _fadeLength = 0;
-    /// A cross-fade leads from the pose at its start to whatever the tracks say.
+    /// A cross-fade leads from the pose at its start to whatever the tracks say. Lent by the shared buffer while the
+    /// figure fades.
     std::vector<PartPose> _fadeFrom;
     Color _outline;
 

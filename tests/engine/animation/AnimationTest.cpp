@@ -127,6 +127,37 @@ TEST_F(RigTest, ACrossFadeStartsFromThePoseOnScreen) {
     EXPECT_TRUE(TipIsAt({1, 1}));
 }
 
+TEST_F(RigTest, FiguresThatFadeAtOnceEachFadeFromTheirOwnPose) {
+    // Room to fade from is lent to a figure only while it fades: one that fades later takes what another gave back.
+    const auto tipOf = [](RigView& view) { return view.BonePosition("tip").value(); };
+    RigView& other = Node::Create("Other").AddComponent<RigView>();
+    RigView& later = Node::Create("Later").AddComponent<RigView>();
+    for (RigView* view : {&other, &later}) {
+        view->SetData(Assets::Load<RigData>("Arm"));
+    }
+    figure.Play("slide");
+    figure.Advance(0.5f);
+    other.Play("slide");
+    other.Advance(0.25f);
+    later.Play("slide");
+    later.Advance(0.5f);
+
+    figure.Play("swing", {.speed = 0, .fade = 0.2f});
+    other.Play("swing", {.speed = 0, .fade = 0.4f});
+    figure.Advance(0.1f);
+    other.Advance(0.2f);
+    EXPECT_TRUE(TipIsAt({1.5f, 1}));
+    EXPECT_LT(Distance(tipOf(other), {1.25f, 1}), 0.001f) << tipOf(other).x;
+
+    figure.Advance(0.2f);
+    later.Play("swing", {.speed = 0, .fade = 0.2f});
+    later.Advance(0.1f);
+    other.Advance(0.1f);
+    EXPECT_TRUE(TipIsAt({1, 1}));
+    EXPECT_LT(Distance(tipOf(later), {1.5f, 1}), 0.001f) << tipOf(later).x;
+    EXPECT_LT(Distance(tipOf(other), {1.125f, 1}), 0.001f) << tipOf(other).x;
+}
+
 TEST_F(RigTest, WhatIsAbsentOrAbsurdIsHarmless) {
     figure.Play("swing", {.loop = true, .speed = std::numeric_limits<float>::infinity()});
     EXPECT_FALSE(figure.Play("dance"));
