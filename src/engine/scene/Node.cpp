@@ -72,6 +72,18 @@ void detail::GiveChildList(void* place, std::size_t bytes) {
 }
 
 void* Node::operator new(std::size_t size) {
+    // The slots begin on a line, so the offsets say which line a field lies on.
+    static_assert(NodeStore::Stride == 3 * CacheLine, "a node takes three cache lines");
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(Node, _parent) == CacheLine, "the way up begins the second line");
+    static_assert(offsetof(Node, _childCheckedAt) + sizeof(_childCheckedAt) == 2 * CacheLine,
+                  "the stamps end the second line");
+    static_assert(
+        offsetof(Node, _world) > offsetof(Node, _parent) && offsetof(Node, _position) > offsetof(Node, _parent) &&
+            offsetof(Node, _scale) > offsetof(Node, _parent) && offsetof(Node, _rotation) > offsetof(Node, _parent),
+        "the world and local transforms lie on the second line");
+#pragma clang diagnostic pop
     if (size > NodeStore::Stride) {
         throw std::bad_alloc();
     }

@@ -237,28 +237,14 @@ private:
     static void UncheckAll(Node& node);
     void TellAncestryChanged();
 
-    // A node fills three of the processor's cache lines (see `operator new`). What every move, transform and drawing
-    // reads lies on the first two: the first holds the transform, its stamps, the flags and the way up, the second the
-    // way down and the local transform.
-    mutable Affine _world;
-    /// The count of moves (`movesBelowOthers`) when the world transform was last found up to date; zero when the node
-    /// moved or changed parents since.
-    mutable std::uint32_t _checkedAt = 0;
-    /// The count of moves when the world transform last changed. A child checked since then is up to date.
-    mutable std::uint32_t _changedAt = 0;
-    /// The count of moves when a child last checked its world transform. Unless it is the present count, nothing under
-    /// this node was found up to date since the last count, and a move of the node need not count one.
-    mutable std::uint32_t _childCheckedAt = 0;
+    // A node fills three of the processor's cache lines (see `operator new`). Everything that a move and a read of the
+    // world transform touch lies on the second, so that the first read of a node that moved fetches that one line, and
+    // its parent one more: the way up, the stamps, the local transform and the world transform. The first holds what
+    // the steps and the drawing read of a node less often (the flags, the way down, the sorting group), after the
+    // object's own header; the third what only searches and messages read.
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _doomed = false;
-    Node* _parent = nullptr;
-    /// The one that is enabled here, kept by the renderer: it looks for groups on the way up from every drawable.
-    const SortingGroup* _sortingGroup = nullptr;
-    std::vector<std::unique_ptr<Node>, detail::ChildListAllocator<std::unique_ptr<Node>>> _children;
-    Vec2 _position;
-    Vec2 _scale{1, 1};
-    float _rotation = 0;
     Layer _layer;
     // These flags take a bit each, so that the node keeps to its three lines.
     /// Whether components here want to hear of changes below (`HearChangesBelow`).
@@ -274,7 +260,26 @@ private:
     /// come since: under a parent of hundreds, finding it again is the dearest part of a move. Past the largest number
     /// it holds, the place is looked for.
     mutable std::uint16_t _siblingIndex = 0;
+    /// The one that is enabled here, kept by the renderer: it looks for groups on the way up from every drawable.
+    const SortingGroup* _sortingGroup = nullptr;
+    std::vector<std::unique_ptr<Node>, detail::ChildListAllocator<std::unique_ptr<Node>>> _children;
     const Element* _element = nullptr;
+
+    // The second line: what a move and a read of the transform touch.
+    Node* _parent = nullptr;
+    mutable Affine _world;
+    Vec2 _position;
+    Vec2 _scale{1, 1};
+    float _rotation = 0;
+    /// The count of moves (`movesBelowOthers`) when the world transform was last found up to date; zero when the node
+    /// moved or changed parents since.
+    mutable std::uint32_t _checkedAt = 0;
+    /// The count of moves when the world transform last changed. A child checked since then is up to date.
+    mutable std::uint32_t _changedAt = 0;
+    /// The count of moves when a child last checked its world transform. Unless it is the present count, nothing under
+    /// this node was found up to date since the last count, and a move of the node need not count one.
+    mutable std::uint32_t _childCheckedAt = 0;
+
     /// Tags are few and shared, so each is kept once.
     const std::string* _tag;
     std::vector<std::unique_ptr<Component>> _components;
