@@ -104,7 +104,7 @@ void ProjectileManager::CallJob() {
             Prefetch(_poolBullet[index + FetchAhead].Get());
         }
         if (index + FetchAhead / 2 < _poolBullet.size()) {
-            PrefetchForWriting(&_poolBullet[index + FetchAhead / 2]->GetNode());
+            _poolBullet[index + FetchAhead / 2]->GetNode().FetchTransformForWriting();
             _poolBullet[index + FetchAhead / 2]->PrefetchFlight();
         }
         _poolBullet[index]->Advance(seconds);

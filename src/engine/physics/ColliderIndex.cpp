@@ -112,7 +112,7 @@ void ColliderIndex::Refresh(Partition& partition) {
             Prefetch(members[i + FetchAhead]);
         }
         if (i + FetchAhead / 2 < members.size()) {
-            Prefetch(&members[i + FetchAhead / 2]->GetNode());
+            members[i + FetchAhead / 2]->GetNode().FetchTransform();
         }
         Collider& collider = *members[i];
         ++_statistics.refreshed;

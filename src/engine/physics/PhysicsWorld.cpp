@@ -33,7 +33,7 @@ void ForEachBody(const std::vector<Body*>& bodies, Visit visit, FetchMore fetchM
             Prefetch(bodies[i + FetchAhead]);
         }
         if (i + FetchAhead / 2 < bodies.size()) {
-            PrefetchForWriting(&bodies[i + FetchAhead / 2]->GetNode());
+            bodies[i + FetchAhead / 2]->GetNode().FetchTransformForWriting();
             fetchMore(*bodies[i + FetchAhead / 2]);
         }
         visit(*bodies[i]);

@@ -146,7 +146,7 @@ void Renderer::PrefetchObject(const Entry& entry) {
 
 void Renderer::PrefetchElsewhere(const Drawable& drawable) {
     // The transform of its node, which the collection read long ago, and what it reads beyond its object.
-    Prefetch(&drawable.GetNode());
+    drawable.GetNode().FetchTransform();
     drawable.PrefetchDrawing();
 }
 
@@ -167,7 +167,7 @@ void Renderer::CollectVisible(const Rect& view) {
         }
         if (i + FetchAhead / 2 < _drawables.size()) {
             const Drawable& ahead = *_drawables[i + FetchAhead / 2];
-            Prefetch(&ahead.GetNode());
+            ahead.GetNode().FetchTransform();
             // And its sorting group, whose key the drawable's entry takes: a player's parts share one, read cold.
             if (ahead._groupKnown && ahead._group) {
                 Prefetch(ahead._group);

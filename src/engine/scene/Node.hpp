@@ -2,6 +2,7 @@
 
 #include "engine/base/Math.hpp"
 #include "engine/base/Object.hpp"
+#include "engine/base/Prefetch.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Layer.hpp"
 
@@ -138,6 +139,12 @@ public:
     /// How many nodes have been checked on the way up from a read since the program began, whether their transforms
     /// were worked out again or found up to date: a read whose node was checked since the last count checks none.
     static std::size_t TransformsChecked();
+
+    /// Asks the processor to fetch what a read of the world transform touches, for a walk that fetches the nodes a
+    /// few ahead of their turn. The node's own address is not that line.
+    void FetchTransform() const { Prefetch(&_parent); }
+    /// The same, for a walk that moves them.
+    void FetchTransformForWriting() const { PrefetchForWriting(&_parent); }
 
     const Affine& WorldTransform() const {
         if (_checkedAt != movesBelowOthers) {
