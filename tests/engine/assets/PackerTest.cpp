@@ -20,6 +20,15 @@ namespace solvarin {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Whether the heap's own count (`mallinfo2`) sees the blocks: a sanitizer's allocator keeps them its own way.
+constexpr bool HeapIsCounted() {
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    return false;
+#else
+    return true;
+#endif
+}
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -244,7 +253,9 @@ TEST_F(Packer, ABundleKeepsItsIndexInAFewBlocks) {
         return std::unique_ptr<zip, void (*)(zip*)>(zip_open(small.c_str(), ZIP_RDONLY, nullptr), zip_discard);
     });
     const std::size_t smallBundle = heldBy([&] { return std::make_unique<Bundle>(small); });
-    EXPECT_LT(smallBundle, smallArchive);
+    if (HeapIsCounted()) {
+        EXPECT_LT(smallBundle, smallArchive);
+    }
 
     const Bundle opened(file);
     ASSERT_EQ(opened.EntriesOf(AssetKind::Json).size(), std::size_t{Count});
