@@ -8,26 +8,14 @@
 
 namespace solvarin {
 
-void PhucLoi::Init(UiManager& ui) {
-    PopupBase::Init(ui);
-    pages->SetPages(*tabBar, {
-                                 {"Thành tựu", ThanhTuu::Row, {}, "Icons/Ui/star"},
-                                 {"Quà online", PhucLoiOnl::Row, {}, "@IconItem/IconItem/38"},
-                                 {"Điểm danh", DiemDanh::Row, {}, "@IconItem/IconItem/26"},
-                                 {"Gift code", TabGifcode::Row, {}, "@IconItem/IconItem/70"},
-                                 {"Mời bạn", TabGioiThieu::Row, {}, "@IconItem/IconItem/4"},
-                             });
-}
-
-void PhucLoi::Show() {
-    PopupBase::Show();
-    Onclick_ShowTab(AchievementsTab);
-}
-
-void PhucLoi::Onclick_ShowTab(int id) {
-    if (id >= 0 && id < pages->TabCount()) {
-        pages->Open(id);
-    }
+std::vector<TabPage> PhucLoi::Tabs() const {
+    return {
+        {"Thành tựu", ThanhTuu::Row, {}, "Icons/Ui/star"},
+        {"Quà online", PhucLoiOnl::Row, {}, "@IconItem/IconItem/38"},
+        {"Điểm danh", DiemDanh::Row, {}, "@IconItem/IconItem/26"},
+        {"Gift code", TabGifcode::Row, {}, "@IconItem/IconItem/70"},
+        {"Mời bạn", TabGioiThieu::Row, {}, "@IconItem/IconItem/4"},
+    };
 }
 
 } // namespace solvarin

@@ -1,34 +1,21 @@
 #pragma once
 
-#include "engine/scene/Bound.hpp"
-#include "ui/PopupBase.hpp"
-#include "ui/widgets/TabHost.hpp"
+#include "ui/TabbedPage.hpp"
 
 namespace solvarin {
 
 /// The top-up page of the events window: the new-year pack and the top-up with its VIP levels.
-class NapTien final : public PopupBase {
+class NapTien final : public TabbedPage {
 public:
     static constexpr PopupRow Row{"NapTien", "@PopupSuKien/NapTien", PopupLayer::Page};
 
     static constexpr int GoiNapTetTab = 0;
     static constexpr int NapTheTab = 1;
 
-    void Init(UiManager& ui) override;
-
-    /// Always lands on the top-up.
-    void Show() override;
-
-    void Onclick_ShowTab(int id);
-
-    TabHost& Pages() const { return *pages; }
-
 protected:
-    void OnOpen() override { GetNode().SetLocalPosition({}); }
-
-private:
-    Bound<Node> tabBar{this, "tabBar"};
-    Bound<TabHost> pages{this, "pages"};
+    std::vector<TabPage> Tabs() const override;
+    /// Always the top-up.
+    int LandingTab() const override { return NapTheTab; }
 };
 
 } // namespace solvarin

@@ -13,29 +13,17 @@ const PopupRow& ListOf(int tab) {
 
 } // namespace
 
-void SieuKhuyenMai::Init(UiManager& ui) {
-    PopupBase::Init(ui);
-    pages->SetPages(*tabBar, {
-                                 {"Hỗ trợ ngày", ListOf(HoTroNgayTab), {}, "@IconItem/IconItem/222"},
-                                 {"Năng động", ListOf(MuaNangDongTab), {}, "@IconItem/IconItem/72"},
-                                 {"Nạp tuần", TabNapTuan::Row, {}, "Icons/Ui/vip"},
-                                 {"Hoàn trả", TabNapHoanTra::Row, {}, "@IconItem/IconItem/2"},
-                                 {"KM tuần", ListOf(KhuyenMaiTuanTab), {}, "Icons/Ui/shop"},
-                                 {"Tân thủ", ListOf(NapTanThuTab), {}, "Icons/Ui/gift"},
-                                 {"Tân binh", ListOf(NapTanBinhTab), {}, "Icons/Ui/chest"},
-                                 {"Đệ tử", ListOf(NapDeTuTab), {}, "Icons/Ui/disciple"},
-                             });
-}
-
-void SieuKhuyenMai::Show() {
-    PopupBase::Show();
-    Onclick_ShowTab(NapTanBinhTab);
-}
-
-void SieuKhuyenMai::Onclick_ShowTab(int id) {
-    if (id >= 0 && id < pages->TabCount()) {
-        pages->Open(id);
-    }
+std::vector<TabPage> SieuKhuyenMai::Tabs() const {
+    return {
+        {"Hỗ trợ ngày", ListOf(HoTroNgayTab), {}, "@IconItem/IconItem/222"},
+        {"Năng động", ListOf(MuaNangDongTab), {}, "@IconItem/IconItem/72"},
+        {"Nạp tuần", TabNapTuan::Row, {}, "Icons/Ui/vip"},
+        {"Hoàn trả", TabNapHoanTra::Row, {}, "@IconItem/IconItem/2"},
+        {"KM tuần", ListOf(KhuyenMaiTuanTab), {}, "Icons/Ui/shop"},
+        {"Tân thủ", ListOf(NapTanThuTab), {}, "Icons/Ui/gift"},
+        {"Tân binh", ListOf(NapTanBinhTab), {}, "Icons/Ui/chest"},
+        {"Đệ tử", ListOf(NapDeTuTab), {}, "Icons/Ui/disciple"},
+    };
 }
 
 } // namespace solvarin

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "engine/scene/Bound.hpp"
-#include "ui/PopupBase.hpp"
-#include "ui/widgets/TabHost.hpp"
+#include "ui/TabbedPage.hpp"
 
 namespace solvarin {
 
 /// The promotions page of the events window: eight tabs of packs for money, diamonds or gems.
-class SieuKhuyenMai final : public PopupBase {
+class SieuKhuyenMai final : public TabbedPage {
 public:
     static constexpr PopupRow Row{"SieuKhuyenMai", "@PopupSuKien/SieuKhuyenMai", PopupLayer::Page};
 
@@ -20,22 +18,10 @@ public:
     static constexpr int NapTanBinhTab = 6;
     static constexpr int NapDeTuTab = 7;
 
-    void Init(UiManager& ui) override;
-
-    /// Always lands on the soldier support packs.
-    void Show() override;
-
-    /// Closes the tab that is open, shown or still waiting, and opens tab `id`.
-    void Onclick_ShowTab(int id);
-
-    TabHost& Pages() const { return *pages; }
-
 protected:
-    void OnOpen() override { GetNode().SetLocalPosition({}); }
-
-private:
-    Bound<Node> tabBar{this, "tabBar"};
-    Bound<TabHost> pages{this, "pages"};
+    std::vector<TabPage> Tabs() const override;
+    /// Always the soldier support packs.
+    int LandingTab() const override { return NapTanBinhTab; }
 };
 
 } // namespace solvarin
