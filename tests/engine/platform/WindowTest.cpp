@@ -22,10 +22,12 @@ TEST(Window, OnceShownKeepsBlocksOfAFewMegabytesOutOfTheHeap) {
     // Freeing a large block is what made the C library carve every smaller one from the heap.
     void* volatile large = std::malloc(std::size_t{16} << 20);
     std::free(large);
+    // Room that earlier work left free in the heap may serve it, as it may any block; the heap must not grow for it.
+    const void* const heapEnd = sbrk(0);
     void* volatile picture = std::malloc(std::size_t{3} << 20);
-    const bool inTheHeap = static_cast<char*>(picture) < static_cast<char*>(sbrk(0));
+    const bool grewTheHeap = sbrk(0) != heapEnd;
     std::free(picture);
-    EXPECT_FALSE(inTheHeap) << "a block of 3 MiB was carved from the heap, where its room would never be handed back";
+    EXPECT_FALSE(grewTheHeap) << "the heap grew for a block of 3 MiB, and that room would never be handed back";
 }
 
 } // namespace
