@@ -17,6 +17,8 @@ constexpr float BarelyInside = 0.03f;
 constexpr float Grazing = 1e-3f;
 constexpr int MostSweepSteps = 16;
 
+std::size_t separationsWorkedOut = 0;
+
 Vec2 FaceNormal(Vec2 from, Vec2 to) {
     return Vec2{from.y - to.y, to.x - from.x}.Normalized();
 }
@@ -103,6 +105,7 @@ bool ConvexShape::IsSane() const {
 }
 
 Separation Separate(const ConvexShape& shape, const ConvexShape& obstacle) {
+    ++separationsWorkedOut;
     const Vec2 origin = shape.points[0];
     b2DistanceInput input;
     const Proxy first(shape, origin, input.proxyA);
@@ -131,7 +134,12 @@ Separation Separate(const ConvexShape& shape, const ConvexShape& obstacle) {
 
 std::optional<Impact> Sweep(const ConvexShape& shape, Vec2 direction, float distance, const ConvexShape& obstacle,
                             float gap) {
-    Separation now = Separate(shape, obstacle);
+    return Sweep(shape, direction, distance, obstacle, gap, Separate(shape, obstacle));
+}
+
+std::optional<Impact> Sweep(const ConvexShape& shape, Vec2 direction, float distance, const ConvexShape& obstacle,
+                            float gap, const Separation& start) {
+    Separation now = start;
     if (now.distance < -BarelyInside) {
         return Impact{0, -direction, now.point, true};
     }
@@ -154,6 +162,10 @@ std::optional<Impact> Sweep(const ConvexShape& shape, Vec2 direction, float dist
         now = next;
     }
     return std::nullopt;
+}
+
+std::size_t SeparationsWorkedOut() {
+    return separationsWorkedOut;
 }
 
 } // namespace solvarin

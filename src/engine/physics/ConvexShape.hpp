@@ -3,6 +3,7 @@
 #include "engine/base/Math.hpp"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 
 namespace solvarin {
@@ -47,6 +48,12 @@ struct Impact {
 /// touches the obstacle, or has barely sunk into it, is not inside: it meets it at once if it moves further in.
 std::optional<Impact> Sweep(const ConvexShape& shape, Vec2 direction, float distance, const ConvexShape& obstacle,
                             float gap = 0);
+/// The same, where `start` is what `Separate(shape, obstacle)` returns.
+std::optional<Impact> Sweep(const ConvexShape& shape, Vec2 direction, float distance, const ConvexShape& obstacle,
+                            float gap, const Separation& now);
+
+/// How many separations have been worked out since the program began, for counting the work of slides and casts.
+std::size_t SeparationsWorkedOut();
 
 /// Whether a surface is flat enough to stand on: 60 degrees at most.
 constexpr bool IsFloor(Vec2 normal) {

@@ -28,17 +28,21 @@ float Slide::Range(Vec2 velocity) {
     return std::abs(motion.y) + GroundDrop(motion);
 }
 
-Slide::Slide(const ConvexShape& hull, Vec2 velocity, std::span<const Obstacle> obstacles)
+Slide::Slide(const ConvexShape& hull, Vec2 velocity, std::span<Obstacle> obstacles)
     : _hull(hull), _velocity(velocity), _obstacles(obstacles) {}
 
 void Slide::PushOut() {
-    for (const Obstacle& obstacle : _obstacles) {
+    // The gaps measured here are those from which the first sweep starts, unless one of them pushes the body.
+    _gapsHold = true;
+    for (Obstacle& obstacle : _obstacles) {
         const Separation gap = Separate(_hull.Moved(_travelled), obstacle.shape);
+        obstacle.gap = gap;
         const bool passes = obstacle.isOneWay && (_velocity.y > 0 || gap.distance < -OneWayLip || !IsFloor(gap.normal));
         if (gap.distance < Skin / 2 && !passes) {
             // Out of a floor straight up, so that the body keeps its x.
             const float depth = Skin - gap.distance;
             _travelled += IsFloor(gap.normal) ? Vec2{0, depth / gap.normal.y} : gap.normal * depth;
+            _gapsHold = false;
         }
     }
 }
@@ -49,6 +53,7 @@ void Slide::Advance() {
         const float distance = motion.Length();
         const Vec2 direction = motion / distance;
         const std::optional<Impact> impact = FirstImpact(direction, distance);
+        _gapsHold = false;
         if (!impact) {
             _travelled += motion;
             return;
@@ -63,6 +68,7 @@ void Slide::FollowGround(Vec2 formerFloor) {
         return;
     }
     const std::optional<Impact> impact = FirstImpact({0, -1}, GroundDrop(_velocity * Time::FixedDelta));
+    _gapsHold = false;
     if (impact && IsFloor(impact->normal)) {
         _travelled.y -= impact->distance;
         Land(impact->normal);
@@ -73,7 +79,9 @@ std::optional<Impact> Slide::FirstImpact(Vec2 direction, float distance) const {
     const ConvexShape hull = _hull.Moved(_travelled);
     std::optional<Impact> first;
     for (const Obstacle& obstacle : _obstacles) {
-        const auto impact = Sweep(hull, direction, first ? first->distance : distance, obstacle.shape, Skin);
+        const float reach = first ? first->distance : distance;
+        const auto impact = _gapsHold ? Sweep(hull, direction, reach, obstacle.shape, Skin, obstacle.gap)
+                                      : Sweep(hull, direction, reach, obstacle.shape, Skin);
         if (impact && !impact->startedInside && (!obstacle.isOneWay || IsFloor(impact->normal))) {
             first = impact;
         }

@@ -11,6 +11,8 @@ namespace solvarin {
 struct Obstacle {
     ConvexShape shape;
     bool isOneWay = false;
+    /// How the body lay to it when the slide began, kept for the first sweep that starts from there.
+    Separation gap;
 };
 
 /// One fixed step of a dynamic body: it is swept along its velocity and slides along what it meets. Because it always
@@ -20,7 +22,7 @@ public:
     /// The farthest that a step can take a body of that velocity.
     static float Range(Vec2 velocity);
 
-    Slide(const ConvexShape& hull, Vec2 velocity, std::span<const Obstacle> obstacles);
+    Slide(const ConvexShape& hull, Vec2 velocity, std::span<Obstacle> obstacles);
 
     /// Frees a body that was put into the scenery, or has grown into it.
     void PushOut();
@@ -41,8 +43,11 @@ private:
 
     ConvexShape _hull;
     Vec2 _velocity;
-    std::span<const Obstacle> _obstacles;
+    std::span<Obstacle> _obstacles;
     Vec2 _travelled;
+    /// Whether every obstacle's gap was measured from where the body stands now: a sweep from there need not
+    /// measure it again.
+    bool _gapsHold = false;
     std::optional<Vec2> _floor;
 };
 

@@ -179,6 +179,27 @@ TEST_F(PhysicsTest, AWalkerKeepsItsSpeedAndItsFootingOverSeamsAndSlopes) {
     }
 }
 
+TEST_F(PhysicsTest, ASlideStartsItsSweepFromTheGapThatItMeasuredFirst) {
+    Make(R"(<EdgeCollider points="-50 0, 50 0"/>)");
+    Body& body = Walker({0, 0});
+    engine.Advance(1s);
+
+    // Each step measures the gap to the ground before it moves, and the first sweep starts from that gap instead of
+    // measuring it again: standing takes one more measure as that sweep ends and two as the body follows the ground;
+    // walking one more, along the ground that the sweep landed on.
+    constexpr int Steps = 10;
+    const std::pair<Vec2, std::size_t> cases[] = {{{}, 4}, {{7, 0}, 5}, {{-12.6f, 0}, 5}};
+    for (const auto& [velocity, perStep] : cases) {
+        const float x = body.Position().x;
+        const std::size_t measured = SeparationsWorkedOut();
+        Drive(body, velocity, Steps);
+        EXPECT_EQ(SeparationsWorkedOut() - measured, perStep * Steps) << velocity.x;
+        EXPECT_NEAR(body.Position().x - x, velocity.x * 0.02f * Steps, 1e-3f);
+        EXPECT_NEAR(body.Position().y, 0, Resting);
+        EXPECT_EQ(body.FloorNormal(), Vec2(0, 1));
+    }
+}
+
 TEST_F(PhysicsTest, AWalkerStandsStillOnASlopeAndJumpsOffIt) {
     Make(R"(<EdgeCollider points="-5 -3, 5 3"/>)");
     Body& body = Walker({0, 1});
