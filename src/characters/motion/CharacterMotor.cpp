@@ -144,19 +144,21 @@ void CharacterMotor::OnFixedStep() {
 
 // The scenery.
 
-bool CharacterMotor::Probe(Vec2 direction, LayerMask layers) const {
-    return Physics::CapsuleCast(Position() + _col->Offset(), _col->Size(), direction, _stats.GrounderDistance,
+bool CharacterMotor::Probe(const Capsule& capsule, Vec2 direction, LayerMask layers) const {
+    return Physics::CapsuleCast(capsule.center, capsule.size, direction, _stats.GrounderDistance,
                                 QueryFilter::SolidOnly(layers))
         .has_value();
 }
 
 void CharacterMotor::CheckCollisions() {
+    // The probes move nothing, so the body and its capsule are read once for all of them.
+    const Capsule capsule{Position() + _col->Offset(), _col->Size()};
     const bool rises = _speed.y > 0;
     // On the way up through a platform the feet brush its top; that is no landing.
-    _touches.oneway = (_ground.grounded || !rises) && Probe(Down, _onewayLayer);
-    _touches.ground = _touches.oneway || Probe(Down, _solidLayers);
-    _touches.ceiling = rises && Probe(Up, _wallLayer);
-    _touches.wall = _frameInput.Move.x != 0 && Probe({std::copysign(1.0f, _frameInput.Move.x), 0}, _wallLayer);
+    _touches.oneway = (_ground.grounded || !rises) && Probe(capsule, Down, _onewayLayer);
+    _touches.ground = _touches.oneway || Probe(capsule, Down, _solidLayers);
+    _touches.ceiling = rises && Probe(capsule, Up, _wallLayer);
+    _touches.wall = _frameInput.Move.x != 0 && Probe(capsule, {std::copysign(1.0f, _frameInput.Move.x), 0}, _wallLayer);
 }
 
 void CharacterMotor::TryGetGroundNormal() {

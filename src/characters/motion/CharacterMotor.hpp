@@ -104,8 +104,14 @@ private:
 
     void OnFixedStep() override;
 
+    /// Where the body's capsule stands, in the world.
+    struct Capsule {
+        Vec2 center;
+        Vec2 size;
+    };
+
     void CheckCollisions();
-    bool Probe(Vec2 direction, LayerMask layers) const;
+    bool Probe(const Capsule& capsule, Vec2 direction, LayerMask layers) const;
     void TryGetGroundNormal();
     void HandleCollisions();
     void HandleDropOneway();
