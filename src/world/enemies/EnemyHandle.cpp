@@ -134,11 +134,17 @@ bool EnemyHandle::WouldWalkIntoMe(Vec2 next) const {
         return false;
     }
     const Vec2 mine = me->Position();
+    if (!(std::abs(next.y - mine.y) < SameLevel)) {
+        return false;
+    }
     const Vec2 at = GetNode().Position();
-    // The two bodies side by side: half the monster's width and about half a character's.
+    if (!(std::abs(next.x - mine.x) < std::abs(at.x - mine.x))) {
+        return false;
+    }
+    // The two bodies side by side: half the monster's width and about half a character's. Only a monster that comes
+    // nearer on the same level reads its collider, which lies apart from the monster.
     const float standoff = _col->Size().x / 2 + CharacterHalfWidth;
-    const bool nears = std::abs(next.x - mine.x) < std::abs(at.x - mine.x);
-    return nears && std::abs(next.x - mine.x) < standoff && std::abs(next.y - mine.y) < SameLevel;
+    return std::abs(next.x - mine.x) < standoff;
 }
 
 void EnemyHandle::HandlePoints() {
