@@ -10,6 +10,12 @@
 
 namespace solvarin {
 
+void ContactEvent::MarkListened() {
+    if (!std::exchange(_collider._isListened, true)) {
+        Service<PhysicsWorld>().Colliders().ListenersChanged();
+    }
+}
+
 void Collider::SetOffset(Vec2 offset) {
     _offset = offset;
     Reshape();

@@ -5,11 +5,42 @@
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Layer.hpp"
 
+#include <utility>
 #include <vector>
 
 namespace solvarin {
 
 class Body;
+class Collider;
+
+/// An event of a collider's contacts. A collider is looked at for contacts in each fixed step only once it has been
+/// given a listener: nearly none ever is, and reading every collider's events in each step would cost a miss or two
+/// a collider.
+class ContactEvent : public Event<Collider&> {
+public:
+    explicit ContactEvent(Collider& collider) : _collider(collider) {}
+
+    void Add(const Listener& listener) {
+        Event::Add(listener);
+        MarkListened();
+    }
+
+    template <class Owner, class Target>
+    void Add(Owner* owner, Target target) {
+        Event::Add(owner, std::move(target));
+        MarkListened();
+    }
+
+    void AddOnce(const Listener& listener) {
+        Event::AddOnce(listener);
+        MarkListened();
+    }
+
+private:
+    void MarkListened();
+
+    Collider& _collider;
+};
 
 /// A shape that queries find, on its node's layer. It follows its node, and belongs to the `Body` on that node or
 /// above it. A solid collider without a body is scenery, which stops bodies.
@@ -36,9 +67,9 @@ public:
 
     /// Raised after a fixed step for each collider that overlaps this one, if one of the two is a trigger, one has a
     /// body and their layers collide. Every entry has its exit, at the latest when either collider is disabled.
-    Event<Collider&> TriggerEntered;
-    Event<Collider&> TriggerStayed;
-    Event<Collider&> TriggerExited;
+    ContactEvent TriggerEntered{*this};
+    ContactEvent TriggerStayed{*this};
+    ContactEvent TriggerExited{*this};
 
 protected:
     void Configure(const Element& element) override;
@@ -53,6 +84,7 @@ private:
 
     friend class Body;
     friend class ColliderIndex;
+    friend class ContactEvent;
     friend class PhysicsWorld;
 
     virtual int PieceCount() const { return 1; }
@@ -74,7 +106,9 @@ private:
     bool _isTrigger = false;
     bool _isOneWay = false;
     LastingRef<Body> _body;
+    /// Only a collider that has ever been given a listener touches anything.
     std::vector<Collider*> _touching;
+    bool _isListened = false;
 
     // What the index keeps about this collider.
     std::vector<Piece> _pieces;

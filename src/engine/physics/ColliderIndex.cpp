@@ -5,7 +5,9 @@
 
 #include <box2d/b2_dynamic_tree.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace solvarin {
 namespace {
@@ -42,6 +44,7 @@ ColliderIndex::~ColliderIndex() = default;
 
 void ColliderIndex::Add(Collider& collider) {
     _colliders.push_back(&collider);
+    _listenedIsStale |= collider._isListened;
     collider._partition = Unplaced;
     _waiting.push_back(&collider);
     Invalidate();
@@ -51,6 +54,16 @@ void ColliderIndex::Remove(Collider& collider) {
     DropPieces(collider);
     std::erase(_waiting, &collider);
     std::erase(_colliders, &collider);
+    _listenedIsStale |= collider._isListened;
+}
+
+const std::vector<Collider*>& ColliderIndex::Listened() {
+    if (std::exchange(_listenedIsStale, false)) {
+        _statistics.listed += _colliders.size();
+        _listened.clear();
+        std::ranges::copy_if(_colliders, std::back_inserter(_listened), &Collider::_isListened);
+    }
+    return _listened;
 }
 
 void ColliderIndex::Replace(Collider& collider) {

@@ -16,6 +16,7 @@ enum class ColliderKind : std::uint8_t { Scenery, Solid, Any };
 struct ColliderIndexStatistics {
     std::size_t refreshed = 0; ///< Colliders compared with their nodes again.
     std::size_t moved = 0;     ///< Pieces handed to their tree at a new place.
+    std::size_t listed = 0;    ///< Colliders read to list those that are listened to.
 };
 
 /// The enabled colliders, found by place. Each layer and kind has a tree of its own, so that a search for the floor
@@ -30,6 +31,10 @@ public:
     /// The collider's shape, layer or kind has changed: the next search places it afresh.
     void Replace(Collider& collider);
     const std::vector<Collider*>& All() const { return _colliders; }
+    /// Those that have ever been given a listener, in the same order.
+    const std::vector<Collider*>& Listened();
+    /// A collider has been given its first listener.
+    void ListenersChanged() { _listenedIsStale = true; }
 
     /// Says that nodes may have moved. The next search of each tree looks at its colliders again.
     void Invalidate();
@@ -56,6 +61,8 @@ private:
     int PartitionOf(const Collider& collider);
 
     std::vector<Collider*> _colliders;
+    std::vector<Collider*> _listened;
+    bool _listenedIsStale = false;
     std::vector<std::unique_ptr<Partition>> _partitions;
     /// Added or replaced since the last search, and in no tree yet.
     std::vector<Collider*> _waiting;

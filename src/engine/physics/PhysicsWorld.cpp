@@ -71,7 +71,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     for (Collider* other : collider._touching) {
         ended.emplace_back(&collider, other);
     }
-    for (Collider* listener : _colliders.All()) {
+    for (Collider* listener : _colliders.Listened()) {
         if (Holds(listener->_touching, &collider)) {
             ended.emplace_back(listener, &collider);
         }
@@ -103,18 +103,9 @@ void PhysicsWorld::Step() {
 
     _contacts.clear();
     _endedContacts.clear();
-    // Few colliders listen, but each must be read to know it: fetch their events a few ahead, so that the misses
-    // overlap.
-    const std::vector<Collider*>& colliders = _colliders.All();
-    constexpr std::size_t FetchAhead = 8;
-    for (std::size_t i = 0; i < colliders.size(); ++i) {
-        if (i + FetchAhead < colliders.size()) {
-            Prefetch(&colliders[i + FetchAhead]->TriggerEntered);
-            Prefetch(&colliders[i + FetchAhead]->TriggerExited);
-        }
-        Collider& collider = *colliders[i];
-        if (!collider.TriggerEntered.Empty() || !collider.TriggerStayed.Empty() || !collider.TriggerExited.Empty()) {
-            FindContacts(collider);
+    for (Collider* collider : _colliders.Listened()) {
+        if (!collider->TriggerEntered.Empty() || !collider->TriggerStayed.Empty() || !collider->TriggerExited.Empty()) {
+            FindContacts(*collider);
         }
     }
     ReportContacts();

@@ -336,6 +336,42 @@ TEST_F(PhysicsTest, EveryTriggerEntryHasItsExit) {
     EXPECT_EQ(events.back(), ')');
 }
 
+TEST_F(PhysicsTest, OnlyTheCollidersGivenAListenerAreLookedAtForContacts) {
+    Make(R"(<EdgeCollider points="-60 0, 60 0"/>)");
+    Collider& gate = Make(R"(<BoxCollider size="1 4" trigger="true"/>)", {2, 0});
+    std::vector<Body*> crowd;
+    for (int i = 0; i < 100; ++i) {
+        crowd.push_back(&Walker({-0.5f - 0.01f * static_cast<float>(i), 0}));
+    }
+    int entered = 0;
+    gate.TriggerEntered.Add(&gate, [&] { ++entered; });
+    const auto walk = [&](int steps) {
+        for (int step = 0; step < steps; ++step) {
+            for (Body* walker : crowd) {
+                walker->SetVelocity({7, 0});
+            }
+            engine.Step(20ms);
+        }
+    };
+    const ColliderIndexStatistics& counted = Service<PhysicsWorld>().Colliders().Statistics();
+    const std::size_t everyCollider = crowd.size() + 2;
+
+    // The steps list the colliders that are listened to once, and again only when one is given its first listener.
+    std::size_t listed = counted.listed;
+    walk(10);
+    EXPECT_EQ(counted.listed - listed, everyCollider);
+    EXPECT_EQ(entered, 0);
+
+    Collider& last = *crowd.back()->GetNode().GetComponent<Collider>();
+    int lastEntered = 0;
+    last.TriggerEntered.Add(&last, [&] { ++lastEntered; });
+    listed = counted.listed;
+    walk(15);
+    EXPECT_EQ(counted.listed - listed, everyCollider);
+    EXPECT_EQ(entered, 100);
+    EXPECT_EQ(lastEntered, 1);
+}
+
 TEST_F(PhysicsTest, AbsurdNumbersAreHarmless) {
     Make(R"(<EdgeCollider points="-9 0, 0 0, 0 0, 9 0"/>)");
     Collider& zone = Make(R"(<CircleCollider trigger="true"/>)");
