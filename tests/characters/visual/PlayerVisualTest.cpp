@@ -7,6 +7,7 @@
 #include "engine/animation/RigData.hpp"
 #include "engine/animation/RigView.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/ParticleSystem.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/SceneGraph.hpp"
 #include "engine/text/WorldText.hpp"
@@ -426,6 +427,27 @@ TEST_F(PlayerVisualTest, TheShadowStaysOnTheGroundAndShrinksWithHeight) {
         EXPECT_NEAR(Part("shadow").Position().y, GroundY, 0.01f);
         EXPECT_NEAR(Part("shadow").LocalScale().x, scale, 0.01f);
     }
+}
+
+TEST_F(PlayerVisualTest, DustFollowsAWalkAndSparksAFlightAndBothStopWithTheBody) {
+    const auto emits = [](std::string_view name) { return Part(name).GetComponent<ParticleSystem>()->IsEmitting(); };
+    const auto dust = [&] { return std::pair{emits("moveParticles"), emits("flyParticles")}; };
+    Step(10);
+    EXPECT_EQ(dust(), std::pair(false, false));
+
+    Hold(Key::RightArrow);
+    Step(30);
+    EXPECT_EQ(dust(), std::pair(true, false));
+    EXPECT_GT(Part("moveParticles").LocalScale().x, 0.5f);
+    Release(Key::RightArrow);
+    Step(20);
+    EXPECT_EQ(dust(), std::pair(false, false));
+
+    Hold(Key::UpArrow);
+    Step(40);
+    EXPECT_TRUE(Motor().IsFlying());
+    EXPECT_EQ(dust(), std::pair(false, true));
+    Release(Key::UpArrow);
 }
 
 TEST_F(PlayerVisualTest, ASpriteCyclerWrapsRound) {

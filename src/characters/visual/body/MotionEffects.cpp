@@ -3,6 +3,7 @@
 #include "characters/motion/IPlayerController.hpp"
 #include "characters/visual/UnitSounds.hpp"
 #include "engine/base/Random.hpp"
+#include "engine/base/SlotStore.hpp"
 #include "engine/base/Time.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
@@ -36,6 +37,13 @@ void Burst(ParticleSystem& particles, Color color) {
 } // namespace
 
 void MotionEffects::OnCreate() {
+    // Components lie in stores that begin each on a line, so the offsets say which line a field lies on.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(MotionEffects, _isSecondStep) < 2 * CacheLine, "a frame reads the first two lines alone");
+#pragma clang diagnostic pop
+    _moves = _moveParticles.Get();
+    _flies = _flyParticles.Get();
     _controller = {GetNode().GetComponentInParent<IPlayerController>(), this};
     _source = GetNode().GetComponentInParent<AudioSource>();
     _maskColorGround = LayerMask::Of({"ColorGround"});
@@ -48,15 +56,15 @@ void MotionEffects::OnCreate() {
 void MotionEffects::OnFrame() {
     const bool moves = _controller->Velocity() != Vec2{};
     const bool flies = _controller->IsFlying();
-    Emit(*_flyParticles, flies && moves);
-    Emit(*_moveParticles, !flies && moves && _controller->IsGrounded());
+    Emit(*_flies, flies && moves);
+    Emit(*_moves, !flies && moves && _controller->IsGrounded());
     if (!moves) {
         return;
     }
     TakeGroundColor();
     const float pace = Fraction(std::abs(_controller->Speed().x), _controller->PlayerStats().MaxSpeed);
     _moveScale = MoveTowards(_moveScale, pace, DustGrowth * Time::Delta());
-    _moveParticles->GetNode().SetLocalScale({_moveScale, _moveScale});
+    _moves->GetNode().SetLocalScale({_moveScale, _moveScale});
 }
 
 void MotionEffects::TakeGroundColor() {
@@ -66,8 +74,8 @@ void MotionEffects::TakeGroundColor() {
     }
     if (const auto* ground = hit->collider->GetNode().GetComponent<SpriteRenderer>()) {
         _groundColor = ground->GetColor().WithAlpha(1);
-        _moveParticles->SetColor(_groundColor);
-        _flyParticles->SetColor(_groundColor);
+        _moves->SetColor(_groundColor);
+        _flies->SetColor(_groundColor);
     }
 }
 

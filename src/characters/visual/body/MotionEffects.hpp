@@ -32,15 +32,19 @@ private:
     void OnDashingChanged(bool dashing, Vec2 direction);
     void TakeGroundColor();
 
-    // What every frame reads comes first, on four lines with the engine's own fields: the systems of a unit on its
-    // way lie right after them, and the controller, which took the tenth line, after those.
+    // What every frame reads comes first, on the line after the engine's own fields. The systems of a unit on its way
+    // are kept here apart from their bindings, whose names and links spread them over two more lines; they lie under
+    // this node and go only with it.
+    LastingRef<IPlayerController> _controller;
+    ParticleSystem* _moves = nullptr;
+    ParticleSystem* _flies = nullptr;
+    float _moveScale = 0;
+    LayerMask _maskColorGround;
+    bool _isSecondStep = false;
+
     Bound<ParticleSystem> _moveParticles{this, "moveParticles"};
     Bound<ParticleSystem> _flyParticles{this, "flyParticles"};
-    float _moveScale = 0;
-    bool _isSecondStep = false;
-    LastingRef<IPlayerController> _controller;
     Color _groundColor;
-    LayerMask _maskColorGround;
     LastingRef<AudioSource> _source;
 
     Bound<ParticleSystem> _jumpParticles{this, "jumpParticles"};
