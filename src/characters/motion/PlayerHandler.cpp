@@ -3,6 +3,7 @@
 #include "characters/Player.hpp"
 #include "characters/target/OnClickTarget.hpp"
 #include "characters/visual/PlayerVisual.hpp"
+#include "engine/base/SlotStore.hpp"
 #include "engine/base/Time.hpp"
 #include "engine/scene/Node.hpp"
 #include "engine/tweens/Tweens.hpp"
@@ -124,6 +125,12 @@ void PlayerHandler::HandleIdle(Vec2 pos, std::int32_t state) {
 }
 
 void PlayerHandler::ApplyMovement() {
+    // Components lie in stores that begin each on a line, so the offsets say which line a field lies on.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(PlayerHandler, _isMe) / CacheLine == offsetof(PlayerHandler, _autoMove) / CacheLine,
+                  "whether it is the local player's and whether it moves of itself lie on one line");
+#pragma clang diagnostic pop
     ApplySpeed();
     if (!HasControl()) {
         return;

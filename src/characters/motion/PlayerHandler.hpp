@@ -101,13 +101,15 @@ private:
 
     Ref<Player> _parent;
     LastingRef<PlayerVisual> _playerVisual;
-    LastingRef<OnClickTarget> _onClickTarget;
+    // Right before whether it moves of itself, on one line: applying the movement reads both in every frame, and they
+    // lay two lines apart.
+    bool _isMe = false;
+    bool _onAutoFarm = false;
     AutoMove _autoMove;
+    LastingRef<OnClickTarget> _onClickTarget;
     double _timeDelayAutoMove = 0;
     float _topEdge = 0;
     bool _blockInput = false;
-    bool _isMe = false;
-    bool _onAutoFarm = false;
     std::int64_t _lastSend = 0;
     Vec2 _lastPosSend;
 };
