@@ -450,6 +450,24 @@ TEST_F(PlayerVisualTest, DustFollowsAWalkAndSparksAFlightAndBothStopWithTheBody)
     Release(Key::UpArrow);
 }
 
+TEST_F(PlayerVisualTest, AShadowsDustShrinksWithItAndGoesOnceItIsSmall) {
+    Templates::Define("DustyShadow", R"(<Node>
+                                          <SpriteRenderer name="shadow" sprite="@Map0/Themes/Marks/unitShadow">
+                                            <Add component="DropShadow" offset="0"/>
+                                            <Node name="partivle"/>
+                                          </SpriteRenderer>
+                                        </Node>)");
+    Node& body = Templates::Instantiate("DustyShadow", &Game().MapHolder());
+    const Node& dust = *body.FindByName("partivle");
+    for (const auto& [height, scale, dustScale] :
+         {std::tuple{1.5f, 0.75f, 0.75f}, {2.8f, 0.13f, 0.0f}, {0.0f, 1.0f, 1.0f}}) {
+        body.SetPosition({14, GroundY + height});
+        Step(2);
+        EXPECT_NEAR(body.FindByName("shadow")->LocalScale().x, scale, 0.01f) << height;
+        EXPECT_NEAR(dust.LocalScale().x, dustScale, 0.01f) << height;
+    }
+}
+
 TEST_F(PlayerVisualTest, ASpriteCyclerWrapsRound) {
     Templates::Define("Cycler", R"(<SpriteRenderer component="SwitchSprite"
                                                    sprites="Ingame/Flags/Flags/1 Ingame/Flags/Flags/2"/>)");

@@ -2,6 +2,7 @@
 
 #include "core/WorldLayers.hpp"
 #include "engine/Engine.hpp"
+#include "engine/base/SlotStore.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/templates/Element.hpp"
@@ -21,6 +22,13 @@ void DropShadow::Configure(const Element& element) {
 }
 
 void DropShadow::OnCreate() {
+    // Components lie in stores that begin each on a line, so the offsets say which line a field lies on.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(DropShadow, _dust) + sizeof(_dust) <= 2 * CacheLine,
+                  "a frame reads the first two lines alone");
+#pragma clang diagnostic pop
+    _dust = partivle.Get();
     levelLayermask = Service<WorldLayers>().floors;
     m_SpriteRenderer = GetNode().GetComponent<SpriteRenderer>();
     m_OriginalSize = GetNode().LocalScale();
@@ -47,8 +55,8 @@ void DropShadow::CheckUpdateShadow(Vec2 origin) {
     const float ratio = Clamp01(1 - (origin - spot).LengthSquared() / (maxHeight * maxHeight));
     GetNode().SetPosition(spot);
     GetNode().SetLocalScale(m_OriginalSize * ratio);
-    if (partivle) {
-        partivle->SetLocalScale(m_OriginalSize.x * ratio > LeastScaleWithDust ? Vec2{ratio, ratio} : Vec2{});
+    if (_dust) {
+        _dust->SetLocalScale(m_OriginalSize.x * ratio > LeastScaleWithDust ? Vec2{ratio, ratio} : Vec2{});
     }
 }
 

@@ -21,19 +21,24 @@ private:
 
     void CheckUpdateShadow(Vec2 origin);
 
-    Bound<Node> partivle{this, "partivle", Presence::Optional};
+    // What a frame reads in which the unit has moved comes first, on the line after the engine's own fields; the dust
+    // is kept apart from its binding, whose name and link would take another line. It lies under this node and goes
+    // only with it.
+    std::optional<Vec2> _lastOrigin;
+    /// Whether the sprite was last shown, since nothing else shows or hides it: the sprite renderer is read only when
+    /// that changes, not whenever the unit moves.
+    std::optional<bool> _grounded;
     /// The ray starts so far above the body.
     float originOffset = 0.4f;
     /// From the ground to the shadow, along the normal.
     float offset = -0.2f;
     float maxHeight = 3;
     LayerMask levelLayermask;
-    LastingRef<SpriteRenderer> m_SpriteRenderer;
     Vec2 m_OriginalSize;
-    std::optional<Vec2> _lastOrigin;
-    /// Whether the sprite was last shown, since nothing else shows or hides it: the sprite renderer is read only when
-    /// that changes, not whenever the unit moves.
-    std::optional<bool> _grounded;
+    Node* _dust = nullptr;
+
+    Bound<Node> partivle{this, "partivle", Presence::Optional};
+    LastingRef<SpriteRenderer> m_SpriteRenderer;
 };
 
 } // namespace solvarin
