@@ -10,6 +10,8 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/sound/AudioSource.hpp"
 
+#include <stdexcept>
+
 namespace solvarin {
 
 namespace {
@@ -44,9 +46,12 @@ void MotionEffects::OnCreate() {
 #pragma clang diagnostic pop
     _moves = _moveParticles.Get();
     _flies = _flyParticles.Get();
-    _controller = {GetNode().GetComponentInParent<IPlayerController>(), this};
+    _controller = GetNode().GetComponentInParent<IPlayerController>();
     _source = GetNode().GetComponentInParent<AudioSource>();
     _maskColorGround = LayerMask::Of({"ColorGround"});
+    if (!_controller) {
+        throw std::logic_error("motion effects need a controller above them");
+    }
     _controller->GroundedChanged.Add(this, &MotionEffects::OnGroundedChanged);
     _controller->Jumped.Add(this, &MotionEffects::OnJumped);
     _controller->AirJumped.Add(this, &MotionEffects::OnAirJumped);
@@ -54,6 +59,9 @@ void MotionEffects::OnCreate() {
 }
 
 void MotionEffects::OnFrame() {
+    if (!_controller) {
+        return;
+    }
     const bool moves = _controller->Velocity() != Vec2{};
     const bool flies = _controller->IsFlying();
     Emit(*_flies, flies && moves);

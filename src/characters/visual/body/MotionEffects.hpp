@@ -35,7 +35,9 @@ private:
     // What every frame reads comes first, on the line after the engine's own fields. The systems of a unit on its way
     // are kept here apart from their bindings, whose names and links spread them over two more lines; they lie under
     // this node and go only with it.
-    LastingRef<IPlayerController> _controller;
+    /// On the unit above, which outlives this: a handle to it could only check this component's own life, a read of
+    /// its slot in every frame.
+    IPlayerController* _controller = nullptr;
     ParticleSystem* _moves = nullptr;
     ParticleSystem* _flies = nullptr;
     float _moveScale = 0;
