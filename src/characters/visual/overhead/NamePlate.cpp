@@ -198,14 +198,13 @@ void NamePlate::Prefetch() const {
 
 void NamePlate::PrefetchParts() const {
     solvarin::Prefetch(_parts.data());
-    solvarin::Prefetch(&GetNode());
-    solvarin::Prefetch(reinterpret_cast<const std::byte*>(&GetNode()) + 64);
+    GetNode().FetchTransform();
 }
 
 void NamePlate::PrefetchDrawn() const {
     for (const Part& part : _parts) {
         solvarin::Prefetch(part.drawable);
-        solvarin::Prefetch(part.node);
+        part.node->FetchTransform();
         if (part.text) {
             solvarin::Prefetch(&part.text->Text());
         }
