@@ -4,6 +4,8 @@
 #include "engine/render/Camera.hpp"
 #include "engine/templates/Element.hpp"
 
+#include <cstddef>
+
 namespace solvarin {
 
 void SpriteRenderer::SetSprite(Asset<Sprite> sprite) {
@@ -31,6 +33,13 @@ void SpriteRenderer::SetFlipY(bool flip) {
 }
 
 Rect SpriteRenderer::MeasureBounds() const {
+    // A sprite begins a line, as every drawable does, so the offsets say which line a field lies on.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(SpriteRenderer, _size) > offsetof(SpriteRenderer, _sprite) &&
+                      offsetof(SpriteRenderer, _flip) + sizeof(_flip) <= offsetof(SpriteRenderer, _sprite) + 64,
+                  "what measuring reads lies on one line");
+#pragma clang diagnostic pop
     return FlippedTransform().Bounds(LocalRect());
 }
 

@@ -41,11 +41,14 @@ private:
     Rect LocalRect() const;
     Affine FlippedTransform() const;
 
-    Asset<Sprite> _sprite;
+    // What measuring the bounds reads (the sprite, the size and the flip) begins a cache line of its own: the
+    // collection of the visible drawables measures most sprites anew in every frame, and the drawable's fields end a
+    // little into the line before. The mode, which only drawing reads, fills what they leave of that one.
     Mode _mode = Mode::Plain;
+    alignas(64) Asset<Sprite> _sprite;
     std::optional<Vec2> _size;
-    std::optional<Vec2> _tileSize;
     Vec2 _flip{1, 1};
+    std::optional<Vec2> _tileSize;
     Vec2 _offset;
     Vec2 _scroll;
 };

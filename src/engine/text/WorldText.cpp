@@ -3,6 +3,7 @@
 #include "engine/templates/Element.hpp"
 #include "engine/text/TextAttributes.hpp"
 
+#include <cstddef>
 #include <utility>
 
 namespace solvarin {
@@ -38,6 +39,13 @@ Rect WorldText::LocalBounds() const {
 }
 
 Rect WorldText::MeasureBounds() const {
+    // A text begins a line, as every drawable does, so the offsets say which line a field lies on.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(WorldText, _local) + sizeof(_local) <= offsetof(WorldText, _reach) + 64 &&
+                      offsetof(WorldText, _style) + sizeof(_style.size) <= offsetof(WorldText, _reach) + 64,
+                  "what measuring reads lies on one line");
+#pragma clang diagnostic pop
     KnowExtent();
     return Transform().Bounds(_reach);
 }

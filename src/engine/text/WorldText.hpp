@@ -42,15 +42,16 @@ private:
 
     static constexpr float Unmeasured = std::numeric_limits<float>::quiet_NaN();
 
-    // What measuring reads comes first, on the line after the drawable's own fields: the texts of a crowd move in
-    // every frame, so the collection of the visible drawables measures them anew. What drawing reads follows, up to
-    // the layout's letters and lines, and the texts themselves, which only laying out reads, come last.
-    /// `_local` with room for the style's outline and glow; not a number until worked out.
-    mutable Rect _reach{{Unmeasured, Unmeasured}, {Unmeasured, Unmeasured}};
-    mutable Rect _local;
-    TextStyle _style;
+    // What measuring reads begins a cache line of its own: the texts of a crowd move in every frame, so the collection
+    // of the visible drawables measures them anew, and the drawable's own fields end a little into the line before,
+    // which two fields that only drawing and laying out read fill. What drawing reads follows, up to the layout's
+    // letters and lines, and the texts themselves, which only laying out reads, come last.
     mutable bool _stale = true;
     float _width = TextLayout::Unbounded;
+    /// `_local` with room for the style's outline and glow; not a number until worked out.
+    alignas(64) mutable Rect _reach{{Unmeasured, Unmeasured}, {Unmeasured, Unmeasured}};
+    mutable Rect _local;
+    TextStyle _style;
     TextPaint _textPaint;
     mutable TextLayout _layout;
     std::string _text;
