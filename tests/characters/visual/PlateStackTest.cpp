@@ -1,4 +1,5 @@
 #include "characters/visual/overhead/PlateStack.hpp"
+#include "tests/support/Allocations.hpp"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +141,36 @@ TEST(PlateStackTest, ARiseLooksPastWhatLiesWhollyBelowIt) {
     }
     // Each rise looks at the one plate just under it and at the first that begins above it, not at the names below.
     EXPECT_LE(stack.Looks(), 2 * Plates);
+}
+
+TEST(PlateStackTest, AMovingCrowdAllocatesNothingOnceSteadyAndKeepsLittleRoomInEachColumn) {
+    constexpr int Plates = 400;
+    constexpr float Spread = 100;
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> across(-Spread / 2, Spread / 2);
+    std::uniform_real_distribution<float> step(-0.3f, 0.3f);
+    std::vector<Rect> plates;
+    for (int plate = 0; plate < Plates; ++plate) {
+        plates.push_back(Plate(across(random), 1.5f, 1.2f, 0.3f));
+    }
+    PlateStack stack;
+    for (int frame = 0; frame < 40; ++frame) {
+        for (Rect& plate : plates) {
+            const float move = step(random);
+            plate.min.x += move;
+            plate.max.x += move;
+        }
+        const std::uint64_t before = AllocationsOfThisThread();
+        stack.Begin(-Spread / 2 - 1, Spread / 2 + 1, plates.size());
+        for (const Rect& plate : plates) {
+            stack.Rise(plate);
+        }
+        if (frame >= 2) {
+            EXPECT_EQ(AllocationsOfThisThread(), before) << "frame " << frame;
+        }
+    }
+    // Room for every plate in both lists of every one of the hundred columns would be eighty thousand.
+    EXPECT_LE(stack.Room(), 16 * plates.size());
 }
 
 TEST(PlateStackTest, NearFindsAllThatOverlapsAnAreaInTheOrderOfTaking) {

@@ -43,20 +43,40 @@ void PlateStack::Begin(float left, float right, std::size_t expected) {
     _columnWidth = std::max(ColumnWidth, width / static_cast<float>(count));
     // Columns are only ever added, so that those that come and go with the crowd keep what they have allocated.
     _columnCount = static_cast<std::size_t>(count);
-    _columns.resize(std::max(_columns.size(), _columnCount));
+    std::size_t fullestStarting = 0;
+    std::size_t fullestEntering = 0;
     for (Column& column : _columns) {
+        fullestStarting = std::max(fullestStarting, column.starting.size());
+        fullestEntering = std::max(fullestEntering, column.entering.size());
         column.starting.clear();
         column.entering.clear();
         column.tallest = 0;
     }
-    // Any column may come to hold them all; as the crowd moves, the count in each column changes from frame to frame.
+    _columns.resize(std::max(_columns.size(), _columnCount));
+    // As the crowd moves, the count in each column changes from frame to frame, and any column may come to hold more
+    // than the fullest did before. A list with less room than that is given twice as much, where room for all of them
+    // in every column would mostly lie unused; the others keep theirs, so that a list a little fuller than any before
+    // allocates nothing. No list holds more than all of them.
+    const auto makeRoom = [expected](std::vector<Entry>& entries, std::size_t fullest) {
+        if (entries.capacity() < fullest) {
+            entries.reserve(std::min(2 * fullest, expected));
+        }
+    };
     for (std::size_t c = 0; c < _columnCount; ++c) {
-        _columns[c].starting.reserve(expected);
-        _columns[c].entering.reserve(expected);
+        makeRoom(_columns[c].starting, fullestStarting);
+        makeRoom(_columns[c].entering, fullestEntering);
     }
     _taken.reserve(expected);
     _order.reserve(expected);
     _reached.reserve(expected);
+}
+
+std::size_t PlateStack::Room() const {
+    std::size_t room = 0;
+    for (const Column& column : _columns) {
+        room += column.starting.capacity() + column.entering.capacity();
+    }
+    return room;
 }
 
 PlateStack::Span PlateStack::ColumnsOf(const Rect& rect) const {

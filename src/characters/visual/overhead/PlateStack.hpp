@@ -25,7 +25,7 @@ public:
     static constexpr float Level = 0.6f;
 
     /// Forgets what was taken. The rectangles to come lie mostly between `left` and `right`: the columns span that.
-    /// Room is made for `expected` of them, so that a steady frame allocates nothing.
+    /// Room is made for as many as a steady frame needs, of at most `expected`, so that it allocates nothing.
     void Begin(float left, float right, std::size_t expected = 0);
 
     /// Takes a rectangle that does not move.
@@ -46,6 +46,8 @@ public:
 
     /// How many taken rectangles the rises since `Begin` have looked at: the work that they did.
     std::size_t Looks() const { return _looks; }
+    /// How many taken rectangles the columns have room for, all told: what they keep allocated between frames.
+    std::size_t Room() const;
 
 private:
     struct Span {
