@@ -233,7 +233,10 @@ std::optional<float> NumberPlaces::LiftClear(const Rect& start, const PlateStack
     // Whatever the lift, the number stands over the same width, at most `MostStack` higher: only what lies there can
     // stop it. The same sums as below, so that rounding can only widen this.
     const float highest = start.max.y + MostStack;
-    plates.Near({start.min, {start.max.x, highest + RiseSpeed * LifeSeconds}}, _nearPlates);
+    // Nor is it lifted over a plate that ends more than `MostLift` above its bottom, and one that begins higher than
+    // this ends, whatever the rounding, higher than that: a tall tower of plates over a crowd is read only at its foot.
+    const float highestPlate = std::min(highest + RiseSpeed * LifeSeconds, start.min.y + MostLift * 5 / 4);
+    plates.Near({start.min, {start.max.x, highestPlate}}, _nearPlates);
     _numbers.Near({start.min, {start.max.x, highest}}, _nearNumbers);
     const std::vector<Rect>& taken = plates.Taken();
     const std::vector<Rect>& numbers = _numbers.Taken();

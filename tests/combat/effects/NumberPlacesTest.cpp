@@ -204,5 +204,27 @@ TEST(NumberPlacesTest, ANumberUnderATowerLooksAtEachPlateAndNumberThereAboutOnce
     EXPECT_LE(places.Looks(), 3u * Fresh * 2 * (Plates + Numbers));
 }
 
+TEST(NumberPlacesTest, ANumberReadsATallTowerOfPlatesOnlyAtItsFoot) {
+    // A crowd on one spot, whose plates stand many units high; the new numbers begin at its foot.
+    constexpr int Plates = 200;
+    PlateStack plates;
+    plates.Begin(-2, 2);
+    for (int plate = 0; plate < Plates; ++plate) {
+        plates.Rise(Box(0, 1.5f, 1.6f, 0.3f));
+    }
+    NumberPlaces places;
+    places.Begin(-2, 2);
+    constexpr int Fresh = 10;
+    for (int number = 0; number < Fresh; ++number) {
+        const Rect start = Box(0.1f * static_cast<float>(number), 1.5f, 0.8f, 0.5f);
+        ASSERT_EQ(places.Clear(start, plates), PlaceAsTheRuleReads(start, plates.Taken(), {})) << "number " << number;
+    }
+    // Each number reads the plates that begin within a lift and a little of its bottom: once to see whether it may be
+    // lifted over them, and at most twice more as it climbs. Reading all up to where its highest lift would end took
+    // more than that.
+    const auto within = static_cast<std::size_t>(std::ceil(1.25f * MostLift / (0.3f + Gap)));
+    EXPECT_LE(places.Looks(), 3u * Fresh * within);
+}
+
 } // namespace
 } // namespace solvarin
