@@ -262,9 +262,18 @@ void PlateStack::Near(const Rect& area, std::vector<std::uint32_t>& found) const
             look(column.entering, column.tallest);
         }
     }
-    for (std::size_t word = firstWord; word <= lastWord && word < _marks.size(); ++word) {
+    // Counted first, so that each is written in its place rather than pushed: what is found is mostly a tower, and the
+    // pushes cost as much as the finding.
+    const std::size_t endWord = std::min(lastWord + 1, _marks.size());
+    std::size_t count = 0;
+    for (std::size_t word = firstWord; word < endWord; ++word) {
+        count += static_cast<std::size_t>(std::popcount(_marks[word]));
+    }
+    found.resize(count);
+    std::uint32_t* next = found.data();
+    for (std::size_t word = firstWord; word < endWord; ++word) {
         for (std::uint64_t bits = std::exchange(_marks[word], 0); bits != 0; bits &= bits - 1) {
-            found.push_back(static_cast<std::uint32_t>(word * 64 + static_cast<std::size_t>(std::countr_zero(bits))));
+            *next++ = static_cast<std::uint32_t>(word * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
         }
     }
 }
