@@ -348,14 +348,22 @@ void TextLayout::Arrange() {
             pen += _letters[index].advance * _fontSize;
         }
     }
+    _drawn.clear();
+    for (const Letter& letter : _letters) {
+        _drawn.push_back({.x = letter.x,
+                          .glyph = letter.glyph,
+                          .color = letter.color,
+                          .bold = letter.bold,
+                          .blank = IsBlank(letter.code)});
+    }
 }
 
 void TextLayout::Prefetch() const {
     if (!_lines.empty()) {
         solvarin::Prefetch(_lines.data());
     }
-    const auto* letters = reinterpret_cast<const std::byte*>(_letters.data());
-    const std::size_t bytes = std::min(_letters.size() * sizeof(Letter), LettersFetchedAhead);
+    const auto* letters = reinterpret_cast<const std::byte*>(_drawn.data());
+    const std::size_t bytes = std::min(_drawn.size() * sizeof(DrawnLetter), LettersFetchedAhead);
     for (std::size_t offset = 0; offset < bytes; offset += CacheLine) {
         solvarin::Prefetch(letters + offset);
     }
@@ -367,7 +375,7 @@ void TextLayout::Draw(DrawList& list, const Affine& transform, Vec2 origin, cons
     Prefetch();
     const Affine toWindow = list.View() * transform;
     const float pixels = _fontSize * toWindow.yAxis.Length();
-    if (_letters.empty() || !(pixels >= SmallestPixels) || !(paint.color.a > 0)) {
+    if (_drawn.empty() || !(pixels >= SmallestPixels) || !(paint.color.a > 0)) {
         return;
     }
 
@@ -385,7 +393,7 @@ void TextLayout::DrawPass(DrawList& list, const Affine& transform, Vec2 origin, 
     Atlas& atlas = list.GetAtlas();
     if (const Look look{rendition, fonts.ImageGeneration()}; _drawnIn[pass] != look) {
         _drawnIn[pass] = look;
-        for (const Letter& letter : _letters) {
+        for (const DrawnLetter& letter : _drawn) {
             letter.images[pass] = Fonts::NoImage;
         }
     }
@@ -401,8 +409,8 @@ void TextLayout::DrawPass(DrawList& list, const Affine& transform, Vec2 origin, 
     ColorPacker packBottom(list);
     // Beyond the letters that `Prefetch` fetched, one line at a time rather than all at once, which would wait for
     // room among the fetches of the other drawables.
-    const auto* letters = reinterpret_cast<const std::byte*>(_letters.data());
-    const std::size_t bytes = _letters.size() * sizeof(Letter);
+    const auto* letters = reinterpret_cast<const std::byte*>(_drawn.data());
+    const std::size_t bytes = _drawn.size() * sizeof(DrawnLetter);
     std::size_t fetched = LettersFetchedAhead;
 
     for (const Line& line : _lines) {
@@ -420,12 +428,12 @@ void TextLayout::DrawPass(DrawList& list, const Affine& transform, Vec2 origin, 
                 (std::round(toWindow.yAxis.y * baseline + toWindow.origin.y) - toWindow.origin.y) / toWindow.yAxis.y;
         }
         for (size_t index = line.begin; index < line.end; ++index) {
-            const std::size_t wanted = std::min((index + 1) * sizeof(Letter) + LettersFetchedAhead, bytes);
+            const std::size_t wanted = std::min((index + 1) * sizeof(DrawnLetter) + LettersFetchedAhead, bytes);
             for (; fetched < wanted; fetched += CacheLine) {
                 solvarin::Prefetch(letters + fetched);
             }
-            const Letter& letter = _letters[index];
-            if (IsBlank(letter.code)) {
+            const DrawnLetter& letter = _drawn[index];
+            if (letter.blank) {
                 continue;
             }
             Fonts::ImageId& kept = letter.images[pass];
@@ -440,7 +448,7 @@ void TextLayout::DrawPass(DrawList& list, const Affine& transform, Vec2 origin, 
             uint32_t top = outlinePacked;
             uint32_t bottom = outlinePacked;
             if (outlineHalves == 0) {
-                const Color* tagged = ColorOf(letter);
+                const Color* tagged = ColorOf(letter.color);
                 const Color color = tagged ? *tagged * fade : paint.color;
                 if (shaded) {
                     const auto shadeAt = [&paint](float height) {
@@ -480,7 +488,7 @@ void TextLayout::UnderlineLinks(DrawList& list, const Affine& transform, const L
             const float right = _letters[last].x + _letters[last].advance * _fontSize;
             const float bottom = pen.y - (Depth + Thickness) * _fontSize;
             const Rect underline{{pen.x + start.x, bottom}, {pen.x + right, bottom + Thickness * _fontSize}};
-            const Color* tagged = ColorOf(start);
+            const Color* tagged = ColorOf(start.color);
             list.FillRect(transform, underline, {.color = tagged ? *tagged * fade : paint.color});
         }
         first = last + 1;

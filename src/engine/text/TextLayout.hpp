@@ -99,12 +99,23 @@ private:
         uint32_t glyph;
         float advance; ///< At font size 1.
         float x;
-        int link; ///< Into `_links`, or -1.
+        int link;       ///< Into `_links`, or -1.
+        uint16_t color; ///< Into `_colors` counting from 1, or 0 for the paint's colour.
+        bool bold;
+    };
+
+    /// What drawing reads of a letter, apart from the rest, since a frame reads every text's letters cold: the
+    /// smaller they are, the fewer lines it waits for. With the glyph, since a text whose look changes, as a number
+    /// that grows while it rises, asks for every letter's image anew. Made from the letters whenever they are arranged.
+    struct DrawnLetter {
+        float x;
         /// Where the fonts keep the glyph's image in the look of each pass that last drew it (`_drawnIn`), so that a
         /// steady text looks up no glyph. One whose slot the atlas no longer holds is asked for again.
         mutable std::array<Fonts::ImageId, 2> images{Fonts::NoImage, Fonts::NoImage};
-        uint16_t color; ///< Into `_colors` counting from 1, or 0 for the paint's colour.
+        uint32_t glyph;
+        uint16_t color; ///< As the letter's.
         bool bold;
+        bool blank; ///< A space or a line's end, which draws nothing.
     };
 
     struct Line {
@@ -131,9 +142,7 @@ private:
     void UnderlineLinks(DrawList& list, const Affine& transform, const Line& line, Vec2 pen,
                         const TextPaint& paint) const;
     /// The colour that tags gave the letter, or none.
-    const Color* ColorOf(const Letter& letter) const {
-        return letter.color == 0 ? nullptr : &_colors[letter.color - 1];
-    }
+    const Color* ColorOf(uint16_t color) const { return color == 0 ? nullptr : &_colors[color - 1]; }
     size_t LetterAt(size_t index) const;
     float PenAt(const Line& line, size_t letter) const;
     const Line& LineAt(float y) const;
@@ -148,7 +157,7 @@ private:
     // What drawing reads comes first, so that a text's owner can have it fetched ahead (`EndOfDrawn`).
     float _fontSize = 0;
     Vec2 _size;
-    std::vector<Letter> _letters;
+    std::vector<DrawnLetter> _drawn;
     std::vector<Line> _lines;
     /// The look in which each pass last drew the letters, and which images of the fonts it found; of size 0 before the
     /// first drawing.
@@ -156,6 +165,7 @@ private:
     std::vector<std::string> _links;
     /// The colours of the tags, each once for a run of letters.
     std::vector<Color> _colors;
+    std::vector<Letter> _letters;
     std::string _text;
     TextStyle _style;
     Vec2 _box;

@@ -201,5 +201,41 @@ TEST_F(TextLayoutTest, ATextDrawnAsBeforeLooksUpNoGlyphAndDrawsTheSame) {
     EXPECT_GT(drawnAgain({}), 0u);
 }
 
+TEST_F(TextLayoutTest, ALayoutSetAnewDrawsAsAFreshOne) {
+    // Drawing reads its own copy of what it needs of each letter, which every new layout must make again: each case
+    // follows the one before on the same layout, which has drawn them all, and draws as one that never drew.
+    struct Case {
+        std::string_view text;
+        TextStyle style;
+        Vec2 box;
+    };
+    const Case cases[] = {
+        {"Xin chào, <color=red>người</color> lạ!", {.size = 20}, {TextLayout::Unbounded, TextLayout::Unbounded}},
+        {"một hai <color=#40e0e0>ba bốn</color> năm", {.size = 20, .align = TextAlign::Right}, {120, 200}},
+        {"một\n\nhai  ba", {.size = 16, .align = TextAlign::Center}, {300, 200}},
+        {"một hai ba bốn năm sáu bảy tám chín mười", {.size = 20, .ellipsis = true}, {100, 55}},
+        {"<color=red>xem</color> <link=item:7>kiếm</link>", {.size = 24, .minSize = 8}, {60, 30}},
+        {"ba", {.size = 20}, {TextLayout::Unbounded, TextLayout::Unbounded}},
+    };
+    Atlas atlas;
+    DrawList list(atlas);
+    const TextPaint paint{.color = Colors::White, .outlineWidth = 2};
+    const auto draw = [&](const TextLayout& text) {
+        list.Begin({400, 300});
+        text.Draw(list, Affine::From({20, 20}, 0, {1, 1}), {10, 10}, paint);
+        return std::vector<DrawList::Vertex>(list.Vertices().begin(), list.Vertices().end());
+    };
+    for (const Case& each : cases) {
+        layout.Set(each.text, each.style, each.box);
+        const std::vector<DrawList::Vertex> drawn = draw(layout);
+        TextLayout fresh;
+        fresh.Set(each.text, each.style, each.box);
+        const std::vector<DrawList::Vertex> expected = draw(fresh);
+        ASSERT_FALSE(drawn.empty()) << each.text;
+        ASSERT_EQ(drawn.size(), expected.size()) << each.text;
+        EXPECT_EQ(std::memcmp(drawn.data(), expected.data(), drawn.size() * sizeof(DrawList::Vertex)), 0) << each.text;
+    }
+}
+
 } // namespace
 } // namespace solvarin
