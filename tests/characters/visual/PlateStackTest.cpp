@@ -56,7 +56,9 @@ TEST(PlateStackTest, RisesAsTheRuleReadsWhateverTheCrowd) {
                                 {"tall towers over a few spots", 400, 6, 0, 0.2f, 5},
                                 {"towers on platforms", 300, 10, 3, 0.3f, 4},
                                 {"edges and bottoms that meet exactly", 400, 12, 2, 0.2f, 0, 0.25f},
-                                {"towers whose edges meet", 300, 4, 0, 0.5f, 6, 0.5f}};
+                                {"towers whose edges meet", 300, 4, 0, 0.5f, 6, 0.5f},
+                                // Each climb over a saying lifts a box past more than the names' height at once.
+                                {"sayings in towers over names", 300, 3, 0, 0.7f, 3}};
     std::mt19937 random(11);
     for (const Scene& scene : Scenes) {
         std::uniform_real_distribution<float> across(-scene.spread / 2, scene.spread / 2);

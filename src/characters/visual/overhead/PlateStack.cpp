@@ -30,6 +30,9 @@ bool IsComparable(const Rect& rect) {
     return !std::isnan(rect.min.x) && !std::isnan(rect.max.x) && !std::isnan(rect.min.y) && !std::isnan(rect.max.y);
 }
 
+/// Where a list of a column ends: a bottom that is not a number lies within no reach and above no lowest bottom.
+constexpr float NoBottom = std::numeric_limits<float>::quiet_NaN();
+
 } // namespace
 
 void PlateStack::Begin(float left, float right, std::size_t expected) {
@@ -48,11 +51,15 @@ void PlateStack::Begin(float left, float right, std::size_t expected) {
     for (Column& column : _columns) {
         fullestStarting = std::max(fullestStarting, column.starting.size());
         fullestEntering = std::max(fullestEntering, column.entering.size());
-        column.starting.clear();
-        column.entering.clear();
-        column.tallest = 0;
     }
     _columns.resize(std::max(_columns.size(), _columnCount));
+    for (Column& column : _columns) {
+        column.starting.clear();
+        column.starting.push_back(End);
+        column.entering.clear();
+        column.entering.push_back(End);
+        column.tallest = 0;
+    }
     // As the crowd moves, the count in each column changes from frame to frame, and any column may come to hold more
     // than the fullest did before. A list with less room than that is given twice as much, where room for all of them
     // in every column would mostly lie unused; the others keep theirs, so that a list a little fuller than any before
@@ -70,6 +77,8 @@ void PlateStack::Begin(float left, float right, std::size_t expected) {
     _order.reserve(expected);
     _reached.reserve(expected);
 }
+
+const PlateStack::Entry PlateStack::End{.rect = {{NoBottom, NoBottom}, {NoBottom, NoBottom}}, .index = 0};
 
 std::size_t PlateStack::Room() const {
     std::size_t room = 0;
@@ -122,12 +131,14 @@ void PlateStack::Enter(const Rect& rect, std::uint32_t index) {
         column.tallest =
             std::isfinite(height) ? std::max(column.tallest, height) : std::numeric_limits<float>::infinity();
         std::vector<Entry>& entries = c == span.first ? column.starting : column.entering;
-        // A plate mostly rises over all that its columns hold, and then goes on top.
+        // A plate mostly rises over all that its columns hold, and then goes on top, before the end.
         const Entry entry{.rect = rect, .index = index};
-        if (entries.empty() || !(rect.min.y < entries.back().rect.min.y)) {
-            entries.push_back(entry);
+        const auto last = std::prev(entries.end());
+        if (last == entries.begin() || !(rect.min.y < std::prev(last)->rect.min.y)) {
+            *last = entry;
+            entries.push_back(End);
         } else {
-            entries.insert(std::upper_bound(entries.begin(), entries.end(), rect.min.y,
+            entries.insert(std::upper_bound(entries.begin(), last, rect.min.y,
                                             [](float bottom, const Entry& other) { return bottom < other.rect.min.y; }),
                            entry);
         }
@@ -138,7 +149,7 @@ const PlateStack::Entry* PlateStack::AboveLowest(const Entry* first, const Entry
     // Whatever begins lower than this ends below `bottom`. Twice the height, so that no rounding of a height or of this
     // difference lets one through that reaches it.
     const float lowest = bottom - 2 * tallest;
-    if (!(first != end && first->rect.min.y < lowest)) {
+    if (!(first->rect.min.y < lowest)) {
         return first;
     }
     return std::lower_bound(first, end, lowest, [](const Entry& other, float low) { return other.rect.min.y < low; });
@@ -146,23 +157,21 @@ const PlateStack::Entry* PlateStack::AboveLowest(const Entry* first, const Entry
 
 // The two steps of a rise are kept in it: a plate climbs some thirty times and reaches some ninety rectangles, and the
 // calls cost as much as the work.
-[[gnu::always_inline]] inline void PlateStack::ReachInto(Cursor& cursor, const Rect& box) {
-    // What lies wholly below the box can never be covered, since the box only rises: it is skipped by a search.
-    const Entry* next = AboveLowest(cursor.next, cursor.end, cursor.tallest, box.min.y);
+[[gnu::always_inline]] inline std::size_t PlateStack::ReachInto(Cursor& cursor, const Rect& box) {
     // A taken rectangle comes within reach once it begins low enough, and then stays so; the entries are sorted by
-    // bottoms, so the reach is a prefix of them.
+    // bottoms, so the reach is a prefix of them, and the list's end lies within none.
     const float reach = std::min(box.max.y, box.min.y + Level);
-    std::size_t looks = 0;
-    for (; next != cursor.end && next->rect.min.y <= reach; ++next) {
+    const Entry* const from = cursor.next;
+    const Entry* next = from;
+    for (; next->rect.min.y <= reach; ++next) {
         const Rect& other = next->rect;
-        ++looks;
         if (box.min.x <= other.max.x && other.min.x <= box.max.x && box.min.y <= other.max.y) {
             Reach(*next);
         }
     }
-    _looks += looks;
     cursor.next = next;
-    cursor.bottom = next != cursor.end ? next->rect.min.y : std::numeric_limits<float>::infinity();
+    cursor.bottom = next->rect.min.y;
+    return static_cast<std::size_t>(next - from);
 }
 
 [[gnu::always_inline]] inline void PlateStack::Reach(const Entry& entry) {
@@ -188,14 +197,13 @@ const PlateStack::Entry* PlateStack::AboveLowest(const Entry* first, const Entry
 Rect PlateStack::Rise(Rect box) {
     const Span span = ColumnsOf(box);
     // One for what starts in each of the box's columns, and one for what enters the first of them from the left: each
-    // taken rectangle that reaches the box is in exactly one of them.
+    // taken rectangle that reaches the box is in exactly one of them. What lies wholly below the box can never be
+    // covered, since the box only rises: it is skipped by a search, once. A climb mostly lifts the box by less than a
+    // rectangle's height, past little or nothing that searching again would skip.
     _cursors.clear();
-    const auto follow = [this](const std::vector<Entry>& entries, float tallest) {
-        const Entry* first = entries.data();
-        _cursors.push_back({.bottom = entries.empty() ? std::numeric_limits<float>::infinity() : first->rect.min.y,
-                            .tallest = tallest,
-                            .next = first,
-                            .end = first + entries.size()});
+    const auto follow = [this, &box](const std::vector<Entry>& entries, float tallest) {
+        const Entry* first = AboveLowest(entries.data(), entries.data() + entries.size() - 1, tallest, box.min.y);
+        _cursors.push_back({.bottom = first->rect.min.y, .next = first});
     };
     for (int c = span.first; c <= span.last; ++c) {
         const Column& column = _columns[static_cast<std::size_t>(c)];
@@ -206,13 +214,14 @@ Rect PlateStack::Rise(Rect box) {
     }
     _reached.clear();
 
+    std::size_t looks = 0;
     while (!_cursors.empty()) {
         // Only a list whose next entry begins within reach has anything new for the box: none begins lower than that
         // and lies wholly below it.
         const float reach = std::min(box.max.y, box.min.y + Level);
         for (Cursor& cursor : _cursors) {
             if (cursor.bottom <= reach) {
-                ReachInto(cursor, box);
+                looks += ReachInto(cursor, box);
             }
         }
         // All that it has reached lies above the box: what it has passed was let go as it climbed.
@@ -231,6 +240,7 @@ Rect PlateStack::Rise(Rect box) {
             _reached.pop_back();
         }
     }
+    _looks += looks;
     Take(box);
     return box;
 }
@@ -244,9 +254,9 @@ void PlateStack::Near(const Rect& area, std::vector<std::uint32_t>& found) const
     std::size_t firstWord = _marks.size();
     std::size_t lastWord = 0;
     const auto look = [&](const std::vector<Entry>& entries, float tallest) {
-        const Entry* end = entries.data() + entries.size();
+        const Entry* end = entries.data() + entries.size() - 1;
         for (const Entry* entry = AboveLowest(entries.data(), end, tallest, area.min.y);
-             entry != end && entry->rect.min.y <= area.max.y; ++entry) {
+             entry->rect.min.y <= area.max.y; ++entry) {
             if (area.Overlaps(entry->rect)) {
                 const std::size_t word = entry->index / 64;
                 _marks[word] |= std::uint64_t{1} << (entry->index % 64);

@@ -60,7 +60,10 @@ private:
         Rect rect;
         std::uint32_t index;
     };
-    /// Each sorted from the lowest bottom up.
+    /// Ends each list of a column, so that a rise reading one stops at its bottom, which is not a number, with no test
+    /// of where the list ends.
+    static const Entry End;
+    /// Each sorted from the lowest bottom up, and then `End`.
     struct Column {
         /// The taken rectangles whose left edge lies in the column: a rise looks at them in the first of its columns
         /// that they reach.
@@ -75,21 +78,20 @@ private:
     /// How far a rise has read one list of a column: the next entry to look at, with its bottom at hand, so that a
     /// climb that brings nothing new within reach reads only the cursors.
     struct Cursor {
-        /// The bottom of `next`; infinite past the end.
+        /// The bottom of `next`; not a number at the end.
         float bottom;
-        float tallest;
         const Entry* next;
-        const Entry* end;
     };
 
     /// Puts the taken `rect` into the lists of its columns, each in its place by bottoms.
     void Enter(const Rect& rect, std::uint32_t index);
     /// The columns that a rectangle's width touches; none for one that compares with nothing.
     Span ColumnsOf(const Rect& rect) const;
-    /// The first of the entries from `first` on that does not lie wholly below `bottom`, or one before it.
+    /// The first of the entries from `first` to the list's `End` that does not lie wholly below `bottom`, or one before
+    /// it.
     static const Entry* AboveLowest(const Entry* first, const Entry* end, float tallest, float bottom);
-    /// Looks at what the box can reach from the cursor on, and moves the cursor past it.
-    void ReachInto(Cursor& cursor, const Rect& box);
+    /// Looks at what the box can reach from the cursor on, and moves the cursor past it. How many it looked at.
+    std::size_t ReachInto(Cursor& cursor, const Rect& box);
     /// Adds a rectangle that the box has reached to `_reached`.
     void Reach(const Entry& entry);
 
