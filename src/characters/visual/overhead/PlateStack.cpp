@@ -157,12 +157,11 @@ const PlateStack::Entry* PlateStack::AboveLowest(const Entry* first, const Entry
 
 // The two steps of a rise are kept in it: a plate climbs some thirty times and reaches some ninety rectangles, and the
 // calls cost as much as the work.
-[[gnu::always_inline]] inline std::size_t PlateStack::ReachInto(Cursor& cursor, const Rect& box) {
+[[gnu::always_inline]] inline void PlateStack::ReachInto(Cursor& cursor, const Rect& box) {
     // A taken rectangle comes within reach once it begins low enough, and then stays so; the entries are sorted by
     // bottoms, so the reach is a prefix of them, and the list's end lies within none.
     const float reach = std::min(box.max.y, box.min.y + Level);
-    const Entry* const from = cursor.next;
-    const Entry* next = from;
+    const Entry* next = cursor.next;
     for (; next->rect.min.y <= reach; ++next) {
         const Rect& other = next->rect;
         if (box.min.x <= other.max.x && other.min.x <= box.max.x && box.min.y <= other.max.y) {
@@ -171,7 +170,6 @@ const PlateStack::Entry* PlateStack::AboveLowest(const Entry* first, const Entry
     }
     cursor.next = next;
     cursor.bottom = next->rect.min.y;
-    return static_cast<std::size_t>(next - from);
 }
 
 [[gnu::always_inline]] inline void PlateStack::Reach(const Entry& entry) {
@@ -203,7 +201,7 @@ Rect PlateStack::Rise(Rect box) {
     _cursors.clear();
     const auto follow = [this, &box](const std::vector<Entry>& entries, float tallest) {
         const Entry* first = AboveLowest(entries.data(), entries.data() + entries.size() - 1, tallest, box.min.y);
-        _cursors.push_back({.bottom = first->rect.min.y, .next = first});
+        _cursors.push_back({.bottom = first->rect.min.y, .next = first, .first = first});
     };
     for (int c = span.first; c <= span.last; ++c) {
         const Column& column = _columns[static_cast<std::size_t>(c)];
@@ -214,14 +212,15 @@ Rect PlateStack::Rise(Rect box) {
     }
     _reached.clear();
 
-    std::size_t looks = 0;
-    while (!_cursors.empty()) {
+    // Held apart from the vector, so that what a climb writes cannot be taken to move them.
+    const std::span<Cursor> cursors(_cursors);
+    while (!cursors.empty()) {
         // Only a list whose next entry begins within reach has anything new for the box: none begins lower than that
         // and lies wholly below it.
         const float reach = std::min(box.max.y, box.min.y + Level);
-        for (Cursor& cursor : _cursors) {
+        for (Cursor& cursor : cursors) {
             if (cursor.bottom <= reach) {
-                looks += ReachInto(cursor, box);
+                ReachInto(cursor, box);
             }
         }
         // All that it has reached lies above the box: what it has passed was let go as it climbed.
@@ -240,7 +239,10 @@ Rect PlateStack::Rise(Rect box) {
             _reached.pop_back();
         }
     }
-    _looks += looks;
+    // Each list was read once, from where the search left it to where the rise stopped.
+    for (const Cursor& cursor : cursors) {
+        _looks += static_cast<std::size_t>(cursor.next - cursor.first);
+    }
     Take(box);
     return box;
 }

@@ -81,6 +81,8 @@ private:
         /// The bottom of `next`; not a number at the end.
         float bottom;
         const Entry* next;
+        /// Where the rise began to read the list.
+        const Entry* first;
     };
 
     /// Puts the taken `rect` into the lists of its columns, each in its place by bottoms.
@@ -90,8 +92,8 @@ private:
     /// The first of the entries from `first` to the list's `End` that does not lie wholly below `bottom`, or one before
     /// it.
     static const Entry* AboveLowest(const Entry* first, const Entry* end, float tallest, float bottom);
-    /// Looks at what the box can reach from the cursor on, and moves the cursor past it. How many it looked at.
-    std::size_t ReachInto(Cursor& cursor, const Rect& box);
+    /// Looks at what the box can reach from the cursor on, and moves the cursor past it.
+    void ReachInto(Cursor& cursor, const Rect& box);
     /// Adds a rectangle that the box has reached to `_reached`.
     void Reach(const Entry& entry);
 
