@@ -243,85 +243,84 @@ std::optional<float> NumberPlaces::LiftClear(const Rect& start, const PlateStack
 
     // A name or plate must not lie anywhere on the number's way up; a number still rising moves at the same speed, so
     // clearing where it is now is enough. The first that stops the number, of the plates and then of the numbers, in
-    // the order of taking.
+    // the order of taking. Only a plate that the number may be lifted over can stop it.
+    const auto neededOver = [&start](const Rect& other) { return other.max.y + Gap - start.min.y; };
+    std::size_t looks = 0;
     const auto firstCovering = [&](float lift, bool keptOnly) -> std::optional<float> {
         const Rect at{start.min + Vec2{0, lift}, start.max + Vec2{0, lift}};
         const Rect way{at.min, at.max + Vec2{0, RiseSpeed * LifeSeconds}};
         if (!keptOnly) {
             for (const std::uint32_t index : _nearPlates) {
                 const Rect& plate = taken[index];
-                ++_looks;
-                const float needed = plate.max.y + Gap - start.min.y;
+                ++looks;
+                const float needed = neededOver(plate);
                 if (way.Overlaps(plate) && needed <= MostLift) {
                     return needed;
                 }
             }
             for (const std::uint32_t index : _nearNumbers) {
                 const Rect& bounds = numbers[index];
-                ++_looks;
+                ++looks;
                 if (at.Overlaps(bounds)) {
-                    return bounds.max.y + Gap - start.min.y;
+                    return neededOver(bounds);
                 }
             }
             return std::nullopt;
         }
-        // What the number has risen past, it never meets again while the lift grows: it is let go on the way.
-        const auto firstOf = [&](std::vector<Kept>& kept, const Rect& area) -> std::optional<float> {
+        // What the number has risen past, or may not be lifted over, it never meets again while the lift grows: it is
+        // let go on the way. What it has not come to yet stays as it is.
+        const auto firstOf = [&](std::vector<std::uint32_t>& kept, const std::vector<Rect>& rects, const Rect& area,
+                                 bool ofPlates) -> std::optional<float> {
             auto held = kept.begin();
             for (auto next = kept.begin(); next != kept.end(); ++next) {
-                ++_looks;
-                if (area.Overlaps(next->rect)) {
-                    const float needed = next->needed;
+                const Rect& other = rects[*next];
+                ++looks;
+                const float needed = neededOver(other);
+                if (ofPlates && !(needed <= MostLift)) {
+                    continue;
+                }
+                if (area.Overlaps(other)) {
                     kept.erase(held, next);
                     return needed;
                 }
-                if (!(next->rect.max.y < area.min.y)) {
+                if (!(other.max.y < area.min.y)) {
                     *held++ = *next;
                 }
             }
             kept.erase(held, kept.end());
             return std::nullopt;
         };
-        if (const std::optional<float> needed = firstOf(_keptPlates, way)) {
+        if (const std::optional<float> needed = firstOf(_keptPlates, taken, way, true)) {
             return needed;
         }
-        return firstOf(_keptNumbers, at);
+        return firstOf(_keptNumbers, numbers, at, false);
     };
 
-    // Of what lies near, only the plates that the number may be lifted over can stop it.
-    _keptPlates.clear();
-    for (const std::uint32_t index : _nearPlates) {
-        const Rect& plate = taken[index];
-        ++_looks;
-        const float needed = plate.max.y + Gap - start.min.y;
-        if (needed <= MostLift) {
-            _keptPlates.push_back({.rect = plate, .needed = needed});
-        }
-    }
-    _keptNumbers.clear();
-    for (const std::uint32_t index : _nearNumbers) {
-        const Rect& bounds = numbers[index];
-        ++_looks;
-        _keptNumbers.push_back({.rect = bounds, .needed = bounds.max.y + Gap - start.min.y});
-    }
+    // What lies near is kept by index, and each is read only as the number's steps come to it: a step that a plate
+    // stops reads no numbers, and a number that goes too high leaves what stands above unread.
+    _keptPlates.assign(_nearPlates.begin(), _nearPlates.end());
+    _keptNumbers.assign(_nearNumbers.begin(), _nearNumbers.end());
 
     // Each step clears one rectangle for good, since the lift only grows. Should one ever come out lower than the one
     // before, as a sum that is not a number may, what was let go is looked at again.
     float lift = 0;
     bool growing = true;
+    std::optional<float> clear;
     const std::size_t most = taken.size() + numbers.size();
     for (std::size_t step = 0; step <= most; ++step) {
         const std::optional<float> needed = firstCovering(lift, growing);
         if (!needed) {
-            return lift;
+            clear = lift;
+            break;
         }
         growing = growing && *needed >= lift;
         lift = *needed;
         if (lift > MostStack) {
-            return std::nullopt;
+            break;
         }
     }
-    return std::nullopt;
+    _looks += looks;
+    return clear;
 }
 
 Vec2 NumberPlaces::Clear(const Rect& start, const PlateStack& plates) {

@@ -68,13 +68,9 @@ private:
     // Kept, so that a steady frame allocates nothing.
     std::vector<std::uint32_t> _nearPlates;
     std::vector<std::uint32_t> _nearNumbers;
-    /// Of those, what may yet stop the number being placed, with the lift that clears each.
-    struct Kept {
-        Rect rect;
-        float needed;
-    };
-    std::vector<Kept> _keptPlates;
-    std::vector<Kept> _keptNumbers;
+    /// Of those, what may yet stop the number being placed.
+    std::vector<std::uint32_t> _keptPlates;
+    std::vector<std::uint32_t> _keptNumbers;
 };
 
 /// The floating numbers: each rises and shrinks for a second, and then returns to the pool. A new one begins clear

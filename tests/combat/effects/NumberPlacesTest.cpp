@@ -204,6 +204,34 @@ TEST(NumberPlacesTest, ANumberUnderATowerLooksAtEachPlateAndNumberThereAboutOnce
     EXPECT_LE(places.Looks(), 3u * Fresh * 2 * (Plates + Numbers));
 }
 
+TEST(NumberPlacesTest, ANumberOverAFullColumnReadsOnlyWhatItClimbsBeforeItGoesTooHigh) {
+    // A long series of blows on one unit: the numbers still rising stand in a column over it, higher than a new one may
+    // begin, and nothing stands beside it.
+    constexpr int Numbers = 80;
+    PlateStack plates;
+    plates.Begin(-2, 2);
+    std::vector<Rect> live;
+    for (int number = 0; number < Numbers; ++number) {
+        live.push_back(Box(0, 4 + 0.12f * static_cast<float>(number), 0.8f, 0.5f));
+    }
+    NumberPlaces places;
+    places.Begin(-2, 2);
+    places.AddAll(live);
+    constexpr int Fresh = 10;
+    for (int number = 0; number < Fresh; ++number) {
+        const Rect start = Box(0, 4, 0.8f, 0.5f);
+        ASSERT_EQ(places.Clear(start, plates), PlaceAsTheRuleReads(start, plates.Taken(), live));
+    }
+    // Over the unit a number climbs the foot of the column, looking at each number there at most twice, and gives up
+    // when it would go too high: what stands above that it never reads. Reading all that stands within its highest
+    // lift first, to keep it, took more than that.
+    std::size_t climbed = 0;
+    for (const Rect& number : live) {
+        climbed += number.min.y <= 4 + MostStack ? 1 : 0;
+    }
+    EXPECT_LE(places.Looks(), 2 * Fresh * climbed);
+}
+
 TEST(NumberPlacesTest, ANumberReadsATallTowerOfPlatesOnlyAtItsFoot) {
     // A crowd on one spot, whose plates stand many units high; the new numbers begin at its foot.
     constexpr int Plates = 200;
