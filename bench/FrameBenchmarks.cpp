@@ -57,6 +57,7 @@ void MeasureFrames(benchmark::State& state, Session& session, Prepare prepare) {
     std::vector<Cost> frames;
     std::vector<double> drawCalls;
     std::vector<double> triangles;
+    std::vector<double> listBytes;
     session.TakeFrames();
     for (auto _ : state) {
         prepare(std::ssize(frames));
@@ -67,6 +68,7 @@ void MeasureFrames(benchmark::State& state, Session& session, Prepare prepare) {
         const DrawStatistics& drawn = Service<Renderer>().Statistics();
         drawCalls.push_back(static_cast<double>(drawn.drawCalls));
         triangles.push_back(static_cast<double>(drawn.triangles));
+        listBytes.push_back(static_cast<double>(drawn.listBytes));
     }
     state.counters["cpu_p50_ms"] = Percentile(frames, &Cost::cpuMs, Median);
     state.counters["cpu_p99_ms"] = Percentile(frames, &Cost::cpuMs, 99);
@@ -77,6 +79,7 @@ void MeasureFrames(benchmark::State& state, Session& session, Prepare prepare) {
     state.counters["allocations_max"] = Percentile(frames, &Cost::allocations, Worst);
     state.counters["draw_calls_max"] = Percentile(drawCalls, Worst);
     state.counters["triangles"] = Percentile(triangles, Median);
+    state.counters["list_kB"] = Percentile(listBytes, Median) / 1000;
 }
 
 void Play(Session& session, Crowd& crowd, std::chrono::milliseconds time) {

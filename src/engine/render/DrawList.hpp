@@ -146,6 +146,8 @@ public:
     std::span<const Vertex> Vertices() const { return {_vertices.data(), _vertexCount}; }
     std::span<const uint32_t> Indices() const { return {_indices.data(), _indexCount}; }
     std::span<const Batch> Batches() const { return _batches; }
+    /// What building the list wrote into its buffers: the vertices and the indices.
+    size_t BytesWritten() const { return _vertexCount * sizeof(Vertex) + _indexCount * sizeof(uint32_t); }
 
 private:
     class Polygon;

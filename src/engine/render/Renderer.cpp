@@ -128,6 +128,7 @@ void Renderer::BuildList() {
     const std::size_t measurements = Drawable::Measurements();
     _statistics = {.drawCalls = _list.Batches().size(),
                    .triangles = _list.Indices().size() / 3,
+                   .listBytes = _list.BytesWritten(),
                    .drawables = _visible.size(),
                    .looked = _drawables.size(),
                    .measured = measurements - std::exchange(_measurements, measurements),

@@ -20,6 +20,7 @@ class Window;
 struct DrawStatistics {
     size_t drawCalls = 0;
     size_t triangles = 0;
+    size_t listBytes = 0; ///< Written into the draw list's buffers.
     size_t drawables = 0; ///< Those that were in view.
     size_t looked = 0;    ///< Those that the frame looked at to find them.
     size_t measured = 0;  ///< The drawables' bounds worked out afresh since the frame before, by anyone.
