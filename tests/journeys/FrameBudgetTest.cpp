@@ -56,6 +56,10 @@ TEST_F(FrameBudget, TheVillageAndTheCrowdTakeFewDrawCalls) {
         most = std::max(most, DrawCalls());
     }
     EXPECT_LE(most, 60u);
+    // All that a crowd draws is quads, of which the list writes the vertices alone.
+    const DrawStatistics& drawn = Service<Renderer>().Statistics();
+    EXPECT_GT(drawn.triangles, 10'000u);
+    EXPECT_EQ(drawn.listBytes, drawn.triangles / 2 * 4 * sizeof(DrawList::Vertex));
 
     const Crowd::Census seen = crowd.TakeCensus();
     EXPECT_EQ(seen.players, Crowd::Wanted.players);

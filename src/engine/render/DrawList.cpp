@@ -20,6 +20,9 @@ constexpr float MostTiles = 16384;
 constexpr float FarthestPixel = 1e7f;
 constexpr float LongestMitre = 2;
 
+/// Of a quad's two triangles.
+constexpr uint32_t QuadIndexCount = 6;
+
 uint32_t MixColors(uint32_t from, uint32_t to, float t) {
     uint32_t mixed = 0;
     for (int shift = 0; shift < 32; shift += 8) {
@@ -435,21 +438,31 @@ inline void DrawList::AddQuadInline(const AtlasSlot& slot, const Affine& toWindo
 
     // Most quads need no cutting: they go straight into the buffers.
     constexpr uint32_t Corners = 4;
-    constexpr uint32_t Indices = 6;
-    if (_vertexCount + Corners > _vertexRoom || _indexCount + Indices > _indexRoom) [[unlikely]] {
-        Grow(Corners, Indices);
+    if (_vertexCount + Corners > _vertexRoom) [[unlikely]] {
+        Grow(Corners, 0);
     }
     if (_batches.empty() || _batches.back().page != slot.page) [[unlikely]] {
         StartBatch(slot.page);
     }
     Batch& batch = _batches.back();
+    // A batch of quads alone needs no indices of its own: the device knows them from its count.
+    if (!batch.quads) [[unlikely]] {
+        AddQuadIndices(batch);
+    }
     const float height = _windowSize.y;
     Vertex* vertex = &_vertices[_vertexCount];
     vertex[0] = {positions[0].x, height - positions[0].y, bottom, slot.left, slot.bottom};
     vertex[1] = {positions[1].x, height - positions[1].y, bottom, slot.right, slot.bottom};
     vertex[2] = {positions[2].x, height - positions[2].y, top, slot.right, slot.top};
     vertex[3] = {positions[3].x, height - positions[3].y, top, slot.left, slot.top};
-    // Two triangles that share the first corner, as a fan of four.
+    batch.vertexCount += Corners;
+    batch.indexCount += QuadIndexCount;
+    _vertexCount += Corners;
+}
+
+void DrawList::AddQuadIndices(Batch& batch) {
+    Reserve(0, QuadIndexCount);
+    // From the batch's vertices, which after a shape of another count no longer come in fours.
     const uint32_t first = batch.vertexCount;
     uint32_t* index = &_indices[_indexCount];
     index[0] = first;
@@ -458,10 +471,7 @@ inline void DrawList::AddQuadInline(const AtlasSlot& slot, const Affine& toWindo
     index[3] = first;
     index[4] = first + 2;
     index[5] = first + 3;
-    batch.vertexCount += Corners;
-    batch.indexCount += Indices;
-    _vertexCount += Corners;
-    _indexCount += Indices;
+    _indexCount += QuadIndexCount;
 }
 
 void DrawList::AddCutQuad(const AtlasSlot& slot, const std::array<Vec2, 4>& positions, uint32_t top, uint32_t bottom) {
@@ -534,25 +544,48 @@ void DrawList::Grow(size_t vertexCount, size_t indexCount) {
     _indexRoom = _indices.size();
 }
 
+void DrawList::GiveOwnIndices(Batch& batch) {
+    Reserve(0, batch.indexCount);
+    WriteQuadIndices(0, batch.indexCount / QuadIndexCount, &_indices[_indexCount]);
+    batch.firstIndex = static_cast<uint32_t>(_indexCount);
+    batch.quads = false;
+    _indexCount += batch.indexCount;
+}
+
 void DrawList::Append(uint32_t page, std::span<const Vertex> corners) {
     const auto count = static_cast<uint32_t>(corners.size());
     const uint32_t indexCount = 3 * (count - 2);
-    Reserve(count, indexCount);
+    Reserve(count, 0);
     Batch& batch = BatchFor(page);
+    // A fan of four has a quad's indices.
+    if (batch.quads && count != 4) {
+        GiveOwnIndices(batch);
+    }
+    if (!batch.quads) {
+        Reserve(0, indexCount);
+        uint32_t* index = &_indices[_indexCount];
+        for (uint32_t corner = 2; corner < count; ++corner) {
+            *index++ = batch.vertexCount;
+            *index++ = batch.vertexCount + corner - 1;
+            *index++ = batch.vertexCount + corner;
+        }
+        _indexCount += indexCount;
+    }
     Vertex* vertex = &_vertices[_vertexCount];
     for (const Vertex& corner : corners) {
         *vertex++ = {corner.x, _windowSize.y - corner.y, corner.color, corner.u, corner.v};
     }
-    uint32_t* index = &_indices[_indexCount];
-    for (uint32_t corner = 2; corner < count; ++corner) {
-        *index++ = batch.vertexCount;
-        *index++ = batch.vertexCount + corner - 1;
-        *index++ = batch.vertexCount + corner;
-    }
     batch.vertexCount += count;
     batch.indexCount += indexCount;
     _vertexCount += count;
-    _indexCount += indexCount;
+}
+
+size_t DrawList::TriangleCount() const {
+    size_t indices = 0;
+    for (const Batch& batch : _batches) {
+        indices += batch.indexCount;
+    }
+    return indices / 3;
 }
 
 DrawList::Batch& DrawList::BatchFor(uint32_t page) {

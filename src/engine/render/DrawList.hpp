@@ -58,9 +58,27 @@ public:
         uint32_t page;
         uint32_t firstVertex;
         uint32_t vertexCount;
+        /// Into `Indices`; meaningless while the batch holds quads alone.
         uint32_t firstIndex;
         uint32_t indexCount;
+        /// Whether every shape of the batch is a quad. Its indices are then those that `WriteQuadIndices` writes from
+        /// the first quad, the same for every batch of as many quads, and the list writes none for it.
+        bool quads = true;
     };
+
+    /// The indices of `count` quads from the `first`, six for each: two triangles that share its first corner, as a
+    /// fan of four.
+    static void WriteQuadIndices(uint32_t first, uint32_t count, uint32_t* into) {
+        for (uint32_t quad = first; quad < first + count; ++quad) {
+            const uint32_t corner = 4 * quad;
+            *into++ = corner;
+            *into++ = corner + 1;
+            *into++ = corner + 2;
+            *into++ = corner;
+            *into++ = corner + 2;
+            *into++ = corner + 3;
+        }
+    }
 
     explicit DrawList(Atlas& atlas);
 
@@ -144,8 +162,11 @@ public:
 
     Atlas& GetAtlas() const { return _atlas; }
     std::span<const Vertex> Vertices() const { return {_vertices.data(), _vertexCount}; }
+    /// Of the batches that are not of quads alone.
     std::span<const uint32_t> Indices() const { return {_indices.data(), _indexCount}; }
     std::span<const Batch> Batches() const { return _batches; }
+    /// Of all the batches.
+    size_t TriangleCount() const;
     /// What building the list wrote into its buffers: the vertices and the indices.
     size_t BytesWritten() const { return _vertexCount * sizeof(Vertex) + _indexCount * sizeof(uint32_t); }
 
@@ -177,6 +198,10 @@ private:
     void Reserve(size_t vertexCount, size_t indexCount);
     /// Makes the buffers room for this many more, out of line so that the common path saves no registers for it.
     [[gnu::noinline]] void Grow(size_t vertexCount, size_t indexCount);
+    /// Writes the indices of the last batch's quads, before a shape of another kind joins them.
+    void GiveOwnIndices(Batch& batch);
+    /// A quad's indices in a batch that has its own, out of line for the same reason.
+    [[gnu::noinline]] void AddQuadIndices(Batch& batch);
     void Append(uint32_t page, std::span<const Vertex> corners);
     Batch& BatchFor(uint32_t page);
     /// Opens a batch for the page, out of line for the same reason.

@@ -218,11 +218,23 @@ void RenderDevice::Rasterise(const DrawList& list, Color background) {
             coordinateStride = 2 * sizeof(float);
         }
         const DrawList::Vertex& first = vertices.front();
+        const uint32_t* indices = batch.quads ? QuadIndices(batch.indexCount) : &list.Indices()[batch.firstIndex];
         SDL_RenderGeometryRaw(_renderer, texture.native, &first.x, Stride,
                               reinterpret_cast<const SDL_Color*>(&first.color), Stride, coordinates, coordinateStride,
-                              static_cast<int>(batch.vertexCount), &list.Indices()[batch.firstIndex],
-                              static_cast<int>(batch.indexCount), sizeof(uint32_t));
+                              static_cast<int>(batch.vertexCount), indices, static_cast<int>(batch.indexCount),
+                              sizeof(uint32_t));
     }
+}
+
+const uint32_t* RenderDevice::QuadIndices(size_t count) {
+    constexpr size_t PerQuad = 6;
+    if (_quadIndices.size() < count) {
+        const size_t had = _quadIndices.size() / PerQuad;
+        _quadIndices.resize(count);
+        DrawList::WriteQuadIndices(static_cast<uint32_t>(had), static_cast<uint32_t>(count / PerQuad - had),
+                                   &_quadIndices[PerQuad * had]);
+    }
+    return _quadIndices.data();
 }
 
 SDL_Texture* RenderDevice::CreateTexture(int access, int width, int height) {

@@ -127,7 +127,7 @@ void Renderer::BuildList() {
 
     const std::size_t measurements = Drawable::Measurements();
     _statistics = {.drawCalls = _list.Batches().size(),
-                   .triangles = _list.Indices().size() / 3,
+                   .triangles = _list.TriangleCount(),
                    .listBytes = _list.BytesWritten(),
                    .drawables = _visible.size(),
                    .looked = _drawables.size(),

@@ -84,5 +84,27 @@ TEST_F(RenderDeviceTest, APictureOfItsOwnGetsATextureOfItsSize) {
     EXPECT_EQ(shot.At(Side - 8, Side / 2), (Rgba{0, 0, 255, 255}));
 }
 
+TEST_F(RenderDeviceTest, ABatchOfQuadsPaintsAllItsQuadsHoweverManyMoreThanTheLastFrame) {
+    const AtlasSlot stripes = atlas.Add(Stripes());
+    const AtlasSlot blue = atlas.Add(Pixels(16, 16, {0, 0, 255, 255}));
+    ASSERT_EQ(blue.page, stripes.page);
+    const Pixels first = Shoot(stripes, stripes);
+    EXPECT_NE(first.At(Side - 8, Side / 2), (Rgba{0, 0, 255, 255}));
+
+    // Each frame's last quad covers the right half; the quads before it, the left.
+    for (const int count : {3, 40, 1000, 20, 5000}) {
+        list.Begin({Side, Side});
+        for (int quad = 1; quad < count; ++quad) {
+            list.DrawSlot(stripes, {}, Rect::FromSize({4, 24}, {16, 16}), Colors::White, Colors::White);
+        }
+        list.DrawSlot(blue, {}, Rect::FromSize({Side / 2, 0}, {Side / 2, Side}), Colors::White, Colors::White);
+        ASSERT_EQ(list.Batches().size(), 1u);
+        ASSERT_TRUE(list.Batches()[0].quads);
+        const Pixels shot = device.Capture(list, Colors::Black, Side, Side);
+        EXPECT_EQ(shot.At(Side - 8, Side / 2), (Rgba{0, 0, 255, 255})) << count << " quads";
+        EXPECT_EQ(shot.At(12, 32), first.At(12, 32)) << count << " quads";
+    }
+}
+
 } // namespace
 } // namespace solvarin

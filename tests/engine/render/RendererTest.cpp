@@ -481,9 +481,64 @@ TEST_F(RendererTest, AStampDrawsTheVerticesThatItsSpriteDrawsAtEachPlace) {
         EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0)
             << "vertex " << i << ": " << a.x << ", " << a.y << " against " << b.x << ", " << b.y;
     }
-    EXPECT_TRUE(std::ranges::equal(drawn.Indices(), stamped.Indices()));
     ASSERT_EQ(stamped.Batches().size(), 1u);
     EXPECT_EQ(stamped.Batches()[0].page, drawn.Batches()[0].page);
+    EXPECT_EQ(stamped.Batches()[0].quads, drawn.Batches()[0].quads);
+    EXPECT_TRUE(std::ranges::equal(drawn.Indices(), stamped.Indices()));
+}
+
+TEST_F(RendererTest, ABatchOfQuadsAloneWritesNoIndicesUntilAShapeOfAnotherKindJoinsIt) {
+    Atlas atlas;
+    DrawList list{atlas};
+    const Asset<Sprite> sprite = RedOverGreen();
+    const auto quads = [](uint32_t count) {
+        std::vector<uint32_t> indices(6 * count);
+        DrawList::WriteQuadIndices(0, count, indices.data());
+        return indices;
+    };
+    EXPECT_EQ(quads(2), (std::vector<uint32_t>{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}));
+    constexpr size_t VertexBytes = sizeof(DrawList::Vertex);
+    list.Begin({Side, Side});
+    list.SetView(Affine::From({Side / 2, Side / 2}, 0, {10, 10}));
+    for (const Vec2 place : {Vec2{-3, 0}, Vec2{0, 0}, Vec2{3, 0}}) {
+        list.DrawSprite(*sprite, Affine::From(place));
+    }
+    // A line's bands are fans of four, as a quad's two triangles are.
+    const Vec2 line[] = {{-4, -4}, {4, -4}};
+    list.DrawLine({}, line, 0.5f, {Colors::White});
+    ASSERT_EQ(list.Batches().size(), 1u);
+    EXPECT_TRUE(list.Batches()[0].quads);
+    EXPECT_EQ(list.Batches()[0].indexCount, 36u);
+    EXPECT_TRUE(list.Indices().empty());
+    EXPECT_EQ(list.BytesWritten(), 24 * VertexBytes);
+    EXPECT_EQ(list.TriangleCount(), 12u);
+
+    // A quarter of a radial fill is two triangles: the quads before them keep their order, and so does the one after.
+    list.DrawFilled(nullptr, {}, {{-2, 2}, {2, 5}}, {Fill::Method::Radial, 0.25f});
+    list.DrawSprite(*sprite, Affine::From({0, -2}));
+    ASSERT_EQ(list.Batches().size(), 1u);
+    const DrawList::Batch& batch = list.Batches()[0];
+    EXPECT_FALSE(batch.quads);
+    std::vector<uint32_t> painted = quads(6);
+    painted.insert(painted.end(), {24, 25, 26, 27, 28, 29, 30, 31, 32, 30, 32, 33});
+    EXPECT_EQ(batch.firstIndex, 0u);
+    EXPECT_EQ(batch.indexCount, painted.size());
+    EXPECT_TRUE(std::ranges::equal(list.Indices(), painted));
+    EXPECT_EQ(list.BytesWritten(), 34 * VertexBytes + painted.size() * sizeof(uint32_t));
+    EXPECT_EQ(list.TriangleCount(), 16u);
+
+    // The next frame starts without indices again, however many quads it draws.
+    list.Begin({Side, Side});
+    list.SetView(Affine::From({Side / 2, Side / 2}, 0, {10, 10}));
+    constexpr uint32_t Many = 5000;
+    for (uint32_t quad = 0; quad < Many; ++quad) {
+        list.DrawSprite(*sprite, Affine::From({static_cast<float>(quad % 9) - 4, 0}));
+    }
+    ASSERT_EQ(list.Batches().size(), 1u);
+    EXPECT_TRUE(list.Batches()[0].quads);
+    EXPECT_EQ(list.Batches()[0].indexCount, 6 * Many);
+    EXPECT_TRUE(list.Indices().empty());
+    EXPECT_EQ(list.BytesWritten(), 4 * Many * VertexBytes);
 }
 
 TEST_F(RendererTest, SpritesTextClipsAndBlendsShareOneDrawCall) {
