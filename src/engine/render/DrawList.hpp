@@ -67,16 +67,17 @@ public:
     };
 
     /// The indices of `count` quads from the `first`, six for each: two triangles that share its first corner, as a
-    /// fan of four.
-    static void WriteQuadIndices(uint32_t first, uint32_t count, uint32_t* into) {
+    /// fan of four. `Index` must hold the last quad's corners.
+    template <typename Index>
+    static void WriteQuadIndices(uint32_t first, uint32_t count, Index* into) {
         for (uint32_t quad = first; quad < first + count; ++quad) {
             const uint32_t corner = 4 * quad;
-            *into++ = corner;
-            *into++ = corner + 1;
-            *into++ = corner + 2;
-            *into++ = corner;
-            *into++ = corner + 2;
-            *into++ = corner + 3;
+            *into++ = static_cast<Index>(corner);
+            *into++ = static_cast<Index>(corner + 1);
+            *into++ = static_cast<Index>(corner + 2);
+            *into++ = static_cast<Index>(corner);
+            *into++ = static_cast<Index>(corner + 2);
+            *into++ = static_cast<Index>(corner + 3);
         }
     }
 

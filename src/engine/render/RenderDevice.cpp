@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -47,6 +48,21 @@ int TexelsFor(int used, int side) {
         texels *= 2;
     }
     return std::min(texels, side);
+}
+
+/// Of a quad's two triangles.
+constexpr size_t IndicesPerQuad = 6;
+
+/// The first `count` indices of the pattern of quads, which grows to hold them.
+template <typename Index>
+const Index* QuadIndices(std::vector<Index>& pattern, size_t count) {
+    if (pattern.size() < count) {
+        const size_t had = pattern.size() / IndicesPerQuad;
+        pattern.resize(count);
+        DrawList::WriteQuadIndices(static_cast<uint32_t>(had), static_cast<uint32_t>(count / IndicesPerQuad - had),
+                                   &pattern[IndicesPerQuad * had]);
+    }
+    return pattern.data();
 }
 
 } // namespace
@@ -218,23 +234,21 @@ void RenderDevice::Rasterise(const DrawList& list, Color background) {
             coordinateStride = 2 * sizeof(float);
         }
         const DrawList::Vertex& first = vertices.front();
-        const uint32_t* indices = batch.quads ? QuadIndices(batch.indexCount) : &list.Indices()[batch.firstIndex];
+        const void* indices = nullptr;
+        int indexSize = sizeof(uint32_t);
+        if (!batch.quads) {
+            indices = &list.Indices()[batch.firstIndex];
+        } else if (batch.vertexCount <= size_t{std::numeric_limits<uint16_t>::max()} + 1) {
+            indices = QuadIndices(_shortQuadIndices, batch.indexCount);
+            indexSize = sizeof(uint16_t);
+        } else {
+            indices = QuadIndices(_quadIndices, batch.indexCount);
+        }
         SDL_RenderGeometryRaw(_renderer, texture.native, &first.x, Stride,
                               reinterpret_cast<const SDL_Color*>(&first.color), Stride, coordinates, coordinateStride,
                               static_cast<int>(batch.vertexCount), indices, static_cast<int>(batch.indexCount),
-                              sizeof(uint32_t));
+                              indexSize);
     }
-}
-
-const uint32_t* RenderDevice::QuadIndices(size_t count) {
-    constexpr size_t PerQuad = 6;
-    if (_quadIndices.size() < count) {
-        const size_t had = _quadIndices.size() / PerQuad;
-        _quadIndices.resize(count);
-        DrawList::WriteQuadIndices(static_cast<uint32_t>(had), static_cast<uint32_t>(count / PerQuad - had),
-                                   &_quadIndices[PerQuad * had]);
-    }
-    return _quadIndices.data();
 }
 
 SDL_Texture* RenderDevice::CreateTexture(int access, int width, int height) {

@@ -55,16 +55,16 @@ private:
     void Grow(Texture& texture, const Atlas::Page& page, int columns, int rows);
     void Rasterise(const DrawList& list, Color background);
     SDL_Texture* CreateTexture(int access, int width, int height);
-    /// The indices of a batch of quads alone, so many from the first.
-    const uint32_t* QuadIndices(size_t count);
 
     SDL_Renderer* _renderer;
     std::unique_ptr<Pacer> _pacer;
     std::vector<Texture> _textures;
     /// The texture coordinates of a batch on a page whose texture is shorter than the page; kept between frames.
     std::vector<float> _stretched;
-    /// Those of the largest batch of quads alone yet, which serve every batch of as many quads or fewer: made once and
-    /// only grown, where a list would write six of them for each quad in every frame.
+    /// The indices of the largest batch of quads alone yet, which serve every batch of as many quads or fewer: made
+    /// once and only grown, where a list would write six of them for each quad in every frame. Of 16 bits for the
+    /// batches whose vertices they can number, which SDL then reads half as much of, and of 32 for larger ones.
+    std::vector<uint16_t> _shortQuadIndices;
     std::vector<uint32_t> _quadIndices;
 };
 

@@ -91,8 +91,9 @@ TEST_F(RenderDeviceTest, ABatchOfQuadsPaintsAllItsQuadsHoweverManyMoreThanTheLas
     const Pixels first = Shoot(stripes, stripes);
     EXPECT_NE(first.At(Side - 8, Side / 2), (Rgba{0, 0, 255, 255}));
 
-    // Each frame's last quad covers the right half; the quads before it, the left.
-    for (const int count : {3, 40, 1000, 20, 5000}) {
+    // Each frame's last quad covers the right half; the quads before it, the left. Beyond 16,384 quads their corners
+    // no longer have numbers of 16 bits.
+    for (const int count : {3, 40, 1000, 20, 5000, 16384, 16385, 20000, 7}) {
         list.Begin({Side, Side});
         for (int quad = 1; quad < count; ++quad) {
             list.DrawSlot(stripes, {}, Rect::FromSize({4, 24}, {16, 16}), Colors::White, Colors::White);
