@@ -9,7 +9,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cstring>
+#include <cstddef>
 #include <optional>
 
 namespace solvarin {
@@ -24,11 +24,6 @@ static_assert(std::size(LayerNames) == static_cast<size_t>(SortingLayer::Overlay
 constexpr int OrderLimit = 1 << 23;
 
 std::size_t measurements = 0;
-
-/// Bit for bit, so that a transform which is not a number still equals itself.
-bool IsSame(const Affine& a, const Affine& b) {
-    return std::memcmp(&a, &b, sizeof(Affine)) == 0;
-}
 
 std::optional<SortingLayer> FindLayer(std::string_view name) {
     const auto* found = std::ranges::find(LayerNames, name);
@@ -135,16 +130,27 @@ const Affine& Drawable::Transform() const {
 }
 
 Rect Drawable::WorldBounds() const {
+    // A drawable begins a line, as its kinds do, so the offsets say which line a field lies on.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(Drawable, _group) % 64 == 0 &&
+                      offsetof(Drawable, _drawnLines) < offsetof(Drawable, _group) + 64 &&
+                      offsetof(Drawable, _paint) + sizeof(_paint) <= offsetof(Drawable, _group) + 64,
+                  "what the collection reads lies on the line of the paint");
+#pragma clang diagnostic pop
     if (!_keepsBounds) {
         ++measurements;
         return MeasureBounds();
     }
-    const Affine& transform = Transform();
-    if (!_boundsKnown || !IsSame(transform, _boundsAt)) {
+    // The count at which the transform last changed, and not the transform itself, which would not fit on the line.
+    const Node& node = GetNode();
+    const std::uint32_t changedAt = node.TransformChangedAt();
+    if (!_boundsKnown || changedAt != _boundsAt) {
         ++measurements;
         _bounds = MeasureBounds();
-        _boundsAt = transform;
+        _boundsAt = changedAt;
         _boundsKnown = true;
+        node.KeepTransformStamp();
     }
     return _bounds;
 }
@@ -170,6 +176,7 @@ void Drawable::YieldWith(Drawable& whole) {
     whole.SetYieldsToPanels(true);
     _yieldsToPanels = true;
     _yieldsWith = &whole == this ? nullptr : &whole;
+    _yieldsWithWhole = &whole != this;
 }
 
 } // namespace solvarin

@@ -86,7 +86,7 @@ public:
     /// left out together. `whole` yields as well.
     void YieldWith(Drawable& whole);
     /// What decides whether it yields: the whole that it yields with, or itself.
-    const Drawable& YieldingWhole() const { return _yieldsWith ? *_yieldsWith : *this; }
+    const Drawable& YieldingWhole() const { return _yieldsWithWhole && _yieldsWith ? *_yieldsWith : *this; }
 
     /// A rectangle of the world that holds all that `Draw` paints. It is kept, and worked out again only when the
     /// node's transform or what the drawable paints has changed.
@@ -118,41 +118,50 @@ protected:
     void SetBlank(bool blank);
 
     /// How far into the object `Draw` reads, from its start to `end`, the first byte past what it reads: the renderer
-    /// fetches that much of it some drawables ahead of drawing it (the line of the bounds aside, which the collection
+    /// fetches that much of it some drawables ahead of drawing it (the second line aside, which drawing does not
     /// read). Four lines unless told otherwise.
     void SetDrawnUpTo(const void* end);
 
 private:
     friend class Renderer;
 
-    static constexpr size_t Unlisted = SIZE_MAX;
+    static constexpr std::uint32_t Unlisted = UINT32_MAX;
 
     void OnRunningChanged() final;
     void OnAncestryChanged() final { _groupKnown = false; }
+    void OnTransformStampsReset() final { _boundsKnown = false; }
 
     /// Called by the renderer a few drawables ahead of drawing this one, once the lines of `SetDrawnUpTo` have
     /// arrived: fetches what `Draw` reads elsewhere, such as a text's letters or a system's particles.
     virtual void PrefetchDrawing() const {}
 
-    // What the collection of the visible drawables reads comes first: with the node and the sorting key before it,
-    // on the first two cache lines of the object, which the collection fetches ahead.
+    // What the collection of the visible drawables reads lies on the third cache line, beside the paint and before
+    // the kind's first fields, which drawing reads; the node and the sorting key are on the first. So collecting a
+    // drawable and drawing it read the same lines. The second holds what a frame seldom reads, and keeps the kinds'
+    // fields on the third.
+
+    /// The whole that it yields with, when that is another drawable (`YieldWith`).
+    LastingRef<Drawable> _yieldsWith;
 
     /// The outermost sorting group that is enabled on the node or above it, kept by the renderer.
-    const SortingGroup* _group = nullptr;
-    bool _groupKnown = false;
-    /// The node's transform that `_bounds` was worked out for, compared bit for bit.
-    mutable Affine _boundsAt;
+    alignas(64) const SortingGroup* _group = nullptr;
     mutable Rect _bounds;
-    mutable bool _boundsKnown = false;
-    bool _keepsBounds = true;
-    bool _yieldsToPanels = false;
-    bool _blank = false;
+    /// The count of moves at which the node's transform had last changed when `_bounds` was worked out
+    /// (`Node::TransformChangedAt`).
+    mutable std::uint32_t _boundsAt = 0;
+    Paint _paint;
+    /// Its place among the drawables that run, which are all that a frame looks at.
+    std::uint32_t _listIndex = Unlisted;
+    // A bit each, so that all the collection reads fits on the line before the kind's fields.
+    bool _groupKnown : 1 = false;
+    mutable bool _boundsKnown : 1 = false;
+    bool _keepsBounds : 1 = true;
+    bool _yieldsToPanels : 1 = false;
+    /// Whether `_yieldsWith` was set, which the collection then reads.
+    bool _yieldsWithWhole : 1 = false;
+    bool _blank : 1 = false;
     /// The cache lines that `Draw` reads of the object, from the first (`SetDrawnUpTo`).
     std::uint8_t _drawnLines = 4;
-    /// Its place among the drawables that run, which are all that a frame looks at.
-    size_t _listIndex = Unlisted;
-    Paint _paint;
-    LastingRef<Drawable> _yieldsWith;
 };
 
 /// The sprite that an attribute names; null when it is absent or empty. One that doesn't exist is a `TemplateError`.

@@ -50,7 +50,7 @@ Pixels Renderer::Capture() {
 
 void Renderer::Add(Drawable& drawable) {
     if (drawable._listIndex == Drawable::Unlisted) {
-        drawable._listIndex = _drawables.size();
+        drawable._listIndex = static_cast<std::uint32_t>(_drawables.size());
         _drawables.push_back(&drawable);
     }
 }
@@ -162,9 +162,9 @@ void Renderer::CollectVisible(const Rect& view) {
     for (std::size_t i = 0; i < _drawables.size(); ++i) {
         // The drawable ahead, and the node of the one half as far ahead, whose drawable has arrived by now.
         if (i + FetchAhead < _drawables.size()) {
-            const auto* ahead = reinterpret_cast<const std::byte*>(_drawables[i + FetchAhead]);
+            const Drawable* ahead = _drawables[i + FetchAhead];
             Prefetch(ahead);
-            Prefetch(ahead + 64);
+            Prefetch(&ahead->_group);
         }
         if (i + FetchAhead / 2 < _drawables.size()) {
             const Drawable& ahead = *_drawables[i + FetchAhead / 2];
@@ -285,7 +285,7 @@ void Renderer::KeepOrder() {
     const auto list = [&](Drawable* drawable) {
         if (_drawables[place] != drawable) {
             _drawables[place] = drawable;
-            drawable->_listIndex = place;
+            drawable->_listIndex = static_cast<std::uint32_t>(place);
         }
         ++place;
     };

@@ -102,6 +102,9 @@ private:
     virtual void OnAncestryChanged() {}
     /// For what the engine keeps about the node: it was put on another layer.
     virtual void OnLayerChanged() {}
+    /// For what the engine keeps with a count of moves (`Node::TransformChangedAt`): the counts have gone round and
+    /// begin again, so that a kept one may come again for another transform.
+    virtual void OnTransformStampsReset() {}
 
     void ResolveBindings();
     void Create();

@@ -393,6 +393,9 @@ void Node::UncheckAll(Node& node) {
     node._checkedAt = 0;
     node._changedAt = 0;
     node._childCheckedAt = 0;
+    for (const auto& component : node._components) {
+        component->OnTransformStampsReset();
+    }
     for (const auto& child : node._children) {
         UncheckAll(*child);
     }

@@ -153,6 +153,20 @@ public:
         return _world;
     }
 
+    /// The count of moves at which the world transform last changed, brought up to date: what keeps something worked
+    /// out from the transform compares this with the count it kept, in place of the transform itself. Only after
+    /// `KeepTransformStamp` is each later change sure to have a later count: a node that nothing under it was read
+    /// from may move twice in one count. The counts begin again once they have gone round, and the components hear of
+    /// it (`Component::OnTransformStampsReset`).
+    std::uint32_t TransformChangedAt() const {
+        WorldTransform();
+        return _changedAt;
+    }
+    /// For one that keeps what it worked out from the transform as it is now: the next move of the node counts one,
+    /// as though a child had been read, so that the transform's next change has a later count than its last. The
+    /// nodes above were checked in the same count by the read, and count their own moves already.
+    void KeepTransformStamp() const { _childCheckedAt = movesBelowOthers; }
+
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
         return static_cast<T&>(Attach(std::unique_ptr<Component>(new T(std::forward<Args>(args)...))));

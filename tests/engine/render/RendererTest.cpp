@@ -16,7 +16,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <random>
+#include <string_view>
+#include <utility>
 
 namespace solvarin {
 namespace {
@@ -267,6 +270,43 @@ TEST_F(RendererTest, BoundsAreWorkedOutAgainOnlyForWhatMovedOrChanged) {
     beyond.SetSize({4, 4});
     EXPECT_EQ(measuredInAFrame(), 1u);
     EXPECT_EQ(renderer.Statistics().drawables, 22u);
+}
+
+TEST_F(RendererTest, KeptBoundsFollowEveryMoveHoweverManyFallInOneCountOfMoves) {
+    // A leaf that nothing under it is read from moves without counting a move, so its stamp alone could come twice;
+    // each read of its bounds must still find them where its node now is, worked out once for each change.
+    Node& scene = Build(R"(<Node><Camera size="6"/><Node name="arm"/><Node name="other" position="2 2"/></Node>)");
+    Node& arm = *scene.Find("arm");
+    Node& hand = Node::Create("hand", &arm);
+    auto& recorder = hand.AddComponent<Recorder>();
+    const auto expectFollowed = [&](std::string_view after) {
+        const std::size_t before = Drawable::Measurements();
+        EXPECT_EQ(recorder.WorldBounds(), hand.WorldTransform().Bounds({{-1, -1}, {1, 1}})) << after;
+        EXPECT_EQ(Drawable::Measurements() - before, 1u) << after;
+        EXPECT_EQ(recorder.WorldBounds(), hand.WorldTransform().Bounds({{-1, -1}, {1, 1}})) << after;
+        EXPECT_EQ(Drawable::Measurements() - before, 1u) << after << ", read again";
+    };
+    expectFollowed("at first");
+    const std::pair<std::string_view, std::function<void()>> changes[] = {
+        {"the hand moved", [&] { hand.SetLocalPosition({1, 0}); }},
+        {"the hand moved again", [&] { hand.SetLocalPosition({2, 0}); }},
+        {"the hand turned", [&] { hand.SetLocalRotation(30); }},
+        {"the arm moved", [&] { arm.SetLocalPosition({0, 1}); }},
+        {"the hand moved after the arm", [&] { hand.SetLocalPosition({-1, 0}); }},
+        {"the arm grew", [&] { arm.SetLocalScale({2, 2}); }},
+        {"the hand moved under another node", [&] { hand.SetParent(scene.Find("other")); }},
+        {"the hand moved there", [&] { hand.SetLocalPosition({0, -1}); }},
+    };
+    for (const auto& [after, change] : changes) {
+        change();
+        expectFollowed(after);
+    }
+    // Moved back where it was, it is worked out again, to the same bounds.
+    const Rect there = recorder.WorldBounds();
+    hand.SetLocalPosition({1, 1});
+    hand.SetLocalPosition({0, -1});
+    expectFollowed("moved away and back");
+    EXPECT_EQ(recorder.WorldBounds(), there);
 }
 
 TEST_F(RendererTest, ALabelKeepsItsExtentUntilItsTextOrStyleChanges) {
