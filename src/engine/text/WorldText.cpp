@@ -16,6 +16,7 @@ WorldText::WorldText() : _style{.size = 0.3f, .align = TextAlign::Center} {
 
 void WorldText::SetText(std::string_view text) {
     _text = text;
+    _hasText = !_text.empty();
     _stale = true;
     _reach.min.x = Unmeasured;
     BoundsChanged();

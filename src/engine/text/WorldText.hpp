@@ -16,6 +16,9 @@ public:
 
     const std::string& Text() const { return _text; }
     void SetText(std::string_view text);
+    /// Whether `Text()` says anything, read beside what the collection and drawing read, where the text itself lies
+    /// far down the object: for a plate, which leaves out its empty texts in every frame.
+    bool HasText() const { return _hasText; }
 
     const TextStyle& Style() const { return _style; }
     void SetStyle(const TextStyle& style);
@@ -44,10 +47,11 @@ private:
 
     // What measuring reads begins a cache line of its own: the texts of a crowd move in every frame, so the collection
     // of the visible drawables measures them anew, and the drawable's own fields end a little into the line before,
-    // which two fields that only drawing and laying out read fill. What drawing reads follows, up to the layout's
-    // letters and lines, and the texts themselves, which only laying out reads, come last.
+    // which three fields that only drawing, laying out and the plates read fill. What drawing reads follows, up to the
+    // layout's letters and lines, and the texts themselves, which only laying out reads, come last.
     mutable bool _stale = true;
     float _width = TextLayout::Unbounded;
+    bool _hasText = false;
     /// `_local` with room for the style's outline and glow; not a number until worked out.
     alignas(64) mutable Rect _reach{{Unmeasured, Unmeasured}, {Unmeasured, Unmeasured}};
     mutable Rect _local;

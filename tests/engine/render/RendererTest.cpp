@@ -337,6 +337,14 @@ TEST_F(RendererTest, ALabelKeepsItsExtentUntilItsTextOrStyleChanges) {
     expectAsFresh("a bigger size aligned right");
     label.GetNode().SetLocalPosition({-2, 0});
     expectAsFresh("moved");
+
+    // Whether it says anything is kept apart from the text, for the plates.
+    EXPECT_TRUE(label.HasText());
+    label.SetText("");
+    EXPECT_FALSE(label.HasText());
+    label.SetText(" ");
+    EXPECT_TRUE(label.HasText());
+    EXPECT_FALSE(Node::Create("unsaid", &scene).AddComponent<WorldText>().HasText());
 }
 
 TEST_F(RendererTest, AFrameSortsOnlyWhatLeftTheLastFramesOrder) {

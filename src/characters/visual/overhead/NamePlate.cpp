@@ -177,7 +177,7 @@ std::optional<Rect> NamePlate::RestingBounds() const {
     }
     std::optional<Rect> bounds;
     for (const Part& part : _parts) {
-        if (part.text && part.text->Text().empty()) {
+        if (part.text && !part.text->HasText()) {
             continue;
         }
         const Rect drawn = part.text ? PaintedBounds(*part.text) : part.drawable->WorldBounds();
