@@ -6,6 +6,8 @@
 #include "engine/scene/Node.hpp"
 #include "engine/templates/Element.hpp"
 
+#include <cstddef>
+
 namespace solvarin {
 
 void Body::SetVelocity(Vec2 velocity) {
@@ -37,6 +39,12 @@ void Body::OnDisable() {
 }
 
 const Collider* Body::Hull() const {
+    // A body begins a line, as every component does, so the offsets say which line a field lies on.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(Body, _velocity) >= 64 && offsetof(Body, _hull) + sizeof(_hull) <= 128,
+                  "what a step reads lies on one line");
+#pragma clang diagnostic pop
     return _hull && _hull->PieceCount() > 0 ? _hull : nullptr;
 }
 

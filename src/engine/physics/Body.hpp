@@ -61,6 +61,8 @@ private:
     void FollowNode(float longestGlide);
     void Place(Vec2 position);
 
+    // What a step reads, the hull too, lies on the line after the engine's own fields; the list of colliders, which
+    // only a change of them reads, ends on the next.
     BodyKind _kind = BodyKind::Dynamic;
     float _gravityScale = 1;
     Vec2 _velocity;
@@ -68,9 +70,9 @@ private:
     Vec2 _previous;
     Vec2 _placedAt; ///< Where this body last left its node.
     std::optional<Vec2> _floor;
-    std::vector<Collider*> _colliders;
-    /// The first of them that is solid, kept because every step reads it.
+    /// The first of `_colliders` that is solid, kept because every step reads it.
     Collider* _hull = nullptr;
+    std::vector<Collider*> _colliders;
 };
 
 } // namespace solvarin
