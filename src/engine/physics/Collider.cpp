@@ -6,6 +6,7 @@
 #include "engine/scene/Node.hpp"
 #include "engine/templates/Element.hpp"
 
+#include <cstddef>
 #include <sstream>
 
 namespace solvarin {
@@ -47,6 +48,7 @@ void Collider::Configure(const Element& element) {
 }
 
 void Collider::OnEnable() {
+    _layer = GetNode().GetLayer();
     _body = GetNode().GetComponentInParent<Body>();
     if (_body) {
         _body->_colliders.push_back(this);
@@ -72,10 +74,16 @@ void Collider::Reshape() {
 }
 
 void Collider::OnLayerChanged() {
+    _layer = GetNode().GetLayer();
     Reshape();
 }
 
 ConvexShape Collider::PieceNow(int index) const {
+    // A collider begins a line, as every component does, so the offsets say which line a field lies on.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(Collider, _offset) + sizeof(_offset) <= 64, "what a step reads lies on the first line");
+#pragma clang diagnostic pop
     Affine toWorld = GetNode().WorldTransform();
     toWorld.origin = toWorld.Point(_offset);
     return BuildPiece(index, toWorld);

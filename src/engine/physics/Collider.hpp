@@ -65,12 +65,6 @@ public:
 
     Body* AttachedBody() const { return _body.Get(); }
 
-    /// Raised after a fixed step for each collider that overlaps this one, if one of the two is a trigger, one has a
-    /// body and their layers collide. Every entry has its exit, at the latest when either collider is disabled.
-    ContactEvent TriggerEntered{*this};
-    ContactEvent TriggerStayed{*this};
-    ContactEvent TriggerExited{*this};
-
 protected:
     void Configure(const Element& element) override;
     void OnEnable() override;
@@ -102,18 +96,30 @@ private:
         Rect room;
     };
 
-    Vec2 _offset;
+    // What a body's step and a character's probes read of their collider lies on its first line, in what the
+    // engine's own fields leave of it: each unit's step reads that line anyway, and the events come last.
+    /// Its node's, kept here so that a step need not read the node's first line for it.
+    Layer _layer;
     bool _isTrigger = false;
     bool _isOneWay = false;
-    LastingRef<Body> _body;
-    /// Only a collider that has ever been given a listener touches anything.
-    std::vector<Collider*> _touching;
-    bool _isListened = false;
+    Vec2 _offset;
 
     // What the index keeps about this collider.
-    std::vector<Piece> _pieces;
     Affine _indexedAt;
+    std::vector<Piece> _pieces;
     int _partition = -1; ///< In no tree while negative.
+
+    bool _isListened = false;
+    /// Only a collider that has ever been given a listener touches anything.
+    std::vector<Collider*> _touching;
+    LastingRef<Body> _body;
+
+public:
+    /// Raised after a fixed step for each collider that overlaps this one, if one of the two is a trigger, one has a
+    /// body and their layers collide. Every entry has its exit, at the latest when either collider is disabled.
+    ContactEvent TriggerEntered{*this};
+    ContactEvent TriggerStayed{*this};
+    ContactEvent TriggerExited{*this};
 };
 
 /// Template attribute: `size`.

@@ -144,8 +144,7 @@ Vec2 PhysicsWorld::SlideAlongScenery(Body& body, const Collider& hull) {
     }
     _obstacles.clear();
     _colliders.Search(
-        shape.Bounds().Expanded(Slide::Range(body._velocity)), _collidesWith[hull.GetNode().GetLayer().index],
-        ColliderKind::Scenery,
+        shape.Bounds().Expanded(Slide::Range(body._velocity)), _collidesWith[hull._layer.index], ColliderKind::Scenery,
         [this](Collider& scenery, const ConvexShape& piece) { _obstacles.push_back({piece, scenery.IsOneWay()}); });
 
     Slide slide(shape, body._velocity, _obstacles);
@@ -170,7 +169,7 @@ void PhysicsWorld::FindContacts(Collider& listener) {
         if (!shape.IsSane()) {
             continue;
         }
-        _colliders.Search(shape.Bounds(), _collidesWith[listener.GetNode().GetLayer().index], ColliderKind::Any,
+        _colliders.Search(shape.Bounds(), _collidesWith[listener._layer.index], ColliderKind::Any,
                           [&](Collider& other, const ConvexShape& piece) {
                               // Two bodiless colliders have the same body too: none.
                               const bool matters = other.AttachedBody() != listener.AttachedBody() &&

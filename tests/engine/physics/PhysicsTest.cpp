@@ -277,6 +277,20 @@ TEST_F(PhysicsTest, OnlySceneryOnACollidingLayerStopsOnlyDynamicBodies) {
     EXPECT_NEAR(body.Position().y, -1, Resting);
 }
 
+TEST_F(PhysicsTest, ABodyPutOnAnotherLayerIsStoppedByWhatThatLayerMeets) {
+    Make(R"(<EdgeCollider points="-9 0, 9 0"/>)");
+    Make(R"(<BoxCollider size="1 9" layer="Ghost"/>)", {2, 0});
+    Physics::SetLayersCollide(Layer::Named("Ghost"), Layer::Named("Walker"), false);
+    Body& body = Walker({0, 0});
+    body.GetNode().SetLayer(Layer::Named("Default"));
+    Drive(body, {8, 0}, 50);
+    EXPECT_NEAR(body.Position().x, 2 - 0.5f - 0.3f, Resting) << "the wall stops what is on its colliding layers";
+
+    body.GetNode().SetLayer(Layer::Named("Walker"));
+    Drive(body, {8, 0}, 50);
+    EXPECT_GT(body.Position().x, 4) << "and lets through what has left them";
+}
+
 TEST_F(PhysicsTest, ABodyWhoseColliderBecomesATriggerFallsThroughTheFloor) {
     Make(R"(<EdgeCollider points="-9 0, 9 0"/>)");
     Body& body = Walker({0, 0});
