@@ -29,6 +29,20 @@ void CharacterMotor::OnCreate() {
     _solidLayers = LayerMask::Of(layers.ground) | _wallLayer;
 }
 
+Body& CharacterMotor::OwnBody() const {
+    if (!_rb) {
+        detail::ThrowDeadHandle();
+    }
+    return *_rb;
+}
+
+CapsuleCollider& CharacterMotor::OwnCapsule() const {
+    if (!_col) {
+        detail::ThrowDeadHandle();
+    }
+    return *_col;
+}
+
 void CharacterMotor::ResetMotion() {
     _stats.ResetStats();
     _frameInput = {};
@@ -46,7 +60,7 @@ void CharacterMotor::ChangeMaxSpeed(float ratio) {
 }
 
 Vec2 CharacterMotor::Position() const {
-    return _rb->Position();
+    return OwnBody().Position();
 }
 
 void CharacterMotor::PlaceAt(Vec2 position) {
@@ -62,7 +76,7 @@ void CharacterMotor::NudgeTo(Vec2 position) {
 }
 
 Vec2 CharacterMotor::Velocity() const {
-    return _rb->Velocity();
+    return OwnBody().Velocity();
 }
 
 bool CharacterMotor::CheckMove() const {
@@ -71,12 +85,12 @@ bool CharacterMotor::CheckMove() const {
 
 bool CharacterMotor::IsStandingPosClear(Vec2 position) const {
     std::array<Collider*, 1> found{};
-    return Physics::OverlapCapsule(position + _col->Offset(), _col->Size() - SkinWidth,
+    return Physics::OverlapCapsule(position + OwnCapsule().Offset(), OwnCapsule().Size() - SkinWidth,
                                    QueryFilter::SolidOnly(_solidLayers | _onewayLayer), found) == 0;
 }
 
 Rect CharacterMotor::GetWallDetectionBounds() const {
-    return Rect::FromCenter(Position() + _col->Offset(), _stats.WallDetectorSize);
+    return Rect::FromCenter(Position() + OwnCapsule().Offset(), _stats.WallDetectorSize);
 }
 
 void CharacterMotor::ApplyVelocity(Vec2 velocity, PlayerForce force) {
@@ -91,7 +105,7 @@ void CharacterMotor::TakeAwayControl(bool resetVelocity) {
     _hasControl = false;
     if (resetVelocity) {
         _speed = {};
-        _rb->SetVelocity({});
+        OwnBody().SetVelocity({});
         UpdateGravity();
     }
 }
@@ -103,7 +117,7 @@ void CharacterMotor::ReturnControl() {
 }
 
 void CharacterMotor::UpdateGravity() {
-    _rb->SetGravityScale(_hasControl && !_flight.flying ? 1 : 0);
+    OwnBody().SetGravityScale(_hasControl && !_flight.flying ? 1 : 0);
 }
 
 void CharacterMotor::TakeInput(const FrameInput& input) {
@@ -125,7 +139,7 @@ void CharacterMotor::TakeInput(const FrameInput& input) {
 }
 
 void CharacterMotor::ApplySpeed() {
-    _rb->SetVelocity(_hasControl ? _speed : Vec2{});
+    OwnBody().SetVelocity(_hasControl ? _speed : Vec2{});
 }
 
 void CharacterMotor::OnFixedStep() {
@@ -152,7 +166,7 @@ bool CharacterMotor::Probe(const Capsule& capsule, Vec2 direction, LayerMask lay
 
 void CharacterMotor::CheckCollisions() {
     // The probes move nothing, so the body and its capsule are read once for all of them.
-    const Capsule capsule{Position() + _col->Offset(), _col->Size()};
+    const Capsule capsule{Position() + OwnCapsule().Offset(), OwnCapsule().Size()};
     const bool rises = _speed.y > 0;
     // On the way up through a platform the feet brush its top; that is no landing.
     _touches.oneway = (_ground.grounded || !rises) && Probe(capsule, Down, _onewayLayer);
@@ -162,7 +176,7 @@ void CharacterMotor::CheckCollisions() {
 }
 
 void CharacterMotor::TryGetGroundNormal() {
-    _groundNormal = _rb->FloorNormal().value_or(_groundNormal);
+    _groundNormal = OwnBody().FloorNormal().value_or(_groundNormal);
 }
 
 void CharacterMotor::HandleCollisions() {
@@ -192,8 +206,9 @@ void CharacterMotor::HandleDropOneway() {
 }
 
 void CharacterMotor::DropThroughPlatform() {
-    const std::optional<CastHit> ground = Physics::CapsuleCast(Position() + _col->Offset(), _col->Size(), Down,
-                                                               PlatformDrop, QueryFilter::SolidOnly(_solidLayers));
+    const std::optional<CastHit> ground =
+        Physics::CapsuleCast(Position() + OwnCapsule().Offset(), OwnCapsule().Size(), Down, PlatformDrop,
+                             QueryFilter::SolidOnly(_solidLayers));
     NudgeTo(Position() + Down * (ground ? ground->distance : PlatformDrop));
     _touches.oneway = false;
 }

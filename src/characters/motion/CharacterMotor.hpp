@@ -104,6 +104,9 @@ private:
 
     void OnFixedStep() override;
 
+    Body& OwnBody() const;
+    CapsuleCollider& OwnCapsule() const;
+
     /// Where the body's capsule stands, in the world.
     struct Capsule {
         Vec2 center;
@@ -141,8 +144,10 @@ private:
     void HandleHorizontal();
     void HandleVertical();
 
-    LastingRef<Body> _rb;
-    LastingRef<CapsuleCollider> _col;
+    /// On this node, so they go only with this motor: handles to them could only check their own lives, which are
+    /// this one's, and every step would read their slots to do so. Missing, they throw as a dead handle does.
+    Body* _rb = nullptr;
+    CapsuleCollider* _col = nullptr;
     LayerMask _solidLayers;
     LayerMask _onewayLayer;
     LayerMask _wallLayer;

@@ -1,4 +1,5 @@
 #include "engine/scene/SceneGraph.hpp"
+#include "engine/templates/Templates.hpp"
 #include "net/ToTarget.hpp"
 #include "tests/characters/CharacterFixture.hpp"
 
@@ -234,6 +235,18 @@ TEST_F(PlayerHandlerTest, APooledNodeForgetsItsLastCharacter) {
     second.HandleInput(100001);
     Step(3);
     EXPECT_EQ(second.GetVisual()->Figure().CurrentClip(), "Run");
+}
+
+TEST_F(PlayerHandlerTest, AHandlerWithoutABodyOrACapsuleFailsOnlyItsOwnSteps) {
+    Templates::Define("Bodiless", R"(<Node><Add component="CapsuleCollider"/><Add component="PlayerHandler"/></Node>)");
+    Templates::Define("Shapeless", R"(<Node><Add component="Body"/><Add component="PlayerHandler"/></Node>)");
+    const PlayerHandler& bodiless = Templates::Instantiate<PlayerHandler>("Bodiless");
+    Templates::Instantiate<PlayerHandler>("Shapeless");
+    Hold(Key::RightArrow);
+    const float x = Motor().Position().x;
+    Step(10);
+    EXPECT_GT(Motor().Position().x, x + 0.5f);
+    EXPECT_THROW(bodiless.Position(), std::logic_error);
 }
 
 } // namespace
