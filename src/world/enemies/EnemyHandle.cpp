@@ -14,6 +14,7 @@
 #include "world/state/LocalCharacter.hpp"
 
 #include <cmath>
+#include <cstddef>
 
 namespace solvarin {
 namespace {
@@ -98,6 +99,12 @@ Node& EnemyHandle::GetTransformVisual() const {
 }
 
 void EnemyHandle::HandleUpdate(const Patrol& stepped) {
+    // A handle begins a line, as every component does, so the offsets say which line a field lies on.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(EnemyHandle, _isDie) / 64 == (offsetof(EnemyHandle, _patrol) + sizeof(Patrol) - 1) / 64,
+                  "what a fixed step reads first lies on one line");
+#pragma clang diagnostic pop
     // A boss's pauses are so short that it would walk off in the middle of its warning.
     if (_isDie || IsWarning()) {
         return;

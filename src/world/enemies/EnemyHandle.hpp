@@ -78,6 +78,12 @@ protected:
     LastingRef<CapsuleCollider> _col;
     std::vector<Vec2> _posMove;
     int _indexPos = 0;
+    // What each fixed step reads first lies on the line of the patrol: whether the monster is dead or may be warning.
+    bool _isEnemyIdle = false;
+    bool _isDie = false;
+    /// Set when its visual begins a warning, and cleared once the visual says it is over, so that a fixed step asks
+    /// the visual, cold in a crowd, only while it may be warning.
+    bool _mayBeWarning = false;
     Patrol _patrol;
 
 private:
@@ -87,11 +93,6 @@ private:
 
     Ref<Enemy> _parent;
     LastingRef<OnClickTarget> _onClickTarget;
-    bool _isEnemyIdle = false;
-    bool _isDie = false;
-    /// Set when its visual begins a warning, and cleared once the visual says it is over, so that a fixed step asks
-    /// the visual, cold in a crowd, only while it may be warning.
-    bool _mayBeWarning = false;
 };
 
 /// A boss: it keeps to the ground by its weight, pauses less, and is moved by the server. Pool key: "EnemyBossHandle".
