@@ -85,7 +85,9 @@ RoutineHandle CallRepeating(float firstDelay, float interval, Callback<> callbac
 
 /// What a routine can `co_await` besides another routine; made by the functions below.
 struct [[nodiscard]] Wait {
-    enum class Kind { ScaledTime, RealTime, Frame, FixedStep, EndOfFrame, Condition };
+    /// A byte, so that what says whether a routine is due fits on one line of its record with what says whether it
+    /// lives.
+    enum class Kind : std::uint8_t { ScaledTime, RealTime, Frame, FixedStep, EndOfFrame, Condition };
 
     bool await_ready() const { return kind == Kind::Condition && condition(); }
     void await_suspend(std::coroutine_handle<> waiter) const;

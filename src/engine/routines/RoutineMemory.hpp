@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <new>
 
 namespace solvarin {
 
@@ -16,7 +17,7 @@ public:
     RoutineMemory& operator=(const RoutineMemory&) = delete;
     ~RoutineMemory();
 
-    /// Room for `size` bytes, aligned as `new` aligns; given back with `Release` and the same size.
+    /// Room for `size` bytes, beginning a cache line; given back with `Release` and the same size.
     static void* Take(std::size_t size);
     static void Release(void* block, std::size_t size) noexcept;
 
@@ -26,6 +27,8 @@ public:
 private:
     /// Sizes are rounded up to a multiple of this; a larger block than the largest class goes straight to the heap.
     static constexpr std::size_t Granule = 64;
+    /// What every block is aligned to, so that what a record keeps on its first line lies on one line.
+    static constexpr std::align_val_t Alignment{64};
     static constexpr std::size_t Classes = 16;
     /// Of each size, so that a burst of routines does not keep its memory for good.
     static constexpr std::size_t MostKept = 256;

@@ -50,6 +50,12 @@ void FetchAhead(const std::vector<std::shared_ptr<RunningRoutine>>& routines, st
 
 } // namespace
 
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winvalid-offsetof"
+static_assert(offsetof(RunningRoutine, waitingSinceFrame) + sizeof(RunningRoutine::waitingSinceFrame) <= CacheLine,
+              "whether a routine lives and whether it is due lie on its first line");
+#pragma clang diagnostic pop
+
 bool RunningRoutine::IsAlive() const {
     return !stopped && owner && (!epoch || *epoch == epochAtStart);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/SlotStore.hpp"
 #include "engine/routines/Routine.hpp"
 
 #include <memory>
@@ -8,8 +9,10 @@
 
 namespace solvarin {
 
-/// A started routine, and what it is waiting for.
-struct RunningRoutine {
+/// A started routine, and what it is waiting for. It begins a cache line, which holds what the scheduler reads of every
+/// routine in each pass, whether it lives and whether it is due: a record that lay where the heap put it mostly
+/// straddled two lines, and each of a crowd's routines came from memory twice in a pass.
+struct alignas(CacheLine) RunningRoutine {
     bool IsAlive() const;
 
     Routine routine;
@@ -25,6 +28,8 @@ struct RunningRoutine {
     Wait::Kind waitKind = Wait::Kind::Frame;
     std::int64_t waitUntil = 0;
     std::int64_t waitingSinceFrame = 0;
+
+    // Read only as a routine is resumed, started or taken out.
     /// The innermost coroutine, and the wait that lives in its frame.
     std::coroutine_handle<> waiter;
     const Wait* wait = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/Engine.hpp"
 #include "engine/base/Time.hpp"
 #include "engine/routines/RoutineMemory.hpp"
+#include "engine/routines/RoutineScheduler.hpp"
 #include "engine/scene/Node.hpp"
 #include "tests/engine/LogCapture.hpp"
 
@@ -113,6 +114,27 @@ TEST_F(RoutineTest, RoutinesThatEndLeaveTheirMemoryToTheNext) {
     EXPECT_EQ(moments.size(), 21u * 11u);
     EXPECT_THAT(std::vector(moments.end() - 11, moments.end()), ElementsAre(10, 20, 30, 40, 50, 60, 0, 70, 80, 90, 100))
         << "in frames of 20 ms, those due in the same frame in the order they were started";
+}
+
+TEST_F(RoutineTest, EachRecordBeginsACacheLine) {
+    // Whether a routine lives and whether it is due lie on its record's first line, which the scheduler reads of every
+    // routine in every pass: that holds only if the record begins a line, wherever the heap would have put it.
+    std::vector<std::uintptr_t> records;
+    const auto noteRecord = [&records]() -> Routine {
+        records.push_back(reinterpret_cast<std::uintptr_t>(&Service<RoutineScheduler>().Executing()));
+        co_await NextFrame();
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (int each = 0; each < 7; ++each) {
+            owner.StartRoutine(noteRecord());
+            owner.StartRoutine(NoteAfter(10 * each));
+        }
+        engine.Advance(100ms);
+    }
+    ASSERT_EQ(records.size(), 21u);
+    for (const std::uintptr_t record : records) {
+        EXPECT_EQ(record % CacheLine, 0u);
+    }
 }
 
 TEST_F(RoutineTest, CanStopItself) {
