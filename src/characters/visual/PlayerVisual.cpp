@@ -9,10 +9,13 @@
 #include "core/Units.hpp"
 #include "engine/animation/RigData.hpp"
 #include "engine/animation/RigView.hpp"
+#include "engine/base/SlotStore.hpp"
 #include "engine/base/Time.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 
 #include <fmt/core.h>
+
+#include <stdexcept>
 
 namespace solvarin {
 
@@ -62,9 +65,18 @@ StateAnimPlayer StateOfAttack(std::int32_t indexSkill) {
 } // namespace
 
 void PlayerVisual::OnCreate() {
+    // Components lie in stores that begin each on a line, so the offsets say which line a field lies on.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(PlayerVisual, _owned) / CacheLine == offsetof(PlayerVisual, _current) / CacheLine,
+                  "whether it has a player lies on the line that a frame reads first");
+#pragma clang diagnostic pop
     LoadVariable();
     _attacks = GetNode().GetComponent<AttackAnimator>();
-    _iPlayerController = {GetNode().GetComponent<IPlayerController>(), this};
+    _iPlayerController = GetNode().GetComponent<IPlayerController>();
+    if (!_iPlayerController) {
+        throw std::logic_error("a player's visual needs a controller beside it");
+    }
     _iPlayerController->GroundedChanged.Add(this, &PlayerVisual::OnGroundedChanged);
     _iPlayerController->FlyChanged.Add(this, &PlayerVisual::OnFly);
     _iPlayerController->Jumped.Add(this, [this] { _jumpTriggered = true; });
@@ -77,6 +89,7 @@ void PlayerVisual::OnCreate() {
 void PlayerVisual::Init(Player& owner, bool isMe, int order) {
     Dispose();
     _parent = owner;
+    _owned = true;
     owner.PlayerAttacked.Add(this, &PlayerVisual::OnPlayerAttacked);
     _attacks->Init(owner, isMe);
     ChangeLayerMask(isMe ? "LocalPlayer" : "RemotePlayer", order);
@@ -103,6 +116,7 @@ void PlayerVisual::Dispose() {
         _parent->PlayerAttacked.RemoveAll(this);
     }
     _parent = nullptr;
+    _owned = false;
     StopAllRoutines();
     _attacks->Dispose();
     _plate->Clear();
@@ -141,7 +155,7 @@ Node& PlayerVisual::GetTransformEfx() const {
 // Choosing the clip.
 
 void PlayerVisual::OnFrame() {
-    if (!_parent) {
+    if (!_owned) {
         return;
     }
     if (const StateAnimPlayer state = ChooseState(); state != _current) {

@@ -109,12 +109,15 @@ private:
     /// As the attack animator says (`AttackAnimator::OwnsBody`): kept here, since a frame asks, and the animator's
     /// memory is read for little else.
     bool _attackOwnsBody = false;
+    /// Between `Init` and `Dispose`: kept here, so that a frame need not read its owner's slot to know.
+    bool _owned = false;
     /// Where the figure's node stands in its parent: only the mount moves it.
     Vec2 _seat;
     /// Where the visual stands from the body, a little behind it after a nudge: kept here, so that a unit that is not
     /// behind does not read its node in every frame.
     Vec2 _lag;
-    LastingRef<IPlayerController> _iPlayerController;
+    /// On the same node, so it goes only with the visual; one that is missing is an error at creation.
+    IPlayerController* _iPlayerController = nullptr;
     Ref<Player> _parent;
     LastingRef<AttackAnimator> _attacks;
 

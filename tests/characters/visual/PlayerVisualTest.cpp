@@ -111,6 +111,22 @@ TEST_F(PlayerVisualTest, TheClipFollowsMotionBlowsAndDeath) {
     EXPECT_EQ(heard, (Lines{"Run", "Idle", "Hit", "Idle", "Jump", "Fly", "Fall", "Fall_end", "Idle", "Die", "Idle"}));
 }
 
+TEST_F(PlayerVisualTest, AVisualLetGoOfItsPlayerStandsAsItWasUntilItIsGivenOneAgain) {
+    Visual().Dispose();
+    ASSERT_TRUE(Visual().FaceFlip());
+    Hold(Key::LeftArrow);
+    Step(5);
+    ASSERT_LT(Motor().Velocity().x, 0) << "the body runs";
+    EXPECT_TRUE(Visual().FaceFlip()) << "its visual, let go, does not turn with it";
+    EXPECT_EQ(Visual().Current(), StateAnimPlayer::Idle);
+
+    Visual().Init(Me(), true, 0);
+    Step(2);
+    EXPECT_FALSE(Visual().FaceFlip());
+    EXPECT_EQ(Visual().Current(), StateAnimPlayer::Run);
+    Release(Key::LeftArrow);
+}
+
 /// Whether any part of the layers shows at some moment of the clip between `from` and `to`, in its own seconds.
 bool LightsBetween(RigPlayer& layers, std::string_view clip, float from, float to) {
     constexpr float Step = 1.0f / 60;

@@ -15,6 +15,8 @@
 #include "world/GameManager.hpp"
 #include "world/state/LocalCharacter.hpp"
 
+#include <stdexcept>
+
 namespace solvarin {
 
 namespace {
@@ -50,7 +52,10 @@ struct BasicAttackClock {
 
 void AttackAnimator::OnCreate() {
     _visual = GetNode().GetComponent<PlayerVisual>();
-    _controller = {GetNode().GetComponent<IPlayerController>(), this};
+    _controller = GetNode().GetComponent<IPlayerController>();
+    if (!_controller) {
+        throw std::logic_error("an attack animator needs a controller beside it");
+    }
     _source = GetNode().GetComponent<AudioSource>();
     _front->ClipCompleted.Add(this, &AttackAnimator::OnFrontCompleted);
 }

@@ -68,7 +68,8 @@ private:
     Bound<RigView> _behind{this, "behindFx"};
     Bound<Node> _objTitlesParent{this, "objTitlesParent"};
     LastingRef<PlayerVisual> _visual;
-    LastingRef<IPlayerController> _controller;
+    /// On the same node, so it goes only with the animator; one that is missing is an error at creation.
+    IPlayerController* _controller = nullptr;
     LastingRef<AudioSource> _source;
 
     Ref<Player> _owner;
