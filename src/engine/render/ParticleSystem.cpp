@@ -3,6 +3,7 @@
 #include "engine/Engine.hpp"
 #include "engine/base/Prefetch.hpp"
 #include "engine/base/Random.hpp"
+#include "engine/base/SlotStore.hpp"
 #include "engine/base/Time.hpp"
 #include "engine/templates/Element.hpp"
 
@@ -51,6 +52,14 @@ Affine Turned(Vec2 position, float degrees, float sine, float cosine, float scal
 } // namespace
 
 ParticleSystem::ParticleSystem() {
+    // Components lie in stores that begin each on a line, so the offsets say which line a field lies on.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winvalid-offsetof"
+    constexpr std::size_t AtSettings = offsetof(ParticleSystem, settings);
+    static_assert((AtSettings + offsetof(Settings, acceleration) + sizeof(Vec2) - 1) / CacheLine ==
+                      (AtSettings + offsetof(Settings, endScale)) / CacheLine,
+                  "what moves the particles in a frame lies on the line of what drawing and the loop read");
+#pragma clang diagnostic pop
     // Drawing reads the settings up to the first that only emitting reads.
     SetDrawnUpTo(&settings.rate);
     // Most of a crowd's systems wait to be played: with no particles they cost the frames nothing.

@@ -50,13 +50,14 @@ public:
         bool aligned = false;                        ///< Points the sprite's x axis along the motion.
         bool loop = false;
 
-        float rate = 0;        ///< Particles a second.
-        int burst = 0;         ///< Particles at the beginning of every round.
-        float duration = 1;    ///< Of one round.
-        bool autoPlay = false; ///< Plays whenever it is enabled.
-        bool prewarm = false;  ///< Starts as though it had been playing for long.
-        int limit = 200;
+        float rate = 0;     ///< Particles a second.
+        float duration = 1; ///< Of one round.
+        // What moves the particles in every frame, on the loop's line: at the end of the settings, it took two more.
+        float drag = 0; ///< The part of its speed that a particle loses in a second.
+        Vec2 acceleration;
 
+        // Then what a new particle is made from, on the next line.
+        int limit = 200;
         Vec2 area;             ///< The size of the box around the node in which they appear.
         Vec2 lifetime{1, 1};   ///< Range, in seconds.
         Vec2 speed{1, 1};      ///< Range.
@@ -64,9 +65,10 @@ public:
         Vec2 size{0.2f, 0.2f}; ///< Range of widths.
         Vec2 tilt;             ///< Range of rotations at birth, in degrees.
         Vec2 spin;             ///< Range, in degrees a second.
+        int burst = 0;         ///< Particles at the beginning of every round.
 
-        Vec2 acceleration;
-        float drag = 0; ///< The part of its speed that a particle loses in a second.
+        bool autoPlay = false; ///< Plays whenever it is enabled.
+        bool prewarm = false;  ///< Starts as though it had been playing for long.
     };
 
     Settings settings;

@@ -101,6 +101,30 @@ TEST_F(ParticleSystemTest, TheBoundsOfParticlesThatFollowTheNodeMoveWithIt) {
     }
 }
 
+TEST_F(ParticleSystemTest, AccelerationAndDragMoveTheParticlesInEveryFrame) {
+    const auto fallen = [&](std::string_view moves) {
+        ParticleSystem& particles = Build(fmt::format(
+            R"(<ParticleSystem burst="1" duration="0.1" lifetime="10" speed="0" size="1" limit="1" {}/>)", moves));
+        particles.Play();
+        engine.Advance(20ms);
+        const float start = particles.WorldBounds().Center().y;
+        for (int frame = 0; frame < 10; ++frame) {
+            engine.Advance(20ms);
+        }
+        const float fall = start - particles.WorldBounds().Center().y;
+        particles.GetNode().Destroy();
+        return fall;
+    };
+    const float still = fallen("");
+    const float free = fallen(R"(acceleration="0 -10")");
+    const float held = fallen(R"(acceleration="0 -10" drag="5")");
+    EXPECT_EQ(still, 0);
+    // Ten frames of a fiftieth of a second, the speed gained before each move.
+    EXPECT_NEAR(free, 10 * 0.02f * 0.02f * (1 + 10) * 10 / 2, 1e-3);
+    EXPECT_GT(held, 0);
+    EXPECT_LT(held, free * 0.8f);
+}
+
 TEST_F(ParticleSystemTest, ASystemThatIsNotPlayingIsPassedOverUntilItIsPlayed) {
     std::vector<ParticleSystem*> systems;
     for (int index = 0; index < 50; ++index) {

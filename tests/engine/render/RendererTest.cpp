@@ -707,7 +707,7 @@ TEST_F(RendererTest, ASystemWithNoParticlesCostsAFrameNothing) {
     std::vector<ParticleSystem*> systems;
     for (int i = 0; i < 8; ++i) {
         systems.push_back(&Node::Create("system", &root).AddComponent<ParticleSystem>());
-        systems.back()->settings = {.burst = 2, .duration = 0.1f, .lifetime = {0.2f, 0.2f}};
+        systems.back()->settings = {.duration = 0.1f, .lifetime = {0.2f, 0.2f}, .burst = 2};
     }
     engine.Advance(40ms);
     EXPECT_EQ(renderer.Statistics().looked, 1u) << "the sprite alone";
