@@ -13,6 +13,10 @@ namespace solvarin {
 
 Enemy::Enemy(EnemyManager& parent, EnemyProperties properties, Node& holder)
     : _parent(parent), _enemyProperties(std::move(properties)) {
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(Enemy, _isShow) < CacheLine, "a fixed step reads the first line alone");
+#pragma clang diagnostic pop
     _handle = PoolingObject::Instance()->Get<EnemyHandle>(IsBoss(GetTypeEnemy()) ? "EnemyBossHandle" : "EnemyHandle");
     Node& node = _handle->GetNode();
     _handleNode = &node;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Callback.hpp"
 #include "engine/base/Object.hpp"
+#include "engine/base/SlotStore.hpp"
 #include "world/enemies/EnemyProperties.hpp"
 
 namespace solvarin {
@@ -11,7 +12,7 @@ class EnemyManager;
 class Node;
 
 /// One monster of the map: its record and its pooled scene object. Once dead, it ignores what happens to it.
-class Enemy final : public Object {
+class alignas(CacheLine) Enemy final : public Object {
 public:
     Enemy(EnemyManager& parent, EnemyProperties properties, Node& holder);
 
@@ -65,14 +66,17 @@ public:
 private:
     void Face(const Node* target);
 
-    EnemyManager& _parent;
-    EnemyProperties _enemyProperties;
+    // What every fixed step reads, whether the monster shows and where its node is, lies on the first line with the
+    // object's own fields: behind the record it straddled two lines of many monsters.
     Ref<EnemyHandle> _handle;
     /// The handle's node, kept beside it: the monsters' nodes are asked for in every fixed step, and each handle read
     /// for it is a miss of its own.
     Node* _handleNode = nullptr;
     bool _isDead = false;
     bool _isShow = false;
+
+    EnemyManager& _parent;
+    EnemyProperties _enemyProperties;
 };
 
 } // namespace solvarin
