@@ -19,6 +19,8 @@ public:
     /// Whether `Text()` says anything, read beside what the collection and drawing read, where the text itself lies
     /// far down the object: for a plate, which leaves out its empty texts in every frame.
     bool HasText() const { return _hasText; }
+    /// Asks for the line that `HasText` reads, for a walk over many texts a few ahead of their turn.
+    void PrefetchHasText() const { Prefetch(&_hasText); }
 
     const TextStyle& Style() const { return _style; }
     void SetStyle(const TextStyle& style);

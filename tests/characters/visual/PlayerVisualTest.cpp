@@ -329,6 +329,32 @@ TEST_F(PlayerVisualTest, PlatesOfPlayersTogetherRiseClearOfOneAnotherAndSettleWh
     }
 }
 
+TEST_F(PlayerVisualTest, AnNpcsNameIsKeptClearOfWhileItShowsAndSaysSomething) {
+    const Node& npc = Game().MapHolder().GetComponentInChildren<NpcVisual>()->GetNode();
+    WorldText* name = nullptr;
+    for (WorldText* text : npc.GetComponentsInChildren<WorldText>(Search::ActiveOnly)) {
+        if (!text->Text().empty()) {
+            name = text;
+            break;
+        }
+    }
+    ASSERT_NE(name, nullptr);
+    const std::string said = name->Text();
+    const auto taken = [this, name] {
+        Step(1);
+        return std::ranges::count(Service<PlateSpacing>().Taken(), PaintedBounds(*name));
+    };
+    EXPECT_EQ(taken(), 1);
+    name->SetText("");
+    EXPECT_EQ(taken(), 0) << "a name that says nothing takes no room";
+    name->SetText(said);
+    EXPECT_EQ(taken(), 1);
+    name->GetNode().SetActive(false);
+    EXPECT_EQ(taken(), 0) << "nor does a hidden one";
+    name->GetNode().SetActive(true);
+    EXPECT_EQ(taken(), 1);
+}
+
 TEST_F(PlayerVisualTest, ANameAndSayingAtTheEdgeOfTheScreenMoveInToShowWhole) {
     const Rect view = VisibleWorld();
     Player& other = AddOther(Record(MyId + 1, view.max.x - 0.3f));

@@ -206,7 +206,7 @@ void NamePlate::PrefetchDrawn() const {
         solvarin::Prefetch(part.drawable);
         part.node->FetchTransform();
         if (part.text) {
-            solvarin::Prefetch(&part.text->Text());
+            part.text->PrefetchHasText();
         }
     }
 }

@@ -51,7 +51,11 @@ Rect PaintedBounds(const Drawable& drawable) {
 }
 
 Rect PaintedBounds(const WorldText& text) {
-    return text.GetNode().WorldTransform().Bounds(text.LocalBounds());
+    return PaintedBounds(text, text.GetNode());
+}
+
+Rect PaintedBounds(const WorldText& text, const Node& node) {
+    return node.WorldTransform().Bounds(text.LocalBounds());
 }
 
 Vec2 LocalOffset(const Node& node, Vec2 world) {
@@ -102,11 +106,11 @@ void PlateSpacing::Arrange() {
             Prefetch(ahead.node);
             Prefetch(reinterpret_cast<const std::byte*>(ahead.node) + 64);
             if (const WorldText* name = ahead.name.Get()) {
-                Prefetch(&name->Text());
+                name->PrefetchHasText();
             }
         }
         Fixed& fixed = _fixed[i];
-        if (fixed.name->GetNode().IsActiveInHierarchy() && !fixed.name->Text().empty()) {
+        if (fixed.node->IsActiveInHierarchy() && fixed.name->HasText()) {
             _fixedBounds.push_back(KeepOnScreen(fixed, view));
         }
     }
@@ -172,11 +176,11 @@ void PlateSpacing::Arrange() {
 }
 
 Rect PlateSpacing::KeepOnScreen(Fixed& fixed, const Rect& view) {
-    Node& node = fixed.name->GetNode();
+    Node& node = *fixed.node;
     if (node.LocalPosition() != fixed.placed) {
         fixed.shift = 0;
     }
-    const Rect painted = PaintedBounds(*fixed.name);
+    const Rect painted = PaintedBounds(*fixed.name, node);
     Rect box = painted;
     box.min.x -= fixed.shift;
     box.max.x -= fixed.shift;
@@ -188,7 +192,7 @@ Rect PlateSpacing::KeepOnScreen(Fixed& fixed, const Rect& view) {
     node.SetLocalPosition(node.LocalPosition() + LocalOffset(node, {shift - fixed.shift, 0}));
     fixed.shift = shift;
     fixed.placed = node.LocalPosition();
-    return PaintedBounds(*fixed.name);
+    return PaintedBounds(*fixed.name, node);
 }
 
 } // namespace solvarin

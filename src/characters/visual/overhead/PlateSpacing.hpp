@@ -15,6 +15,8 @@ class WorldText;
 /// What `drawable` paints, without the margin around a text that keeps it from being culled too soon.
 Rect PaintedBounds(const Drawable& drawable);
 Rect PaintedBounds(const WorldText& text);
+/// The same, for a walk that keeps the text's node beside it and need not read it from the text.
+Rect PaintedBounds(const WorldText& text, const Node& node);
 /// The move of the node in its parent's measures that moves it by `world` in the world.
 Vec2 LocalOffset(const Node& node, Vec2 world);
 
@@ -49,8 +51,8 @@ private:
     std::vector<LastingRef<NamePlate>> _plates;
     struct Fixed {
         LastingRef<WorldText> name;
-        /// The name's, to be fetched ahead while the name lives.
-        const Node* node = nullptr;
+        /// The name's, to be fetched ahead and read while the name lives, without reading the name for it.
+        Node* node = nullptr;
         /// How far it was moved from its place, in world units, and where that put it; elsewhere it has a new place.
         float shift = 0;
         Vec2 placed;
