@@ -546,7 +546,8 @@ void DrawList::Grow(size_t vertexCount, size_t indexCount) {
 
 void DrawList::GiveOwnIndices(Batch& batch) {
     Reserve(0, batch.indexCount);
-    WriteQuadIndices(0, batch.indexCount / QuadIndexCount, &_indices[_indexCount]);
+    // A batch that a shape of another kind opens has no quads yet, and the buffer may still be empty.
+    WriteQuadIndices(0, batch.indexCount / QuadIndexCount, _indices.data() + _indexCount);
     batch.firstIndex = static_cast<uint32_t>(_indexCount);
     batch.quads = false;
     _indexCount += batch.indexCount;

@@ -587,6 +587,16 @@ TEST_F(RendererTest, ABatchOfQuadsAloneWritesNoIndicesUntilAShapeOfAnotherKindJo
     EXPECT_EQ(list.Batches()[0].indexCount, 6 * Many);
     EXPECT_TRUE(list.Indices().empty());
     EXPECT_EQ(list.BytesWritten(), 4 * Many * VertexBytes);
+
+    // A list whose first shape is of another kind opens its batch with indices of its own, from none at all.
+    DrawList fresh{atlas};
+    fresh.Begin({Side, Side});
+    fresh.SetView(Affine::From({Side / 2, Side / 2}, 0, {10, 10}));
+    fresh.DrawFilled(nullptr, {}, {{-2, 2}, {2, 5}}, {Fill::Method::Radial, 0.25f});
+    ASSERT_EQ(fresh.Batches().size(), 1u);
+    EXPECT_FALSE(fresh.Batches()[0].quads);
+    EXPECT_EQ(fresh.Batches()[0].indexCount, fresh.Indices().size());
+    EXPECT_EQ(fresh.TriangleCount(), 2u);
 }
 
 TEST_F(RendererTest, SpritesTextClipsAndBlendsShareOneDrawCall) {
