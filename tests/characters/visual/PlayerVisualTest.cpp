@@ -355,6 +355,31 @@ TEST_F(PlayerVisualTest, AnNpcsNameIsKeptClearOfWhileItShowsAndSaysSomething) {
     EXPECT_EQ(taken(), 1);
 }
 
+TEST_F(PlayerVisualTest, APlateDestroyedWithoutTellingTheSpacingIsNoLongerKeptClearOf) {
+    // The spacing keeps its plates without handles: it must hear of their end however they go.
+    Player& other = AddOther(Record(MyId + 1, 10));
+    Step(2);
+    const PlateSpacing& spacing = Service<PlateSpacing>();
+    const std::vector<Rect>& taken = spacing.Taken();
+    const std::size_t before = taken.size();
+    const std::size_t plates = spacing.PlateCount();
+
+    NamePlate& plate = *other.GetTransform()->GetComponentInChildren<NamePlate>();
+    const Rect plated = *plate.RestingBounds();
+    plate.GetNode().Destroy();
+    Step(2);
+    EXPECT_EQ(taken.size(), before - 1);
+    EXPECT_EQ(std::ranges::count(taken, plated), 0) << "a destroyed plate takes no room";
+    EXPECT_EQ(spacing.PlateCount(), plates - 1) << "and is not read again";
+
+    // What comes after it is kept clear of as before.
+    Player& next = AddOther(Record(MyId + 2, 10));
+    Step(2);
+    EXPECT_EQ(taken.size(), before);
+    EXPECT_EQ(spacing.PlateCount(), plates);
+    EXPECT_NE(next.GetTransform()->GetComponentInChildren<NamePlate>(), nullptr);
+}
+
 TEST_F(PlayerVisualTest, ANameAndSayingAtTheEdgeOfTheScreenMoveInToShowWhole) {
     const Rect view = VisibleWorld();
     Player& other = AddOther(Record(MyId + 1, view.max.x - 0.3f));

@@ -77,13 +77,13 @@ PlateSpacing::PlateSpacing() {
 }
 
 void PlateSpacing::Add(NamePlate& plate) {
-    if (std::ranges::find(_plates, &plate, &LastingRef<NamePlate>::Get) == _plates.end()) {
-        _plates.emplace_back(&plate);
+    if (std::ranges::find(_plates, &plate) == _plates.end()) {
+        _plates.push_back(&plate);
     }
 }
 
 void PlateSpacing::Remove(const NamePlate& plate) {
-    std::erase_if(_plates, [&plate](const LastingRef<NamePlate>& listed) { return listed.Get() == &plate; });
+    std::erase(_plates, &plate);
 }
 
 void PlateSpacing::AddFixed(WorldText& name) {
@@ -118,36 +118,21 @@ void PlateSpacing::Arrange() {
     // The local character's plate first, then the others in the order in which they came, in one pass over them.
     _resting.clear();
     _others.clear();
-    std::size_t kept = 0;
     for (std::size_t i = 0; i < _plates.size(); ++i) {
-        if (i + 2 * FetchAhead < _plates.size()) {
-            _plates[i + 2 * FetchAhead].Prefetch();
-        }
         if (i + FetchAhead < _plates.size()) {
-            if (const NamePlate* ahead = _plates[i + FetchAhead].Get()) {
-                ahead->Prefetch();
-            }
+            _plates[i + FetchAhead]->Prefetch();
         }
         if (i + FetchAhead / 2 < _plates.size()) {
-            if (const NamePlate* ahead = _plates[i + FetchAhead / 2].Get()) {
-                ahead->PrefetchParts();
-            }
+            _plates[i + FetchAhead / 2]->PrefetchParts();
         }
         if (i + FetchAhead / 4 < _plates.size()) {
-            if (const NamePlate* ahead = _plates[i + FetchAhead / 4].Get()) {
-                ahead->PrefetchDrawn();
-            }
+            _plates[i + FetchAhead / 4]->PrefetchDrawn();
         }
-        NamePlate* plate = _plates[i].Get();
-        if (!plate) {
-            continue;
-        }
-        _plates[kept++] = _plates[i];
+        NamePlate* plate = _plates[i];
         if (const std::optional<Rect> bounds = plate->RestingBounds()) {
             (plate->IsMine() ? _resting : _others).push_back({plate, *bounds});
         }
     }
-    _plates.resize(kept);
     _resting.insert(_resting.end(), _others.begin(), _others.end());
 
     float left = std::numeric_limits<float>::max();

@@ -39,6 +39,8 @@ public:
 
     /// Where the names and plates stood when they were last arranged, in world units.
     const std::vector<Rect>& Taken() const { return _stack.Taken(); }
+    /// How many plates it keeps, shown or not: each until it goes.
+    std::size_t PlateCount() const { return _plates.size(); }
     /// The same, kept by columns.
     const PlateStack& Stack() const { return _stack; }
 
@@ -48,7 +50,9 @@ private:
         Rect bounds;
     };
 
-    std::vector<LastingRef<NamePlate>> _plates;
+    /// Those that run: a plate stops running before it is destroyed, by any path, and takes itself off as it stops, so
+    /// that no frame need ask whether one still lives.
+    std::vector<NamePlate*> _plates;
     struct Fixed {
         LastingRef<WorldText> name;
         /// The name's, to be fetched ahead and read while the name lives, without reading the name for it.
