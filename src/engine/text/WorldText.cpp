@@ -14,6 +14,12 @@ WorldText::WorldText() : _style{.size = 0.3f, .align = TextAlign::Center} {
     SetDrawnUpTo(_layout.EndOfDrawn());
 }
 
+WorldText::~WorldText() {
+    if (_watcher) {
+        _watcher->Forget(*this);
+    }
+}
+
 void WorldText::SetText(std::string_view text) {
     _text = text;
     _hasText = !_text.empty();

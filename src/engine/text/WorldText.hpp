@@ -8,11 +8,24 @@
 
 namespace solvarin {
 
+class WorldText;
+
+/// Hears of the end of the texts that it watches, by whatever path they go: for a list that keeps texts over many
+/// frames and would otherwise ask a handle of each, in every frame, whether it still lives.
+class TextWatcher {
+public:
+    virtual void Forget(const WorldText& text) = 0;
+
+protected:
+    ~TextWatcher() = default;
+};
+
 /// A text in the world; its alignment says which of its points sits on the node (the centre by default).
 /// Attributes: `text`, `width` (where it wraps) and those of TextAttributes.hpp, all in world units.
 class WorldText : public Drawable {
 public:
     WorldText();
+    ~WorldText() override;
 
     const std::string& Text() const { return _text; }
     void SetText(std::string_view text);
@@ -21,6 +34,9 @@ public:
     bool HasText() const { return _hasText; }
     /// Asks for the line that `HasText` reads, for a walk over many texts a few ahead of their turn.
     void PrefetchHasText() const { Prefetch(&_hasText); }
+
+    /// Has `watcher` hear of this text's end, in place of the one before; null for none.
+    void SetWatcher(TextWatcher* watcher) { _watcher = watcher; }
 
     const TextStyle& Style() const { return _style; }
     void SetStyle(const TextStyle& style);
@@ -61,6 +77,8 @@ private:
     TextPaint _textPaint;
     mutable TextLayout _layout;
     std::string _text;
+    /// Read only as the text goes.
+    TextWatcher* _watcher = nullptr;
 };
 
 } // namespace solvarin

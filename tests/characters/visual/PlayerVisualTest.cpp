@@ -355,6 +355,32 @@ TEST_F(PlayerVisualTest, AnNpcsNameIsKeptClearOfWhileItShowsAndSaysSomething) {
     EXPECT_EQ(taken(), 1);
 }
 
+TEST_F(PlayerVisualTest, ANameDestroyedWithoutTellingTheSpacingIsNoLongerKeptClearOf) {
+    // The spacing keeps its names without handles: it must hear of their end however they go.
+    const Node& npc = Game().MapHolder().GetComponentInChildren<NpcVisual>()->GetNode();
+    WorldText* name = nullptr;
+    for (WorldText* text : npc.GetComponentsInChildren<WorldText>(Search::ActiveOnly)) {
+        if (!text->Text().empty()) {
+            name = text;
+            break;
+        }
+    }
+    ASSERT_NE(name, nullptr);
+    Step(2);
+    const PlateSpacing& spacing = Service<PlateSpacing>();
+    const std::vector<Rect>& taken = spacing.Taken();
+    const std::size_t before = taken.size();
+    const std::size_t names = spacing.NameCount();
+    const Rect named = PaintedBounds(*name);
+    ASSERT_EQ(std::ranges::count(taken, named), 1);
+
+    name->GetNode().Destroy();
+    Step(2);
+    EXPECT_EQ(taken.size(), before - 1);
+    EXPECT_EQ(std::ranges::count(taken, named), 0) << "a destroyed name takes no room";
+    EXPECT_EQ(spacing.NameCount(), names - 1) << "and is not read again";
+}
+
 TEST_F(PlayerVisualTest, APlateDestroyedWithoutTellingTheSpacingIsNoLongerKeptClearOf) {
     // The spacing keeps its plates without handles: it must hear of their end however they go.
     Player& other = AddOther(Record(MyId + 1, 10));

@@ -76,6 +76,12 @@ PlateSpacing::PlateSpacing() {
     Engine::Current().On(Phase::Layout).Add(this, &PlateSpacing::Arrange);
 }
 
+PlateSpacing::~PlateSpacing() {
+    for (const Fixed& fixed : _fixed) {
+        fixed.name->SetWatcher(nullptr);
+    }
+}
+
 void PlateSpacing::Add(NamePlate& plate) {
     if (std::ranges::find(_plates, &plate) == _plates.end()) {
         _plates.push_back(&plate);
@@ -87,27 +93,25 @@ void PlateSpacing::Remove(const NamePlate& plate) {
 }
 
 void PlateSpacing::AddFixed(WorldText& name) {
-    if (std::ranges::none_of(_fixed, [&name](const Fixed& fixed) { return fixed.name.Get() == &name; })) {
-        _fixed.push_back({.name = LastingRef<WorldText>(&name), .node = &name.GetNode()});
+    if (std::ranges::find(_fixed, &name, &Fixed::name) == _fixed.end()) {
+        _fixed.push_back({.name = &name, .node = &name.GetNode()});
+        name.SetWatcher(this);
     }
 }
 
+void PlateSpacing::Forget(const WorldText& name) {
+    std::erase_if(_fixed, [&name](const Fixed& fixed) { return fixed.name == &name; });
+}
+
 void PlateSpacing::Arrange() {
-    std::erase_if(_fixed, [](const Fixed& fixed) { return !fixed.name; });
     _fixedBounds.clear();
     const Rect view = VisibleWorld();
     for (std::size_t i = 0; i < _fixed.size(); ++i) {
-        // The handles' checks read memory as cold as the names: they are asked for first, farther ahead.
-        if (i + 2 * FetchAhead < _fixed.size()) {
-            _fixed[i + 2 * FetchAhead].name.Prefetch();
-        }
         if (i + FetchAhead < _fixed.size()) {
             const Fixed& ahead = _fixed[i + FetchAhead];
             Prefetch(ahead.node);
             Prefetch(reinterpret_cast<const std::byte*>(ahead.node) + 64);
-            if (const WorldText* name = ahead.name.Get()) {
-                name->PrefetchHasText();
-            }
+            ahead.name->PrefetchHasText();
         }
         Fixed& fixed = _fixed[i];
         if (fixed.node->IsActiveInHierarchy() && fixed.name->HasText()) {

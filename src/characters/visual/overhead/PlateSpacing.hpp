@@ -2,6 +2,7 @@
 #include "characters/visual/overhead/PlateStack.hpp"
 #include "engine/base/Math.hpp"
 #include "engine/base/Object.hpp"
+#include "engine/text/WorldText.hpp"
 
 #include <vector>
 
@@ -25,13 +26,15 @@ Vec2 LocalOffset(const Node& node, Vec2 world);
 /// NPCs and monsters stay where they are; the local character's plate comes next, and the others keep the order in
 /// which they appeared, so that two players walking past each other do not swap heights. A plate or name that the edge
 /// of the screen would cut moves inward, by at most its width, so that it still reaches over its unit.
-class PlateSpacing final : public Object {
+class PlateSpacing final : public Object, private TextWatcher {
 public:
     PlateSpacing();
+    ~PlateSpacing() override;
 
     void Add(NamePlate& plate);
     void Remove(const NamePlate& plate);
-    /// A name that plates keep clear of, for as long as it lives; it is skipped while hidden.
+    /// A name that plates keep clear of, for as long as it lives; it is skipped while hidden. The spacing watches it,
+    /// in place of any other watcher, so that it hears of its end and need not ask in every frame.
     void AddFixed(WorldText& name);
 
     /// Once a frame, after the units' late frame.
@@ -39,7 +42,8 @@ public:
 
     /// Where the names and plates stood when they were last arranged, in world units.
     const std::vector<Rect>& Taken() const { return _stack.Taken(); }
-    /// How many plates it keeps, shown or not: each until it goes.
+    /// How many names and plates it keeps, shown or not: each until it goes.
+    std::size_t NameCount() const { return _fixed.size(); }
     std::size_t PlateCount() const { return _plates.size(); }
     /// The same, kept by columns.
     const PlateStack& Stack() const { return _stack; }
@@ -54,13 +58,15 @@ private:
     /// that no frame need ask whether one still lives.
     std::vector<NamePlate*> _plates;
     struct Fixed {
-        LastingRef<WorldText> name;
+        WorldText* name;
         /// The name's, to be fetched ahead and read while the name lives, without reading the name for it.
         Node* node = nullptr;
         /// How far it was moved from its place, in world units, and where that put it; elsewhere it has a new place.
         float shift = 0;
         Vec2 placed;
     };
+
+    void Forget(const WorldText& name) override;
 
     /// Moves the name in from the edge of the view where it would be cut, and gives what it then paints.
     Rect KeepOnScreen(Fixed& fixed, const Rect& view);
