@@ -53,6 +53,7 @@ void Player::InitVisual(Node& holder, const MapEdges& edge) {
 void Player::InitPlayerHandler(Node& object) {
     _PlayerHandler = object.GetComponent<PlayerHandler>();
     _handlerNode = &object;
+    _Parent.HandlersChanged();
     _PlayerHandler->Init(*this);
     _PlayerHandler->HandlePosSpawn(UtilityCode::DecodeVector2Server(_PlayerProperties->PosSpawn),
                                    _PlayerProperties->State);
@@ -83,7 +84,12 @@ void Player::Dispose() {
     if (PlayerHandler* handler = std::exchange(_PlayerHandler, nullptr).Get()) {
         handler->Dispose();
         PoolingObject::Instance()->ReturnObject(*handler);
+        _Parent.HandlersChanged();
     }
+}
+
+void Player::HandlerDestroyed() {
+    _Parent.HandlersChanged();
 }
 
 Node* Player::GetTransform() const {

@@ -50,6 +50,8 @@ public:
     // Null while the character is not on the map.
     PlayerHandler* GetHandler() const { return _PlayerHandler.Get(); }
     PlayerVisual* GetVisual() const { return _PlayerVisual.Get(); }
+    /// From the handler, whose node is being destroyed while it is still this character's.
+    void HandlerDestroyed();
     /// The character's own node, at its feet.
     Node* GetTransform() const;
     Node* GetVisualTransform() const;

@@ -1,6 +1,7 @@
 #include "characters/PlayerManager.hpp"
 
 #include "characters/model/PkFlag.hpp"
+#include "characters/motion/PlayerHandler.hpp"
 #include "combat/targeting/TargetControl.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/scene/Node.hpp"
@@ -213,8 +214,16 @@ Player* PlayerManager::GetPlayerPkNear() {
 }
 
 void PlayerManager::UpdatePlayerHandleLogic() {
-    for (const auto& player : _players) {
-        player->UpdatePlayerHandleLogic();
+    if (std::exchange(_handlersChanged, false)) {
+        _handlers.clear();
+        for (const auto& player : _players) {
+            if (PlayerHandler* handler = player->GetHandler()) {
+                _handlers.push_back(handler);
+            }
+        }
+    }
+    for (PlayerHandler* handler : _handlers) {
+        handler->ApplyMovement();
     }
 }
 

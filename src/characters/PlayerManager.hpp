@@ -67,6 +67,9 @@ public:
     /// The nearest living player within 10 units, whatever its flag, as long as anybody here fights all-out.
     Player* GetPlayerPkNear();
 
+    /// A player's handler came or went: the walk that applies the movement lists the handlers again before it runs.
+    void HandlersChanged() { _handlersChanged = true; }
+
 private:
     Player* FindRemote(std::int64_t playerId) const;
     void UpdatePlayerHandleLogic();
@@ -76,6 +79,11 @@ private:
     std::vector<std::unique_ptr<Player>> _players;
     std::unordered_map<std::int64_t, Player*> _remotesById;
     MyPlayer* _myPlayer = nullptr;
+    /// The handlers of the players on the map, in the players' order. Applying the movement walks these in every
+    /// frame: reaching each through its player read the player's record and its handle's slot, each a miss of its own
+    /// in a crowd. A handler leaves the list as it goes back to the pool or is destroyed, so none here is gone.
+    std::vector<PlayerHandler*> _handlers;
+    bool _handlersChanged = false;
     /// By flag, the players who have raised it since they last had none.
     std::map<std::int32_t, std::set<std::int64_t>> _listPk;
 };

@@ -1,6 +1,7 @@
 #include "characters/target/OnClickTarget.hpp"
 #include "combat/skills/SkillLoadout.hpp"
 #include "combat/skills/SkillProperties.hpp"
+#include "engine/templates/Templates.hpp"
 #include "tests/characters/CharacterFixture.hpp"
 
 namespace solvarin {
@@ -158,6 +159,45 @@ TEST_F(PlayerTest, AnIdHasOneCharacterAndMessagesNeverMoveTheLocalOne) {
     EXPECT_EQ(players.Count(), 1);
     EXPECT_EQ(players.GetPlayerById(100002), nullptr);
     EXPECT_EQ(players.GetTransformPlayer(MyId)->Position().x, 14);
+}
+
+TEST_F(PlayerTest, TheMovementReachesEveryHandlerThatAPlayerHasAndNoneThatWent) {
+    PlayerManager& players = Game().Players();
+    Player& first = AddOther(Record(100002, 16));
+    Player& second = AddOther(Record(100003, 20));
+    Step(30);
+    const auto walks = [this](Player& player) {
+        const float x = player.GetHandler()->Position().x;
+        player.HandleInput(100001);
+        Step(10);
+        player.HandleInput(100000);
+        Step(10);
+        return player.GetHandler()->Position().x > x + 0.5f;
+    };
+    EXPECT_TRUE(walks(first));
+    EXPECT_TRUE(walks(second));
+
+    // A handler that no player owns is made in the destroyed one's place in the components' store: were the destroyed
+    // one still walked, the movement would reach this one and bring it back from below the map.
+    first.GetTransform()->Destroy();
+    Step();
+    Templates::Define("Stray", R"(<Node><Add component="Body"/><Add component="CapsuleCollider"/>
+        <Add component="PlayerHandler"/></Node>)");
+    PlayerHandler& stray = Templates::Instantiate<PlayerHandler>("Stray", &Game().PlayersHolder());
+    stray.PlaceAt({30, -3});
+    Step(5);
+    EXPECT_EQ(first.GetHandler(), nullptr);
+    EXPECT_LT(stray.GetNode().Position().y, -1);
+    EXPECT_TRUE(walks(second));
+
+    first.InitVisual(Game().PlayersHolder(), map->GetEdge());
+    second.InitVisual(Game().PlayersHolder(), map->GetEdge());
+    Step(30);
+    EXPECT_TRUE(walks(first));
+    EXPECT_TRUE(walks(second));
+    players.RemovePlayer(100002);
+    EXPECT_TRUE(walks(second));
+    EXPECT_LT(stray.GetNode().Position().y, -1);
 }
 
 TEST_F(PlayerTest, ALeavingGiantIsParkedAtItsOwnSizeAndPace) {

@@ -49,6 +49,13 @@ void PlayerHandler::OnCreate() {
     _onClickTarget = GetNode().GetComponent<OnClickTarget>();
 }
 
+void PlayerHandler::OnDestroy() {
+    // Applying the movement walks a list of the players' handlers, which must not keep this one.
+    if (_parent) {
+        _parent->HandlerDestroyed();
+    }
+}
+
 void PlayerHandler::Init(Player& owner) {
     _parent = owner;
     _autoMove = {};

@@ -90,6 +90,7 @@ private:
     };
 
     void OnCreate() override;
+    void OnDestroy() override;
     void OnFrame() override;
     void OnFlyToggled() override;
 
