@@ -86,6 +86,9 @@ struct RigClip {
     /// Overwrites the poses of the parts that have keys, then adds the waves.
     void Sample(float time, std::span<PartPose> poses) const;
 
+    /// A number of the clip's own, from the name that it was read under, the same in every run: with its rig's,
+    /// what figures that show the same pose find it by.
+    std::size_t key = 0;
     float length = 0;
     /// The last key leads back into the first.
     bool cyclic = false;
@@ -186,6 +189,9 @@ struct RigData {
     std::vector<int> parents;
     /// What figures that share what they show know this data by.
     RigSerial serial;
+    /// A number of the rig's own, from its path, the same in every run (where the serial and the address are not),
+    /// so that figures that share what they show find it in the same place whatever the order of loading.
+    std::size_t key = 0;
 
     /// Loops from the moment that a player is given this rig.
     std::string startClip;

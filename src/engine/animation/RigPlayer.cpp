@@ -51,9 +51,11 @@ struct RigPlayer::Buffer {
     /// The room for each list: a longer one is not kept.
     static constexpr std::size_t ListedLength = 24;
 
-    std::size_t IndexFor(const RigData* rig, const RigClip* clip, float time, std::size_t skin) const {
-        std::uint64_t key = std::bit_cast<std::uintptr_t>(rig) ^ (std::bit_cast<std::uintptr_t>(clip) >> 3) ^
-                            (std::uint64_t{std::bit_cast<std::uint32_t>(time)} << 20) ^ skin;
+    /// From the numbers of the rig and the clip, not their addresses, so that the same figures share the same places
+    /// in every run.
+    std::size_t IndexFor(const RigData& rig, const RigClip* clip, float time, std::size_t skin) const {
+        std::uint64_t key =
+            rig.key ^ (clip ? clip->key : 0) ^ (std::uint64_t{std::bit_cast<std::uint32_t>(time)} << 20) ^ skin;
         key *= 0x9E3779B97F4A7C15u;
         return key >> (64 - std::countr_zero(ListedCount));
     }
@@ -477,7 +479,7 @@ std::span<const RigPlayer::Shown> RigPlayer::ShownParts() {
     // Read from what was noted, since the tracks lie on lines that drawing does not otherwise read.
     const RigClip* clip = _poseClip;
     const float time = _poseTime;
-    const std::size_t index = buffer.IndexFor(_data.get(), clip, time, _skin);
+    const std::size_t index = buffer.IndexFor(*_data, clip, time, _skin);
     Buffer::Listed& listed = buffer.listed[index];
     Shown* const kept = &buffer.kept[index * Buffer::ListedLength];
     if (listed.rig == _data.get() && listed.clip == clip &&

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <set>
 
 namespace solvarin {
@@ -82,6 +83,7 @@ private:
             }
             _rig = *extended;
         }
+        _rig.key = std::hash<std::string_view>{}(_source.path);
         _rig.fade = _root.Float("fade", _rig.fade);
         _rig.startClip = std::string(_root.Text("play", _rig.startClip));
         _inPlace = _root.Bool("inPlace");
@@ -274,6 +276,7 @@ private:
         if (element.Has("length")) {
             Stretch(clip, std::max(element.Float("length"), 0.0f));
         }
+        clip.key = std::hash<std::string_view>{}(element.RequiredText("name"));
         clip.cyclic = element.Bool("cyclic", clip.cyclic);
         ReadKeys(element, clip);
         for (const Element& child : element.children) {

@@ -365,6 +365,21 @@ TEST_F(RigTest, FiguresShareWhatTheyShowOnlyWithFiguresOfTheSameData) {
     EXPECT_NE(Rig("Arm again", Arm)->serial.Value(), figure.Data()->serial.Value());
 }
 
+TEST_F(RigTest, DataAndClipsReadAgainAreKnownByTheSameNumbersWhereverTheyLie) {
+    // The shared lists are placed by these, so that a run shares as a run before it did whatever the heap did.
+    const AssetData source{.path = "Figures/Arm", .bytes = std::string(Arm)};
+    const std::shared_ptr<RigData> first = RigData::Decode(source);
+    const std::shared_ptr<RigData> again = RigData::Decode(source);
+    EXPECT_NE(first->serial.Value(), again->serial.Value());
+    EXPECT_EQ(first->key, again->key);
+    EXPECT_NE(first->key, RigData::Decode({.path = "Figures/Other arm", .bytes = std::string(Arm)})->key);
+    for (const std::string_view clip : {"swing", "slide", "reach"}) {
+        EXPECT_EQ(first->clips.find(clip)->second->key, again->clips.find(clip)->second->key) << clip;
+    }
+    EXPECT_EQ(first->clips.find("swing")->second, first->clips.find("chop")->second) << "one clip under two names";
+    EXPECT_NE(first->clips.find("swing")->second->key, first->clips.find("slide")->second->key);
+}
+
 TEST_F(RigTest, AWidgetAsksForTheSizeOfItsFigureAndDrawsIt) {
     Node& canvas = Node::Create("Canvas");
     canvas.AddComponent<Canvas>();
