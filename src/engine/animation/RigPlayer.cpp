@@ -214,22 +214,33 @@ void RigPlayer::Stop(int track) {
     if (!IsTrack(track)) {
         return;
     }
-    Track& stopped = _tracks[track];
-    stopped.current = {};
-    stopped.queue.clear();
-    stopped.waited.reset();
-    ++stopped.serial;
-    Mark(stopped);
+    Empty(_tracks[track]);
+    Stopped();
+}
+
+void RigPlayer::StopAll() {
+    // A track that neither shows nor waits for a clip is empty already, and is not written: a figure given new data or
+    // put away is often cold, and its idle tracks lie on lines of their own.
+    for (std::uint8_t busy = _busy; busy; busy &= busy - 1) {
+        Empty(_tracks[std::countr_zero(busy)]);
+    }
+    Stopped();
+}
+
+void RigPlayer::Empty(Track& track) {
+    track.current = {};
+    track.queue.clear();
+    track.waited.reset();
+    ++track.serial;
+    _busy &= static_cast<std::uint8_t>(~(1u << (&track - _tracks.data())));
+}
+
+void RigPlayer::Stopped() {
     _fadeLeft = 0;
     GiveBackFade();
     NotePose();
     _listing = Listing::Stale;
-}
-
-void RigPlayer::StopAll() {
-    for (int track = 0; track < TrackCount; ++track) {
-        Stop(track);
-    }
+    OnTracksChanged();
 }
 
 void RigPlayer::GiveBackFade() {

@@ -185,6 +185,10 @@ private:
     void AdvanceTrack(Track& track, float seconds);
     /// Returns false when a listener replaced the track's clip.
     bool RaiseDue(Track& track);
+    /// Takes the track's clip and queue away, leaving it idle; `Stopped` then tells.
+    void Empty(Track& track);
+    /// After tracks were emptied: no fade goes on, and the figure is at rest where they were.
+    void Stopped();
     /// Notes in `_busy` whether the track has a clip or waits for one.
     void Mark(const Track& track);
     /// Notes what the pose depends on, after the tracks or the fade have moved.

@@ -98,6 +98,28 @@ TEST_F(RigTest, AQueuedClipWaitsForTheRoundAndItsDelay) {
     EXPECT_EQ(figure.CurrentClip(), "reach") << "playing drops the queue";
 }
 
+TEST_F(RigTest, StoppingEveryTrackEmptiesThosePlayingAndThoseWaiting) {
+    figure.Play("slide", {.loop = true});
+    figure.Play("reach", {.track = 1});
+    figure.Queue("chop", {.track = 2, .delay = 0.5f});
+    figure.Advance(0.25f);
+    figure.StopAll();
+    EXPECT_TRUE(TipIsAt({1, 1})) << "at rest at once";
+    EXPECT_TRUE(figure.IsStill());
+    heard.clear();
+    figure.Advance(1);
+    EXPECT_THAT(heard, ElementsAre()) << "the queue went with its track";
+    for (const int track : {0, 1, 2}) {
+        EXPECT_EQ(figure.CurrentClip(track), "");
+    }
+
+    figure.StopAll();
+    EXPECT_TRUE(figure.IsStill()) << "stopping an idle figure changes nothing";
+    figure.Queue("reach", {.track = 2});
+    EXPECT_EQ(figure.CurrentClip(2), "reach") << "an emptied track starts what it is given at once";
+    EXPECT_TRUE(TipIsAt({2, 1}));
+}
+
 TEST_F(RigTest, TheTimeToTheEndOfAClipCountsItsSpeedAndTheFigures) {
     EXPECT_EQ(figure.SecondsToEnd(), std::nullopt) << "nothing plays";
     figure.Play("swing", {.speed = 2});
