@@ -35,16 +35,16 @@ std::size_t posings = 0;
 struct RigPlayer::Buffer {
     /// The parts that show of a rig in a skin playing one clip at one moment (or none, at rest): what every figure so
     /// posed draws. A crowd's figures often show the same, having started together.
-    struct Listed {
-        /// With its serial, since other data may come to the same address once this has gone, and with it the
-        /// sprites of the list: a figure whose data has both is sure to show the same.
-        const RigData* rig = nullptr;
+    struct alignas(32) Listed {
+        /// No other data, nor a copy, has the serial, even at the same address once this has gone; and with it the
+        /// clip and the sprites of the list: a figure whose data has it is sure to show the same. Without the address,
+        /// two lists share a line of the table and none straddles two.
         std::uint64_t serial = 0;
         const RigClip* clip = nullptr;
         float time = 0;
-        std::size_t skin = 0;
+        std::uint32_t skin = 0;
         /// Of the list's room in `kept`.
-        std::size_t count = 0;
+        std::uint32_t count = 0;
     };
 
     static constexpr std::size_t ListedCount = 512;
@@ -493,9 +493,9 @@ std::span<const RigPlayer::Shown> RigPlayer::ShownParts() {
     const std::size_t index = buffer.IndexFor(*_data, clip, time, _skin);
     Buffer::Listed& listed = buffer.listed[index];
     Shown* const kept = &buffer.kept[index * Buffer::ListedLength];
-    if (listed.rig == _data.get() && listed.clip == clip &&
-        std::bit_cast<std::uint32_t>(listed.time) == std::bit_cast<std::uint32_t>(time) && listed.skin == _skin &&
-        listed.serial == _data->serial.Value()) {
+    const std::uint64_t serial = _data->serial.Value();
+    if (listed.serial == serial && listed.clip == clip &&
+        std::bit_cast<std::uint32_t>(listed.time) == std::bit_cast<std::uint32_t>(time) && listed.skin == _skin) {
         return {kept, listed.count};
     }
     ListShown(Pose(), buffer.shown);
@@ -503,12 +503,11 @@ std::span<const RigPlayer::Shown> RigPlayer::ShownParts() {
         return buffer.shown;
     }
     std::ranges::copy(buffer.shown, kept);
-    listed = {.rig = _data.get(),
-              .serial = _data->serial.Value(),
+    listed = {.serial = serial,
               .clip = clip,
               .time = time,
               .skin = _skin,
-              .count = buffer.shown.size()};
+              .count = static_cast<std::uint32_t>(buffer.shown.size())};
     return {kept, listed.count};
 }
 

@@ -379,7 +379,7 @@ TEST_F(RigTest, FiguresThatShowTheSameClipAtTheSameMomentArePosedOnce) {
 }
 
 TEST_F(RigTest, FiguresShareWhatTheyShowOnlyWithFiguresOfTheSameData) {
-    // The shared lists know data by its address and its serial, which a copy, or data read again, does not share.
+    // The shared lists know data by its serial, which a copy, or data read again, does not share.
     const RigData copy = *figure.Data();
     RigData moved = RigData(copy);
     EXPECT_NE(copy.serial.Value(), figure.Data()->serial.Value());
