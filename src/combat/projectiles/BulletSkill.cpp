@@ -12,6 +12,7 @@
 #include "engine/base/Log.hpp"
 #include "engine/base/Prefetch.hpp"
 #include "engine/base/Random.hpp"
+#include "engine/base/SlotStore.hpp"
 #include "engine/tweens/Tweens.hpp"
 #include "world/GameManager.hpp"
 
@@ -67,6 +68,13 @@ void BulletSkill::Dispose() {
     Timer = 0;
     _visual->GetNode().SetLocalRotation(0);
     _visual->GetNode().SetActive(false);
+}
+
+void BulletSkill::OnDestroy() {
+    // The manager walks a list of its projectiles in every frame, which must not keep this one.
+    if (_parent) {
+        _parent->Unlist(*this);
+    }
 }
 
 void BulletSkill::SetType(TypeCharacter type, std::int32_t index) {
@@ -185,6 +193,13 @@ void BulletSkill::PrefetchFlight() const {
 }
 
 void BulletSkill::Advance(float seconds) {
+    // Components lie in stores that begin each on a line, so the offsets say which line a field lies on.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(BulletSkill, _visualNode) + sizeof(_visualNode) <= 2 * CacheLine &&
+                      offsetof(BulletSkill, _listedAt) < 2 * CacheLine,
+                  "what the flight reads in every frame and its place in the list lie on the first two lines");
+#pragma clang diagnostic pop
     if (!_isMove) {
         return;
     }

@@ -59,10 +59,16 @@ public:
     float Timer = 0;
 
 private:
+    friend class ProjectileManager;
+
+    /// Not in its manager's list of the projectiles.
+    static constexpr std::uint32_t NotListed = UINT32_MAX;
+
     void Load(ProjectileManager& parent, const Struct_InitProjectile& data);
     void SetType(TypeCharacter type, std::int32_t index);
     void SetType_Skill_UeTho();
     void InitProjectile_EnemyBoss();
+    void OnDestroy() override;
     Routine Fly(Flight flight);
     Routine Detonate();
     Routine FireBossBeam();
@@ -74,6 +80,9 @@ private:
 
     // What the flight reads in every frame lies on the first two lines, beside `Timer` and the engine's own fields.
     bool _isMove = false;
+    /// Its place in its manager's list, which the manager keeps up to date as it closes the list's gaps, so that a
+    /// release clears its entry without the list having to ask every projectile in every frame whether it lives.
+    std::uint32_t _listedAt = NotListed;
     Vec2 _from;
     Vec2 _target;
     float _jumpHigh = 0;

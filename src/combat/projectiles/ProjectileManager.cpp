@@ -16,8 +16,8 @@ namespace {
 constexpr float PlayerSight = 15;
 constexpr float DiscipleSight = 30;
 
-bool IsLive(const Ref<BulletSkill>& bullet) {
-    return bool(bullet);
+bool IsLive(const BulletSkill* bullet) {
+    return bullet != nullptr;
 }
 
 } // namespace
@@ -90,18 +90,39 @@ Routine ProjectileManager::Fire(Struct_InitProjectile data, Volley volley) {
 BulletSkill& ProjectileManager::AddPoolBullet() {
     auto& bullet = PoolingObject::Instance()->Get<BulletSkill>("BulletSkill");
     bullet.GetNode().SetParent(&_game.SkillHolder());
-    _poolBullet.emplace_back(bullet);
+    bullet._listedAt = static_cast<std::uint32_t>(_poolBullet.size());
+    _poolBullet.push_back(&bullet);
     return bullet;
 }
 
+void ProjectileManager::Unlist(BulletSkill& bullet) {
+    const std::uint32_t place = std::exchange(bullet._listedAt, BulletSkill::NotListed);
+    if (place < _poolBullet.size() && _poolBullet[place] == &bullet) {
+        _poolBullet[place] = nullptr;
+    }
+}
+
+void ProjectileManager::CloseGaps() {
+    // Only those after the first gap move; the others are not read.
+    const auto firstGap = std::ranges::find(_poolBullet, nullptr);
+    auto kept = firstGap;
+    for (auto entry = firstGap; entry != _poolBullet.end(); ++entry) {
+        if (BulletSkill* bullet = *entry) {
+            bullet->_listedAt = static_cast<std::uint32_t>(kept - _poolBullet.begin());
+            *kept++ = bullet;
+        }
+    }
+    _poolBullet.erase(kept, _poolBullet.end());
+}
+
 void ProjectileManager::CallJob() {
-    std::erase_if(_poolBullet, std::not_fn(IsLive));
+    CloseGaps();
     // The projectiles and their nodes lie scattered: fetch them a few ahead, so that their misses overlap.
     constexpr std::size_t FetchAhead = 8;
     const float seconds = Time::Delta();
     for (std::size_t index = 0; index < _poolBullet.size(); ++index) {
         if (index + FetchAhead < _poolBullet.size()) {
-            Prefetch(_poolBullet[index + FetchAhead].Get());
+            Prefetch(_poolBullet[index + FetchAhead]);
         }
         if (index + FetchAhead / 2 < _poolBullet.size()) {
             _poolBullet[index + FetchAhead / 2]->GetNode().FetchTransformForWriting();
@@ -110,20 +131,21 @@ void ProjectileManager::CallJob() {
         _poolBullet[index]->Advance(seconds);
     }
     for (std::size_t index = _poolBullet.size(); index-- > 0;) {
-        if (BulletSkill* bullet = _poolBullet[index].Get(); bullet && bullet->HasArrived()) {
+        if (BulletSkill* bullet = _poolBullet[index]; bullet && bullet->HasArrived()) {
             Guarded("a projectile's arrival", [bullet] { bullet->OnTweenComplete(); });
         }
     }
 }
 
 void ProjectileManager::WhenMoveFinishTask(BulletSkill& bullet) {
+    Unlist(bullet);
     bullet.Dispose();
     PoolingObject::Instance()->ReturnObject(bullet);
 }
 
 void ProjectileManager::DisposeAllProjectile() {
     StopRoutinesOf(this);
-    for (const Ref<BulletSkill>& bullet : _poolBullet) {
+    for (BulletSkill* bullet : _poolBullet) {
         if (bullet) {
             WhenMoveFinishTask(*bullet);
         }

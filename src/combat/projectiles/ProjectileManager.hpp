@@ -34,6 +34,8 @@ public:
     /// Returns a projectile to the pool; harmless for one that is there already.
     void WhenMoveFinishTask(BulletSkill& bullet);
     void DisposeAllProjectile();
+    /// Takes a projectile that goes back to the pool or is destroyed off the list; harmless for one not on it.
+    void Unlist(BulletSkill& bullet);
 
     int Count() const;
 
@@ -48,10 +50,14 @@ private:
     };
 
     BulletSkill& AddPoolBullet();
+    /// Closes the gaps that the released projectiles left, telling each that moves its new place.
+    void CloseGaps();
     Routine Fire(Struct_InitProjectile data, Volley volley);
 
-    /// In the order of launching. The entry of a released one turns false, and goes with the next frame.
-    std::vector<Ref<BulletSkill>> _poolBullet;
+    /// In the order of launching. The entry of a released one is cleared as it goes, and the gap closes in the next
+    /// frame. A flight's every frame reads the projectile itself; asking a handle whether it lives read its slot as
+    /// well, a line of its own and a miss of its own for each projectile in a crowd.
+    std::vector<BulletSkill*> _poolBullet;
 };
 
 } // namespace solvarin

@@ -137,6 +137,37 @@ TEST_F(Projectiles, AFlightTakesItsTimeAndReportsOnlyIfItsTargetIsStillThere) {
     EXPECT_EQ(Shots().Count(), 0);
 }
 
+TEST_F(Projectiles, AProjectileHandedOutAgainFliesOnceAFrameAndOneDestroyedIsLeftOut) {
+    const Vec2 end = MonsterNode(1)->Position();
+    Shots().CreateProjectile(end, MonsterNode(1), Gale, 1, TypeTarget::Enemy, true, 0);
+    const std::vector<BulletSkill*> first = OnMap<BulletSkill>();
+    ASSERT_EQ(first.size(), 1u);
+    engine.Advance(20ms);
+    ASSERT_EQ(TakeCount("2,22"), 1);
+
+    // The pool hands the same projectile out again before the list has closed the gap that it left.
+    Shots().CreateProjectile(end - Vec2{10.5f, 0}, MonsterNode(1), Gale, 1, TypeTarget::Enemy, true, 0);
+    ASSERT_THAT(OnMap<BulletSkill>(), ElementsAre(first[0]));
+    engine.Advance(200ms);
+    EXPECT_EQ(TakeCount("2,22"), 0) << "moved on twice in a frame";
+    EXPECT_EQ(Shots().Count(), 1);
+    engine.Advance(20ms);
+    EXPECT_EQ(TakeCount("2,22"), 1);
+    EXPECT_EQ(Shots().Count(), 0);
+
+    Shots().CreateProjectile(end - Vec2{10.5f, 0}, MonsterNode(1), Gale, 1, TypeTarget::Enemy, true, 0);
+    Shots().CreateProjectile(end - Vec2{10.5f, 0}, MonsterNode(1), Gale, 1, TypeTarget::Enemy, true, 0);
+    engine.Advance(100ms);
+    const std::vector<BulletSkill*> flying = OnMap<BulletSkill>();
+    ASSERT_EQ(flying.size(), 2u);
+    flying[0]->GetNode().Destroy();
+    engine.Advance(20ms);
+    EXPECT_EQ(Shots().Count(), 1);
+    engine.Advance(200ms);
+    EXPECT_EQ(TakeCount("2,22"), 1) << "only the one left flies on";
+    EXPECT_EQ(Shots().Count(), 0);
+}
+
 TEST_F(Projectiles, AFlurryIsFiveShotsOneReportAndFiveImpacts) {
     Shots().CreateProjectile(MyNode()->Position(), MonsterNode(1), WaterFlurry, 1, TypeTarget::Enemy, true, 0);
     EXPECT_EQ(CountOver<BulletSkill>(2s), 5u);
