@@ -541,6 +541,18 @@ TEST_F(PlayerVisualTest, DustFollowsAWalkAndSparksAFlightAndBothStopWithTheBody)
     EXPECT_TRUE(Motor().IsFlying());
     EXPECT_EQ(dust(), std::pair(false, true));
     Release(Key::UpArrow);
+    Motor().StopFly();
+    Step(30);
+    EXPECT_EQ(dust(), std::pair(false, false));
+
+    // Sparks that play by themselves as they are enabled are stopped by the next frame, as any others.
+    Node& effects = *Part("flyParticles").Parent();
+    effects.SetActive(false);
+    Part("flyParticles").GetComponent<ParticleSystem>()->settings.autoPlay = true;
+    effects.SetActive(true);
+    EXPECT_EQ(dust(), std::pair(false, true));
+    Step(1);
+    EXPECT_EQ(dust(), std::pair(false, false));
 }
 
 TEST_F(PlayerVisualTest, AShadowsDustShrinksWithItAndGoesOnceItIsSmall) {

@@ -31,6 +31,15 @@ void Emit(ParticleSystem& particles, bool emits) {
     }
 }
 
+/// As `Emit`, but a system known to be stopped is not stopped again: while it rests nothing else in a frame reads the
+/// line that says whether it emits, and writing it there was a miss for every unit in a crowd.
+void EmitUnlessStopped(ParticleSystem& particles, bool emits, bool& stopped) {
+    if (emits || !stopped) {
+        Emit(particles, emits);
+        stopped = !emits;
+    }
+}
+
 void Burst(ParticleSystem& particles, Color color) {
     particles.SetColor(color);
     particles.Play();
@@ -42,7 +51,7 @@ void MotionEffects::OnCreate() {
     // Components lie in stores that begin each on a line, so the offsets say which line a field lies on.
 #pragma clang diagnostic push
 #pragma clang diagnostic ignored "-Winvalid-offsetof"
-    static_assert(offsetof(MotionEffects, _isSecondStep) < 2 * CacheLine, "a frame reads the first two lines alone");
+    static_assert(offsetof(MotionEffects, _fliesStopped) < 2 * CacheLine, "a frame reads the first two lines alone");
 #pragma clang diagnostic pop
     _moves = _moveParticles.Get();
     _flies = _flyParticles.Get();
@@ -58,14 +67,19 @@ void MotionEffects::OnCreate() {
     _controller->DashingChanged.Add(this, &MotionEffects::OnDashingChanged);
 }
 
+void MotionEffects::OnEnable() {
+    // A system may have played by itself as it was enabled.
+    _movesStopped = _fliesStopped = false;
+}
+
 void MotionEffects::OnFrame() {
     if (!_controller) {
         return;
     }
     const bool moves = _controller->Velocity() != Vec2{};
     const bool flies = _controller->IsFlying();
-    Emit(*_flies, flies && moves);
-    Emit(*_moves, !flies && moves && _controller->IsGrounded());
+    EmitUnlessStopped(*_flies, flies && moves, _fliesStopped);
+    EmitUnlessStopped(*_moves, !flies && moves && _controller->IsGrounded(), _movesStopped);
     if (!moves) {
         return;
     }

@@ -24,6 +24,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnFrame() override;
 
     void OnGroundedChanged(bool grounded, float impact);
@@ -43,6 +44,10 @@ private:
     float _moveScale = 0;
     LayerMask _maskColorGround;
     bool _isSecondStep = false;
+    /// The two systems are played and stopped only from here, so these say that they are stopped until they are
+    /// played again or enabled.
+    bool _movesStopped = false;
+    bool _fliesStopped = false;
 
     Bound<ParticleSystem> _moveParticles{this, "moveParticles"};
     Bound<ParticleSystem> _flyParticles{this, "flyParticles"};
