@@ -12,7 +12,6 @@
 #include "engine/base/Log.hpp"
 #include "engine/base/Prefetch.hpp"
 #include "engine/base/Random.hpp"
-#include "engine/base/SlotStore.hpp"
 #include "engine/tweens/Tweens.hpp"
 #include "world/GameManager.hpp"
 
@@ -68,6 +67,10 @@ void BulletSkill::Dispose() {
     Timer = 0;
     _visual->GetNode().SetLocalRotation(0);
     _visual->GetNode().SetActive(false);
+}
+
+void BulletSkill::OnAttach() {
+    _node = &GetNode();
 }
 
 void BulletSkill::OnDestroy() {
@@ -189,22 +192,25 @@ void BulletSkill::StartMove() {
 }
 
 void BulletSkill::PrefetchFlight() const {
-    Prefetch(&_from);
+    Prefetch(&Timer);
+}
+
+void BulletSkill::PrefetchNode() const {
+    _node->FetchTransformForWriting();
 }
 
 void BulletSkill::Advance(float seconds) {
     // Components lie in stores that begin each on a line, so the offsets say which line a field lies on.
 #pragma clang diagnostic push
 #pragma clang diagnostic ignored "-Winvalid-offsetof"
-    static_assert(offsetof(BulletSkill, _visualNode) + sizeof(_visualNode) <= 2 * CacheLine &&
-                      offsetof(BulletSkill, _listedAt) < 2 * CacheLine,
-                  "what the flight reads in every frame and its place in the list lie on the first two lines");
+    static_assert(offsetof(BulletSkill, Timer) == CacheLine && offsetof(BulletSkill, _node) < 2 * CacheLine,
+                  "what the flight reads in every frame and its place in the list lie on the second line alone");
 #pragma clang diagnostic pop
     if (!_isMove) {
         return;
     }
     Timer = _flightSeconds > 0 ? std::min(Timer + seconds / _flightSeconds, 1.0f) : 1;
-    GetNode().SetPosition(Lerp(_from, _target, Timer) + Vec2{0, std::sin(Timer * Pi) * _jumpHigh});
+    _node->SetPosition(Lerp(_from, _target, Timer) + Vec2{0, std::sin(Timer * Pi) * _jumpHigh});
     if (_jumpHigh != 0) {
         const Vec2 heading = _target - _from + Vec2{0, std::cos(Timer * Pi) * Pi * _jumpHigh};
         _visualNode->SetLocalRotation(heading.Angle());

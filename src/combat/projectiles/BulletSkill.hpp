@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/RigView.hpp"
+#include "engine/base/SlotStore.hpp"
 #include "engine/scene/Bound.hpp"
 
 namespace solvarin {
@@ -45,8 +46,10 @@ public:
 
     /// Moves it on if it is flying.
     void Advance(float seconds);
-    /// Starts fetching what `Advance` reads beyond the component's first line, for a walk over many.
+    /// For a walk over many: starts fetching the line that `Advance` reads, without reading it.
     void PrefetchFlight() const;
+    /// For a walk over many, once `PrefetchFlight` has had time: starts fetching the transform that `Advance` writes.
+    void PrefetchNode() const;
     bool HasArrived() const { return _isMove && Timer >= 1; }
 
     /// The flight is over: it reports or leaves its impact, and is released.
@@ -54,9 +57,9 @@ public:
 
     const Struct_InitProjectile& Data() const { return _dataProjectile; }
 
-    /// Its progress, from 0 at the launch to 1. The first field, on the line that every walk over the projectiles
-    /// reads.
-    float Timer = 0;
+    /// Its progress, from 0 at the launch to 1. It begins the second line, which holds all that the walk over the
+    /// projectiles reads of one: nothing in a frame reads the first, the engine's own fields.
+    alignas(CacheLine) float Timer = 0;
 
 private:
     friend class ProjectileManager;
@@ -68,6 +71,7 @@ private:
     void SetType(TypeCharacter type, std::int32_t index);
     void SetType_Skill_UeTho();
     void InitProjectile_EnemyBoss();
+    void OnAttach() override;
     void OnDestroy() override;
     Routine Fly(Flight flight);
     Routine Detonate();
@@ -78,7 +82,7 @@ private:
     void FinishMove();
     void Release();
 
-    // What the flight reads in every frame lies on the first two lines, beside `Timer` and the engine's own fields.
+    // What the flight reads in every frame lies on the line of `Timer`.
     bool _isMove = false;
     /// Its place in its manager's list, which the manager keeps up to date as it closes the list's gaps, so that a
     /// release clears its entry without the list having to ask every projectile in every frame whether it lives.
@@ -90,6 +94,8 @@ private:
     float _flightSeconds = 0;
     /// The visual's node, which turns with an arc.
     Node* _visualNode = nullptr;
+    /// Its own node, read from here rather than from the engine's fields on the line before.
+    Node* _node = nullptr;
 
     Bound<RigView> _visual;
     LastingRef<ProjectileManager> _parent;

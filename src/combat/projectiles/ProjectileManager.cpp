@@ -122,11 +122,10 @@ void ProjectileManager::CallJob() {
     const float seconds = Time::Delta();
     for (std::size_t index = 0; index < _poolBullet.size(); ++index) {
         if (index + FetchAhead < _poolBullet.size()) {
-            Prefetch(_poolBullet[index + FetchAhead]);
+            _poolBullet[index + FetchAhead]->PrefetchFlight();
         }
         if (index + FetchAhead / 2 < _poolBullet.size()) {
-            _poolBullet[index + FetchAhead / 2]->GetNode().FetchTransformForWriting();
-            _poolBullet[index + FetchAhead / 2]->PrefetchFlight();
+            _poolBullet[index + FetchAhead / 2]->PrefetchNode();
         }
         _poolBullet[index]->Advance(seconds);
     }
