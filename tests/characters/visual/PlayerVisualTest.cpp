@@ -329,6 +329,26 @@ TEST_F(PlayerVisualTest, PlatesOfPlayersTogetherRiseClearOfOneAnotherAndSettleWh
     }
 }
 
+TEST_F(PlayerVisualTest, TheLocalPlateRisesFirstThoughItWasShownAfterTheOthers) {
+    const auto nameOf = [](Player& player) {
+        return PaintedBounds(*player.GetTransform()->FindByName("unitName")->GetComponent<WorldText>());
+    };
+    Step(2);
+    const Rect alone = nameOf(Me());
+    Player& first = AddOther(Record(MyId + 1, 14.1f));
+    Player& second = AddOther(Record(MyId + 2, 13.9f));
+    // Hidden and shown again, the local plate comes after the others among the plates that the spacing keeps.
+    Node& plate = Me().GetTransform()->GetComponentInChildren<NamePlate>()->GetNode();
+    plate.SetActive(false);
+    Step(2);
+    plate.SetActive(true);
+    Step(60);
+
+    EXPECT_NEAR(nameOf(Me()).min.y, alone.min.y, 0.001) << "the local plate never moves aside";
+    EXPECT_GT(nameOf(first).min.y, nameOf(Me()).max.y);
+    EXPECT_GT(nameOf(second).min.y, nameOf(first).max.y) << "the others rise in the order in which they came";
+}
+
 TEST_F(PlayerVisualTest, AnNpcsNameIsKeptClearOfWhileItShowsAndSaysSomething) {
     const Node& npc = Game().MapHolder().GetComponentInChildren<NpcVisual>()->GetNode();
     WorldText* name = nullptr;

@@ -120,7 +120,7 @@ void PlateSpacing::Arrange() {
     }
 
     // The local character's plate first, then the others in the order in which they came, in one pass over them.
-    _resting.clear();
+    _mine.clear();
     _others.clear();
     for (std::size_t i = 0; i < _plates.size(); ++i) {
         if (i + FetchAhead < _plates.size()) {
@@ -134,10 +134,9 @@ void PlateSpacing::Arrange() {
         }
         NamePlate* plate = _plates[i];
         if (const std::optional<Rect> bounds = plate->RestingBounds()) {
-            (plate->IsMine() ? _resting : _others).push_back({plate, *bounds});
+            (plate->IsMine() ? _mine : _others).push_back({plate, *bounds});
         }
     }
-    _resting.insert(_resting.end(), _others.begin(), _others.end());
 
     float left = std::numeric_limits<float>::max();
     float right = std::numeric_limits<float>::lowest();
@@ -146,22 +145,28 @@ void PlateSpacing::Arrange() {
         right = std::max(right, rect.max.x);
     };
     std::ranges::for_each(_fixedBounds, widen);
-    std::ranges::for_each(_resting, widen, &Resting::bounds);
+    std::ranges::for_each(_mine, widen, &Resting::bounds);
+    std::ranges::for_each(_others, widen, &Resting::bounds);
 
-    _stack.Begin(left, right, _fixedBounds.size() + _resting.size());
+    _stack.Begin(left, right, _fixedBounds.size() + _mine.size() + _others.size());
     _stack.TakeAll(_fixedBounds);
-    for (std::size_t i = 0; i < _resting.size(); ++i) {
-        // A rise reads a good many rectangles, and the plate's own fields and node are out of the caches again.
-        if (i + FetchAhead < _resting.size()) {
-            _resting[i + FetchAhead].plate->Prefetch();
+    // The two lists in turn, rather than the others copied after the local character's.
+    const auto rise = [this, &view](const std::vector<Resting>& plates) {
+        for (std::size_t i = 0; i < plates.size(); ++i) {
+            // A rise reads a good many rectangles, and the plate's own fields and node are out of the caches again.
+            if (i + FetchAhead < plates.size()) {
+                plates[i + FetchAhead].plate->Prefetch();
+            }
+            if (i + FetchAhead / 2 < plates.size()) {
+                plates[i + FetchAhead / 2].plate->PrefetchParts();
+            }
+            const auto& [plate, resting] = plates[i];
+            const Rect risen = _stack.Rise(resting);
+            plate->GlideTo(risen.min.y - resting.min.y, EdgeShift(risen, view), Time::Delta());
         }
-        if (i + FetchAhead / 2 < _resting.size()) {
-            _resting[i + FetchAhead / 2].plate->PrefetchParts();
-        }
-        const auto& [plate, resting] = _resting[i];
-        const Rect risen = _stack.Rise(resting);
-        plate->GlideTo(risen.min.y - resting.min.y, EdgeShift(risen, view), Time::Delta());
-    }
+    };
+    rise(_mine);
+    rise(_others);
 }
 
 Rect PlateSpacing::KeepOnScreen(Fixed& fixed, const Rect& view) {

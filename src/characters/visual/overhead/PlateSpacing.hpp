@@ -74,9 +74,9 @@ private:
     std::vector<Fixed> _fixed;
     // Kept between frames, so that a steady frame allocates nothing.
     std::vector<Rect> _fixedBounds;
-    /// The plates in the order in which they rise.
-    std::vector<Resting> _resting;
-    /// Those that are not the local character's, while the plates are read.
+    /// The local character's plate, which rises first.
+    std::vector<Resting> _mine;
+    /// The others, which rise after it in the order in which they came.
     std::vector<Resting> _others;
     PlateStack _stack;
 };
