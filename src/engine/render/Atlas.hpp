@@ -77,10 +77,16 @@ public:
 
     /// The sprite's image halved `level` times.
     const AtlasSlot& SlotOf(const Sprite& sprite, int level, bool silhouette) {
+        const auto rendition = static_cast<uint8_t>(level + Sprite::LevelCount * static_cast<int>(silhouette));
+        if (sprite._lastRendition == rendition && Holds(sprite._lastSlot)) {
+            return sprite._lastSlot;
+        }
         AtlasSlot& slot = sprite._slots[silhouette][static_cast<size_t>(level)];
         if (!Holds(slot)) {
             slot = Add(sprite, level, silhouette);
         }
+        sprite._lastSlot = slot;
+        sprite._lastRendition = rendition;
         return slot;
     }
 

@@ -408,8 +408,8 @@ AtlasSlot DrawList::SlotFor(const Sprite* sprite, Vec2 windowSize, const Paint& 
     const Vec2 enough{MostTexelsPerPixel * windowSize.x, MostTexelsPerPixel * windowSize.y};
     int level = 0;
     for (size_t each = 0; each + 1 < Sprite::LevelCount; ++each) {
-        const Vec2 texels = sprite->_levelSizes[each];
-        level += static_cast<int>(texels.x >= enough.x) & static_cast<int>(texels.y >= enough.y);
+        level += static_cast<int>(static_cast<float>(sprite->_levelWidths[each]) >= enough.x) &
+                 static_cast<int>(static_cast<float>(sprite->_levelHeights[each]) >= enough.y);
     }
     return _atlas.SlotOf(*sprite, level, paint.silhouette);
 }

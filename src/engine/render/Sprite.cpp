@@ -3,6 +3,9 @@
 #include "engine/assets/BundleFormat.hpp"
 #include "engine/render/Pixels.hpp"
 
+#include <algorithm>
+#include <cstddef>
+#include <limits>
 #include <stdexcept>
 
 namespace solvarin {
@@ -27,9 +30,14 @@ Sprite::Sprite(const Bitmap& measures, std::string name, Source source)
     if (measures.width <= 0 || measures.height <= 0 || !(measures.scale > 0) || !(measures.pixelsPerUnit > 0)) {
         throw std::runtime_error("The picture has no size: " + _name);
     }
-    for (int level = 0; level < LevelCount; ++level) {
-        _levelSizes[static_cast<size_t>(level)] = {static_cast<float>(_imageWidth >> level),
-                                                   static_cast<float>(_imageHeight >> level)};
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(Sprite, _lastRendition) < 64, "what drawing reads of a sprite lies on its first line");
+#pragma clang diagnostic pop
+    constexpr int Widest = std::numeric_limits<uint16_t>::max();
+    for (int level = 0; level + 1 < LevelCount; ++level) {
+        _levelWidths[static_cast<size_t>(level)] = static_cast<uint16_t>(std::min(_imageWidth >> level, Widest));
+        _levelHeights[static_cast<size_t>(level)] = static_cast<uint16_t>(std::min(_imageHeight >> level, Widest));
     }
     const Vec2 pixels{static_cast<float>(measures.width), static_cast<float>(measures.height)};
     const Vec2 pivot{measures.pivotX, pixels.y - measures.pivotY};

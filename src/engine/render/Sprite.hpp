@@ -72,11 +72,20 @@ private:
 
     Sprite(const Bitmap& measures, std::string name, Source source);
 
-    // Drawing reads these for every sprite drawn, and the sprites of a frame are many: they fill the first line,
-    // and the slots in colour follow.
+    /// Which rendition `_lastSlot` is before any has been drawn.
+    static constexpr uint8_t NoRendition = 0xFF;
+
+    // Drawing reads these for every sprite drawn, and the sprites of a frame are many: they fill the first line.
     Rect _bounds;
-    /// The image's size in texels at each level, for choosing one.
-    std::array<Vec2, LevelCount> _levelSizes;
+    /// The image's width and height in texels at each level but the last, for choosing one. No card holds a picture
+    /// wider than 16 bits can count.
+    std::array<uint16_t, LevelCount - 1> _levelWidths;
+    std::array<uint16_t, LevelCount - 1> _levelHeights;
+    /// The slot of the rendition that was drawn last, as `_slots` holds it: a frame mostly draws a sprite in one, and
+    /// drawing it again then reads no other line.
+    mutable AtlasSlot _lastSlot;
+    /// The level of `_lastSlot`, after the levels in colour for a silhouette.
+    mutable uint8_t _lastRendition = NoRendition;
     Vec2 _pivot;
     mutable std::array<std::array<AtlasSlot, LevelCount>, 2> _slots; ///< In colour, and as a silhouette.
     std::string _name;

@@ -807,6 +807,37 @@ TEST(Atlas, WhatWasOnShowWhenTheAtlasForgotGoesOnceItIsNoLongerDrawn) {
     EXPECT_FALSE(atlas.Holds(panel));
 }
 
+TEST(Atlas, EachRenditionOfASpriteKeepsItsSlotAndIsPlacedAgainOnceItsPageHasGone) {
+    Atlas atlas;
+    const Asset<Sprite> sprite = Picture(1000, [](int, int) { return Red; });
+    const auto same = [](const AtlasSlot& a, const AtlasSlot& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    const AtlasSlot whole = atlas.SlotOf(*sprite, 0, false);
+    const AtlasSlot halved = atlas.SlotOf(*sprite, 1, false);
+    const AtlasSlot shape = atlas.SlotOf(*sprite, 0, true);
+    EXPECT_FALSE(same(whole, halved));
+    EXPECT_FALSE(same(whole, shape));
+    EXPECT_FALSE(same(halved, shape));
+    EXPECT_EQ(atlas.TakeUploads().size(), 3u);
+
+    // Asked for again, in turn and twice running, each rendition is given its own slot, and nothing is placed again.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_TRUE(same(atlas.SlotOf(*sprite, 0, false), whole));
+        EXPECT_TRUE(same(atlas.SlotOf(*sprite, 0, false), whole));
+        EXPECT_TRUE(same(atlas.SlotOf(*sprite, 1, false), halved));
+        EXPECT_TRUE(same(atlas.SlotOf(*sprite, 0, true), shape));
+    }
+    EXPECT_TRUE(atlas.TakeUploads().empty());
+
+    // The rendition asked for last, once its page has gone, is placed again.
+    atlas.SlotOf(*sprite, 0, false);
+    for (int frame = 0; frame < 400; ++frame) {
+        atlas.BeginFrame();
+    }
+    ASSERT_FALSE(atlas.Holds(whole));
+    EXPECT_TRUE(atlas.Holds(atlas.SlotOf(*sprite, 0, false)));
+    EXPECT_EQ(atlas.TakeUploads().size(), 1u);
+}
+
 TEST(Atlas, SharedPagesFillInTheOrderInWhichTheyOpenedWhereverTheyLie) {
     Atlas atlas;
     const AtlasSlot big = atlas.Add(Pixels(1000, 1000, {}));
