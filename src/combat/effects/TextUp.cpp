@@ -82,12 +82,29 @@ void TextUp::Init(std::int64_t amount, EffectType kind) {
         _text->SetGradient(look->gradient);
         _text->SetOutline(OutlineWidth, look->outline);
     }
+    _alpha = std::numeric_limits<float>::quiet_NaN();
+    KnowTextExtent();
+}
+
+void TextUp::OnCreate() {
+    KnowTextExtent();
+}
+
+void TextUp::KnowTextExtent() {
+    _textExtent = _text->LocalBounds();
+    _textNode = &_text->GetNode();
 }
 
 void TextUp::UpdatePosition(Vec2 position, float scale, float timer) {
     GetNode().SetLocalPosition(position);
     GetNode().SetLocalScale({scale, scale});
-    const Color fade = Colors::White.WithAlpha(InverseLerp(LifeSeconds, LifeSeconds - FadeSeconds, timer));
+    const float alpha = InverseLerp(LifeSeconds, LifeSeconds - FadeSeconds, timer);
+    // Opaque for most of its life: the parts' colours are written only as it fades.
+    if (alpha == _alpha) {
+        return;
+    }
+    _alpha = alpha;
+    const Color fade = Colors::White.WithAlpha(alpha);
     _text->SetColor(fade);
     // A part that does not show is given its colour when it shows again, by the first move after `Init`.
     if (_miss) {
@@ -99,21 +116,20 @@ void TextUp::UpdatePosition(Vec2 position, float scale, float timer) {
 }
 
 Rect TextUp::Bounds() const {
-    const Rect text = PaintedBounds(*_text);
+    const Rect text = _textNode->WorldTransform().Bounds(_textExtent);
     return _miss ? text.Union(_sprite->WorldBounds()) : text;
 }
 
 void TextUp::Prefetch() const {
-    solvarin::Prefetch(&_text);
-    solvarin::Prefetch(&_burst);
-    solvarin::Prefetch(&_crit);
+    solvarin::Prefetch(&_alpha);
+    solvarin::Prefetch(&_textNode);
 }
 
 void TextUp::PrefetchParts() const {
     const Node& node = GetNode();
     solvarin::Prefetch(&node);
     solvarin::Prefetch(reinterpret_cast<const std::byte*>(&node) + 64);
-    _text.Prefetch();
+    _textNode->FetchTransform();
     if (_miss) {
         _sprite.Prefetch();
     }
@@ -123,6 +139,10 @@ void TextUp::PrefetchParts() const {
 }
 
 void TextUp::PrefetchPaint() const {
+    // Only a number that fades writes its parts' colours.
+    if (!(_alpha < 1)) {
+        return;
+    }
     solvarin::Prefetch(&_text->GetPaint());
     if (_miss) {
         solvarin::Prefetch(&_sprite->GetPaint());

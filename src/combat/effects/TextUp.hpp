@@ -6,6 +6,7 @@
 #include "engine/scene/Bound.hpp"
 #include "engine/text/WorldText.hpp"
 
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -26,19 +27,34 @@ public:
     Rect Bounds() const;
 
     /// For walks over the numbers, which lie scattered in memory, each step a few numbers after the one before, once
-    /// what it reads has come: asks for the number's own fields; then for its node and the parts that show, which
-    /// `UpdatePosition` and `Bounds` read; then for the parts' colours.
+    /// what it reads has come: asks for the number's own fields; then for its node, its text's node and the parts
+    /// that show, which `UpdatePosition` and `Bounds` read; then, once it fades, for the parts' colours.
     void Prefetch() const;
     void PrefetchParts() const;
     void PrefetchPaint() const;
 
+protected:
+    void OnCreate() override;
+
 private:
-    Bound<WorldText> _text{this, "text"};
-    Bound<SpriteRenderer> _sprite{this, "miss"};
-    Bound<SpriteRenderer> _burst{this, "burst"};
+    /// Keeps what the text paints around its node, as it now reads.
+    void KnowTextExtent();
+
+    // What a number reads as it rises comes first, on the first two lines of the object, before the parts' bindings,
+    // which it reads only for a part that shows or while it fades.
+    /// The opacity that the parts were last given, so that a number writes its parts' colours only while it fades;
+    /// not a number until the first move after `Init`.
+    float _alpha = std::numeric_limits<float>::quiet_NaN();
     /// Whether the sprite and the burst show, kept here: a number touches only the parts that it shows as it rises.
     bool _miss = false;
     bool _crit = false;
+    /// The text's extent around its node, and the node: the text changes only in `Init`, and a number reads nothing of
+    /// it to know what it paints as it rises.
+    Rect _textExtent;
+    const Node* _textNode = nullptr;
+    Bound<WorldText> _text{this, "text"};
+    Bound<SpriteRenderer> _sprite{this, "miss"};
+    Bound<SpriteRenderer> _burst{this, "burst"};
 };
 
 /// Where a new floating number begins: clear of the names and plates over the heads, by at most a little, and of the

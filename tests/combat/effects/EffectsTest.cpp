@@ -20,6 +20,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 namespace solvarin {
 namespace {
 
@@ -443,6 +445,39 @@ TEST_F(EffectsJourney, NumbersRiseOneOverAnotherClearOfTheNames) {
     }
     EXPECT_EQ(mostAtOnce, 4u);
     EXPECT_LT(highest, 9) << "a short series stays near its unit";
+}
+
+TEST_F(EffectsJourney, ANumberPaintsWhereItsPartsDoAndFadesOnlyAtTheEndOfItsRise) {
+    const std::int32_t monster = Spawn(2300);
+    // Each series takes the numbers that the one before gave back to the pool, with texts of other lengths, and misses.
+    for (const std::int64_t damage : {1234567, 5, 0}) {
+        Game().Effects().RunEfx(Hit(monster, damage), 0, 6);
+        // The numbers of a series come one after another: each is followed from the frame it is first seen in.
+        std::map<const TextUp*, Milliseconds> seen;
+        float lowest = 1;
+        for (Milliseconds waited{}; waited < 2500ms; waited += FrameTime) {
+            Wait(FrameTime);
+            for (const Ref<TextUp>& number : Game().Effects().Numbers().Live()) {
+                const Milliseconds age = waited - seen.try_emplace(number.Get(), waited).first->second;
+                const WorldText& text = *number->GetNode().FindByName("text")->GetComponent<WorldText>();
+                const Drawable& miss = *number->GetNode().FindByName("miss")->GetComponent<Drawable>();
+                const Rect painted = PaintedBounds(text);
+                ASSERT_EQ(number->Bounds(), number->IsMiss() ? painted.Union(miss.WorldBounds()) : painted)
+                    << number->Text() << " after " << age.count() << " ms";
+                const float alpha = text.GetColor().a;
+                if (age < 700ms) {
+                    ASSERT_EQ(alpha, 1) << number->Text() << " after " << age.count() << " ms";
+                }
+                if (number->IsMiss()) {
+                    ASSERT_EQ(miss.GetColor().a, alpha) << "the miss fades with its text";
+                }
+                lowest = std::min(lowest, alpha);
+            }
+        }
+        EXPECT_THAT(Game().Effects().Numbers().Live(), IsEmpty());
+        EXPECT_EQ(seen.size(), 3u);
+        EXPECT_LT(lowest, 0.5f) << damage << " faded before it went";
+    }
 }
 
 TEST_F(EffectsJourney, AMonstersBlowLandsAfterItsWindUpEvenWithoutItsFirstTarget) {
