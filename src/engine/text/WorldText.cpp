@@ -71,7 +71,10 @@ void WorldText::Draw(DrawList& list) {
     if (std::isfinite(_width)) {
         box.x = _width;
     }
-    _textPaint.color = GetColor();
+    // The colour seldom changes, and a line written is one that goes back to memory.
+    if (const Color color = GetColor(); _textPaint.color != color) {
+        _textPaint.color = color;
+    }
     Layout().Draw(list, Transform(), -box * Anchor(), _textPaint);
 }
 

@@ -347,6 +347,29 @@ TEST_F(RendererTest, ALabelKeepsItsExtentUntilItsTextOrStyleChanges) {
     EXPECT_FALSE(Node::Create("unsaid", &scene).AddComponent<WorldText>().HasText());
 }
 
+TEST_F(RendererTest, ALabelDrawsInTheColourItWasLastGivenFrameAfterFrame) {
+    Node& scene = Build(R"(<Node><Camera size="6"/><WorldText name="label" text="Ab" fontSize="2"/></Node>)");
+    auto& label = *scene.Find("label")->GetComponent<WorldText>();
+    const auto count = [&](Rgba wanted) {
+        int found = 0;
+        for (int y = 0; y < Side; ++y) {
+            for (int x = 0; x < Side; ++x) {
+                const Rgba pixel = At(x, y);
+                found += pixel.r == wanted.r && pixel.g == wanted.g && pixel.b == wanted.b;
+            }
+        }
+        return found;
+    };
+    // The same colour twice, then another, then the first again, then none: each frame draws in the last one given.
+    const Color colours[] = {Colors::Red, Colors::Red, Colors::Green, Colors::Red, Colors::Clear};
+    for (std::size_t frame = 0; frame < std::size(colours); ++frame) {
+        label.SetColor(colours[frame]);
+        Shoot();
+        EXPECT_EQ(count(Red) > 0, colours[frame] == Colors::Red) << "frame " << frame;
+        EXPECT_EQ(count(Green) > 0, colours[frame] == Colors::Green) << "frame " << frame;
+    }
+}
+
 TEST_F(RendererTest, AFrameSortsOnlyWhatLeftTheLastFramesOrder) {
     Node& scene = Build(R"(<Node><Camera size="6"/><SortingGroup name="group" sortingLayer="Enemy"/></Node>)");
     Node& group = *scene.Find("group");
