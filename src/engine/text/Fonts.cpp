@@ -21,6 +21,7 @@ constexpr const char* FacePaths[] = {"Fonts/Quicksand-Medium", "Fonts/Quicksand-
 constexpr int LargestExactSize = 32;
 constexpr int LargestSize = 192;
 constexpr size_t MostImagesKept = 16384;
+static_assert(MostImagesKept < Fonts::NoImage, "every image kept has an id");
 constexpr size_t FirstImagePlaces = 1024;
 /// Of the places for images, at most this part is taken, so that a search soon ends.
 constexpr size_t TakenPlacesPerFour = 3;

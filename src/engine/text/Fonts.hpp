@@ -45,8 +45,9 @@ public:
     };
 
     /// Where the fonts keep an image, shared by every letter of its glyph, weight and look. It stays there until the
-    /// fonts forget all their images, which changes `ImageGeneration`.
-    using ImageId = uint32_t;
+    /// fonts forget all their images, which changes `ImageGeneration`. Of 16 bits, since they forget them long before
+    /// they would need more, so that a letter holds two in as much room as one.
+    using ImageId = uint16_t;
     static constexpr ImageId NoImage = ~ImageId{0};
 
     Fonts();

@@ -348,6 +348,7 @@ void TextLayout::Arrange() {
             pen += _letters[index].advance * _fontSize;
         }
     }
+    static_assert(sizeof(DrawnLetter) * 4 == CacheLine, "four drawn letters to a line");
     _drawn.clear();
     for (const Letter& letter : _letters) {
         _drawn.push_back({.x = letter.x,

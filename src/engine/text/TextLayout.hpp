@@ -105,8 +105,9 @@ private:
     };
 
     /// What drawing reads of a letter, apart from the rest, since a frame reads every text's letters cold: the
-    /// smaller they are, the fewer lines it waits for. With the glyph, since a text whose look changes, as a number
-    /// that grows while it rises, asks for every letter's image anew. Made from the letters whenever they are arranged.
+    /// smaller they are, the fewer lines it waits for: four to a line. With the glyph, since a text whose look changes,
+    /// as a number that grows while it rises, asks for every letter's image anew. Made from the letters whenever they
+    /// are arranged.
     struct DrawnLetter {
         float x;
         /// Where the fonts keep the glyph's image in the look of each pass that last drew it (`_drawnIn`), so that a
