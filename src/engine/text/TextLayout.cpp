@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 namespace solvarin {
@@ -207,8 +208,8 @@ void TextLayout::BreakLines(float limit) {
     float widthBeforeWord = 0;
 
     const auto endLine = [&](size_t end, float width) {
-        _lines.push_back({.begin = line.begin, .end = end, .width = width * _fontSize});
-        line = {.begin = end};
+        _lines.push_back({.begin = line.begin, .end = static_cast<uint32_t>(end), .width = width * _fontSize});
+        line = {.begin = static_cast<uint32_t>(end)};
         pen = 0;
     };
 
@@ -321,7 +322,7 @@ void TextLayout::CutOverflow() {
             end = index + 1;
         }
     }
-    Letter mark = _letters[std::min(end, line.end - 1)];
+    Letter mark = _letters[std::min<size_t>(end, line.end - 1)];
     mark.code = Ellipsis;
     mark.glyph = dots.glyph;
     mark.advance = dots.advance;
@@ -349,6 +350,14 @@ void TextLayout::Arrange() {
         }
     }
     static_assert(sizeof(DrawnLetter) * 4 == CacheLine, "four drawn letters to a line");
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(TextLayout, _colors) <= 2 * CacheLine,
+                  "what drawing reads, the first line too, fills two lines");
+#pragma clang diagnostic pop
+    if (!_lines.empty()) {
+        _firstLine = _lines.front();
+    }
     _drawn.clear();
     for (const Letter& letter : _letters) {
         _drawn.push_back({.x = letter.x,
@@ -360,8 +369,9 @@ void TextLayout::Arrange() {
 }
 
 void TextLayout::Prefetch() const {
-    if (!_lines.empty()) {
-        solvarin::Prefetch(_lines.data());
+    // The first line is kept in the layout.
+    if (_lines.size() > 1) {
+        solvarin::Prefetch(_lines.data() + 1);
     }
     const auto* letters = reinterpret_cast<const std::byte*>(_drawn.data());
     const std::size_t bytes = std::min(_drawn.size() * sizeof(DrawnLetter), LettersFetchedAhead);
@@ -392,7 +402,10 @@ void TextLayout::DrawPass(DrawList& list, const Affine& transform, Vec2 origin, 
                           Fonts::Rendition rendition) const {
     Fonts& fonts = Service<Fonts>();
     Atlas& atlas = list.GetAtlas();
-    if (const Look look{rendition, fonts.ImageGeneration()}; _drawnIn[pass] != look) {
+    const Look look{.size = static_cast<uint16_t>(rendition.size),
+                    .outlineHalves = static_cast<uint16_t>(rendition.outlineHalves),
+                    .imageGeneration = fonts.ImageGeneration()};
+    if (_drawnIn[pass] != look) {
         _drawnIn[pass] = look;
         for (const DrawnLetter& letter : _drawn) {
             letter.images[pass] = Fonts::NoImage;
@@ -414,7 +427,8 @@ void TextLayout::DrawPass(DrawList& list, const Affine& transform, Vec2 origin, 
     const std::size_t bytes = _drawn.size() * sizeof(DrawnLetter);
     std::size_t fetched = LettersFetchedAhead;
 
-    for (const Line& line : _lines) {
+    for (size_t number = 0; number < _lines.size(); ++number) {
+        const Line& line = number == 0 ? _firstLine : _lines[number];
         const Vec2 margin{_fontSize, _fontSize};
         const Rect extent{Vec2{line.left, line.top - LineHeight()} + origin - margin,
                           Vec2{line.left + line.width, line.top} + origin + margin};
@@ -525,8 +539,8 @@ size_t TextLayout::IndexAt(Vec2 point) const {
 void TextLayout::SelectionRects(size_t begin, size_t end, std::vector<Rect>& rects) const {
     rects.clear();
     for (const Line& line : _lines) {
-        const size_t first = std::max(LetterAt(begin), line.begin);
-        const size_t last = std::min(LetterAt(end), line.end);
+        const size_t first = std::max<size_t>(LetterAt(begin), line.begin);
+        const size_t last = std::min<size_t>(LetterAt(end), line.end);
         if (first < last) {
             rects.push_back({{PenAt(line, first), line.top - LineHeight()}, {PenAt(line, last), line.top}});
         }

@@ -119,9 +119,10 @@ private:
         bool blank; ///< A space or a line's end, which draws nothing.
     };
 
+    /// Of 20 bytes, so that the layout can keep its first line beside what drawing reads of it (`_firstLine`).
     struct Line {
-        size_t begin;
-        size_t end;
+        uint32_t begin;
+        uint32_t end;
         float width;
         float left;
         float top;
@@ -148,8 +149,11 @@ private:
     float PenAt(const Line& line, size_t letter) const;
     const Line& LineAt(float y) const;
 
+    /// A rendition in 16 bits a side, since the glyphs' sizes stay far below that: the two looks then take a quarter
+    /// of a line.
     struct Look {
-        Fonts::Rendition rendition;
+        uint16_t size = 0;
+        uint16_t outlineHalves = 0;
         uint32_t imageGeneration = 0;
 
         bool operator==(const Look&) const = default;
@@ -163,6 +167,9 @@ private:
     /// The look in which each pass last drew the letters, and which images of the fonts it found; of size 0 before the
     /// first drawing.
     mutable std::array<Look, 2> _drawnIn{};
+    /// `_lines`' first, which drawing reads here: most texts have one line, and their drawing then reads nothing from
+    /// memory of their own but the layout and the letters.
+    Line _firstLine{};
     std::vector<std::string> _links;
     /// The colours of the tags, each once for a run of letters.
     std::vector<Color> _colors;
