@@ -2,6 +2,7 @@
 
 #include "engine/Engine.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/base/SlotStore.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/templates/Element.hpp"
 #include "engine/widgets/Image.hpp"
@@ -11,6 +12,7 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <cstddef>
 
 namespace solvarin {
 namespace {
@@ -450,6 +452,16 @@ void Widget::Arrange() {
 }
 
 void Widget::Draw(DrawList& list) {
+    // A widget begins a cache line, as every component does, so the offsets say which line a field lies on.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(Widget, _alpha) < CacheLine && offsetof(Widget, _clips) < CacheLine &&
+                      offsetof(Widget, _childrenAreStale) < CacheLine,
+                  "what decides whether and how a widget is drawn lies on the line of its node");
+    static_assert(offsetof(Widget, _placement) + offsetof(Placement, pivot) + sizeof(Vec2) <= 3 * CacheLine &&
+                      offsetof(Widget, _tint) + sizeof(_tint) <= 3 * CacheLine,
+                  "what drawing reads lies on the first three lines");
+#pragma clang diagnostic pop
     if (!GetNode().IsActiveSelf() || _alpha == 0) {
         return;
     }

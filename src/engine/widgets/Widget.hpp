@@ -172,31 +172,34 @@ private:
     void ArrangeAsRoot();
     void DrawContents(DrawList& list);
 
+    // What drawing reads in every frame comes first, on the three lines that begin with the engine's own fields: the
+    // look, the parts and children, the size and the pivot (in the placement, third). Nothing else of a widget is read
+    // by a frame of the interface that does not lay out anew (see `Draw`).
+    float _alpha = 1;
+    bool _clips = false;
+    bool _childrenAreStale = true;
+    bool _isCanvas = false;
+    std::vector<UiComponent*> _parts;
+    std::vector<Widget*> _children;
+    Vec2 _shift;
+    Vec2 _size;
+    Color _tint;
     Placement _placement;
+
     Insets _padding;
     Vec2 _minSize;
     Vec2 _maxSize{Unlimited, Unlimited};
     float _grow = 0;
-    float _alpha = 1;
-    Color _tint;
-    Vec2 _shift;
     PointerMode _pointerMode = PointerMode::Auto;
-    bool _clips = false;
-    bool _isCanvas = false;
-
-    Vec2 _size;
     /// Where layout last put the node; any difference from its position is somebody else's move.
     Vec2 _placedAt;
     bool _needsArranging = true;
     bool _isArranging = false;
-    bool _childrenAreStale = true;
     std::optional<float> _contentWidth;
     std::optional<Vec2> _contentSize; ///< The content's height, and the width at which it was measured.
 
     Layout* _layout = nullptr;
     mutable LastingRef<Widget> _parent;
-    std::vector<UiComponent*> _parts;
-    std::vector<Widget*> _children;
 };
 
 } // namespace solvarin
