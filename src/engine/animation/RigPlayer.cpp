@@ -162,6 +162,7 @@ bool RigPlayer::Queue(std::string_view clip, const Playback& playback) {
     if (!entry) {
         return false;
     }
+    Settle();
     Track& track = _tracks[playback.track];
     if (!IsPlaying(playback.track) && track.queue.empty()) {
         if (playback.delay <= 0) {
@@ -176,6 +177,7 @@ bool RigPlayer::Queue(std::string_view clip, const Playback& playback) {
 }
 
 void RigPlayer::Start(const Entry& entry) {
+    Settle();
     Track& track = _tracks[entry.playback.track];
     const float fade = entry.playback.fade.value_or(_data->fade);
     bool showsClip = false;
@@ -228,6 +230,7 @@ void RigPlayer::StopAll() {
 }
 
 void RigPlayer::Empty(Track& track) {
+    Settle();
     track.current = {};
     track.queue.clear();
     track.waited.reset();
@@ -276,7 +279,7 @@ std::optional<float> RigPlayer::SecondsToEnd(int track) const {
     if (!(rate > 0)) {
         return std::nullopt;
     }
-    return std::max(played.current.clip->length - played.time, 0.0f) / rate;
+    return std::max(played.current.clip->length - TimeOf(played), 0.0f) / rate;
 }
 
 void RigPlayer::SetTimeScale(float scale) {
@@ -341,6 +344,16 @@ void RigPlayer::Advance(float seconds) {
     if (!_data || !(seconds > 0)) {
         return;
     }
+    if (_pace > 0) {
+        // The sum is the one that advancing the track takes, so that the time is the same either way.
+        const float time = _poseTime + seconds * _pace;
+        if (time < _quietUntil) {
+            _poseTime = time;
+            _listing = Listing::Stale;
+            return;
+        }
+        Settle();
+    }
     if (_fadeLeft > 0) {
         _fadeLeft -= seconds;
         _listing = Listing::Stale;
@@ -355,6 +368,7 @@ void RigPlayer::Advance(float seconds) {
         }
     }
     NotePose();
+    NoteQuiet();
 }
 
 void RigPlayer::AdvanceTrack(Track& track, float seconds) {
@@ -382,6 +396,8 @@ bool RigPlayer::RaiseDue(Track& track) {
     while (track.nextSignal < clip.signals.size() && clip.signals[track.nextSignal].time <= track.time) {
         const Asset<RigData> keep = _data;
         Signalled(clip.signals[track.nextSignal++].name);
+        // A listener that advanced the figure may have left its time in `_poseTime`.
+        Settle();
         if (track.serial != serial) {
             return false;
         }
@@ -410,6 +426,7 @@ void RigPlayer::Mark(const Track& track) {
 }
 
 void RigPlayer::NotePose() {
+    Settle();
     const Track* alone = nullptr;
     bool isAlone = true;
     for (std::uint8_t busy = _busy; busy && isAlone; busy &= busy - 1) {
@@ -424,11 +441,33 @@ void RigPlayer::NotePose() {
     _poseTime = isAlone && alone ? alone->time : 0;
 }
 
+void RigPlayer::NoteQuiet() {
+    const Track& lead = _tracks[0];
+    if (_busy != 1 || _fadeLeft > 0 || !lead.current.clip || lead.finished || lead.waited) {
+        return;
+    }
+    const RigClip& clip = *lead.current.clip;
+    _quietUntil =
+        lead.nextSignal < clip.signals.size() ? std::min(clip.signals[lead.nextSignal].time, clip.length) : clip.length;
+    _pace = UsableSpeed(lead.current.playback.speed);
+}
+
+void RigPlayer::Settle() {
+    if (_pace > 0) {
+        _tracks[0].time = _poseTime;
+        _pace = 0;
+    }
+}
+
+float RigPlayer::TimeOf(const Track& track) const {
+    return _pace > 0 && &track == _tracks.data() ? _poseTime : track.time;
+}
+
 bool RigPlayer::IsStill() const {
     if (!_data) {
         return true;
     }
-    if (_fadeLeft > 0) {
+    if (_fadeLeft > 0 || _pace > 0) {
         return false;
     }
     for (std::uint8_t busy = _busy; busy; busy &= busy - 1) {
@@ -452,7 +491,7 @@ RigPlayer::Posed RigPlayer::Pose() const {
     for (std::uint8_t busy = _busy; busy; busy &= busy - 1) {
         const Track& track = _tracks[std::countr_zero(busy)];
         if (track.current.clip) {
-            track.current.clip->Sample(track.time, poses);
+            track.current.clip->Sample(TimeOf(track), poses);
         }
     }
     if (_fadeLeft > 0) {

@@ -193,6 +193,12 @@ private:
     void Mark(const Track& track);
     /// Notes what the pose depends on, after the tracks or the fade have moved.
     void NotePose();
+    /// After advancing: notes whether the next steps may move track 0's time alone, in `_poseTime`.
+    void NoteQuiet();
+    /// Gives track 0 back its time, before anything reads it or changes a track.
+    void Settle();
+    /// The track's time, wherever it is kept.
+    float TimeOf(const Track& track) const;
     /// Gives the room to fade from back to the shared buffer, if the figure holds any.
     void GiveBackFade();
     /// Poses the figure in the shared buffer; valid until the next figure is posed.
@@ -221,6 +227,11 @@ private:
     std::uint32_t _skin = 0;
     float _poseTime = 0;
     const RigClip* _poseClip = nullptr;
+    /// While track 0 plays alone, with nothing else that moves, its speed; 0 otherwise. Its time is then kept in
+    /// `_poseTime`, so that a step that passes no signal and not the end reads and writes nothing of the tracks.
+    float _pace = 0;
+    /// The clip's time at which track 0, moving at `_pace`, passes its next signal or its end.
+    float _quietUntil = 0;
     std::vector<Shown> _shown; ///< From back to front, while the figure stays still.
     std::array<Track, TrackCount> _tracks;
 

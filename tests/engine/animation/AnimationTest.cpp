@@ -120,6 +120,40 @@ TEST_F(RigTest, StoppingEveryTrackEmptiesThosePlayingAndThoseWaiting) {
     EXPECT_TRUE(TipIsAt({2, 1}));
 }
 
+TEST_F(RigTest, ShortStepsBetweenSignalsPoseAndSignalAsOneLongStep) {
+    RigView& other = Node::Create("Other").AddComponent<RigView>();
+    other.SetData(figure.Data());
+    other.Play("chop");
+    other.Advance(0.375f);
+    figure.Play("chop");
+    for (int step = 0; step < 3; ++step) {
+        figure.Advance(0.125f);
+    }
+    EXPECT_THAT(heard, ElementsAre("start chop", "begin"));
+    EXPECT_TRUE(TipIsAt(other.BonePosition("tip").value()));
+    EXPECT_FLOAT_EQ(figure.SecondsToEnd().value(), 0.625f);
+    EXPECT_FALSE(figure.IsStill());
+
+    figure.Queue("reach", {.track = 1, .delay = 0.25f});
+    figure.Advance(0.125f);
+    EXPECT_THAT(heard, ElementsAre("start chop", "begin", "hit"));
+    figure.Advance(0.125f);
+    EXPECT_EQ(figure.CurrentClip(1), "reach") << "a queue's wait is counted beside a clip that plays alone";
+    figure.Stop(1);
+    figure.Advance(0.25f);
+    EXPECT_FLOAT_EQ(figure.SecondsToEnd().value(), 0.125f);
+    figure.Advance(0.125f);
+    EXPECT_THAT(heard, ElementsAre("start chop", "begin", "hit", "start reach", "end chop"));
+    EXPECT_TRUE(TipIsAt({0, 0}));
+    EXPECT_TRUE(figure.IsStill());
+
+    figure.Play("slide", {.loop = true});
+    figure.Advance(0.25f);
+    figure.Advance(0.5f);
+    figure.Play("chop");
+    EXPECT_TRUE(TipIsAt({1, 1})) << "a clip started anew starts from its beginning";
+}
+
 TEST_F(RigTest, TheTimeToTheEndOfAClipCountsItsSpeedAndTheFigures) {
     EXPECT_EQ(figure.SecondsToEnd(), std::nullopt) << "nothing plays";
     figure.Play("swing", {.speed = 2});
