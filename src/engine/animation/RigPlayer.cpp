@@ -479,7 +479,7 @@ bool RigPlayer::IsStill() const {
     return true;
 }
 
-RigPlayer::Posed RigPlayer::Pose() const {
+RigPlayer::Posed RigPlayer::Pose(bool fromNote) const {
     ++posings;
     Buffer& buffer = SharedBuffer();
     const std::size_t count = _data->parts.size();
@@ -488,6 +488,14 @@ RigPlayer::Posed RigPlayer::Pose() const {
     std::span<PartPose> poses = posed.poses;
 
     std::ranges::copy(_data->restPoses, poses.begin());
+    if (fromNote && _poseAlone) {
+        // The one clip that shows, without reading the tracks, which lie on lines that drawing does not otherwise read.
+        if (_poseClip) {
+            _poseClip->Sample(_poseTime, poses);
+        }
+        _data->Place(poses, posed.transforms);
+        return posed;
+    }
     for (std::uint8_t busy = _busy; busy; busy &= busy - 1) {
         const Track& track = _tracks[std::countr_zero(busy)];
         if (track.current.clip) {
@@ -514,7 +522,7 @@ std::span<const RigPlayer::Shown> RigPlayer::ShownParts() {
             // Unchanged since it was last drawn: likely to stay so, and worth keeping. The room is made the first time,
             // since many figures never stay still.
             _shown.reserve(_data->drawOrder.size());
-            ListShown(Pose(), _shown);
+            ListShown(Pose(true), _shown);
             _listing = Listing::Kept;
             return _shown;
         case Listing::Stale:
@@ -523,7 +531,7 @@ std::span<const RigPlayer::Shown> RigPlayer::ShownParts() {
     _listing = Listing::Passing;
     Buffer& buffer = SharedBuffer();
     if (!_poseAlone) {
-        ListShown(Pose(), buffer.shown);
+        ListShown(Pose(true), buffer.shown);
         return buffer.shown;
     }
     // Read from what was noted, since the tracks lie on lines that drawing does not otherwise read.
@@ -537,7 +545,7 @@ std::span<const RigPlayer::Shown> RigPlayer::ShownParts() {
         std::bit_cast<std::uint32_t>(listed.time) == std::bit_cast<std::uint32_t>(time) && listed.skin == _skin) {
         return {kept, listed.count};
     }
-    ListShown(Pose(), buffer.shown);
+    ListShown(Pose(true), buffer.shown);
     if (buffer.shown.size() > Buffer::ListedLength) {
         return buffer.shown;
     }

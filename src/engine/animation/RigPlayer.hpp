@@ -201,8 +201,10 @@ private:
     float TimeOf(const Track& track) const;
     /// Gives the room to fade from back to the shared buffer, if the figure holds any.
     void GiveBackFade();
-    /// Poses the figure in the shared buffer; valid until the next figure is posed.
-    Posed Pose() const;
+    /// Poses the figure in the shared buffer; valid until the next figure is posed. Drawing poses it `fromNote`, from
+    /// the pose noted when the tracks last moved, which holds between frames but not while a listener is told in
+    /// advancing.
+    Posed Pose(bool fromNote = false) const;
     /// The parts that show now. A figure whose pose changes keeps none of its own: they are listed in the shared
     /// buffer, valid until the next figure is posed. One whose pose has stayed the same since keeps them.
     std::span<const Shown> ShownParts();

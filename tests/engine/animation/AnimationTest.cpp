@@ -154,6 +154,21 @@ TEST_F(RigTest, ShortStepsBetweenSignalsPoseAndSignalAsOneLongStep) {
     EXPECT_TRUE(TipIsAt({1, 1})) << "a clip started anew starts from its beginning";
 }
 
+TEST_F(RigTest, AListenerToldInAdvancingFindsTheFigureAtTheMomentReached) {
+    RigView& other = Node::Create("Other").AddComponent<RigView>();
+    other.SetData(figure.Data());
+    other.Play("chop");
+    other.Advance(0.75f);
+    std::optional<Vec2> tipAtHit;
+    figure.Signalled.Add(&figure, [&](std::string_view) { tipAtHit = figure.BonePosition("tip"); });
+    figure.Play("chop");
+    figure.Advance(0.25f);
+    tipAtHit.reset();
+    figure.Advance(0.5f);
+    ASSERT_TRUE(tipAtHit);
+    EXPECT_LT(Distance(*tipAtHit, other.BonePosition("tip").value()), 0.001f) << "not where the step began";
+}
+
 TEST_F(RigTest, TheTimeToTheEndOfAClipCountsItsSpeedAndTheFigures) {
     EXPECT_EQ(figure.SecondsToEnd(), std::nullopt) << "nothing plays";
     figure.Play("swing", {.speed = 2});
