@@ -66,7 +66,7 @@ void EnemyHandle::Init(Enemy& parent) {
     _onClickTarget->Init({&parent, &Enemy::OnEnemySelected}, properties.IdInMap);
 
     const Rect figure = _visual->FigureBounds();
-    _col->SetSize({std::min(figure.Width(), figure.Height()), figure.Height()});
+    SizeCollider({std::min(figure.Width(), figure.Height()), figure.Height()});
     _col->SetOffset({0, figure.Center().y});
     _col->SetEnabled(true);
     HandlePoints();
@@ -102,7 +102,7 @@ void EnemyHandle::HandleUpdate(const Patrol& stepped) {
     // A handle begins a line, as every component does, so the offsets say which line a field lies on.
 #pragma clang diagnostic push
 #pragma clang diagnostic ignored "-Winvalid-offsetof"
-    static_assert(offsetof(EnemyHandle, _isDie) / 64 == (offsetof(EnemyHandle, _patrol) + sizeof(Patrol) - 1) / 64,
+    static_assert(offsetof(EnemyHandle, _standoff) / 64 == (offsetof(EnemyHandle, _patrol) + sizeof(Patrol) - 1) / 64,
                   "what a fixed step reads first lies on one line");
 #pragma clang diagnostic pop
     // A boss's pauses are so short that it would walk off in the middle of its warning.
@@ -148,10 +148,13 @@ bool EnemyHandle::WouldWalkIntoMe(Vec2 next) const {
     if (!(std::abs(next.x - mine.x) < std::abs(at.x - mine.x))) {
         return false;
     }
-    // The two bodies side by side: half the monster's width and about half a character's. Only a monster that comes
-    // nearer on the same level reads its collider, which lies apart from the monster.
-    const float standoff = _col->Size().x / 2 + CharacterHalfWidth;
-    return std::abs(next.x - mine.x) < standoff;
+    // The two bodies side by side.
+    return std::abs(next.x - mine.x) < _standoff;
+}
+
+void EnemyHandle::SizeCollider(Vec2 size) {
+    _col->SetSize(size);
+    _standoff = size.x / 2 + CharacterHalfWidth;
 }
 
 void EnemyHandle::HandlePoints() {
@@ -256,10 +259,10 @@ void EnemyBossHandle::Init(Enemy& parent) {
 void EnemyBossHandle::FitCollider(std::int32_t skin) {
     if (skin == EnemySkins::Colossus) {
         _col->SetOffset({0, 4.5f});
-        _col->SetSize({8.6f, 8.6f});
+        SizeCollider({8.6f, 8.6f});
     } else if (skin == EnemySkins::Giant) {
         _col->SetOffset({0, 3});
-        _col->SetSize({6.8f, 6.8f});
+        SizeCollider({6.8f, 6.8f});
     }
 }
 

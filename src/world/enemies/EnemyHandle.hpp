@@ -73,18 +73,24 @@ protected:
 
     /// Ends the leg, and waits.
     void Pause(float seconds);
+    /// Sizes its collider, and keeps how near that lets it come to the local character.
+    void SizeCollider(Vec2 size);
 
     LastingRef<EnemyVisual> _visual;
     LastingRef<CapsuleCollider> _col;
     std::vector<Vec2> _posMove;
-    int _indexPos = 0;
-    // What each fixed step reads first lies on the line of the patrol: whether the monster is dead or may be warning.
+    // What each fixed step reads first lies on the line of the patrol: whether the monster is dead or may be warning,
+    // and how near it may come to the local character.
+    /// Half its collider's width and about half a character's, kept as the collider is sized, so that a monster that
+    /// walks towards the local character reads nothing of its collider, which lies apart from it.
+    float _standoff = 0;
     bool _isEnemyIdle = false;
     bool _isDie = false;
     /// Set when its visual begins a warning, and cleared once the visual says it is over, so that a fixed step asks
     /// the visual, cold in a crowd, only while it may be warning.
     bool _mayBeWarning = false;
     Patrol _patrol;
+    int _indexPos = 0;
 
 private:
     void HandlePoints();

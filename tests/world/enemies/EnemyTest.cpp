@@ -53,29 +53,44 @@ TEST_F(EnemyTest, PatrolsInLegsOfTwoSecondsWithPausesOfOne) {
 }
 
 TEST_F(EnemyTest, AMonsterStopsInFrontOfTheLocalCharacterInsteadOfWalkingIntoIt) {
-    Enemy& enemy = Spawn(TypeEnemy::CommonEnemy);
-    Node& me = *Game().Me().body;
-    const Node& monster = *enemy.GetTransform();
-    const float standoff = monster.GetComponent<CapsuleCollider>()->Size().x / 2;
-    int blocked = 0;
-    // The legs are drawn at random and most are short: walk for long enough that three long ones come.
-    for (int step = 0; step < 12000 && blocked < 3; ++step) {
-        const Patrol& patrol = enemy.Handle().GetPatrol();
-        // The character steps into the way of a long leg as it begins.
-        if (patrol.isMoving && patrol.moveTime == 0 && std::abs(patrol.targetPos.x - patrol.startPos.x) > 4) {
-            me.SetPosition({Lerp(patrol.startPos.x, patrol.targetPos.x, 0.6f), monster.Position().y});
-            float nearest = std::abs(monster.Position().x - me.Position().x);
-            for (int walked = 0; walked < 100; ++walked) {
-                engine.Advance(20ms);
-                nearest = std::min(nearest, std::abs(monster.Position().x - me.Position().x));
+    // A narrow kind and then a wide one, which the pool gives the narrow one's object: each stops by its own width.
+    std::set<const EnemyHandle*> handles;
+    float lastStandoff = 0;
+    for (const std::int32_t skin : {2, 9}) {
+        SCOPED_TRACE(skin);
+        Enemy& enemy = Spawn(TypeEnemy::CommonEnemy, skin);
+        handles.insert(&enemy.Handle());
+        Node& me = *Game().Me().body;
+        const Node& monster = *enemy.GetTransform();
+        const float standoff = monster.GetComponent<CapsuleCollider>()->Size().x / 2;
+        EXPECT_GT(standoff, lastStandoff);
+        lastStandoff = standoff;
+        int blocked = 0;
+        // The legs are drawn at random and most are short: walk for long enough that three long ones come.
+        for (int step = 0; step < 12000 && blocked < 3; ++step) {
+            const Patrol& patrol = enemy.Handle().GetPatrol();
+            // The character steps into the way of a long leg as it begins.
+            if (patrol.isMoving && patrol.moveTime == 0 && std::abs(patrol.targetPos.x - patrol.startPos.x) > 4) {
+                me.SetPosition({Lerp(patrol.startPos.x, patrol.targetPos.x, 0.6f), monster.Position().y});
+                float nearest = std::abs(monster.Position().x - me.Position().x);
+                for (int walked = 0; walked < 100; ++walked) {
+                    engine.Advance(20ms);
+                    nearest = std::min(nearest, std::abs(monster.Position().x - me.Position().x));
+                }
+                EXPECT_GE(nearest, standoff);
+                // It comes up to the character, no further off than a step beyond the two half widths.
+                EXPECT_LT(nearest, standoff + 1);
+                ++blocked;
+                me.SetPosition({monster.Position().x + 30, me.Position().y});
             }
-            EXPECT_GE(nearest, standoff);
-            ++blocked;
-            me.SetPosition({monster.Position().x + 30, me.Position().y});
+            engine.Advance(20ms);
         }
-        engine.Advance(20ms);
+        EXPECT_EQ(blocked, 3);
+        Receive(ENEMY_DIE, {1});
+        engine.Advance(1600ms);
+        ASSERT_EQ(Game().Enemies().Count(), 0);
     }
-    EXPECT_EQ(blocked, 3);
+    EXPECT_EQ(handles.size(), 1u);
 }
 
 TEST_F(EnemyTest, ABossStridesBetweenEvenPointsAndKeepsToTheSlope) {
