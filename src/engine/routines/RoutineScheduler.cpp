@@ -7,6 +7,8 @@
 #include "engine/routines/RoutineMemory.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <stdexcept>
 
 namespace solvarin {
@@ -107,8 +109,8 @@ void RoutineScheduler::Execute(RunningRoutine& running) {
 
 void RoutineScheduler::StopOwnedBy(const Object* owner) {
     // A routine whose owner has ended is stopped already, whatever now lives at that address.
-    if (const auto entry = _newestByOwner.find(owner); entry != _newestByOwner.end()) {
-        for (RunningRoutine* running = entry->second; running; running = running->olderOfOwner) {
+    if (const OwnerEntry* entry = FindOwner(owner)) {
+        for (RunningRoutine* running = entry->newest; running; running = running->olderOfOwner) {
             running->stopped = true;
         }
     }
@@ -144,17 +146,11 @@ void RoutineScheduler::Index(RunningRoutine& running) {
     if (!running.startedBy) {
         return;
     }
-    if (const auto entry = _newestByOwner.find(running.startedBy); entry != _newestByOwner.end()) {
-        running.olderOfOwner = std::exchange(entry->second, &running);
+    if (OwnerEntry* entry = FindOwner(running.startedBy)) {
+        running.olderOfOwner = std::exchange(entry->newest, &running);
         running.olderOfOwner->newerOfOwner = &running;
-    } else if (_spareEntries.empty()) {
-        _newestByOwner.emplace(running.startedBy, &running);
     } else {
-        ByOwner::node_type spare = std::move(_spareEntries.back());
-        _spareEntries.pop_back();
-        spare.key() = running.startedBy;
-        spare.mapped() = &running;
-        _newestByOwner.insert(std::move(spare));
+        AddOwner(running.startedBy, running);
     }
 }
 
@@ -169,14 +165,75 @@ void RoutineScheduler::Unindex(RunningRoutine& running) {
         running.newerOfOwner->olderOfOwner = running.olderOfOwner;
     } else {
         // The newest of its owner's routines, which the owner's entry names.
-        const auto entry = _newestByOwner.find(running.startedBy);
+        OwnerEntry& entry = *FindOwner(running.startedBy);
         if (running.olderOfOwner) {
-            entry->second = running.olderOfOwner;
+            entry.newest = running.olderOfOwner;
         } else {
-            _spareEntries.push_back(_newestByOwner.extract(entry));
+            RemoveOwner(entry);
         }
     }
     running.newerOfOwner = running.olderOfOwner = nullptr;
+}
+
+std::size_t RoutineScheduler::HomeOf(const Object* owner) const {
+    // The multiplier is 2^64 over the golden ratio: the top bits of the product depend on all of the address's bits.
+    constexpr std::uint64_t Spread = 0x9e3779b97f4a7c15;
+    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(owner) * Spread) >> _ownerShift);
+}
+
+RoutineScheduler::OwnerEntry* RoutineScheduler::FindOwner(const Object* owner) {
+    if (_byOwner.empty()) {
+        return nullptr;
+    }
+    const std::size_t mask = _byOwner.size() - 1;
+    for (std::size_t i = HomeOf(owner);; i = (i + 1) & mask) {
+        ++_ownerProbes;
+        OwnerEntry& entry = _byOwner[i];
+        if (entry.owner == owner) {
+            return &entry;
+        }
+        if (!entry.owner) {
+            return nullptr;
+        }
+    }
+}
+
+void RoutineScheduler::AddOwner(const Object* owner, RunningRoutine& newest) {
+    if (2 * (_owners + 1) > _byOwner.size()) {
+        std::vector<OwnerEntry> old(std::max<std::size_t>(2 * _byOwner.size(), 64));
+        old.swap(_byOwner);
+        _ownerShift = 64 - std::countr_zero(_byOwner.size());
+        _owners = 0;
+        for (const OwnerEntry& entry : old) {
+            if (entry.owner) {
+                AddOwner(entry.owner, *entry.newest);
+            }
+        }
+    }
+    const std::size_t mask = _byOwner.size() - 1;
+    std::size_t i = HomeOf(owner);
+    while (_byOwner[i].owner) {
+        i = (i + 1) & mask;
+    }
+    _byOwner[i] = {owner, &newest};
+    ++_owners;
+}
+
+void RoutineScheduler::RemoveOwner(OwnerEntry& entry) {
+    // Those after the freed entry, up to the next free one, move back into it wherever that keeps them between their
+    // home and their place, so that a search never meets a free entry before what it looks for.
+    const std::size_t mask = _byOwner.size() - 1;
+    std::size_t freed = static_cast<std::size_t>(&entry - _byOwner.data());
+    for (std::size_t i = (freed + 1) & mask; _byOwner[i].owner; i = (i + 1) & mask) {
+        // How far each lies from its home, going round the table.
+        const std::size_t fromHome = (i - HomeOf(_byOwner[i].owner)) & mask;
+        if (fromHome >= ((i - freed) & mask)) {
+            _byOwner[freed] = _byOwner[i];
+            freed = i;
+        }
+    }
+    _byOwner[freed] = {};
+    --_owners;
 }
 
 RunningRoutine& RoutineScheduler::Executing() const {

@@ -3,8 +3,8 @@
 #include "engine/base/SlotStore.hpp"
 #include "engine/routines/Routine.hpp"
 
+#include <cstddef>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace solvarin {
@@ -61,21 +61,41 @@ public:
     /// How many times a routine has been resumed from a wait since the scheduler began, for counting the work of a
     /// frame.
     std::size_t Resumptions() const { return _resumptions; }
+    /// How many entries of the owners' table have been read to find an owner since the scheduler began.
+    std::size_t OwnerProbes() const { return _ownerProbes; }
 
 private:
+    /// An owner and the newest of its routines; an entry without an owner is free.
+    struct OwnerEntry {
+        const Object* owner = nullptr;
+        RunningRoutine* newest = nullptr;
+    };
+
     void Execute(RunningRoutine& running);
     void Index(RunningRoutine& running);
     void Unindex(RunningRoutine& running);
+    std::size_t HomeOf(const Object* owner) const;
+    /// The owner's entry, or null.
+    OwnerEntry* FindOwner(const Object* owner);
+    void AddOwner(const Object* owner, RunningRoutine& newest);
+    void RemoveOwner(OwnerEntry& entry);
 
     /// In the order in which they were started, which is the order in which they run.
     std::vector<std::shared_ptr<RunningRoutine>> _routines;
     /// The newest routine of each owner that they were started with, at the head of a list of that owner's routines,
     /// so that stopping an owner's routines costs what that owner has, and taking one out of the list costs nothing
     /// however many the owner has. An owner is here exactly as long as one of its routines is in `_routines`.
-    using ByOwner = std::unordered_map<const Object*, RunningRoutine*>;
-    ByOwner _newestByOwner;
-    /// Entries taken out of `_newestByOwner`, kept for the next owners so that starting a routine costs no more memory.
-    std::vector<ByOwner::node_type> _spareEntries;
+    ///
+    /// An open table, at most half full, whose size is a power of two: an owner lies at the entry its address leads
+    /// to or in the next free one after it, four entries a cache line, so that finding it mostly reads one line. A map
+    /// of nodes read its bucket, the node before the bucket's first and each node of the bucket, a line apart each,
+    /// and at four times the crowd all of them came from memory. The table never shrinks, so that starting a routine
+    /// costs no more memory once as many owners have had routines at once.
+    std::vector<OwnerEntry> _byOwner;
+    std::size_t _owners = 0;
+    /// 64 less the bits of the table's size: an address, multiplied by a constant, leads to the entry its top bits say.
+    int _ownerShift = 64;
+    std::size_t _ownerProbes = 0;
     RunningRoutine* _executing = nullptr;
     std::size_t _resumptions = 0;
 };

@@ -188,6 +188,49 @@ TEST_F(RoutineTest, AnOwnerStopsTheRoutinesLeftWhicheverEndedBefore) {
     EXPECT_GT(*otherFrames, otherBefore);
 }
 
+TEST_F(RoutineTest, AmongHundredsOfOwnersEachStopsOnlyItsOwnAndIsFoundAtOnce) {
+    constexpr int Owners = 300;
+    std::vector<Component*> owners;
+    std::vector<std::shared_ptr<int>> frames;
+    std::vector<std::vector<RoutineHandle>> handles(Owners);
+    for (int i = 0; i < Owners; ++i) {
+        owners.push_back(&Node::Create("owner").AddComponent<Component>());
+        frames.push_back(std::make_shared<int>());
+        // One to three routines each, and some that end of themselves before the owners are stopped.
+        for (int r = 0; r <= i % 3; ++r) {
+            handles[i].push_back(StartTask(owners[i], CountFrames(frames[i])));
+        }
+        if (i % 4 == 0) {
+            StartTask(owners[i], NoteAfter(10 + i % 7 * 10));
+        }
+    }
+    engine.Advance(100ms, 10ms);
+    ASSERT_EQ(moments.size(), static_cast<std::size_t>(Owners / 4));
+
+    // Stopped in an order of their own, so that owners leave the table from everywhere in it.
+    RoutineScheduler& scheduler = Service<RoutineScheduler>();
+    std::vector<bool> stopped(Owners);
+    for (int n = 0; n < Owners; ++n) {
+        const int i = n * 7 % Owners;
+        const std::size_t probesBefore = scheduler.OwnerProbes();
+        StopRoutinesOf(owners[i]);
+        EXPECT_LE(scheduler.OwnerProbes() - probesBefore, 8u) << "owner " << i;
+        stopped[i] = true;
+        if (n % 50 == 49) {
+            std::vector<int> counted;
+            for (const auto& count : frames) {
+                counted.push_back(*count);
+            }
+            engine.Advance(20ms, 10ms);
+            for (int k = 0; k < Owners; ++k) {
+                EXPECT_EQ(*frames[k] > counted[k], !stopped[k]) << "owner " << k;
+                EXPECT_EQ(std::ranges::count_if(handles[k], &RoutineHandle::IsRunning) > 0, !stopped[k]);
+            }
+        }
+    }
+    EXPECT_EQ(scheduler.Count(), 0u);
+}
+
 TEST_F(RoutineTest, WhenAllWaitsForEveryBranchThenPassesOnTheFailure) {
     const LogCapture log;
     owner.StartRoutine(Gather());
