@@ -19,6 +19,10 @@ namespace {
 
 /// How many drawables ahead a walk fetches: their objects lie scattered, and so do their nodes.
 constexpr std::size_t FetchAhead = 8;
+/// How many ahead the collection fetches a drawable. It fetches in three stages, each from the lines that the one
+/// before brought: the drawable, then half as far ahead its node and its group, then a quarter as far ahead the node's
+/// parent, whose transform working out the node's reads.
+constexpr std::size_t CollectAhead = 12;
 constexpr std::size_t CacheLine = 64;
 
 /// Of the drawables kept in the last frame's order, so many before one that precedes them all are taken to have
@@ -160,18 +164,25 @@ void Renderer::CollectVisible(const Rect& view) {
         return _screensUnion.Overlaps(bounds) && IsUnderScreen(bounds);
     };
     for (std::size_t i = 0; i < _drawables.size(); ++i) {
-        // The drawable ahead, and the node of the one half as far ahead, whose drawable has arrived by now.
-        if (i + FetchAhead < _drawables.size()) {
-            const Drawable* ahead = _drawables[i + FetchAhead];
+        // The drawable ahead, the node of the one half as far ahead, whose drawable has arrived by now, and the parent
+        // of the node a quarter as far ahead. In a large crowd a unit's nodes have left the caches between its
+        // drawables in the painting order, and working out a node's transform reads its parent's line first.
+        if (i + CollectAhead < _drawables.size()) {
+            const Drawable* ahead = _drawables[i + CollectAhead];
             Prefetch(ahead);
             Prefetch(&ahead->_group);
         }
-        if (i + FetchAhead / 2 < _drawables.size()) {
-            const Drawable& ahead = *_drawables[i + FetchAhead / 2];
+        if (i + CollectAhead / 2 < _drawables.size()) {
+            const Drawable& ahead = *_drawables[i + CollectAhead / 2];
             ahead.GetNode().FetchTransform();
             // And its sorting group, whose key the drawable's entry takes: a player's parts share one, read cold.
             if (ahead._groupKnown && ahead._group) {
                 Prefetch(ahead._group);
+            }
+        }
+        if (i + CollectAhead / 4 < _drawables.size()) {
+            if (const Node* parent = _drawables[i + CollectAhead / 4]->GetNode()._parent) {
+                parent->FetchTransform();
             }
         }
         Drawable* drawable = _drawables[i];

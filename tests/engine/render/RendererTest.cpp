@@ -185,6 +185,39 @@ TEST_F(RendererTest, AFrameLooksOnlyAtTheDrawablesThatRun) {
     EXPECT_EQ(renderer.Statistics().looked, InUse);
 }
 
+TEST_F(RendererTest, AFrameCollectsEveryDrawableHoweverFewAndWhereverItsNodeLies) {
+    // The collection fetches three stages ahead: drawables, their nodes and their parents' transforms. However many
+    // run, fewer than each stage's distance or more, every one is drawn in its order where its node now is.
+    Node& scene = Build(R"(<Node><Camera size="6"/></Node>)");
+    for (int count = 1; count <= 14; ++count) {
+        Node& arm = Node::Create("arm", &scene);
+        Node& hand = Node::Create("hand", &arm);
+        Node* const holders[] = {&scene, &arm, &hand, nullptr};
+        std::vector<const Drawable*> drawn;
+        std::vector<const Drawable*> made;
+        for (int i = 0; i < count; ++i) {
+            auto& recorder = Node::Create("recorder", holders[i % 4]).AddComponent<Recorder>();
+            recorder.drawn = &drawn;
+            made.push_back(&recorder);
+        }
+        for (int frame = 0; frame < 3; ++frame) {
+            arm.SetLocalPosition({0.5f * static_cast<float>(frame), 0});
+            hand.SetLocalRotation(10.0f * static_cast<float>(frame));
+            drawn.clear();
+            renderer.Capture();
+            EXPECT_EQ(drawn, made) << count << " drawables, frame " << frame;
+            for (const Drawable* drawable : made) {
+                EXPECT_EQ(drawable->WorldBounds(), drawable->GetNode().WorldTransform().Bounds({{-1, -1}, {1, 1}}));
+            }
+        }
+        for (const Drawable* drawable : made) {
+            drawable->GetNode().Destroy();
+        }
+        arm.Destroy();
+        engine.Step(0ms);
+    }
+}
+
 /// Writes down when it is asked to fetch what it draws, and when it is drawn.
 class FetchRecorder : public Drawable {
 public:
