@@ -1,8 +1,9 @@
 #pragma once
 
+#include "bench/CrowdClient.hpp"
+
 #include <benchmark/benchmark.h>
 
-#include <csignal>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -27,21 +28,8 @@ void AddProcessBenchmarks(Effort effort);
 /// The benchmark of memory starts this program again with this option, to have the crowd in a process of its own.
 constexpr std::string_view PlayCrowdOption = "--play-crowd";
 
-/// SIGINT and SIGTERM. Blocked in every thread, they are left for `PlayCrowdInWindow` to take, so that the program
-/// ends in an orderly way (and a profiler attached to it can write what it saw).
-const sigset_t& EndingSignals();
-
 /// Plays the crowd in a window, prints a line and returns at one of the ending signals.
 void PlayCrowdInWindow(Effort effort);
-
-/// With the addresses of the account service and the data server after it, this option plays the crowd in a window
-/// against a sandbox in another process, which feeds the crowd: it prints `CrowdReady` once the character stands in
-/// the world, `CrowdPlayed` when it has played, and returns at one of the ending signals.
-constexpr std::string_view PlayCrowdAgainstOption = "--play-crowd-against";
-constexpr std::string_view CrowdReady = "ready";
-constexpr std::string_view CrowdPlayed = "played";
-
-void PlayCrowdAgainst(const std::string& accountUrl, const std::string& bundleUrl, Effort effort);
 
 /// With a file after it, this option plays four times the crowd for a fixed time, the same each run, then saves a
 /// picture of the screen there and prints its census: two builds that draw alike give the same picture.

@@ -157,17 +157,6 @@ void IdleMenu(benchmark::State& state, bool isMinimised) {
 
 } // namespace
 
-const sigset_t& EndingSignals() {
-    static const sigset_t signals = [] {
-        sigset_t set;
-        sigemptyset(&set);
-        sigaddset(&set, SIGINT);
-        sigaddset(&set, SIGTERM);
-        return set;
-    }();
-    return signals;
-}
-
 void PlayCrowdInWindow(Effort effort) {
     Session session(Session::Display::Window);
     if (effort.isBrief) {
@@ -180,41 +169,6 @@ void PlayCrowdInWindow(Effort effort) {
     Play(session, crowd, Session::FrameTime * effort.Pick(500, 3));
     fmt::print("played\n");
     std::fflush(stdout);
-    int signal = 0;
-    sigwait(&EndingSignals(), &signal);
-}
-
-namespace {
-
-/// The client alone, in real time, against a server elsewhere.
-class RealTimeClient final : public Driver {
-public:
-    explicit RealTimeClient(const Client::Settings& settings) : _client(settings) {}
-
-    void RunFrame() override { _client.StepInRealTime(); }
-
-private:
-    Client _client;
-};
-
-void Say(std::string_view line) {
-    fmt::print("{}\n", line);
-    std::fflush(stdout);
-}
-
-} // namespace
-
-void PlayCrowdAgainst(const std::string& accountUrl, const std::string& bundleUrl, Effort effort) {
-    const ScratchFolder folder;
-    RealTimeClient client({.options = {accountUrl, bundleUrl, folder.Path()}, .window = {.title = "Solvarin"}});
-    // Rasterising the way there takes long without a graphics card.
-    SDL_HideWindow(Service<Window>().Native());
-    PlayIntoWorld(client, "Bench", 1);
-    client.Wait(3s);
-    SDL_ShowWindow(Service<Window>().Native());
-    Say(CrowdReady);
-    client.Wait(Session::FrameTime * effort.Pick(500, 3));
-    Say(CrowdPlayed);
     int signal = 0;
     sigwait(&EndingSignals(), &signal);
 }

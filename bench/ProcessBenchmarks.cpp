@@ -102,6 +102,17 @@ public:
         return nanoseconds / 1e6;
     }
 
+    /// Whether the program has mapped a file whose path holds `name`.
+    bool Maps(std::string_view name) const {
+        std::ifstream maps(fmt::format("/proc/{}/maps", _id));
+        for (std::string line; std::getline(maps, line);) {
+            if (line.find(name) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     double PeakResidentMiB() const {
         std::ifstream status(fmt::format("/proc/{}/status", _id));
         for (std::string word; status >> word;) {
@@ -158,8 +169,7 @@ void PeakMemory(benchmark::State& state, Effort effort) {
         bare.AwaitOutput();
 
         sandbox::Sandbox server({});
-        Words playCrowd{Beside("solvarin-bench"), std::string(PlayCrowdAgainstOption), server.AccountUrl(),
-                        server.BundleUrl()};
+        Words playCrowd{Beside(CrowdClientProgram), server.AccountUrl(), server.BundleUrl()};
         if (effort.isBrief) {
             playCrowd.emplace_back("--brief");
         }
@@ -170,6 +180,12 @@ void PeakMemory(benchmark::State& state, Effort effort) {
             crowd.Feed();
         }
         client.AwaitLine(CrowdPlayed);
+        // What the benchmarks need and the client does not would be counted against the client.
+        for (const std::string_view foreign : {"solvarin-bench", "libbenchmark"}) {
+            if (client.Maps(foreign)) {
+                throw std::runtime_error(fmt::format("the crowd's client has mapped {}", foreign));
+            }
+        }
 
         state.counters["bare_MiB"] = bare.PeakResidentMiB();
         state.counters["crowd_MiB"] = client.PeakResidentMiB();

@@ -44,13 +44,7 @@ int main(int argc, char** argv) {
         std::rotate(option, option + 2, argv + argc);
         argc -= 2;
     }
-    std::vector<std::string> crowdServer;
-    if (const auto option = std::find(argv + 1, argv + argc, PlayCrowdAgainstOption); option + 2 < argv + argc) {
-        crowdServer = {option[1], option[2]};
-        std::rotate(option, option + 3, argv + argc);
-        argc -= 3;
-    }
-    if (onlyPlaysCrowd || !crowdServer.empty()) {
+    if (onlyPlaysCrowd) {
         // Before any thread starts, so that all of them inherit the mask.
         pthread_sigmask(SIG_BLOCK, &EndingSignals(), nullptr);
     }
@@ -74,10 +68,6 @@ int main(int argc, char** argv) {
     try {
         if (!crowdPicture.empty()) {
             ShootCrowd(crowdPicture);
-            return clientFailed ? EXIT_FAILURE : EXIT_SUCCESS;
-        }
-        if (!crowdServer.empty()) {
-            PlayCrowdAgainst(crowdServer[0], crowdServer[1], effort);
             return clientFailed ? EXIT_FAILURE : EXIT_SUCCESS;
         }
         if (onlyPlaysCrowd) {

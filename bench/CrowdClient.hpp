@@ -1,0 +1,31 @@
+#pragma once
+
+#include <csignal>
+#include <string_view>
+
+namespace solvarin::bench {
+
+/// The program that `PeakMemory` measures: the client alone, which plays the crowd in a window against a sandbox in
+/// another process, given the addresses of the account service and of the data server after it. The sandbox and the
+/// benchmarks are not linked into it, so that none of their code or libraries is counted against the client.
+constexpr std::string_view CrowdClientProgram = "solvarin-crowd-client";
+
+/// What the crowd's client prints once its character stands in the world, and when it has played. It then returns at
+/// one of the ending signals.
+constexpr std::string_view CrowdReady = "ready";
+constexpr std::string_view CrowdPlayed = "played";
+
+/// SIGINT and SIGTERM. Blocked in every thread, they are left for a program that has played the crowd to take, so
+/// that it ends in an orderly way (and a profiler attached to it can write what it saw).
+inline const sigset_t& EndingSignals() {
+    static const sigset_t signals = [] {
+        sigset_t set;
+        sigemptyset(&set);
+        sigaddset(&set, SIGINT);
+        sigaddset(&set, SIGTERM);
+        return set;
+    }();
+    return signals;
+}
+
+} // namespace solvarin::bench
