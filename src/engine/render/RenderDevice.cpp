@@ -53,6 +53,13 @@ int TexelsFor(int used, int side) {
 /// Of a quad's two triangles.
 constexpr size_t IndicesPerQuad = 6;
 
+/// The most quads of a batch that one draw takes. SDL writes each index of a draw out as a vertex of its own, 20
+/// bytes, into room that it keeps for the most it has ever held between two flushes; so every draw is flushed at once
+/// and a batch of quads alone goes in draws of at most this many, whose corners have numbers of 16 bits. The crowd's
+/// largest batch of some 10,000 quads then needs 0.25 MiB of that room where it needed 2 MiB.
+constexpr size_t QuadsPerDraw = 2048;
+static_assert(4 * QuadsPerDraw <= size_t{std::numeric_limits<uint16_t>::max()} + 1);
+
 /// The first `count` indices of the pattern of quads, which grows to hold them.
 template <typename Index>
 const Index* QuadIndices(std::vector<Index>& pattern, size_t count) {
@@ -214,7 +221,6 @@ void RenderDevice::Rasterise(const DrawList& list, Color background) {
     SDL_SetRenderDrawColor(_renderer, Level(background.r), Level(background.g), Level(background.b), SDL_ALPHA_OPAQUE);
     SDL_RenderClear(_renderer);
 
-    constexpr int Stride = sizeof(DrawList::Vertex);
     for (const DrawList::Batch& batch : list.Batches()) {
         const Texture& texture = _textures[batch.page];
         if (!texture.native) {
@@ -222,33 +228,39 @@ void RenderDevice::Rasterise(const DrawList& list, Color background) {
         }
         const std::span<const DrawList::Vertex> vertices =
             list.Vertices().subspan(batch.firstVertex, batch.vertexCount);
-        const float* coordinates = &vertices.front().u;
-        int coordinateStride = Stride;
-        if (texture.stretch != Vec2{1, 1}) {
-            _stretched.clear();
-            for (const DrawList::Vertex& vertex : vertices) {
-                _stretched.push_back(vertex.u * texture.stretch.x);
-                _stretched.push_back(vertex.v * texture.stretch.y);
-            }
-            coordinates = _stretched.data();
-            coordinateStride = 2 * sizeof(float);
-        }
-        const DrawList::Vertex& first = vertices.front();
-        const void* indices = nullptr;
-        int indexSize = sizeof(uint32_t);
         if (!batch.quads) {
-            indices = &list.Indices()[batch.firstIndex];
-        } else if (batch.vertexCount <= size_t{std::numeric_limits<uint16_t>::max()} + 1) {
-            indices = QuadIndices(_shortQuadIndices, batch.indexCount);
-            indexSize = sizeof(uint16_t);
-        } else {
-            indices = QuadIndices(_quadIndices, batch.indexCount);
+            Draw(texture, vertices, &list.Indices()[batch.firstIndex], batch.indexCount, sizeof(uint32_t));
+            continue;
         }
-        SDL_RenderGeometryRaw(_renderer, texture.native, &first.x, Stride,
-                              reinterpret_cast<const SDL_Color*>(&first.color), Stride, coordinates, coordinateStride,
-                              static_cast<int>(batch.vertexCount), indices, static_cast<int>(batch.indexCount),
-                              indexSize);
+        // Each draw from its first quad's corners, so that every one of them takes the same indices.
+        const size_t quads = batch.vertexCount / 4;
+        for (size_t first = 0; first < quads; first += QuadsPerDraw) {
+            const size_t count = std::min(QuadsPerDraw, quads - first);
+            Draw(texture, vertices.subspan(4 * first, 4 * count), QuadIndices(_quadIndices, IndicesPerQuad * count),
+                 IndicesPerQuad * count, sizeof(uint16_t));
+        }
     }
+}
+
+void RenderDevice::Draw(const Texture& texture, std::span<const DrawList::Vertex> vertices, const void* indices,
+                        size_t indexCount, int indexSize) {
+    constexpr int Stride = sizeof(DrawList::Vertex);
+    const float* coordinates = &vertices.front().u;
+    int coordinateStride = Stride;
+    if (texture.stretch != Vec2{1, 1}) {
+        _stretched.clear();
+        for (const DrawList::Vertex& vertex : vertices) {
+            _stretched.push_back(vertex.u * texture.stretch.x);
+            _stretched.push_back(vertex.v * texture.stretch.y);
+        }
+        coordinates = _stretched.data();
+        coordinateStride = 2 * sizeof(float);
+    }
+    const DrawList::Vertex& first = vertices.front();
+    SDL_RenderGeometryRaw(_renderer, texture.native, &first.x, Stride, reinterpret_cast<const SDL_Color*>(&first.color),
+                          Stride, coordinates, coordinateStride, static_cast<int>(vertices.size()), indices,
+                          static_cast<int>(indexCount), indexSize);
+    SDL_RenderFlush(_renderer);
 }
 
 SDL_Texture* RenderDevice::CreateTexture(int access, int width, int height) {

@@ -3,10 +3,12 @@
 #include "engine/base/Color.hpp"
 #include "engine/base/Math.hpp"
 #include "engine/render/Atlas.hpp"
+#include "engine/render/DrawList.hpp"
 #include "engine/render/Pixels.hpp"
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 struct SDL_Renderer;
@@ -14,8 +16,6 @@ struct SDL_Texture;
 struct SDL_Window;
 
 namespace solvarin {
-
-class DrawList;
 
 /// Rasterises draw lists with the graphics card, and keeps a texture for each page of their atlas.
 ///
@@ -54,6 +54,9 @@ private:
     /// Makes the texture `columns` wide and `rows` tall, keeping what it held.
     void Grow(Texture& texture, const Atlas::Page& page, int columns, int rows);
     void Rasterise(const DrawList& list, Color background);
+    /// Hands SDL the triangles of `indices` into `vertices`, and has it draw them at once.
+    void Draw(const Texture& texture, std::span<const DrawList::Vertex> vertices, const void* indices,
+              size_t indexCount, int indexSize);
     SDL_Texture* CreateTexture(int access, int width, int height);
 
     SDL_Renderer* _renderer;
@@ -61,11 +64,10 @@ private:
     std::vector<Texture> _textures;
     /// The texture coordinates of a batch on a page whose texture is shorter than the page; kept between frames.
     std::vector<float> _stretched;
-    /// The indices of the largest batch of quads alone yet, which serve every batch of as many quads or fewer: made
-    /// once and only grown, where a list would write six of them for each quad in every frame. Of 16 bits for the
-    /// batches whose vertices they can number, which SDL then reads half as much of, and of 32 for larger ones.
-    std::vector<uint16_t> _shortQuadIndices;
-    std::vector<uint32_t> _quadIndices;
+    /// The indices of the largest draw of quads alone yet, which serve every draw of as many quads or fewer: made once
+    /// and only grown, where a list would write six of them for each quad in every frame. Of 16 bits, which SDL reads
+    /// half as much of as of 32.
+    std::vector<uint16_t> _quadIndices;
 };
 
 } // namespace solvarin

@@ -6,6 +6,7 @@
 #include "engine/render/DrawList.hpp"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 namespace solvarin {
 namespace {
@@ -104,6 +105,27 @@ TEST_F(RenderDeviceTest, ABatchOfQuadsPaintsAllItsQuadsHoweverManyMoreThanTheLas
         const Pixels shot = device.Capture(list, Colors::Black, Side, Side);
         EXPECT_EQ(shot.At(Side - 8, Side / 2), (Rgba{0, 0, 255, 255})) << count << " quads";
         EXPECT_EQ(shot.At(12, 32), first.At(12, 32)) << count << " quads";
+    }
+}
+
+TEST_F(RenderDeviceTest, ALargeBatchOfQuadsGivesSdlNoRoomOfAMegabyteForItsCopyOfTheVertices) {
+    // As in a shown window: every block from 1 MiB on is mapped on its own, and counted apart.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    const auto mappedBytes = [] { return mallinfo2().hblkhd; };
+    const AtlasSlot stripes = atlas.Add(Stripes());
+    // The driver's first frame maps room of its own.
+    Shoot(stripes, stripes);
+    for (const int count : {100, 20'000, 50'000}) {
+        list.Begin({Side, Side});
+        for (int quad = 0; quad < count; ++quad) {
+            list.DrawSlot(stripes, {}, Rect::FromSize({4, 24}, {16, 16}), Colors::White, Colors::White);
+        }
+        ASSERT_EQ(list.Batches().size(), 1u);
+        const std::size_t before = mappedBytes();
+        const Pixels shot = device.Capture(list, Colors::Black, Side, Side);
+        // SDL writes each of a draw's indices out as a vertex of 20 bytes: 20,000 quads in one draw took 4 MiB.
+        EXPECT_EQ(mappedBytes(), before) << count << " quads";
+        EXPECT_NE(shot.At(12, 32), (Rgba{0, 0, 0, 255})) << count << " quads";
     }
 }
 
