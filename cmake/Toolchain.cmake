@@ -23,6 +23,12 @@ if(SOLVARIN_SANITIZE)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${SOLVARIN_SANITIZE})
 endif()
+# An optimised program links only the code that something calls, and one copy of two functions that compile alike
+# and whose addresses nothing takes: all of a program's code that the client runs lies in memory, and the rest with it.
+# A sanitized build links as it is, for its reports to name every function.
+if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT SOLVARIN_SANITIZE)
+  add_link_options(-Wl,--gc-sections -Wl,--icf=safe)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
