@@ -97,8 +97,37 @@ void Bundle::ReadIndex() {
     }
     _keys.shrink_to_fit();
     for (const Line& line : lines) {
-        line.entries->emplace(std::string_view(_keys).substr(line.keyStart, line.keyLength), line.entry);
+        line.entries->_sorted.emplace_back(std::string_view(_keys).substr(line.keyStart, line.keyLength), line.entry);
     }
+    for (auto& [kind, entries] : _entries) {
+        entries.Seal();
+    }
+}
+
+void Bundle::Entries::Seal() {
+    const auto byKey = [](const value_type& a, const value_type& b) { return a.first < b.first; };
+    std::stable_sort(_sorted.begin(), _sorted.end(), byKey);
+    const auto sameKey = [](const value_type& a, const value_type& b) { return a.first == b.first; };
+    _sorted.erase(std::unique(_sorted.begin(), _sorted.end(), sameKey), _sorted.end());
+    _sorted.shrink_to_fit();
+}
+
+Bundle::Entries::const_iterator Bundle::Entries::lower_bound(std::string_view key) const {
+    return std::lower_bound(_sorted.begin(), _sorted.end(), key,
+                            [](const value_type& entry, std::string_view sought) { return entry.first < sought; });
+}
+
+Bundle::Entries::const_iterator Bundle::Entries::find(std::string_view key) const {
+    const const_iterator entry = lower_bound(key);
+    return entry != end() && entry->first == key ? entry : end();
+}
+
+const Bundle::Entry& Bundle::Entries::at(std::string_view key) const {
+    const const_iterator entry = find(key);
+    if (entry == end()) {
+        throw std::out_of_range(fmt::format("a bundle has no entry {}", key));
+    }
+    return entry->second;
 }
 
 Bundle::Place Bundle::Locate(const char* name) const {

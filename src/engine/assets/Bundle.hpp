@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 struct zip;
 
@@ -25,8 +27,30 @@ public:
         std::string_view source;
     };
 
-    /// By `AssetPath::Key`.
-    using Entries = std::map<std::string_view, Entry, std::less<>>;
+    /// By `AssetPath::Key`, in one block sorted by key: 64 bytes an entry, where a tree took a node of 96 for each.
+    class Entries {
+    public:
+        using value_type = std::pair<std::string_view, Entry>;
+        using const_iterator = std::vector<value_type>::const_iterator;
+
+        const_iterator begin() const { return _sorted.begin(); }
+        const_iterator end() const { return _sorted.end(); }
+        std::size_t size() const { return _sorted.size(); }
+        /// The first entry whose key is not before `key`.
+        const_iterator lower_bound(std::string_view key) const;
+        /// `end()` when there is none.
+        const_iterator find(std::string_view key) const;
+        /// Throws when there is none.
+        const Entry& at(std::string_view key) const;
+
+    private:
+        friend class Bundle;
+
+        /// Sorts what was added; of entries with the same key, the first added is kept.
+        void Seal();
+
+        std::vector<value_type> _sorted;
+    };
 
     explicit Bundle(const std::filesystem::path& file);
     /// The entries point into it.

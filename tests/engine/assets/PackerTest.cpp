@@ -240,9 +240,9 @@ TEST_F(Packer, ABundleKeepsItsIndexInAFewBlocks) {
     const std::size_t archive = heldBy(
         [&] { return std::unique_ptr<zip, void (*)(zip*)>(zip_open(file.c_str(), ZIP_RDONLY, nullptr), zip_discard); });
     const std::size_t bundle = heldBy([&] { return std::make_unique<Bundle>(file); });
-    // The index itself, the keys, which are shorter, and a node for each entry: twice the index. With a block for each
-    // name as well, it took 2.5 times as much.
-    EXPECT_LT(bundle - archive, 9 * indexBytes / 4) << indexBytes;
+    // The index itself, the keys, which are shorter, and 64 bytes for each entry: 1.66 times the index. With a tree's
+    // node for each entry, it took 1.9 times as much, and with a block for each name as well, 2.5 times.
+    EXPECT_LT(bundle - archive, 7 * indexBytes / 4) << indexBytes;
 
     // A hundred bundles stay open, so a bundle's file has no read buffer of its own (4 KiB): with its index, a small
     // one holds less than libzip's archive alone, opened by name.
