@@ -53,12 +53,8 @@ int TexelsFor(int used, int side) {
 /// Of a quad's two triangles.
 constexpr size_t IndicesPerQuad = 6;
 
-/// The most quads of a batch that one draw takes. SDL writes each index of a draw out as a vertex of its own, 20
-/// bytes, into room that it keeps for the most it has ever held between two flushes; so every draw is flushed at once
-/// and a batch of quads alone goes in draws of at most this many, whose corners have numbers of 16 bits. The crowd's
-/// largest batch of some 10,000 quads then needs 0.25 MiB of that room where it needed 2 MiB.
-constexpr size_t QuadsPerDraw = 2048;
-static_assert(4 * QuadsPerDraw <= size_t{std::numeric_limits<uint16_t>::max()} + 1);
+/// A draw's corners have numbers of 16 bits.
+static_assert(4 * RenderDevice::QuadsPerDraw <= size_t{std::numeric_limits<uint16_t>::max()} + 1);
 
 /// The first `count` indices of the pattern of quads, which grows to hold them.
 template <typename Index>
@@ -149,6 +145,14 @@ Pixels RenderDevice::Capture(const DrawList& list, Color background, int width, 
         throw std::runtime_error(fmt::format("Can't read the frame back: {}", SDL_GetError()));
     }
     return pixels;
+}
+
+std::size_t RenderDevice::DrawCount(const DrawList& list) {
+    std::size_t draws = 0;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        draws += batch.quads ? (batch.vertexCount / 4 + QuadsPerDraw - 1) / QuadsPerDraw : 1;
+    }
+    return draws;
 }
 
 std::size_t RenderDevice::TextureBytes() const {

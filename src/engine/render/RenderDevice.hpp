@@ -36,6 +36,15 @@ public:
     /// Of all the atlas's pages, as the textures hold them now.
     std::size_t TextureBytes() const;
 
+    /// How many draws the device hands the driver for `list`, its pages all made: a batch of quads alone goes in draws
+    /// of at most `QuadsPerDraw` quads, any other batch in one.
+    static std::size_t DrawCount(const DrawList& list);
+    /// SDL writes each index of a draw out as a vertex of its own, 20 bytes, into room that it keeps for the most it
+    /// has ever held between two flushes; so every draw is flushed at once, and a batch of quads alone goes in draws of
+    /// at most this many. The crowd's largest batch of some 10,000 quads then needs 0.25 MiB of that room where it
+    /// needed 2 MiB.
+    static constexpr std::size_t QuadsPerDraw = 2048;
+
 private:
     class Pacer;
 

@@ -130,7 +130,7 @@ void Renderer::BuildList() {
     drawOverlay(&_list);
 
     const std::size_t measurements = Drawable::Measurements();
-    _statistics = {.drawCalls = _list.Batches().size(),
+    _statistics = {.drawCalls = RenderDevice::DrawCount(_list),
                    .triangles = _list.TriangleCount(),
                    .listBytes = _list.BytesWritten(),
                    .drawables = _visible.size(),

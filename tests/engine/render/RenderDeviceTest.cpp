@@ -121,6 +121,8 @@ TEST_F(RenderDeviceTest, ALargeBatchOfQuadsGivesSdlNoRoomOfAMegabyteForItsCopyOf
             list.DrawSlot(stripes, {}, Rect::FromSize({4, 24}, {16, 16}), Colors::White, Colors::White);
         }
         ASSERT_EQ(list.Batches().size(), 1u);
+        // What the frame's statistics count as its draw calls.
+        EXPECT_EQ(RenderDevice::DrawCount(list), count == 100 ? 1u : count == 20'000 ? 10u : 25u) << count << " quads";
         const std::size_t before = mappedBytes();
         const Pixels shot = device.Capture(list, Colors::Black, Side, Side);
         // SDL writes each of a draw's indices out as a vertex of 20 bytes: 20,000 quads in one draw took 4 MiB.
