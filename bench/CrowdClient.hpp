@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/base/Log.hpp"
+
+#include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <string_view>
 
 namespace solvarin::bench {
@@ -26,6 +30,20 @@ inline const sigset_t& EndingSignals() {
         return set;
     }();
     return signals;
+}
+
+/// Has windows open nowhere and sound play nowhere, unless the caller names other drivers, and watches the log for an
+/// exception that cut work short, which would look fast: the flag that it gives is set from then on.
+inline const std::atomic<bool>& RunHeadless() {
+    setenv("SDL_VIDEODRIVER", "offscreen", /*replace=*/0);
+    setenv("SDL_AUDIODRIVER", "dummy", /*replace=*/0);
+    static std::atomic<bool> failed = false;
+    Log::SetObserver([](LogLevel, std::string_view line) {
+        if (line.starts_with("Exception in")) {
+            failed = true;
+        }
+    });
+    return failed;
 }
 
 } // namespace solvarin::bench

@@ -1,5 +1,4 @@
 #include "bench/Benchmarks.hpp"
-#include "engine/base/Log.hpp"
 
 #include <fmt/core.h>
 
@@ -53,17 +52,7 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
 
-    // Windows open nowhere and sound plays nowhere, unless the caller names other drivers.
-    setenv("SDL_VIDEODRIVER", "offscreen", /*replace=*/0);
-    setenv("SDL_AUDIODRIVER", "dummy", /*replace=*/0);
-
-    // Work that an exception cut short would look fast.
-    static std::atomic<bool> clientFailed = false;
-    Log::SetObserver([](LogLevel, std::string_view line) {
-        if (line.starts_with("Exception in")) {
-            clientFailed = true;
-        }
-    });
+    const std::atomic<bool>& clientFailed = RunHeadless();
 
     try {
         if (!crowdPicture.empty()) {

@@ -1,6 +1,5 @@
 #include "app/Client.hpp"
 #include "bench/CrowdClient.hpp"
-#include "engine/base/Log.hpp"
 #include "tools/drive/Driver.hpp"
 #include "tools/drive/Routes.hpp"
 #include "tools/drive/ScratchFolder.hpp"
@@ -67,17 +66,7 @@ int main(int argc, char** argv) {
     }
     // Before any thread starts, so that all of them inherit the mask.
     pthread_sigmask(SIG_BLOCK, &EndingSignals(), nullptr);
-    // Windows open nowhere and sound plays nowhere, unless the caller names other drivers.
-    setenv("SDL_VIDEODRIVER", "offscreen", /*replace=*/0);
-    setenv("SDL_AUDIODRIVER", "dummy", /*replace=*/0);
-
-    // Work that an exception cut short would look fast.
-    static std::atomic<bool> clientFailed = false;
-    Log::SetObserver([](LogLevel, std::string_view line) {
-        if (line.starts_with("Exception in")) {
-            clientFailed = true;
-        }
-    });
+    const std::atomic<bool>& clientFailed = RunHeadless();
     try {
         PlayCrowdAgainst(argv[1], argv[2], isBrief);
     } catch (const std::exception& error) {
