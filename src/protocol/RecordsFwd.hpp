@@ -1,13 +1,32 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 // clang-format off
-/// Applies X to the name of every record.
-#define SOLVARIN_RECORDS(X) \
+/// Applies X to the name and the type of each record that is a tuple of values, one of the templates of
+/// ValueRecords.hpp.
+#define SOLVARIN_VALUE_TUPLES(X) \
+    X(PBInt, PBValue<std::int32_t>) X(PBLong, PBValue<std::int64_t>) X(PBString, PBValue<std::string>) \
+    X(PBFloat, PBValue<float>) X(PBBool, PBValue<bool>) \
+    X(PBIntInt, PBKeyValue<std::int32_t, std::int32_t>) X(PBIntLong, PBKeyValue<std::int32_t, std::int64_t>) \
+    X(PBIntString, PBKeyValue<std::int32_t, std::string>) X(PBLongLong, PBKeyValue<std::int64_t, std::int64_t>) \
+    X(PBLongString, PBKeyValue<std::int64_t, std::string>) \
+    X(PBIntBool, PBPair<std::int32_t, bool>) X(PBLongBool, PBPair<std::int64_t, bool>) \
+    X(PBBoolBool, PBPair<bool, bool>) X(PBStringString, PBPair<std::string, std::string>) \
+    X(PBIntIntInt, PBTriple<std::int32_t, std::int32_t, std::int32_t>) \
+    X(PBIntIntLong, PBTriple<std::int32_t, std::int32_t, std::int64_t>) \
+    X(PBIntLongInt, PBTriple<std::int32_t, std::int64_t, std::int32_t>) \
+    X(PBIntLongLong, PBTriple<std::int32_t, std::int64_t, std::int64_t>) \
+    X(PBIntIntBool, PBTriple<std::int32_t, std::int32_t, bool>) \
+    X(PBLongBoolInt, PBTriple<std::int64_t, bool, std::int32_t>) \
+    X(PBStringStringString, PBTriple<std::string, std::string, std::string>)
+
+/// Applies X to the name of every record that is a structure of its own.
+#define SOLVARIN_STRUCTURED_RECORDS(X) \
     /* ValueRecords.hpp */ \
-    X(PBInt) X(PBLong) X(PBString) X(PBFloat) X(PBBool) X(PBIntInt) X(PBIntLong) X(PBIntString) X(PBIntBool) \
-    X(PBLongLong) X(PBLongString) X(PBLongBool) X(PBBoolBool) X(PBStringString) X(PBIntIntInt) X(PBIntIntLong) \
-    X(PBIntLongInt) X(PBIntLongLong) X(PBIntIntBool) X(PBLongBoolInt) X(PBBoolIntLong) X(PBStringStringString) \
-    X(PBIntIntIntInt) X(PBIntIntIntIntInt) X(PBListInt) X(PBListLong) X(ListLongPB) X(PBListIntById) X(PBListIntInt) \
+    X(PBBoolIntLong) X(PBIntIntIntInt) X(PBIntIntIntIntInt) X(PBListInt) X(PBListLong) X(ListLongPB) \
+    X(PBListIntById) X(PBListIntInt) \
     X(PBListIntLong) X(PBListIntString) X(ListPBLongString) X(MapLongIntPB) X(MapIntLongPB) X(MapIntIntPB) \
     /* LoginRecords.hpp */ \
     X(ValidatePB) X(LoginInfoPB) X(PlayerInfoPB) \
@@ -57,6 +76,9 @@
     X(PlayerAcceptPkPB) X(PlayerGetAcceptPkPB) X(DauTruongHaiTacPlayerPB) X(DauTruongHaiTacRoomPB) \
     X(DauTruongHaiTacRoomShortPB) X(DauTruongHaiTacListRoomPB) X(BattleRoomTrainInfoPB) X(ListBattleRoomTrainInfoPB) \
     X(BossDataPB) X(BattleResultPB) X(PhuBanDataPB)
+
+/// Applies X to the name of every record, and for a tuple of values to its type after the name.
+#define SOLVARIN_RECORDS(X) SOLVARIN_VALUE_TUPLES(X) SOLVARIN_STRUCTURED_RECORDS(X)
 // clang-format on
 
 namespace solvarin {
@@ -66,11 +88,26 @@ struct Schema;
 /// Stands where a message or a request carries no body.
 struct NoRecord {};
 
-#define SOLVARIN_DECLARE_RECORD(Name) \
-    struct Name;                      \
-    const Schema& SchemaOf(const Name*);
-SOLVARIN_RECORDS(SOLVARIN_DECLARE_RECORD)
-#undef SOLVARIN_DECLARE_RECORD
+template <class T>
+struct PBValue;
+template <class K, class V>
+struct PBKeyValue;
+template <class A, class B>
+struct PBPair;
+template <class A, class B, class C>
+struct PBTriple;
+
+#define SOLVARIN_NAME_TUPLE(Name, ...) using Name = __VA_ARGS__;
+SOLVARIN_VALUE_TUPLES(SOLVARIN_NAME_TUPLE)
+#undef SOLVARIN_NAME_TUPLE
+
+#define SOLVARIN_DECLARE_STRUCTURE(Name) struct Name;
+SOLVARIN_STRUCTURED_RECORDS(SOLVARIN_DECLARE_STRUCTURE)
+#undef SOLVARIN_DECLARE_STRUCTURE
+
+#define SOLVARIN_DECLARE_SCHEMA(Name, ...) const Schema& SchemaOf(const Name*);
+SOLVARIN_RECORDS(SOLVARIN_DECLARE_SCHEMA)
+#undef SOLVARIN_DECLARE_SCHEMA
 
 const Schema& SchemaOf(const NoRecord*);
 

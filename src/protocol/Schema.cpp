@@ -101,8 +101,8 @@ constexpr auto CollectFields(std::integer_sequence<int, tags...>) {
 template <class Record>
 constexpr std::string_view RecordName;
 
-#define SOLVARIN_NAME_RECORD(Name) \
-    template <>                    \
+#define SOLVARIN_NAME_RECORD(Name, ...) \
+    template <>                         \
     constexpr std::string_view RecordName<Name> = #Name;
 SOLVARIN_RECORDS(SOLVARIN_NAME_RECORD)
 
@@ -121,7 +121,7 @@ struct Described {
 
 } // namespace
 
-#define SOLVARIN_DEFINE_SCHEMA(Name)      \
+#define SOLVARIN_DEFINE_SCHEMA(Name, ...) \
     const Schema& SchemaOf(const Name*) { \
         return Described<Name>::schema;   \
     }
@@ -133,7 +133,7 @@ const Schema& SchemaOf(const NoRecord*) {
 }
 
 std::span<const Schema* const> AllRecords() {
-#define SOLVARIN_LIST_SCHEMA(Name) &Described<Name>::schema,
+#define SOLVARIN_LIST_SCHEMA(Name, ...) &Described<Name>::schema,
     static constexpr const Schema* Records[] = {SOLVARIN_RECORDS(SOLVARIN_LIST_SCHEMA)};
     return Records;
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/Bound.hpp"
 #include "engine/widgets/Label.hpp"
 #include "engine/widgets/layout/ListView.hpp"
+#include "protocol/RecordsFwd.hpp"
 #include "ui/PopupBase.hpp"
 #include "ui/widgets/ClaimRow.hpp"
 #include "ui/widgets/items/RewardStrip.hpp"
@@ -11,8 +12,6 @@
 #include <vector>
 
 namespace solvarin {
-
-struct PBIntBool;
 
 /// One day of the check-in's cycle: its gifts, and its claim on the day that the server names.
 class ItemDiemDanh : public Component {

@@ -6,117 +6,38 @@ namespace solvarin {
 
 // Tuples and lists that many messages share; what their values mean depends on the message.
 
-struct PBInt {
-    int32_t PB_FIELD(1, Value);
+/// One value.
+template <class T>
+struct PBValue {
+    T PB_FIELD(1, Value);
 };
 
-struct PBLong {
-    int64_t PB_FIELD(1, Value);
+/// A value under a key.
+template <class K, class V>
+struct PBKeyValue {
+    K PB_FIELD(1, Key);
+    V PB_FIELD(2, Value);
 };
 
-struct PBString {
-    std::string PB_FIELD(1, Value);
+template <class A, class B>
+struct PBPair {
+    A PB_FIELD(1, Value1);
+    B PB_FIELD(2, Value2);
 };
 
-struct PBFloat {
-    float PB_FIELD(1, Value);
+template <class A, class B, class C>
+struct PBTriple {
+    A PB_FIELD(1, Value1);
+    B PB_FIELD(2, Value2);
+    C PB_FIELD(3, Value3);
 };
 
-struct PBBool {
-    bool PB_FIELD(1, Value);
-};
-
-struct PBIntInt {
-    int32_t PB_FIELD(1, Key);
-    int32_t PB_FIELD(2, Value);
-};
-
-struct PBIntLong {
-    int32_t PB_FIELD(1, Key);
-    int64_t PB_FIELD(2, Value);
-};
-
-struct PBIntString {
-    int32_t PB_FIELD(1, Key);
-    std::string PB_FIELD(2, Value);
-};
-
-struct PBIntBool {
-    int32_t PB_FIELD(1, Value1);
-    bool PB_FIELD(2, Value2);
-};
-
-struct PBLongLong {
-    int64_t PB_FIELD(1, Key);
-    int64_t PB_FIELD(2, Value);
-};
-
-struct PBLongString {
-    int64_t PB_FIELD(1, Key);
-    std::string PB_FIELD(2, Value);
-};
-
-struct PBLongBool {
-    int64_t PB_FIELD(1, Value1);
-    bool PB_FIELD(2, Value2);
-};
-
-struct PBBoolBool {
-    bool PB_FIELD(1, Value1);
-    bool PB_FIELD(2, Value2);
-};
-
-struct PBStringString {
-    std::string PB_FIELD(1, Value1);
-    std::string PB_FIELD(2, Value2);
-};
-
-struct PBIntIntInt {
-    int32_t PB_FIELD(1, Value1);
-    int32_t PB_FIELD(2, Value2);
-    int32_t PB_FIELD(3, Value3);
-};
-
-struct PBIntIntLong {
-    int32_t PB_FIELD(1, Value1);
-    int32_t PB_FIELD(2, Value2);
-    int64_t PB_FIELD(3, Value3);
-};
-
-struct PBIntLongInt {
-    int32_t PB_FIELD(1, Value1);
-    int64_t PB_FIELD(2, Value2);
-    int32_t PB_FIELD(3, Value3);
-};
-
-struct PBIntLongLong {
-    int32_t PB_FIELD(1, Value1);
-    int64_t PB_FIELD(2, Value2);
-    int64_t PB_FIELD(3, Value3);
-};
-
-struct PBIntIntBool {
-    int32_t PB_FIELD(1, Value1);
-    int32_t PB_FIELD(2, Value2);
-    bool PB_FIELD(3, Value3);
-};
-
-struct PBLongBoolInt {
-    int64_t PB_FIELD(1, Value1);
-    bool PB_FIELD(2, Value2);
-    int32_t PB_FIELD(3, Value3);
-};
+// `PBInt`, `PBIntInt`, `PBIntLongInt` and the other tuples that RecordsFwd.hpp names are these templates.
 
 struct PBBoolIntLong {
     bool PB_FIELD(1, State);
     int32_t PB_FIELD(2, Point);
     int64_t PB_FIELD(3, Time);
-};
-
-struct PBStringStringString {
-    std::string PB_FIELD(1, Value1);
-    std::string PB_FIELD(2, Value2);
-    std::string PB_FIELD(3, Value3);
 };
 
 struct PBIntIntIntInt {

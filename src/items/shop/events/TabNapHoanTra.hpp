@@ -4,6 +4,7 @@
 #include "engine/scene/Bound.hpp"
 #include "engine/widgets/Label.hpp"
 #include "engine/widgets/controls/Button.hpp"
+#include "protocol/RecordsFwd.hpp"
 #include "ui/PopupBase.hpp"
 #include "ui/widgets/items/ItemSlotUI.hpp"
 
@@ -11,8 +12,6 @@
 #include <vector>
 
 namespace solvarin {
-
-struct PBIntInt;
 
 /// The cashback: a 7-day and a 30-day pack, each paying diamonds every day once bought; shown are the first, the
 /// second and the last day, marked once received, and the days left.
