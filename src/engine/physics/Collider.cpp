@@ -89,12 +89,12 @@ ConvexShape Collider::PieceNow(int index) const {
     return BuildPiece(index, toWorld);
 }
 
-void BoxCollider::SetSize(Vec2 size) {
+void SizedCollider::SetSize(Vec2 size) {
     _size = size;
     Reshape();
 }
 
-void BoxCollider::Configure(const Element& element) {
+void SizedCollider::Configure(const Element& element) {
     Collider::Configure(element);
     _size = element.Vector("size", _size);
 }
@@ -116,16 +116,6 @@ void CircleCollider::Configure(const Element& element) {
 
 ConvexShape CircleCollider::BuildPiece(int, const Affine& toWorld) const {
     return ConvexShape::Circle(toWorld.origin, _radius * std::max(toWorld.xAxis.Length(), toWorld.yAxis.Length()));
-}
-
-void CapsuleCollider::SetSize(Vec2 size) {
-    _size = size;
-    Reshape();
-}
-
-void CapsuleCollider::Configure(const Element& element) {
-    Collider::Configure(element);
-    _size = element.Vector("size", _size);
 }
 
 ConvexShape CapsuleCollider::BuildPiece(int, const Affine& toWorld) const {

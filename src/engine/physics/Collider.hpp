@@ -122,19 +122,26 @@ public:
     ContactEvent TriggerExited{*this};
 };
 
-/// Template attribute: `size`.
-class BoxCollider : public Collider {
+/// A shape that its width and height give. Template attribute: `size`.
+class SizedCollider : public Collider {
 public:
     Vec2 Size() const { return _size; }
     void SetSize(Vec2 size);
 
 protected:
+    explicit SizedCollider(Vec2 size) : _size(size) {}
+
     void Configure(const Element& element) override;
+
+    Vec2 _size;
+};
+
+class BoxCollider : public SizedCollider {
+public:
+    BoxCollider() : SizedCollider({1, 1}) {}
 
 private:
     ConvexShape BuildPiece(int index, const Affine& toWorld) const override;
-
-    Vec2 _size{1, 1};
 };
 
 /// Template attribute: `radius`.
@@ -152,19 +159,13 @@ private:
     float _radius = 0.5f;
 };
 
-/// Round at its two narrow ends; it does not turn with its node. Template attribute: `size`.
-class CapsuleCollider : public Collider {
+/// Round at its two narrow ends; it does not turn with its node.
+class CapsuleCollider : public SizedCollider {
 public:
-    Vec2 Size() const { return _size; }
-    void SetSize(Vec2 size);
-
-protected:
-    void Configure(const Element& element) override;
+    CapsuleCollider() : SizedCollider({0.5f, 1}) {}
 
 private:
     ConvexShape BuildPiece(int index, const Affine& toWorld) const override;
-
-    Vec2 _size{0.5f, 1};
 };
 
 /// A line through points, solid from both sides unless it is one-way. Template attribute: `points="x y, x y, ..."`.
