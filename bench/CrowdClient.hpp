@@ -19,6 +19,11 @@ constexpr std::string_view CrowdClientProgram = "solvarin-crowd-client";
 constexpr std::string_view CrowdReady = "ready";
 constexpr std::string_view CrowdPlayed = "played";
 
+/// Sent to the crowd's client once it has played and its memory has been read, it has the client write the last frame
+/// that it showed to the file named after `--frame` (a `FrameFile`) and say "recorded".
+constexpr int RecordSignal = SIGUSR1;
+constexpr std::string_view CrowdRecorded = "recorded";
+
 /// SIGINT and SIGTERM. Blocked in every thread, they are left for a program that has played the crowd to take, so
 /// that it ends in an orderly way (and a profiler attached to it can write what it saw).
 inline const sigset_t& EndingSignals() {

@@ -95,6 +95,8 @@ public:
         return poll(&output, 1, static_cast<int>(time.count())) > 0;
     }
 
+    void Signal(int signal) const { kill(_id, signal); }
+
     /// The time that its main thread has had a processor.
     double MainThreadMs() const {
         double nanoseconds = 0;
@@ -160,16 +162,18 @@ void FirstFrame(benchmark::State& state) {
 }
 
 /// The client plays the crowd in a process of its own, and the sandbox that feeds it is in this one, so that the
-/// client's memory alone is counted.
+/// client's memory alone is counted. Then the last frame that it showed is drawn again and again by a program of SDL
+/// alone, with textures of the same sizes: what the driver alone costs for such frames, the floor under the client's.
 void PeakMemory(benchmark::State& state, Effort effort) {
     const ScratchFolder folder;
+    const std::string framePath = folder.Path() / "frame";
     for (auto _ : state) {
         const Cost before = Cost::SoFar();
         const Process bare({Beside("solvarin-bare-window")}, {Probe()});
         bare.AwaitOutput();
 
         sandbox::Sandbox server({});
-        Words playCrowd{Beside(CrowdClientProgram), server.AccountUrl(), server.BundleUrl()};
+        Words playCrowd{Beside(CrowdClientProgram), server.AccountUrl(), server.BundleUrl(), "--frame", framePath};
         if (effort.isBrief) {
             playCrowd.emplace_back("--brief");
         }
@@ -186,10 +190,24 @@ void PeakMemory(benchmark::State& state, Effort effort) {
                 throw std::runtime_error(fmt::format("the crowd's client has mapped {}", foreign));
             }
         }
+        const double bareMiB = bare.PeakResidentMiB();
+        const double crowdMiB = client.PeakResidentMiB();
 
-        state.counters["bare_MiB"] = bare.PeakResidentMiB();
-        state.counters["crowd_MiB"] = client.PeakResidentMiB();
-        state.counters["above_bare_MiB"] = client.PeakResidentMiB() - bare.PeakResidentMiB();
+        client.Signal(RecordSignal);
+        client.AwaitLine(CrowdRecorded);
+        Words drawFloor{Beside("solvarin-draw-floor"), framePath};
+        if (effort.isBrief) {
+            drawFloor.emplace_back("--brief");
+        }
+        const Process floor(drawFloor, {});
+        floor.AwaitLine("drawn");
+        const double floorMiB = floor.PeakResidentMiB();
+
+        state.counters["bare_MiB"] = bareMiB;
+        state.counters["crowd_MiB"] = crowdMiB;
+        state.counters["above_bare_MiB"] = crowdMiB - bareMiB;
+        state.counters["floor_above_bare_MiB"] = floorMiB - bareMiB;
+        state.counters["above_floor_MiB"] = crowdMiB - floorMiB;
         state.SetIterationTime((Cost::SoFar() - before).wallMs / 1000);
     }
 }

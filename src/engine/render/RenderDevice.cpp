@@ -216,15 +216,13 @@ void RenderDevice::Grow(Texture& texture, const Atlas::Page& page, int columns, 
     }
     texture.columns = columns;
     texture.rows = rows;
+    texture.target = page.shared;
     texture.stretch = {static_cast<float>(page.width) / static_cast<float>(columns),
                        static_cast<float>(page.height) / static_cast<float>(rows)};
 }
 
-void RenderDevice::Rasterise(const DrawList& list, Color background) {
-    Synchronise(list.GetAtlas());
-    SDL_SetRenderDrawColor(_renderer, Level(background.r), Level(background.g), Level(background.b), SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(_renderer);
-
+template <typename DrawFunction>
+void RenderDevice::ForEachDraw(const DrawList& list, DrawFunction&& draw) const {
     for (const DrawList::Batch& batch : list.Batches()) {
         const Texture& texture = _textures[batch.page];
         if (!texture.native) {
@@ -233,17 +231,52 @@ void RenderDevice::Rasterise(const DrawList& list, Color background) {
         const std::span<const DrawList::Vertex> vertices =
             list.Vertices().subspan(batch.firstVertex, batch.vertexCount);
         if (!batch.quads) {
-            Draw(texture, vertices, &list.Indices()[batch.firstIndex], batch.indexCount, sizeof(uint32_t));
+            draw(texture, vertices, &list.Indices()[batch.firstIndex], batch.indexCount, sizeof(uint32_t));
             continue;
         }
         // Each draw from its first quad's corners, so that every one of them takes the same indices.
         const size_t quads = batch.vertexCount / 4;
         for (size_t first = 0; first < quads; first += QuadsPerDraw) {
             const size_t count = std::min(QuadsPerDraw, quads - first);
-            Draw(texture, vertices.subspan(4 * first, 4 * count), QuadIndices(_quadIndices, IndicesPerQuad * count),
+            draw(texture, vertices.subspan(4 * first, 4 * count), QuadIndices(_quadIndices, IndicesPerQuad * count),
                  IndicesPerQuad * count, sizeof(uint16_t));
         }
     }
+}
+
+void RenderDevice::Rasterise(const DrawList& list, Color background) {
+    Synchronise(list.GetAtlas());
+    SDL_SetRenderDrawColor(_renderer, Level(background.r), Level(background.g), Level(background.b), SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(_renderer);
+    ForEachDraw(list,
+                [this](const Texture& texture, std::span<const DrawList::Vertex> vertices, const void* indices,
+                       size_t indexCount, int indexSize) { Draw(texture, vertices, indices, indexCount, indexSize); });
+}
+
+RenderDevice::Recording RenderDevice::Record(const DrawList& list, Color background) const {
+    Recording recording;
+    SDL_GetRendererOutputSize(_renderer, &recording.width, &recording.height);
+    recording.background = uint32_t{Level(background.r)} | uint32_t{Level(background.g)} << 8 |
+                           uint32_t{Level(background.b)} << 16 | uint32_t{SDL_ALPHA_OPAQUE} << 24;
+    for (const Texture& texture : _textures) {
+        recording.textures.push_back(texture.native ? Recording::Texture{texture.columns, texture.rows, texture.target}
+                                                    : Recording::Texture{});
+    }
+    ForEachDraw(list, [&](const Texture& texture, std::span<const DrawList::Vertex> vertices, const void* indices,
+                          size_t indexCount, int indexSize) {
+        Recording::Draw& draw = recording.draws.emplace_back();
+        draw.texture = static_cast<uint32_t>(&texture - _textures.data());
+        for (DrawList::Vertex vertex : vertices) {
+            vertex.u *= texture.stretch.x;
+            vertex.v *= texture.stretch.y;
+            draw.vertices.push_back(vertex);
+        }
+        for (size_t index = 0; index < indexCount; ++index) {
+            draw.indices.push_back(indexSize == sizeof(uint16_t) ? static_cast<const uint16_t*>(indices)[index]
+                                                                 : static_cast<const uint32_t*>(indices)[index]);
+        }
+    });
+    return recording;
 }
 
 void RenderDevice::Draw(const Texture& texture, std::span<const DrawList::Vertex> vertices, const void* indices,

@@ -30,8 +30,31 @@ public:
     RenderDevice& operator=(const RenderDevice&) = delete;
     ~RenderDevice();
 
+    /// What `Present` hands the driver for a list, in a form that a program of SDL alone can hand it again: the
+    /// textures' sizes and kinds, and each draw's vertices, their texture coordinates as the textures take them, and
+    /// indices. What the driver alone costs for a frame is then told from what the program that made it costs.
+    struct Recording {
+        struct Texture {
+            int columns = 0; ///< Zero for a page that has no texture.
+            int rows = 0;
+            bool target = false; ///< Drawn into as it grows, where a picture of its own is only uploaded to.
+        };
+        struct Draw {
+            uint32_t texture;
+            std::vector<DrawList::Vertex> vertices;
+            std::vector<uint32_t> indices;
+        };
+        int width = 0; ///< Of the window, in pixels.
+        int height = 0;
+        uint32_t background = 0; ///< Its clear colour as red, green, blue and alpha from the lowest byte.
+        std::vector<Texture> textures;
+        std::vector<Draw> draws;
+    };
+
     void Present(const DrawList& list, Color background);
     Pixels Capture(const DrawList& list, Color background, int width, int height);
+    /// Of a list whose pages `Present` or `Capture` have made.
+    Recording Record(const DrawList& list, Color background) const;
 
     /// Of all the atlas's pages, as the textures hold them now.
     std::size_t TextureBytes() const;
@@ -57,12 +80,17 @@ private:
         int rows = 0;
         /// The page's size over the texture's, powers of two, by which the page's texture coordinates are stretched.
         Vec2 stretch{1, 1};
+        bool target = false;
     };
 
     void Synchronise(Atlas& atlas);
     /// Makes the texture `columns` wide and `rows` tall, keeping what it held.
     void Grow(Texture& texture, const Atlas::Page& page, int columns, int rows);
     void Rasterise(const DrawList& list, Color background);
+    /// Calls `draw(texture, vertices, indices, indexCount, indexSize)` for each draw that the list's batches make, in
+    /// order, skipping those of pages without a texture.
+    template <typename DrawFunction>
+    void ForEachDraw(const DrawList& list, DrawFunction&& draw) const;
     /// Hands SDL the triangles of `indices` into `vertices`, and has it draw them at once.
     void Draw(const Texture& texture, std::span<const DrawList::Vertex> vertices, const void* indices,
               size_t indexCount, int indexSize);
@@ -76,7 +104,7 @@ private:
     /// The indices of the largest draw of quads alone yet, which serve every draw of as many quads or fewer: made once
     /// and only grown, where a list would write six of them for each quad in every frame. Of 16 bits, which SDL reads
     /// half as much of as of 32.
-    std::vector<uint16_t> _quadIndices;
+    mutable std::vector<uint16_t> _quadIndices;
 };
 
 } // namespace solvarin

@@ -52,6 +52,10 @@ Pixels Renderer::Capture() {
     return Device().Capture(_list, Background(), static_cast<int>(size.x), static_cast<int>(size.y));
 }
 
+RenderDevice::Recording Renderer::RecordFrame() {
+    return Device().Record(_list, Background());
+}
+
 void Renderer::Add(Drawable& drawable) {
     if (drawable._listIndex == Drawable::Unlisted) {
         drawable._listIndex = static_cast<std::uint32_t>(_drawables.size());

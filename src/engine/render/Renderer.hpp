@@ -3,6 +3,7 @@
 #include "engine/base/Event.hpp"
 #include "engine/render/Atlas.hpp"
 #include "engine/render/DrawList.hpp"
+#include "engine/render/RenderDevice.hpp"
 
 #include <array>
 #include <memory>
@@ -13,7 +14,6 @@ namespace solvarin {
 
 class Drawable;
 class Node;
-class RenderDevice;
 class SortingGroup;
 class Window;
 
@@ -47,6 +47,9 @@ public:
 
     /// Draws the scene as it is now and returns the picture.
     Pixels Capture();
+
+    /// What the last frame shown handed the driver.
+    RenderDevice::Recording RecordFrame();
 
     /// Frees the textures of what is no longer drawn. What still is gets unpacked again, so do it behind a loading
     /// screen.

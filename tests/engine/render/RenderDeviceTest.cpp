@@ -131,5 +131,56 @@ TEST_F(RenderDeviceTest, ALargeBatchOfQuadsGivesSdlNoRoomOfAMegabyteForItsCopyOf
     }
 }
 
+TEST_F(RenderDeviceTest, ARecordingHoldsTheTexturesAndDrawsAsTheDriverIsHandedThem) {
+    const AtlasSlot stripes = atlas.Add(Stripes());
+    const AtlasSlot big = atlas.Add(Pixels(1000, 700, {0, 0, 255, 255}));
+    list.Begin({Side, Side});
+    constexpr int Quads = 5000;
+    for (int quad = 0; quad < Quads; ++quad) {
+        list.DrawSlot(stripes, {}, Rect::FromSize({4, 24}, {16, 16}), Colors::White, Colors::White);
+    }
+    const MeshVertex corners[] = {
+        {{0, 0}, {0, 0}, Colors::White}, {{8, 0}, {1, 0}, Colors::White}, {{0, 8}, {0, 1}, Colors::White}};
+    const uint16_t triangle[] = {0, 1, 2};
+    list.DrawSlot(big, {}, Rect::FromSize({Side / 2, 0}, {Side / 2, Side}), Colors::White, Colors::White);
+    list.DrawMesh(nullptr, {}, corners, triangle);
+    device.Capture(list, Color::Hex(0x204060), Side, Side);
+
+    const RenderDevice::Recording recording = device.Record(list, Color::Hex(0x204060));
+    EXPECT_EQ(recording.background, 0xff604020u);
+    ASSERT_EQ(recording.textures.size(), 2u);
+    EXPECT_EQ(recording.textures[stripes.page].columns, 256);
+    EXPECT_EQ(recording.textures[stripes.page].rows, 256);
+    EXPECT_TRUE(recording.textures[stripes.page].target);
+    EXPECT_EQ(recording.textures[big.page].columns, 1002);
+    EXPECT_FALSE(recording.textures[big.page].target);
+    // The quads in draws of at most `QuadsPerDraw`, the picture of its own, the triangle.
+    ASSERT_EQ(recording.draws.size(), RenderDevice::DrawCount(list));
+    ASSERT_EQ(recording.draws.size(), (Quads + RenderDevice::QuadsPerDraw - 1) / RenderDevice::QuadsPerDraw + 2);
+    EXPECT_EQ(recording.draws.back().indices, (std::vector<uint32_t>{0, 1, 2}));
+
+    size_t vertices = 0;
+    for (const RenderDevice::Recording::Draw& draw : recording.draws) {
+        vertices += draw.vertices.size();
+        for (const uint32_t index : draw.indices) {
+            ASSERT_LT(index, draw.vertices.size());
+        }
+        if (draw.texture != stripes.page || draw.indices.size() == 3) {
+            continue;
+        }
+        // The quads' draws: two triangles a quad from its first corner, and the stripes' texels as the page's
+        // texture of 256 x 256 holds them, at its top left.
+        ASSERT_EQ(draw.indices.size(), 6 * draw.vertices.size() / 4);
+        EXPECT_EQ(std::vector<uint32_t>(draw.indices.begin(), draw.indices.begin() + 12),
+                  (std::vector<uint32_t>{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}));
+        for (const DrawList::Vertex& vertex : draw.vertices) {
+            ASSERT_GE(vertex.u * 256, 1);
+            ASSERT_LT(vertex.u * 256, 24);
+            ASSERT_LT(vertex.v * 256, 24);
+        }
+    }
+    EXPECT_EQ(vertices, list.Vertices().size());
+}
+
 } // namespace
 } // namespace solvarin
