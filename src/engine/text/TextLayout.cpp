@@ -157,6 +157,8 @@ void TextLayout::ReadLetters() {
     _letters.clear();
     _colors.clear();
     _links.clear();
+    // A letter takes a byte of the text at least, so this is room enough for all of them and, for most texts, no more.
+    _letters.reserve(std::min<size_t>(_text.size(), MostLetters));
     TagState tags;
     for (size_t index = 0; index < _text.size() && _letters.size() < MostLetters;) {
         const auto start = static_cast<uint32_t>(index);
@@ -359,6 +361,7 @@ void TextLayout::Arrange() {
         _firstLine = _lines.front();
     }
     _drawn.clear();
+    _drawn.reserve(_letters.size());
     for (const Letter& letter : _letters) {
         _drawn.push_back({.x = letter.x,
                           .glyph = letter.glyph,

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
 #include <cstring>
 
 namespace solvarin {
@@ -199,6 +200,27 @@ TEST_F(TextLayoutTest, ATextDrawnAsBeforeLooksUpNoGlyphAndDrawsTheSame) {
     words = "Tạm biệt";
     layout.Set(words, {.size = 20});
     EXPECT_GT(drawnAgain({}), 0u);
+}
+
+TEST_F(TextLayoutTest, ALayoutHoldsRoomForItsLettersAndNoMore) {
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    GTEST_SKIP() << "a sanitizer's allocator keeps its blocks where the heap's own count does not see them";
+#endif
+    std::string text;
+    for (int word = 0; word < 40; ++word) {
+        text += "abcd ";
+    }
+    text.pop_back();
+    // The fonts learn the letters' metrics first, and keep them.
+    WidthOf(text);
+
+    const std::size_t before = mallinfo2().uordblks;
+    auto held = std::make_unique<TextLayout>();
+    held->Set(text, {});
+    const std::size_t bytes = mallinfo2().uordblks - before;
+    // Each of the 199 letters is 28 bytes, and 16 more of what drawing reads, with the text itself, its line and the
+    // layout. Grown a letter at a time, the two lists took room for 256 letters (11 KiB).
+    EXPECT_LT(bytes, text.size() * (28 + 16) + text.size() + sizeof(TextLayout) + 512) << bytes;
 }
 
 TEST_F(TextLayoutTest, ALayoutSetAnewDrawsAsAFreshOne) {
