@@ -110,7 +110,12 @@ public:
             value = As<typename T::value_type>();
         } else {
             value.clear();
-            for (const Json& element : Elements()) {
+            const std::vector<Json> elements = Elements();
+            // Catalogues are read once and kept: with no room to spare.
+            if constexpr (requires { value.reserve(elements.size()); }) {
+                value.reserve(elements.size());
+            }
+            for (const Json& element : elements) {
                 value.push_back(element.As<typename T::value_type>());
             }
         }

@@ -41,6 +41,10 @@ TEST(Json, ReadsEveryKindOfFieldAndKeepsDefaults) {
     EXPECT_THAT(row.gifts, ElementsAre(testing::Field(&Gift::id, 3), testing::Field(&Gift::id, 0)));
     EXPECT_EQ(row.bonus.value().id, 5);
     EXPECT_THAT(row.titles, ElementsAre(Pair(2, "Đệ")));
+
+    const auto gifts = Json::Parse(R"([{"id": 1}, {"id": 2}, {"id": 3}])").As<std::vector<Gift>>();
+    EXPECT_EQ(gifts.size(), 3u);
+    EXPECT_EQ(gifts.capacity(), 3u) << "room for what was read, and no more";
 }
 
 TEST(Json, RefusesWhatDoesNotFit) {
