@@ -8,6 +8,13 @@
 #include <cstdint>
 
 namespace solvarin {
+namespace {
+
+/// The frame in which a crowd arrives starts thousands of components; room for more than this is let go once they
+/// have started, rather than kept for the frames after, which start a few.
+constexpr std::size_t KeptStartRoom = 1024;
+
+} // namespace
 
 SceneGraph::SceneGraph() : _root(new Node("")) {
     _root->_activeInHierarchy = true;
@@ -49,6 +56,9 @@ void SceneGraph::StartPending() {
         }
     }
     _pendingStart.clear();
+    if (_pendingStart.capacity() > KeptStartRoom) {
+        _pendingStart.shrink_to_fit();
+    }
 }
 
 void SceneGraph::Enlist(Component& component) {

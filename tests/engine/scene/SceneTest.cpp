@@ -8,6 +8,7 @@
 
 #include <fmt/core.h>
 
+#include <malloc.h>
 #include <array>
 #include <functional>
 #include <random>
@@ -529,6 +530,23 @@ TEST_F(SceneTest, AHeldLoadRestsAtNinetyPercentAndSparesKeptNodes) {
     EXPECT_FALSE(old);
     EXPECT_TRUE(kept);
     EXPECT_NE(Scenes::Root().Find("new"), nullptr);
+}
+
+TEST_F(SceneTest, TheRoomToStartACrowdIsLetGoOnceItHasStarted) {
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    GTEST_SKIP() << "a sanitizer's allocator keeps its blocks where the heap's own count does not see them";
+#endif
+    engine.Step(0ms);
+    constexpr int Crowd = 5000;
+    for (int index = 0; index < Crowd; ++index) {
+        Node::Create("idle").AddComponent<Component>();
+    }
+    // With the blocks that the heap maps on their own.
+    const auto held = [] { return mallinfo2().uordblks + mallinfo2().hblkhd; };
+    const std::size_t waiting = held();
+    engine.Step(0ms);
+    // Each waited to start in a list of 16 bytes an entry, whose room of 8,192 entries was kept.
+    EXPECT_GT(waiting, held() + Crowd * 8);
 }
 
 TEST(EngineEnd, QuitsThenDestroysAndLeavesNoObject) {
