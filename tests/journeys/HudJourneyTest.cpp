@@ -7,13 +7,17 @@
 #include "sandbox/world/Vitals.hpp"
 #include "tests/combat/FightJourney.hpp"
 #include "tools/drive/Routes.hpp"
+#include "ui/PopupBase.hpp"
 #include "ui/hud/boards/PanelMiniMap.hpp"
+#include "ui/hud/controls/PanelBtnFunction.hpp"
 #include "ui/manager/HudLinks.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/RedDotList.hpp"
 #include "ui/manager/UiManager.hpp"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace solvarin {
 namespace {
@@ -416,6 +420,35 @@ TEST_P(HudLayoutJourney, AWindowsMoneyBarLeavesTheMapNameAndThePortraitClear) {
     for (const char* name : {"MapCorner", "BtnShowPopup"}) {
         EXPECT_FALSE(money.Overlaps(rectOf(name))) << name;
     }
+}
+
+TEST_P(HudLayoutJourney, EveryWindowWithTheMoneyBarShowsItsTitleBelowIt) {
+    const Rect screen = Rect::FromCenter({}, Service<UiSystem>().CanvasSize());
+    std::set<std::string_view> carriers;
+    for (const PopupRow& row : Ui().Popups().Rows()) {
+        if (row.layer != PopupLayer::Popups) {
+            continue;
+        }
+        Ui().Popups().Show(row);
+        Wait(3 * FrameTime);
+        PopupBase* popup = Ui().Popups().Find(row);
+        Node* bar = popup ? popup->GetNode().FindByName("PanelMoney") : nullptr;
+        if (bar && bar->IsActiveInHierarchy()) {
+            carriers.insert(row.component);
+            const Rect money = bar->GetComponent<Widget>()->CanvasRect();
+            const Node* title = popup->GetNode().FindByName("txtTitle");
+            ASSERT_TRUE(title && title->IsActiveInHierarchy()) << row.component << " has no title";
+            const Rect ribbon = title->GetComponent<Widget>()->CanvasRect();
+            EXPECT_FALSE(ribbon.Overlaps(money)) << row.component;
+            const Rect frame = popup->GetNode().FindByName("Frame")->GetComponent<Widget>()->CanvasRect();
+            EXPECT_TRUE(screen.Contains(frame.min) && screen.Contains(frame.max)) << row.component;
+            EXPECT_EQ(Ui().Hud().panelBtnFunction->GetNode().GetComponent<Widget>()->Alpha(), 0) << row.component;
+        }
+        Ui().Screens().CloseAllPopup();
+        Wait(1s); // some fold away first
+        EXPECT_EQ(Ui().Hud().panelBtnFunction->GetNode().GetComponent<Widget>()->Alpha(), 1) << row.component;
+    }
+    EXPECT_THAT(carriers, testing::IsSupersetOf({"PopupCharacter", "PopupKyGui", "PopupShop", "PopupCuongHoa"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutJourney,

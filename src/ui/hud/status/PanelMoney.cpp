@@ -1,6 +1,8 @@
 #include "ui/hud/status/PanelMoney.hpp"
 
 #include "core/text/NumberFormat.hpp"
+#include "ui/hud/controls/PanelBtnFunction.hpp"
+#include "ui/manager/HudLinks.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiHub.hpp"
 #include "ui/manager/UiManager.hpp"
@@ -26,11 +28,23 @@ void PanelMoney::SetupPanel(Node& master) {
     GetNode().SetParent(&master);
     GetNode().SetAsLastSibling();
     SetVisible(true);
+    HideMenu(true);
 }
 
 void PanelMoney::Close() {
     if (_parent) {
         _parent->Hub().RemoveHandleUpdateMoneyUI({this, &PanelMoney::UpdateMoney});
+    }
+    HideMenu(false);
+}
+
+void PanelMoney::HideMenu(bool hidden) {
+    // The bar lies over the menu's first row: of a menu left to show, only its captions would peek out below.
+    if (!_parent || !_parent->Hud().panelBtnFunction) {
+        return;
+    }
+    if (Widget* menu = _parent->Hud().panelBtnFunction->GetNode().GetComponent<Widget>()) {
+        menu->SetAlpha(hidden ? 0 : 1);
     }
 }
 

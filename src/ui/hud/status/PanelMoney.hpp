@@ -9,7 +9,8 @@ namespace solvarin {
 class UiManager;
 struct Struct_UpdateMoney;
 
-/// The one currency bar. It moves to whichever popup last asked for it, and listens while that is open.
+/// The one currency bar. It moves to whichever popup last asked for it, and listens while that is open. The HUD's
+/// menu, which it would cover, steps out of sight meanwhile.
 class PanelMoney final : public UiComponent {
 public:
     void Init(UiManager& parent);
@@ -21,6 +22,7 @@ public:
 
 private:
     void OnDisable() override { Close(); }
+    void HideMenu(bool hidden);
 
     LastingRef<UiManager> _parent;
     Bound<Label> txtGold{this, "txtGold"};
