@@ -160,12 +160,15 @@ TEST_F(MarketJourney, AListingIsWithdrawnOrOnceItsTimeIsUpExtended) {
     WaitFor(Text("Huỷ bán vật phẩm thành công"));
     WaitUntil([&] { return OwnRows().empty() && Held(Bread) == bread; }, "the bread back");
 
-    // Put up again, and left until its day is over.
+    // Put up again at the count shown, whatever the listing before took, and left until its day is over.
     Consign(Bread, "PopupShowInfoItem");
+    EXPECT_EQ(TextOf("saleItemSetup/inputField_Count"), "1");
     Type("saleItemSetup/inputField_Price", "300");
     Tap("saleItemSetup/btnXacNhan");
     Tap(Text("Đồng ý"));
     WaitUntil([] { return OwnRows().size() == 1; }, "the listing");
+    EXPECT_EQ(Server().Requests(Request::PlayerSaleKyGui).back().Value1, 1);
+    EXPECT_EQ(Held(Bread), bread - 1);
     Server().Run([](sandbox::Game& game) {
         for (sandbox::Listing& listing : game.State<sandbox::Market>().listings) {
             listing.endsAt = game.Now();

@@ -38,6 +38,12 @@ protected:
         Wait(500ms);
     }
 
+    /// The points shown in strength, vitality, agility and intelligence.
+    std::string PointsInStats() {
+        return fmt::format("{} {} {} {}", TextOf("txtPointSucManh"), TextOf("txtPointTheLuc"),
+                           TextOf("txtPointNhanhNhen"), TextOf("txtPointCharka"));
+    }
+
     /// Runs on the server for the local character.
     template <class Action>
     void OnServer(Action action) {
@@ -151,15 +157,28 @@ TEST_F(ProgressionJourney, SpendsPotentialPointsWithThePreview) {
     EXPECT_EQ(TextOf("inputFieldValue"), "8");
     Tap("BtnSend");
     WaitUntil([&] { return TextOf("txtPoint") == "2"; }, "the points spent");
-    EXPECT_EQ(TextOf("txtPointSucManh"), "8");
+    EXPECT_EQ(PointsInStats(), "8 0 0 0");
     EXPECT_EQ(std::stoll(TextOf("txtValueSatThuong")), std::stoll(damage) + 16);
 
+    // Points go into the stat chosen and no other.
+    const std::string mana = TextOf("txtValueCharka");
+    const std::string hp = TextOf("txtValueHp");
     Tap("btnUpCharka");
     Type("inputFieldValue", "50");
     EXPECT_EQ(TextOf("inputFieldValue"), "2");
     EXPECT_EQ(TextOf("txtMp"), "+100");
     Tap("BtnSend");
     WaitUntil([&] { return TextOf("txtPoint") == "0"; }, "the last points spent");
+    EXPECT_EQ(PointsInStats(), "8 0 0 2");
+    EXPECT_EQ(std::stoll(TextOf("txtValueCharka")), std::stoll(mana) + 2 * Config::RateTiemNangMp);
+    EXPECT_EQ(TextOf("txtValueHp"), hp);
+    const auto asked = Server().Requests(Request::SetPointLevelUp);
+    ASSERT_THAT(asked, SizeIs(2));
+    EXPECT_EQ(std::tie(asked[0].pointDamage, asked[0].pointHp, asked[0].pointChakra, asked[0].pointThanPhap),
+              std::tuple(8, 0, 0, 0));
+    EXPECT_EQ(std::tie(asked[1].pointDamage, asked[1].pointHp, asked[1].pointChakra, asked[1].pointThanPhap),
+              std::tuple(0, 0, 2, 0));
+
     Tap("btnUpTheLuc");
     EXPECT_EQ(TextOf("inputFieldValue"), "0");
     Tap("BtnSend");

@@ -174,6 +174,30 @@ TEST_F(PromotionJourney, APackHeldForGoodIsBoughtOnceAndOneForMoneyLeadsToThePay
     EXPECT_EQ(Held(Gems), 500 + 100 - 200);
 }
 
+TEST_F(PromotionJourney, EveryPacksMoneyButtonLeadsToPaymentInMoney) {
+    struct Row {
+        const char* promotion;
+        std::vector<const char*> taps;
+        std::int32_t pack;
+    };
+    const Row rows[] = {{"Hoàn trả", {"btnbuy1"}, 1701},
+                        {"Hoàn trả", {"btnbuy2"}, 1702},
+                        {"Nạp tuần", {"btnBuy1", "popupChangeAtm/btnNap"}, 1801}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.taps.front());
+        OpenPromotions(row.promotion);
+        const std::size_t pages = opened.size();
+        for (const char* button : row.taps) {
+            Tap(button);
+        }
+        WaitUntil([&] { return opened.size() == pages + 1; }, "the payment page");
+        EXPECT_EQ(Server().Requests(Request::RequestGoiNap).back().Key, row.pack);
+        EXPECT_EQ(Server().Requests(Request::RequestGoiNap).back().Value, PackCurrency::Money);
+        PressKey(Key::Escape);
+        WaitUntilGone("PopupSuKien");
+    }
+}
+
 TEST_F(PromotionJourney, TheWeeklyTopUpTicksNoMoreDaysThanAPackHas) {
     OpenPromotions("Nạp tuần");
     WaitFor("TabNapTuan");
@@ -240,10 +264,13 @@ TEST_F(PromotionJourney, ATopUpWithGemsRaisesTheVipLevelAndOneWithMoneyLeadsToTh
     EXPECT_EQ(Game().Progress().MyVIP.currentNap, 100) << "nothing topped up for nothing paid";
 }
 
-TEST_F(PromotionJourney, TheVipBrowserStopsAtTheLastLevel) {
+TEST_F(PromotionJourney, TheVipBarFillsInProportionAndTheBrowserStopsAtTheLastLevel) {
+    Server().Run([](sandbox::Game& game) { game.Players().front()->Me().vip.currentNap = 50; });
     OpenEvents("Nạp tiền");
-    WaitFor("TabNapThe");
+    WaitFor(Text("50/100"));
     TabNapThe& tab = *Find<TabNapThe>();
+    EXPECT_NEAR(tab.GetNode().FindByName("fillBarValue")->GetComponent<Image>()->FillAmount(), 0.5, 0.01);
+
     tab.HandleVip({.Vip = 2, .currentNap = 150});
     EXPECT_EQ(TextOf("TabNapThe/txtVip1"), "Vip 2");
     EXPECT_EQ(TextOf("TabNapThe/txtVip3"), "Vip 3");
