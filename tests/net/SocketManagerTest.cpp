@@ -199,22 +199,28 @@ TEST_F(SocketManagerTest, AFrameThatStopsHalfWayEndsTheConnectionAsLost) {
     Connection connection("127.0.0.1", server.Port(), {.frameStall = Stall});
     server.Accept();
     server.Write(Numbered(1));
+    // A frame that comes in two reads is whole once the second is in.
+    const std::string second = Numbered(2);
+    server.Write(second.substr(0, 6));
+    std::this_thread::sleep_for(Stall / 4);
+    server.Write(second.substr(6));
     // Silence between frames is no stall.
     std::this_thread::sleep_for(2 * Stall);
     EXPECT_EQ(connection.GetStatus(), Connection::Status::Up);
 
     // A length, then a trickle that never finishes the frame.
-    const std::string second = Numbered(2);
+    const std::string third = Numbered(3);
     const auto begun = Clock::now();
-    server.Write(second.substr(0, 6));
+    server.Write(third.substr(0, 6));
     std::this_thread::sleep_for(Stall / 2);
-    server.Write(second.substr(6, 1));
+    server.Write(third.substr(6, 1));
     EXPECT_EQ(connection.GetStatus(), Connection::Status::Up);
     while (connection.GetStatus() == Connection::Status::Up && Clock::now() - begun < Patience) {
         std::this_thread::sleep_for(5ms);
     }
     EXPECT_EQ(connection.GetStatus(), Connection::Status::Lost);
     EXPECT_GE(Clock::now() - begun, Stall);
+    ASSERT_TRUE(connection.Take());
     ASSERT_TRUE(connection.Take());
     EXPECT_FALSE(connection.Take());
 }
