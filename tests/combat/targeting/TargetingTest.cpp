@@ -1,8 +1,10 @@
 #include "characters/model/PkFlag.hpp"
+#include "characters/motion/PlayerHandler.hpp"
 #include "characters/target/HpBar.hpp"
 #include "characters/target/OnClickTarget.hpp"
 #include "combat/autoplay/AutoScript.hpp"
 #include "engine/render/Camera.hpp"
+#include "protocol/records/MovementRecords.hpp"
 #include "tests/combat/FightJourney.hpp"
 #include "ui/manager/PopupRegistry.hpp"
 #include "ui/manager/UiManager.hpp"
@@ -115,8 +117,15 @@ TEST_F(TargetingJourney, AnAttackWalksIntoRangeButAutoPlayJumpsOnceASecond) {
     const std::int32_t west = Spawn(900);
 
     Select(Monster(east));
+    const float distance = Distance(Me().GetTransform()->Position(), Monster(east).Position());
+    const MovementStats& stats = Me().GetHandler()->PlayerStats();
     Me().HandleAtk(1, BasicAttack, false);
     EXPECT_LT(MyX(), 21);
+    // The way point's time, in milliseconds, is the flight's at the speed in the air.
+    WaitUntil([&] { return !Server().Requests(Request::SendDataMove).empty(); }, "the way point");
+    const ToTargetPB point = Server().Requests(Request::SendDataMove).front().Datas.at(0);
+    EXPECT_NEAR(point.Time, distance / (stats.FlyingSpeed * stats.MaxSpeed) * 1000, 20);
+    EXPECT_NEAR(point.Cx, Monster(east).Position().x * 1000, 1);
     WaitUntil([&] { return !Server().Requests(Request::SendInfoAttackSuccess).empty(); }, "the blow");
     EXPECT_EQ(Server().Requests(Request::SendInfoAttackSuccess).front().targetMainId, east);
     EXPECT_GT(MyX(), 24);
