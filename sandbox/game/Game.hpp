@@ -120,7 +120,9 @@ private:
     int64_t _sinceTick = 0;
     int64_t _nextSave = 0;
     uint64_t _randomState;
-    int64_t _lastId = 100'000; // the client takes a smaller id for a monster's
+    /// Above 2^32, so that an id that something keeps in 32 bits shows at once; the client takes a smaller one for a
+    /// monster's.
+    int64_t _lastId = (int64_t{1} << 32) + 100'000;
     std::map<int64_t, Character> _characters;
     StateBag _extras;
     std::vector<std::shared_ptr<Session>> _sessions;

@@ -411,7 +411,6 @@ TEST_F(CollectionJourney, SetsGemsIntoTheOpenSocketsAndTakesThemAllOut) {
     EXPECT_EQ(Held(Ruby), nullptr);
     ASSERT_NE(Cell(Ruby), nullptr);
     const std::int64_t sapphire = Held(Sapphire)->IdItem;
-    ASSERT_LT(sapphire, 1 << 21);
     const std::int64_t silver = Owned(Silver);
     Wait(1100ms);
     Server().ForgetRequests();

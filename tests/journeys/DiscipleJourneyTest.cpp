@@ -169,6 +169,15 @@ TEST_F(DiscipleJourney, AnotherPlayersDiscipleIsSeenAndSelected) {
     WaitUntil([&] { return Distance(theirs.GetTransform()->Position(), goal) < 0.1f; }, "its arrival");
     TapWorld(goal + Vec2{0, 1});
     EXPECT_EQ(Game().OnClick().IdTargetCurrent(), theirs.GetID());
+    // A cast at it names the whole id, which 32 bits cannot hold.
+    ASSERT_GT(theirs.GetID(), std::int64_t{1} << 32);
+    Game().OnClick().WhenCreateSkillLocal(101);
+    Game().OnClick().WhenCreateBiThuatLocal(101);
+    Wait(3 * FrameTime);
+    for (const auto request : {Request::SendInfoCreateBullet, Request::SendInfoCreateBulletBiThuat}) {
+        ASSERT_EQ(Server().Requests(request).size(), 1);
+        EXPECT_EQ(Server().Requests(request).front().deTuId, theirs.GetID());
+    }
     Afflict(theirs.GetID(), EffectType::ZSKILL_CHANGE_SKIN, 1s, 10500);
     WaitUntil([&] { return theirs.GetVisual()->GetStateHoaKhi(); }, "its beast's shape");
     WaitUntil([&] { return !theirs.GetVisual()->GetStateHoaKhi(); }, "its own shape");

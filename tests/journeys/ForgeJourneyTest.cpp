@@ -202,7 +202,8 @@ TEST_F(ForgeJourney, EveryTabPutsInTakesOutFollowsTheBagRefusesAndRests) {
 
 TEST_F(ForgeJourney, EnhancesWithAStoneAndACloverAndShowsTheNewLevel) {
     const std::int64_t hat = InBag(TrainingHat).Id();
-    ASSERT_EQ(hat, 100'004) << "the request below is written for this id";
+    ASSERT_EQ(hat, (std::int64_t{1} << 32) + 100'004)
+        << "the request below is written for this id, which 32 bits cannot hold";
     const std::int64_t stones = Inventory().LaySoLuongVatPham(EnhancementStone);
     const std::int64_t crystals = Inventory().LaySoLuongVatPham(Crystal);
     const std::int64_t clovers = Inventory().LaySoLuongVatPham(Clover);
@@ -231,7 +232,7 @@ TEST_F(ForgeJourney, EnhancesWithAStoneAndACloverAndShowsTheNewLevel) {
     DismissToast("Nâng cấp thành công!");
     WaitUntil([this] { return TextOf("EquipLevelTitle") == "Cấp cường hoá: +1"; }, "the new level");
     // Written by hand: the piece, a protection stone, a clover and silver.
-    const std::string expected("\x08\xa4\x8d\x06\x10\x01\x18\x01\x20\x01", 10);
+    const std::string expected("\x08\xa4\x8d\x86\x80\x10\x10\x01\x18\x01\x20\x01", 12);
     EXPECT_EQ(Server().RequestBodies(Request::UpgradeEquip), std::vector<std::string>{expected});
 
     // The price was taken, the piece kept in the tab, and the stone and clover taken again with what is left.
@@ -282,7 +283,6 @@ TEST_F(ForgeJourney, AddsAStarWithACloverAndRefusesWithoutCrystals) {
     WaitUntil([this] { return TextOf("EquipLevelTitle") == "Đục lỗ trang bị: 1 Sao"; }, "the new star");
     // Written by hand: the piece, a clover and silver.
     const std::int64_t trousers = InBag(Trousers).Id();
-    ASSERT_LT(trousers, 1 << 21);
     std::string expected("\x08", 1);
     for (std::int64_t rest = trousers; rest > 0; rest >>= 7) {
         expected += static_cast<char>((rest & 0x7f) | (rest > 0x7f ? 0x80 : 0));

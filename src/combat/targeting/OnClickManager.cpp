@@ -283,11 +283,10 @@ void OnClickManager::WhenCreateSkillLocal(std::int32_t idSkill) const {
     if (TypeTargetCurrent() == TypeTarget::None) {
         return;
     }
-    // In this report the server takes a disciple's id, like a monster's, as 32 bits.
-    const auto shortId = static_cast<std::int32_t>(_idTargetSelecting);
-    SendMsgUtils::SendInfoCreateBullet(_game.Me().GetMyId(), idSkill, TargetIsEnemy() ? shortId : 0,
-                                       TargetIsPlayer() ? _idTargetSelecting : 0,
-                                       TypeTargetCurrent() == TypeTarget::UeTho ? shortId : 0);
+    // A monster's id is of 32 bits; a disciple's, like a player's, goes whole.
+    SendMsgUtils::SendInfoCreateBullet(
+        _game.Me().GetMyId(), idSkill, TargetIsEnemy() ? static_cast<std::int32_t>(_idTargetSelecting) : 0,
+        TargetIsPlayer() ? _idTargetSelecting : 0, TypeTargetCurrent() == TypeTarget::UeTho ? _idTargetSelecting : 0);
 }
 
 void OnClickManager::WhenCreateBiThuatLocal(std::int32_t idSkill) const {
