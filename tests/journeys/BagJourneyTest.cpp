@@ -2,6 +2,7 @@
 #include "engine/Engine.hpp"
 #include "engine/platform/Window.hpp"
 #include "net/SendMsgUtils.hpp"
+#include "sandbox/world/Bag.hpp"
 #include "tests/support/Journey.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "ui/widgets/items/RewardStrip.hpp"
@@ -93,6 +94,26 @@ TEST_F(BagJourney, NothingIsThrownAwayWithoutAYes) {
     Tap("yesBtn");
     WaitUntil([=] { return Count(ItemType::BANH_MY) == bread - 7; });
     EXPECT_EQ(SlotOf(ItemId(ItemType::BANH_MY))->valueCount, bread - 7);
+
+    // Goods and the special stones are laid on the ground, after a question of their own.
+    for (const ItemType special : {ItemType::HANG_HA_PHAM, ItemType::NGOC_NAMEK_1_SAO, ItemType::SOLVARIN_1_SAO_DEN}) {
+        SCOPED_TRACE(ItemId(special));
+        Server().Run([special](sandbox::Game& game) {
+            sandbox::Bag::Give(game, game.Players().front()->Me(), {{ItemId(special), 1}}, Enum_AddNewItems::HE_THONG);
+        });
+        Tap("PopupReward/btnClose");
+        const std::size_t drops = Server().Requests(Request::PlayerDropItem).size();
+        TapItem(special);
+        Tap(Text("Bỏ ra đất"));
+        Tap("noBtn");
+        Wait(1s);
+        EXPECT_EQ(Count(special), 1);
+        EXPECT_EQ(Server().Requests(Request::PlayerDropItem).size(), drops);
+        TapItem(special);
+        Tap(Text("Bỏ ra đất"));
+        Tap("yesBtn");
+        WaitUntil([=] { return Count(special) == 0; }, "the item on the ground");
+    }
 }
 
 TEST_F(BagJourney, AChestShowsItsRewardsAndOffersTenMore) {

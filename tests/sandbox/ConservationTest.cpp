@@ -1,6 +1,7 @@
 #include "core/items/ItemKinds.hpp"
 #include "core/items/ItemType.hpp"
 #include "protocol/records/ForgeRecords.hpp"
+#include "protocol/records/TradeRecords.hpp"
 #include "sandbox/Bot.hpp"
 #include "sandbox/Sandbox.hpp"
 #include "sandbox/world/Bag.hpp"
@@ -159,6 +160,20 @@ public:
             _friend->Send(Request::SendJoinRoom, {0, 0, 1});
         }
         return *_friend;
+    }
+
+    /// Opens a trade with the friend, who offers three of its breads, and locks both offers.
+    void LockTrade(const LockTradeDataPB& mine) {
+        Bot& partner = Friend();
+        Send(Request::AskTradeItem, {partner.Id()});
+        partner.Send(Request::AcceptTradeItem, {_bot.Id()});
+        Send(Request::LockListItemTrade, mine);
+        partner.Send(Request::LockListItemTrade, {{}, {{Bread, 3}}});
+    }
+
+    void AcceptTrade() {
+        Send(Request::ConfirmTradeItem);
+        Friend().Send(Request::ConfirmTradeItem);
     }
 
     int64_t ShownIdOf(int64_t id) {
@@ -361,6 +376,45 @@ const Row Rows[] = {
          me.Send(Request::PlayerOpenNewTech, {1});
          me.Send(Request::PlayerOpenNewTech, {3});
      }, {{Gold, -2000}, {Diamond, -100}}},
+
+    // Trades: both offers are checked again as the trade completes, and one spent since its lock ends the trade.
+    {"ATradeMovesBothLockedOffers", {{Bean, 5}},
+     [](Trader& me) {
+         me.LockTrade({{}, {{Bean, 5}}});
+         me.AcceptTrade();
+     }, {{Bean, -5}, {Bread, 3}}},
+    {"AStackSoldAfterItsLockCancelsTheTrade", {{Bean, 5}},
+     [](Trader& me) {
+         me.LockTrade({{}, {{Bean, 5}}});
+         me.Send(Request::SellVatPhamToServer, {Bean, 2});
+         me.AcceptTrade();
+     }, {{Bean, -2}, {Silver, 200}}},
+    {"AStackUsedAfterItsLockCancelsTheTrade", {{Bean, 5}},
+     [](Trader& me) {
+         me.LockTrade({{}, {{Bean, 5}}});
+         me.Send(Request::UseItemResources, {Bean, 1});
+         me.AcceptTrade();
+     }, {{Bean, -1}}},
+    {"APieceSoldAfterItsLockCancelsTheTrade", {{Sword, 1}},
+     [](Trader& me) {
+         const int64_t piece = me.Piece(Sword);
+         me.LockTrade({{piece}, {}});
+         me.Send(Request::SellEquipToServer, {piece});
+         me.AcceptTrade();
+     }, {{Sword, -1}, {Silver, 2000}}},
+    {"APieceConsignedAfterItsLockCancelsTheTrade", {{Sword, 1}},
+     [](Trader& me) {
+         const int64_t piece = me.Piece(Sword);
+         me.LockTrade({{piece}, {}});
+         me.Send(Request::PlayerSaleKyGui, {1, piece, 1000});
+         me.AcceptTrade();
+     }, {{Sword, -1}}},
+    {"APieceWornAfterItsLockCancelsTheTrade", {{Sword, 1}},
+     [](Trader& me) {
+         me.LockTrade({{me.Piece(Sword)}, {}});
+         me.Wear(Sword);
+         me.AcceptTrade();
+     }, {}},
 
     // Exchanges and gift tickets.
     {"TwentyFragmentsMakeAChest", {{ChestFragment, 25}},
