@@ -123,7 +123,7 @@ void TradeBasket::Clear() {
 
 std::optional<std::int32_t> ReadTradeGold(std::string_view typed, std::int64_t held) {
     const std::optional<std::int32_t> gold = UtilityCode::ReadWholeNumber<std::int32_t>(typed);
-    return gold && *gold >= 1 && *gold <= held ? gold : std::nullopt;
+    return gold && *gold >= 0 && *gold <= held ? gold : std::nullopt;
 }
 
 } // namespace solvarin

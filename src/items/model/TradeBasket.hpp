@@ -47,7 +47,7 @@ private:
     Slots _offer;
 };
 
-/// The gold typed for an offer: a whole number from 1 to what is held, or none.
+/// The gold typed for an offer: a whole number from 0 to what is held, or none. 0 takes an earlier offer back.
 std::optional<std::int32_t> ReadTradeGold(std::string_view typed, std::int64_t held);
 
 } // namespace solvarin

@@ -92,7 +92,8 @@ TEST_F(ItemModels, TypedGoldPricesAndCountsFollowTheirRules) {
     const Case cases[] = {{"1000", 1000, 1000, 20},
                           {"\u200b1500", std::nullopt, 1500, 20},
                           {"-500", std::nullopt, 1, 1},
-                          {"0", std::nullopt, 1, 1},
+                          {"0", 0, 1, 1},
+                          {"1201", std::nullopt, 1201, 20},
                           {"abc", std::nullopt, std::nullopt, std::nullopt},
                           {"", std::nullopt, std::nullopt, std::nullopt},
                           {"99999999999", std::nullopt, 99'999'999'999, std::nullopt}};
