@@ -117,21 +117,23 @@ TEST_F(PromotionJourney, ADiamondPackOfTheWeeklyPromotionAsksForTheDiamondsThatI
     EXPECT_THAT(TextOf("TabKhuyenMaiTuan/txtTime"), testing::MatchesRegex("[0-9]{2}:[0-9]{2}:[0-9]{2}:[0-9]{2}"));
 }
 
-TEST_F(PromotionJourney, TheMarksAreThoseOfTheHeldListAndTheTimeIsAlwaysSet) {
+TEST_F(PromotionJourney, AHeldListAddsItsMarksAndOnlyAnEmptyOneClearsThem) {
     OpenPromotions("Hỗ trợ ngày");
     WaitFor("TabhoTroNgay");
     TabPackList& tab = *Find<TabPackList>();
     WaitUntil([&] { return !Server().Requests(Request::GetInfoGoiHoTro).empty(); }, "the question of the packs");
     Wait(200ms);
-    tab.Refresh(std::vector{1102, 1103}, 60'000);
-    EXPECT_THAT(Bought(tab), testing::ElementsAre(1102, 1103));
-    tab.Refresh(std::vector{1101}, 0);
-    EXPECT_THAT(Bought(tab), testing::ElementsAre(1101)) << "a pack that the list leaves out is not marked";
-    // An empty list clears the marks and still sets the time.
-    tab.Refresh({}, 7'000);
-    EXPECT_THAT(Bought(tab), testing::IsEmpty());
+    tab.Refresh(std::vector{1102}, 7'000);
+    EXPECT_THAT(Bought(tab), testing::ElementsAre(1102));
+    tab.Refresh(std::vector{1101}, 7'000);
+    EXPECT_THAT(Bought(tab), testing::ElementsAre(1101, 1102)) << "a pack that the list leaves out keeps its mark";
     RunFrame();
     EXPECT_EQ(TextOf("TabhoTroNgay/txtTime"), "00:00:06") << "whole seconds, counted down";
+    // An empty list clears the marks and leaves the countdown running.
+    tab.Refresh({}, 60'000);
+    EXPECT_THAT(Bought(tab), testing::IsEmpty());
+    Wait(1100ms);
+    EXPECT_EQ(TextOf("TabhoTroNgay/txtTime"), "00:00:05");
 
     // A cell without a price in gems keeps its second button hidden when it is unmarked.
     const PackBuyItem& diamondPack = *tab.Cells().front();
@@ -219,7 +221,7 @@ TEST_F(PromotionJourney, TheWeeklyTopUpTicksNoMoreDaysThanAPackHas) {
     WaitUntil([&] { return tab.Ticked(1801) == 1; }, "the first day");
 }
 
-TEST_F(PromotionJourney, TheCashbackMarksTheDaysReceivedAndIgnoresAnEmptyAnswer) {
+TEST_F(PromotionJourney, TheCashbackMarksTheDaysReceivedUpToTheLastDay) {
     OpenPromotions("Hoàn trả");
     WaitFor("TabNapHoanTra");
     TabNapHoanTra& tab = *Find<TabNapHoanTra>();
@@ -241,8 +243,12 @@ TEST_F(PromotionJourney, TheCashbackMarksTheDaysReceivedAndIgnoresAnEmptyAnswer)
     tab.UpdateData({0, 29});
     EXPECT_THAT(marks(0), testing::ElementsAre(true, true, true));
     EXPECT_THAT(marks(1), testing::ElementsAre(true, false, false));
-    tab.UpdateData({});
-    EXPECT_THAT(marks(0), testing::ElementsAre(true, true, true)) << "(0, 0) is no answer";
+    tab.UpdateData({6, TabNapHoanTra::NotHeld});
+    // Both packs on their last day: the record travels empty, and is still a record.
+    Server().Send(CMDClient::INFO_HOAN_TRA, {0, 0});
+    WaitUntil([&] { return marks(1) == std::vector{true, true, true}; }, "the marks of the last day");
+    EXPECT_THAT(marks(0), testing::ElementsAre(true, true, true));
+    EXPECT_EQ(TextOf("TabNapHoanTra/txtTime2"), "0 Ngày");
 }
 
 TEST_F(PromotionJourney, ATopUpWithGemsRaisesTheVipLevelAndOneWithMoneyLeadsToThePaymentPage) {

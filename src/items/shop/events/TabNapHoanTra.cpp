@@ -63,10 +63,7 @@ void TabNapHoanTra::Show() {
 }
 
 void TabNapHoanTra::UpdateData(const PBIntInt& left) {
-    // Nothing decoded comes as (0, 0), which would read as both packs at their end.
-    if (left.Key == 0 && left.Value == 0) {
-        return;
-    }
+    // (0, 0) travels with no payload, and is both packs on their last day; what does not decode never comes here.
     ShowLeft(0, left.Key);
     ShowLeft(1, left.Value);
 }

@@ -118,11 +118,15 @@ void TabPackList::UpdateVip(const VipDataPB& vip) {
 }
 
 void TabPackList::Refresh(std::span<const std::int32_t> held, std::int64_t timeLeftMs) {
+    if (held.empty()) {
+        for (PackBuyItem* cell : packBuyItems) {
+            cell->UnColected();
+        }
+        return;
+    }
     for (PackBuyItem* cell : packBuyItems) {
         if (std::ranges::find(held, cell->Id()) != held.end()) {
             cell->SetColected();
-        } else {
-            cell->UnColected();
         }
     }
     if (_kind->counts) {

@@ -59,7 +59,8 @@ public:
     /// Asks the server which packs the player holds.
     void Show() override;
 
-    /// The packs held and the time left of the offer: a cell is marked exactly when the list names it.
+    /// The packs held and the time left of the offer. A list marks the cells it names and leaves the others as they
+    /// were; only an empty one unmarks them all, and it leaves the countdown as it was.
     void Refresh(std::span<const std::int32_t> held, std::int64_t timeLeftMs);
     void UpdateHeld(const PhucLoiDataPB& state);
     void UpdateVip(const VipDataPB& vip);
