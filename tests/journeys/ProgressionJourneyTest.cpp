@@ -4,6 +4,7 @@
 #include "core/Config.hpp"
 #include "core/catalogues/DiscipleTables.hpp"
 #include "progression/disciples/ItemSelectUeTho.hpp"
+#include "progression/skills/UiNhanThuat.hpp"
 #include "protocol/CMDClient.hpp"
 #include "protocol/Records.hpp"
 #include "sandbox/world/Stage.hpp"
@@ -196,6 +197,12 @@ TEST_F(ProgressionJourney, UpgradesAssignsAndCastsASkillAndASecretArt) {
     Tap("btnUpgrade");
     WaitUntil([] { return Game().Skills().idSkillLearning != 0; }, "the lesson");
     WaitFor(Text("Còn"));
+    // The whole seconds left: a step after 61 s, a minute.
+    auto& page = *Ui().GetPopupLayer().GetComponentInChildren<UiNhanThuat>(Search::ActiveOnly);
+    page.SetTextTime(1, 1, 61'000);
+    EXPECT_THAT(TextOf("timeNangCap"), testing::EndsWith("\nCòn 1 Phút 1 Giây "));
+    RunFrame();
+    EXPECT_THAT(TextOf("timeNangCap"), testing::EndsWith("\nCòn 1 Phút "));
     TapCell<ItemIconNhanThuatUI>("Cuồng Phong Chưởng");
     Tap("btnUpgradeNhanh");
     Tap(Text("Đồng ý"));

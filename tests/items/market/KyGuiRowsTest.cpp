@@ -56,13 +56,14 @@ TEST_F(KyGuiRows, AnOwnListingCountsItsDayInWholeMillisecondsAndOffersTheExtensi
     engine.Advance(200ms);
     EXPECT_TRUE(Shows(row, "btnSale")) << "whole seconds, as the server counts them";
 
-    // A day from now, a minute later: exactly a minute gone, with no drift of the steps.
+    // A day from now: the whole seconds left, from the first step on, with no drift of the steps.
     row.GiaHan();
     EXPECT_TRUE(Shows(row, "btnUnSale"));
-    const std::string start = TextOf(row, "time");
-    engine.Advance(60s);
-    EXPECT_NE(TextOf(row, "time"), start);
-    EXPECT_THAT(TextOf(row, "time"), testing::HasSubstr("23:59:00"));
+    EXPECT_EQ(TextOf(row, "time"), "Đang bán (01:00:00:00)");
+    engine.Advance(20ms);
+    EXPECT_EQ(TextOf(row, "time"), "Đang bán (23:59:59)");
+    engine.Advance(60'480ms);
+    EXPECT_EQ(TextOf(row, "time"), "Đang bán (23:58:59)");
 }
 
 } // namespace
