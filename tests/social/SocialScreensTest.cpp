@@ -418,6 +418,8 @@ TEST_F(SocialScreens, ThePartyPageLightsTheElementsOfOnlineMembersAndSendsItsReq
 
     // A member's page offers leaving; without a party the list is asked for with no name.
     page.UpdateToDoiInfo(party, false);
+    EXPECT_TRUE(Find(page, "btnTuDuyetOn").IsActiveSelf()) << "the preference is the player's, leader or not";
+    EXPECT_FALSE(Find(page, "btnTuDuyetOff").IsActiveSelf());
     Click(page, "btnRoiToDoi");
     page.Disband({});
     EXPECT_THAT(SentHex(), testing::ElementsAre(Hex("00000000 0000000a 0000000e"), Hex("00000000 00000002 0000003c")));

@@ -71,7 +71,9 @@ void UiToDoi::UpdateToDoiInfo(const PartyInfo& party, bool master) {
     btnRoiToDoi->SetVisible(!master && !party.Friends.empty());
     btnTuDuyetOff->SetVisible(master);
     isTuDuyet = !AsksEachTime();
-    btnTuDuyetOn->SetVisible(master && isTuDuyet);
+    // The preference is the player's own and holds whenever it leads, so a member sees that it is on, and may turn it
+    // off; only a leader can turn it on.
+    btnTuDuyetOn->SetVisible(isTuDuyet);
     const bool inParty = !party.Friends.empty();
     btnlockOff->SetVisible(master && inParty);
     btnlockOn->SetVisible(master && inParty && party.Lock);
