@@ -12,7 +12,9 @@
 namespace solvarin {
 
 /// The boards that a screen has heard, each with the server's calculation time, so that the next request can say
-/// which version is held. A board is filed under the kind that it names itself, whatever the screen shows.
+/// which version is held. A board is filed under the kind that it names itself, whatever the screen shows: filed
+/// under the board on show, the answer to a board that the player has since left would take the place of the new
+/// board's rows and time, and the next request would claim a version of it that was never received.
 class RankingStore {
 public:
     /// The kind of a board's number, or none for a number that names no board (and for `None`).

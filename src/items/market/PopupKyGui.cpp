@@ -343,6 +343,8 @@ void PopupKyGui::UpdateDataTabBuy(const InfoShopKiGuiPB& info) {
     if (tabBuy->IsShown()) {
         tabBuy->UpdateData(info);
     }
+    // The market's list is other players' listings. Filling the sell tab with it would show them as the player's
+    // own, with buttons to withdraw or extend them; the sell tab takes only its own list.
 }
 
 void PopupKyGui::UpdateDataTabSale(const InfoShopKiGuiPB& info) {

@@ -49,7 +49,8 @@ void TradeState::PlayerLockItemTrade(const TradeDataPB& pb) {
         std::swap(mine, _partnersOffer);
     }
     _game.Hub().NotifyLockItemTrade(mine, _partnersOffer);
-    // The same message reports the player's own lock, which is no news of the partner.
+    // The same message reports the player's own lock. Saying then that the partner has locked would tell the player
+    // something false, and might lead them to accept an offer that is still open; only the partner's lock is told.
     if (_partnersOffer.isLocked) {
         UpdateActionTrade(TradeStep::OffersChanged);
     }
