@@ -1,5 +1,6 @@
 #include "ui/PopupBase.hpp"
 
+#include "core/notices/CanvasNotice.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/routines/Routine.hpp"
 #include "engine/widgets/controls/Button.hpp"
@@ -68,6 +69,10 @@ void PopupBase::OnEnable() {
 void PopupBase::OnDisable() {
     if (const auto game = std::exchange(_countedBy, nullptr)) {
         game->Call_Sub_IsOpenPopupUI();
+    }
+    // What it asked goes with it, however it closes.
+    if (const auto notice = CanvasNotice::Instance()) {
+        notice->CloseQuestionsOf(GetNode());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "sandbox/world/Market.hpp"
 #include "tests/support/Journey.hpp"
 #include "tests/support/SecondClient.hpp"
+#include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "ui/widgets/items/ItemSlotUI.hpp"
 #include "world/GameManager.hpp"
@@ -105,6 +106,27 @@ TEST_F(MarketJourney, MoreThanAHundredListingsAreLeafedThroughByKindFilterAndPag
     Wait(500ms);
     EXPECT_EQ(LastAsked(Server()).Value5, 1);
     EXPECT_EQ(TextOf("tabBuy/selectPage/lastPage"), "8");
+}
+
+TEST_F(MarketJourney, APurchaseQuestionGoesFirstOnEscapeAndWithTheMarketWhenItCloses) {
+    OpenMarket();
+    const auto ask = [this] {
+        Tap("btnBuy");
+        WaitFor(Text("Bạn có muốn mua"));
+        // Its buttons answer once it has slid in.
+        Wait(400ms);
+    };
+    ask();
+    PressKey(Key::Escape);
+    WaitUntilGone(Text("Bạn có muốn mua"));
+    EXPECT_TRUE(Shows("PopupKyGui/btnClose")) << "the question, in front, goes first";
+    EXPECT_TRUE(Server().Requests(Request::PlayerBuyKyGuiItem).empty());
+
+    ask();
+    Ui().Popups().Close<PopupKyGui>();
+    WaitUntilGone(Text("Bạn có muốn mua"));
+    WaitUntil([] { return Game().IsCantGetInput() == 0; }, "the world free again");
+    EXPECT_TRUE(Server().Requests(Request::PlayerBuyKyGuiItem).empty());
 }
 
 TEST_F(MarketJourney, AConsignedPieceIsBoughtByAnotherPlayerAndPaysItsSellerLessTheCommission) {

@@ -178,6 +178,22 @@ TEST_F(TradeJourney, APieceTwoBeansAndGoldChangeHandsOnceBothHaveLockedAndAccept
     Type("inputFieldYesNo", "2000");
     Tap("InputFieldyesBtn");
     WaitFor(Text("Vàng: 2,000"));
+    // 0 takes the gold back, and a later amount offers it again.
+    Tap("btnsendVang");
+    Type("inputFieldYesNo", "0");
+    Tap("InputFieldyesBtn");
+    WaitUntilGone(Text("Vàng: 2,000"));
+    Tap("btnsendVang");
+    Type("inputFieldYesNo", "2000");
+    Tap("InputFieldyesBtn");
+    WaitFor(Text("Vàng: 2,000"));
+    // Escape, in the gold's field, closes the prompt and not the trade behind it.
+    Tap("btnsendVang");
+    WaitFor(Text("Nhập số lượng Vàng"));
+    Wait(400ms);
+    PressKey(Key::Escape);
+    WaitUntilGone(Text("Nhập số lượng Vàng"));
+    EXPECT_TRUE(Shows("btnLockTrade"));
     EXPECT_EQ(Offered().size(), 2);
     Tap("btnLockTrade");
 

@@ -11,6 +11,7 @@
 #include "engine/text/Markup.hpp"
 #include "engine/text/Utf8.hpp"
 #include "engine/tweens/Tweens.hpp"
+#include "engine/widgets/UiSystem.hpp"
 #include "protocol/records/ChatRecords.hpp"
 
 #include <charconv>
@@ -154,6 +155,8 @@ void CanvasNotice::OpenYesNo(std::string_view Tile, Callback<> YesAction, Callba
     yesBtnTxt->SetText(YesTxt);
     noBtnTxt->SetText(NoTxt);
     noBtn->SetVisible(offersNo);
+    // Escape answers No; a notice that only says something has its Yes for that.
+    yesBtn->SetCancel(!offersNo && !YesAction);
     Open(_yesNo, std::move(YesAction), std::move(NoAction), wait < 0 ? std::nullopt : std::optional(wait));
 }
 
@@ -220,6 +223,7 @@ void CanvasNotice::Open(Dialog& dialog, Callback<> yesAction, Callback<> noActio
     // One that is sliding away comes back for the new question.
     dialog.routine.Stop();
     dialog.isClosing = false;
+    dialog.asker = Service<UiSystem>().Pressing();
     SlideIn(dialog, *thongBaoNoticeAnchor);
     CheckBlock();
     dialog.routine = StartRoutine(Iem_ShowNoticeYesNo(&dialog, std::move(yesAction), std::move(noAction), wait));
@@ -250,6 +254,21 @@ void CanvasNotice::CloseNoticeInputFieldYesNo() {
 
 void CanvasNotice::CloseNoticeInputFieldStringYesNo() {
     Close(_textDialog);
+}
+
+void CanvasNotice::CloseQuestionsOf(const Node& screen) {
+    const Node* pressing = Service<UiSystem>().Pressing();
+    for (Dialog* dialog : {&_yesNo, &_numberDialog, &_textDialog}) {
+        if (!IsOpen(*dialog) || !dialog->asker || !dialog->asker->IsInside(screen)) {
+            continue;
+        }
+        if (dialog->asker.Get() == pressing) {
+            // A window that asks and then closes, in the same press, hands its question on.
+            dialog->asker = nullptr;
+        } else {
+            Close(*dialog);
+        }
+    }
 }
 
 void CanvasNotice::Close(Dialog& dialog) {

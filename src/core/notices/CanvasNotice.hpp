@@ -71,6 +71,11 @@ public:
     void CloseNoticeInputFieldYesNo();
     void CloseNoticeInputFieldStringYesNo();
 
+    /// A question belongs to the window whose button asked it: this closes, unanswered, those asked from within
+    /// `screen`, which is closing. One asked by the server or the HUD stays, and so does one that the window asked
+    /// in the same press that closes it.
+    void CloseQuestionsOf(const Node& screen);
+
     /// Dims and blocks the screen exactly while the yes/no dialog or the number dialog is open, not while it slides
     /// away.
     void CheckBlock();
@@ -115,6 +120,8 @@ private:
     struct Dialog : Panel {
         Bound<Button>& yes;
         Bound<Button>& no;
+        /// The button whose press asked the question, if any.
+        Ref<Node> asker;
     };
 
     void SlideIn(Panel& panel, Node& anchor);

@@ -64,6 +64,19 @@ Button* FrontCancel(Widget& widget) {
     return button && button->IsRunning() && button->IsCancel() && button->IsInteractable() ? button : nullptr;
 }
 
+/// Whether `cancel` is the cancel button nearest round the field: the one of the smallest part of the screen round the
+/// field that holds any. A field of the HUD is thus not of the window in front.
+bool IsFieldsCancel(const Node& field, const Button& cancel) {
+    for (Node* around = field.Parent(); around; around = around->Parent()) {
+        if (Widget* widget = around->GetComponent<Widget>()) {
+            if (const Button* nearest = FrontCancel(*widget)) {
+                return nearest == &cancel;
+            }
+        }
+    }
+    return false;
+}
+
 std::vector<Node*> CollidersAt(Vec2 windowPoint) {
     std::vector<Node*> nodes;
     if (const Camera* camera = Camera::Main()) {
@@ -174,7 +187,7 @@ void UiSystem::HandleInput() {
                 break;
             case InputEvent::Kind::KeyDown:
                 if (_focused) {
-                    _focused->HandleTyping(event);
+                    EndTyping(event);
                 } else if (event.key == Key::Escape && !event.repeat) {
                     CloseFront();
                 }
@@ -191,12 +204,29 @@ void UiSystem::HandleInput() {
     }
 }
 
-void UiSystem::CloseFront() {
+void UiSystem::EndTyping(const InputEvent& event) {
+    // Escape leaves the field; in a window that Escape would close, it closes that window too, as a dialog's field
+    // must not keep the dialog open.
+    Button* cancel = event.key == Key::Escape && !event.repeat ? FrontCancel() : nullptr;
+    Node& field = _focused->GetNode();
+    _focused->HandleTyping(event);
+    if (cancel && IsFieldsCancel(field, *cancel)) {
+        cancel->Click();
+    }
+}
+
+Button* UiSystem::FrontCancel() const {
     for (Canvas* canvas : _canvases | std::views::reverse) {
-        if (Button* cancel = FrontCancel(canvas->GetWidget())) {
-            cancel->Click();
-            return;
+        if (Button* cancel = solvarin::FrontCancel(canvas->GetWidget())) {
+            return cancel;
         }
+    }
+    return nullptr;
+}
+
+void UiSystem::CloseFront() {
+    if (Button* cancel = FrontCancel()) {
+        cancel->Click();
     }
 }
 

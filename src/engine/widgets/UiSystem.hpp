@@ -11,10 +11,12 @@
 
 namespace solvarin {
 
+class Button;
 class Canvas;
 class ComponentRegistry;
 class DrawList;
 class InputField;
+struct InputEvent;
 class PointerRouter;
 class Widget;
 
@@ -74,14 +76,23 @@ public:
     /// The player has worked a button, toggle or drop-down: the cue for a click sound.
     Event<> Tapped;
 
+    /// The button whose press runs now, by a tap, by Escape or by code; null between presses. What a press asks
+    /// belongs to the window of its button.
+    Node* Pressing() const { return _pressing.Get(); }
+
 private:
     friend class Canvas;
+    friend class Button;
 
     void Add(Canvas& canvas);
     void Remove(Canvas& canvas);
     void HandleInput();
     /// Escape: presses the front-most cancel button, which closes the window in front.
     void CloseFront();
+    /// A key for the field that has the keyboard.
+    void EndTyping(const InputEvent& event);
+    /// The cancel button that Escape would press.
+    Button* FrontCancel() const;
     void Draw(DrawList* list);
     void PassScreensToRenderer();
     std::vector<Node*> WidgetsAt(Vec2 windowPoint, const Node* stopAt = nullptr);
@@ -89,6 +100,7 @@ private:
     std::vector<Canvas*> _canvases; ///< Back to front.
     std::unique_ptr<PointerRouter> _router;
     LastingRef<InputField> _focused;
+    Ref<Node> _pressing;
     std::vector<Ref<Widget>> _screens;
     std::vector<Rect> _screenRects;
 };

@@ -91,7 +91,11 @@ void Button::SetSelected(bool selected) {
 void Button::Click() {
     if (IsInteractable() && IsRunning()) {
         Activate();
+        UiSystem& ui = Service<UiSystem>();
+        // A press may press another, which is pressing until it returns.
+        const Ref<Node> outer = std::exchange(ui._pressing, Ref<Node>(GetNode()));
         Clicked.Invoke();
+        ui._pressing = outer;
     }
 }
 
