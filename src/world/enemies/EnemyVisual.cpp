@@ -118,6 +118,7 @@ bool UsesCombos(std::int32_t skin) {
 void EnemyVisual::Init(EnemyHandle& handle, const EnemyProperties& properties) {
     LoadVariable();
     _handle = handle;
+    _overhead->SetActive(true);
     ChangeType(properties.TypeEnemy, properties.SkinID);
 
     const std::string_view rank = RankName(properties.TypeEnemy);
@@ -238,6 +239,12 @@ void EnemyVisual::OnClipStarted(std::string_view clip) {
 }
 
 void EnemyVisual::OnClipCompleted(std::string_view clip) {
+    // The body has faded, though the monster stays a while yet: its name, its bar and its shadow go with the body.
+    if (clip == "die") {
+        _overhead->SetActive(false);
+        _shadow->SetActive(false);
+        return;
+    }
     const Role role = RoleOf(clip);
     // The warning loops an attack's clip until its time is up.
     if ((role != Role::Attack && role != Role::Reaction) || IsWarning()) {

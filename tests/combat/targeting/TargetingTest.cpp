@@ -52,6 +52,28 @@ TEST_F(TargetingJourney, TheNearestIsTakenATapChoosesAnotherAndItsDeathPassesOn)
     EXPECT_FALSE(bar.IsSeen());
 }
 
+TEST_F(TargetingJourney, ADeadMonstersNameAndBarGoWithItsBody) {
+    const std::int32_t id = Spawn(2350, {.patrols = false, .hp = 100});
+    Targeting().SwitchTargetNear();
+    ASSERT_EQ(TargetId(), id);
+    const Ref<Node> monster = &Monster(id);
+    const HpBar& bar = Game().TargetHpBar();
+    Wait(FrameTime);
+    ASSERT_TRUE(bar.IsSeen());
+
+    Wound(id, 100);
+    // The body has faded by now, and the monster is not yet gone.
+    Wait(1s);
+    ASSERT_TRUE(monster && monster->IsActiveInHierarchy());
+    EXPECT_FALSE(monster->FindByName("unitName")->IsActiveInHierarchy());
+    EXPECT_FALSE(bar.IsSeen());
+
+    // The next monster from the pool has them again.
+    WaitUntil([&] { return !monster || !monster->IsActiveInHierarchy(); }, "the dead monster gone");
+    const std::int32_t next = Spawn(2350, {.patrols = false, .hp = 100});
+    EXPECT_TRUE(Monster(next).FindByName("unitName")->IsActiveInHierarchy());
+}
+
 TEST_F(TargetingJourney, AUnitOutOfSightIsNoTargetWhilePlayingByHand) {
     const std::int32_t far = Spawn(6000);
     ASSERT_FALSE(VisibleWorld().Contains(Monster(far).Position()));
