@@ -25,6 +25,7 @@ PlayerManager& GameManager::Players() {
 
 PlayerManager::PlayerManager(GameManager& game) : WorldPart(game) {
     WorldHub& hub = game.Hub();
+    // A part of the world listens as long as the world lives, and the hub ends with it.
     hub.AddUpdatePlayerApplyMovement({this, &PlayerManager::UpdatePlayerHandleLogic});
     hub.AddSub_ShowBangTen({this, &PlayerManager::ShowBangTen});
     hub.AddSub_ShowAura({this, &PlayerManager::ShowAura});

@@ -33,8 +33,8 @@ public:
         Subscribers<T>().Invoke(message);
     }
 
-private:
-    template <class T>
+    /// The handlers of exactly this type, for a subscriber that ends all of its subscriptions at once.
+    template <std::derived_from<IMessagePubSub> T>
     Event<T>& Subscribers() {
         std::shared_ptr<void>& subscribers = _subscribers[typeid(T)];
         if (!subscribers) {
@@ -43,6 +43,7 @@ private:
         return *static_cast<Event<T>*>(subscribers.get());
     }
 
+private:
     std::map<std::type_index, std::shared_ptr<void>> _subscribers;
 };
 

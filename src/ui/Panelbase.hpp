@@ -20,14 +20,20 @@ public:
     virtual void Dispose() {}
 
 protected:
-    /// Subscribes until the panel is destroyed, or until `EndListening`: the listener's owner is this panel.
+    /// Subscribes until the panel is destroyed, or until `EndListening`, whichever of its parts owns the listener.
     template <class... Args>
     void Listen(Event<Args...>& event, const std::type_identity_t<Callback<Args...>>& listener) {
         _subscriptions.Add(event, listener);
     }
 
+    /// The same for a bus's records: `Listen<ToDoiGiaiTanInfo>(PubSub::Scope(PlayerScope), {this, &UiToDoi::Disband})`.
+    template <std::derived_from<IMessagePubSub> T>
+    void Listen(Scope& scope, const std::type_identity_t<Callback<T>>& listener) {
+        _subscriptions.Add<T>(scope, listener);
+    }
+
     /// Ends every subscription of `Listen`, for a panel that listens only while it is on show.
-    void EndListening() { _subscriptions.EndFor(*this); }
+    void EndListening() { _subscriptions.EndAll(); }
 
     void OnDestroy() override;
 

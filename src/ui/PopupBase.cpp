@@ -25,7 +25,7 @@ void PopupBase::Show() {
 void PopupBase::Close() {
     // Whatever goes wrong in there, a popup that stayed open would block the player for good.
     Guarded("closing a popup", [this] { Dispose(); });
-    _subscriptions.EndFor(*this);
+    _subscriptions.EndAll();
     StopAwaiting();
     GetNode().SetActive(false);
 }

@@ -48,10 +48,15 @@ protected:
     virtual void OnOpen() {}
 
     /// Subscribes until the screen closes: `Listen(Game().Hub().NotifyMoney, {this, &PopupShop::UpdateMoney})`.
-    /// The listener's owner is this screen.
     template <class... Args>
     void Listen(Event<Args...>& event, const std::type_identity_t<Callback<Args...>>& listener) {
         _subscriptions.Add(event, listener);
+    }
+
+    /// The same for a bus's records: `Listen<ToDoiGiaiTanInfo>(PubSub::Scope(PlayerScope), {this, &UiToDoi::Disband})`.
+    template <std::derived_from<IMessagePubSub> T>
+    void Listen(Scope& scope, const std::type_identity_t<Callback<T>>& listener) {
+        _subscriptions.Add<T>(scope, listener);
     }
 
     /// A form's send: asks `question` (none when it is empty) and on yes locks `button` and runs `send`. The button

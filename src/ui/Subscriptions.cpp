@@ -4,10 +4,11 @@
 
 namespace solvarin {
 
-void Subscriptions::EndFor(const Object& owner) {
-    for (const std::weak_ptr<EventBase* const>& watch : std::exchange(_events, {})) {
-        if (const auto event = watch.lock()) {
-            (*event)->RemoveAll(&owner);
+void Subscriptions::EndAll() {
+    for (const Subscription& subscription : std::exchange(_subscriptions, {})) {
+        const auto event = subscription.event.lock();
+        if (event && subscription.owner) {
+            (*event)->RemoveAll(subscription.owner.Get());
         }
     }
 }

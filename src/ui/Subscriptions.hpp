@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PubSub.hpp"
 #include "engine/base/Event.hpp"
 
 #include <memory>
@@ -14,14 +15,31 @@ public:
     template <class... Args>
     void Add(Event<Args...>& event, const std::type_identity_t<Callback<Args...>>& listener) {
         event.Add(listener);
-        _events.push_back(event.Watch());
+        Keep(event, listener);
     }
 
-    /// Removes every listener of `owner` from the events subscribed to here, and forgets them.
-    void EndFor(const Object& owner);
+    /// A bus's records of one type. As with `Scope::Subscribe`, a listener that is already there stays there once.
+    template <std::derived_from<IMessagePubSub> T>
+    void Add(Scope& scope, const std::type_identity_t<Callback<T>>& listener) {
+        Event<T>& event = scope.Subscribers<T>();
+        event.AddOnce(listener);
+        Keep(event, listener);
+    }
+
+    /// Removes, from each event subscribed to here, every listener of the owners that subscribed, and forgets them.
+    void EndAll();
 
 private:
-    std::vector<std::weak_ptr<EventBase* const>> _events;
+    struct Subscription {
+        std::weak_ptr<EventBase* const> event;
+        LastingRef<const Object> owner;
+    };
+
+    void Keep(const EventBase& event, const CallbackBase& listener) {
+        _subscriptions.push_back({event.Watch(), listener.Owner()});
+    }
+
+    std::vector<Subscription> _subscriptions;
 };
 
 } // namespace solvarin

@@ -90,6 +90,7 @@ MyUeTho::MyUeTho(const DeTuData& data, Node& holder)
     UpdateListBiThuatDeTu(data.listBiThuatActive, true);
     MarkAsMine();
 
+    // Not a screen: the disciple listens from its call-out until its `Dispose`.
     WorldHub& hub = Game().Hub();
     hub.AddSubSelectTarget({this, &MyUeTho::EventMainClickTarget});
     hub.AddSubUpdateSkillEquipUeTho({this, &MyUeTho::UpdateSkillEquipUeTho});

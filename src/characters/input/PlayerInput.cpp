@@ -65,6 +65,7 @@ void PlayerInput::OnCreate() {
     RegisterCallbackToggle(InputId::OpenCuaHang, {this, &PlayerInput::ToggleOpenCuaHang});
     RegisterCallbackToggle(InputId::OpenSuKien, {this, &PlayerInput::ToggleOpenSuKien});
     RegisterCallbackToggle(InputId::OpenPhoBan, {this, &PlayerInput::ToggleOpenPhoBan});
+    // The input lives as long as the world, and its listener ends with it.
     Game().Hub().AddSubChangeEquipSkill({this, &PlayerInput::SetupMapSkill});
     SetEnabled(false);
 }

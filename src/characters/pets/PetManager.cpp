@@ -35,6 +35,7 @@ PetManager& GameManager::Pets() {
 }
 
 PetManager::PetManager(GameManager& game) : WorldPart(game), _isActive(Service<SettingManager>().ShowPet) {
+    // A part of the world listens as long as the world lives, and the hub ends with it.
     game.Hub().AddSub_ShowPetGlobal({this, &PetManager::SetShowVisualPetGlobal});
 }
 

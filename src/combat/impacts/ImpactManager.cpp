@@ -54,6 +54,7 @@ bool IsSeen(const Node& unit) {
 } // namespace
 
 ImpactManager::ImpactManager(GameManager& game) : WorldPart(game) {
+    // A part of the world listens as long as the world lives, and the hub ends with it.
     game.Hub().AddSub_FixUpdate({this, &ImpactManager::CheckTimeValidateExplode});
 }
 

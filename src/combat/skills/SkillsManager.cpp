@@ -18,6 +18,7 @@ SkillsManager::SkillsManager(GameManager& game)
     : WorldPart(game),
       _projectiles(std::make_unique<ProjectileManager>(game)),
       _impacts(std::make_unique<ImpactManager>(game)) {
+    // A part of the world listens as long as the world lives, and the hub ends with it.
     game.Hub().AddSub_FixUpdate({this, &SkillsManager::CountDownLearning});
 }
 

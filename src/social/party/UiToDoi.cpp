@@ -52,7 +52,7 @@ void UiToDoi::OnOpen() {
     Listen(Game().Hub().NotifyInfoParty, {this, &UiToDoi::UpdateToDoiInfo});
     Listen(uiManager->Hub().CallHandleUpdateInfoOtherToDoi, {this, &UiToDoi::UpdateInfoOtherToDoi});
     Listen(uiManager->Hub().CalleLockParty, {this, &UiToDoi::SetLockToDoi});
-    PubSub::Scope(PlayerScope).Subscribe(Callback<ToDoiGiaiTanInfo>{this, &UiToDoi::Disband});
+    Listen<ToDoiGiaiTanInfo>(PubSub::Scope(PlayerScope), {this, &UiToDoi::Disband});
     if (const PartyInfo* party = Game().Party().GetPartyInfo()) {
         UpdateToDoiInfo(*party, Game().Me().IsMe(party->MasterId));
     }
@@ -60,7 +60,6 @@ void UiToDoi::OnOpen() {
 }
 
 void UiToDoi::Dispose() {
-    PubSub::Scope(PlayerScope).Unsubscribe(Callback<ToDoiGiaiTanInfo>{this, &UiToDoi::Disband});
     SendMsgUtils::ExitInfoToDoi();
 }
 

@@ -20,7 +20,7 @@ HudLinks& UiManager::Hud() {
 void HudLinks::ShowPanelMoney(PopupBase& popup) {
     if (!_panelMoney) {
         _panelMoney = Templates::Instantiate("UI/Money", &popup.GetNode()).GetComponent<PanelMoney>();
-        _panelMoney->Init(_ui);
+        _panelMoney->Start(_ui);
     }
     _panelMoney->Show(popup.GetNode());
 }

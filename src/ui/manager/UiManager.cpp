@@ -41,6 +41,7 @@ void UiManager::SubscribeToWorld() {
     const auto showItem = [popups](const EquipData* equip, ItemState state, std::int64_t id, std::int64_t count) {
         popups->ShowPopupShowInfoItem(equip, state, id, count);
     };
+    // The interface's own parts answer these as long as the world lives, and end with it.
     Game().Hub().AddSubShowInfoItem({popups, showItem});
     Game().Hub().AddSub_MyPlayerRevival({popups, &PopupCatalogue::ClosePopupDie});
     Hub().AddHandleDie({popups, &PopupCatalogue::ShowPopupDie});

@@ -23,6 +23,7 @@ void RedDotNotice::OnEnable() {
         return;
     }
     uiManager = Ui();
+    // A dot is a widget inside many screens, not a screen: it listens as long as it lives.
     uiManager->Hub().AddHandleReddotNotice({this, &RedDotNotice::UpdateData});
     if (Button* buttonCheck = GetNode().GetComponentInParent<Button>(); buttonCheck && isFinal) {
         buttonCheck->Clicked.Add(this, &RedDotNotice::Onclick_CheckNotice);

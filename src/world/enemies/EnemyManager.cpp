@@ -27,6 +27,7 @@ EnemyManager& GameManager::Enemies() {
 }
 
 EnemyManager::EnemyManager(GameManager& game) : WorldPart(game) {
+    // A part of the world listens as long as the world lives, and the hub ends with it.
     game.Hub().AddSub_FixUpdate({this, &EnemyManager::CheckEnemyShowSpineNear});
     game.Hub().AddSub_FixUpdate({this, &EnemyManager::HandleUpdate});
 }

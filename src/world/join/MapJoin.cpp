@@ -122,6 +122,7 @@ void MapJoin::LeaveMap() {
 }
 
 void MapJoin::Arrive() {
+    // The world's parts follow the map, not a screen: these begin on arrival and end on leaving.
     WorldHub& hub = _game.Hub();
     hub.AddSub_FixUpdate({&_game, &GameManager::CallFixUpdate});
     hub.AddSubUpdateMyHp({&_game.Party(), &PartyState::Call_UpdateMyHpPlayerParty});

@@ -41,6 +41,7 @@ void MapManager::Init(GameManager& parent, std::int32_t idMap, CameraFollow& cam
     _dauThanVisual = GetNode().GetComponentInChildren<DauThanVisual>();
     if (dauThanPB && _dauThanVisual) {
         _dauThanVisual->Init(*dauThanPB);
+        // The tree belongs to this map, which takes its listener out when it is disposed.
         parent.Hub().AddSub_DauThan({_dauThanVisual.Get(), &DauThanVisual::Init});
         _dauThanVisual->SetActive(true);
     }

@@ -1,3 +1,4 @@
+#include "core/PubSub.hpp"
 #include "engine/templates/Templates.hpp"
 #include "engine/widgets/controls/Button.hpp"
 #include "tests/world/WorldFixture.hpp"
@@ -26,6 +27,13 @@ struct Probe : PopupBase {
     bool isFaulty = false;
 };
 
+/// A record of the bus.
+struct Nudge : IMessagePubSub {};
+
+Scope& Bus() {
+    return PubSub::Scope("ProbeScope");
+}
+
 /// A screen that takes data and listens while it is open.
 struct Form : PopupBase {
     static constexpr PopupRow Row{"ProbeForm", "Test/Form"};
@@ -43,6 +51,9 @@ struct Form : PopupBase {
     void OnOpen() override {
         ++openings;
         Listen(changed, {this, [this] { ++heard; }});
+        Listen<Nudge>(Bus(), {this, [this] { ++nudged; }});
+        // A listener of one of its parts ends with the screen's too.
+        Listen(changed, {&Send(), [this] { ++heardBySend; }});
     }
 
     Button& Send() { return *GetNode().Find("send")->GetComponent<Button>(); }
@@ -51,6 +62,8 @@ struct Form : PopupBase {
     Event<> answered;
     int openings = 0;
     int heard = 0;
+    int heardBySend = 0;
+    int nudged = 0;
     int shown = 0;
 };
 
@@ -167,18 +180,28 @@ TEST_F(PopupRegistryTest, WhatAScreenListensToEndsWhenItClosesAndOpeningAgainLis
     Form& form = *Popups().Open<Form>(1);
     form.Show(2);
     form.changed();
+    Bus().Publish(Nudge{});
     EXPECT_EQ(form.openings, 1);
     EXPECT_EQ(form.heard, 1);
+    EXPECT_EQ(form.heardBySend, 1);
+    EXPECT_EQ(form.nudged, 1);
 
     form.Close();
     form.changed();
+    Bus().Publish(Nudge{});
     EXPECT_EQ(form.heard, 1);
+    EXPECT_EQ(form.heardBySend, 1);
+    EXPECT_EQ(form.nudged, 1);
     EXPECT_TRUE(form.changed.Empty());
+    EXPECT_TRUE(Bus().Subscribers<Nudge>().Empty());
 
     form.Show(3);
     form.changed();
+    Bus().Publish(Nudge{});
     EXPECT_EQ(form.heard, 2);
-    EXPECT_EQ(form.changed.Count(), 1u);
+    EXPECT_EQ(form.nudged, 2);
+    EXPECT_EQ(form.changed.Count(), 2u);
+    EXPECT_EQ(Bus().Subscribers<Nudge>().Count(), 1u);
     form.Close();
 }
 

@@ -38,12 +38,16 @@ void PanelNhiemVuVaToDoi::Init() {
 
     UiHub& hub = uiManager->Hub();
     BattleBoard* board = scrollPhoBan.Get();
-    hub.AddHandleUpdateLogMission({this, &PanelNhiemVuVaToDoi::Add_LogNhiemVu});
-    hub.AddHandlePhoBanPanel({this, &PanelNhiemVuVaToDoi::SetDataPhoBan});
-    hub.AddHandleDataGiaTocChienPanel({board, &BattleBoard::SetDataPhoBan2});
-    hub.AddHandleDataThapPanel({board, &BattleBoard::SetDataPhoBanThap});
-    Game().Hub().AddSub_UpdateMauThanThu({board, &BattleBoard::UpdateThanThuHp});
+    Listen(Game().Hub().NotifyDescMission, {this, &PanelNhiemVuVaToDoi::Add_LogNhiemVu});
+    Listen(hub.CallPhoBanPanel, {this, &PanelNhiemVuVaToDoi::SetDataPhoBan});
+    Listen(hub.CallDataGiaTocChienPanel, {board, &BattleBoard::SetDataPhoBan2});
+    Listen(hub.CallDataThapPanel, {board, &BattleBoard::SetDataPhoBanThap});
+    Listen(Game().Hub().CallSub_UpdateMauThanThu, {board, &BattleBoard::UpdateThanThuHp});
     uiManager->Hud().nhiemVuVaToDoi = this;
+}
+
+void PanelNhiemVuVaToDoi::Dispose() {
+    _partyPage.EndAll();
 }
 
 void PanelNhiemVuVaToDoi::ShowPage(Page page) {
@@ -58,13 +62,11 @@ void PanelNhiemVuVaToDoi::ShowPage(Page page) {
     scrollToDoi->SetActive(page == Page::Party);
     scrollPhoBan->SetVisible(page == Page::Battle);
 
-    // The party is followed only while its page shows.
-    const Callback<ToDoiGiaiTanInfo> disband{this, &PanelNhiemVuVaToDoi::DisBanToDoi};
-    EndListening();
-    PubSub::Scope(PlayerScope).Unsubscribe(disband);
+    // The party is followed only while its page shows; the panel's other news, all the time.
+    _partyPage.EndAll();
     if (page == Page::Party) {
-        Listen(Game().Hub().NotifyInfoParty, {this, &PanelNhiemVuVaToDoi::UpdateInfoToDOi});
-        PubSub::Scope(PlayerScope).Subscribe(disband);
+        _partyPage.Add(Game().Hub().NotifyInfoParty, {this, &PanelNhiemVuVaToDoi::UpdateInfoToDOi});
+        _partyPage.Add<ToDoiGiaiTanInfo>(PubSub::Scope(PlayerScope), {this, &PanelNhiemVuVaToDoi::DisBanToDoi});
     }
 }
 

@@ -15,6 +15,7 @@ struct PartyInfo;
 class PanelNhiemVuVaToDoi final : public SidePanel {
 public:
     void Init() override;
+    void Dispose() override;
 
     // The tabs. The battle mode's takes the place of the quest log's.
     void Onclick_ShowNhiemVu();
@@ -41,6 +42,9 @@ private:
     enum class Page { Quest, Party, Battle };
 
     void ShowPage(Page page);
+
+    /// What the party's page listens to, which ends when another page is chosen.
+    Subscriptions _partyPage;
 
     Bound<Toggle> btnNhiemvu{this, "btnNhiemvu"};
     Bound<Button> btnNhiemvu1{this, "btnNhiemvu1"};

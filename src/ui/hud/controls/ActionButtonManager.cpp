@@ -5,7 +5,6 @@
 #include "combat/skills/SkillProperties.hpp"
 #include "ui/hud/controls/PanelActionBtn.hpp"
 #include "ui/manager/HudLinks.hpp"
-#include "ui/manager/UiHub.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
 #include "world/state/InventoryState.hpp"
@@ -13,18 +12,18 @@
 namespace solvarin {
 
 void ActionButtonManager::Init(UiManager& parent) {
-    uiManager = parent;
     panelActionBtn = parent.Hud().panelActionBtn;
     PanelActionBtn* panel = &*panelActionBtn;
     GameManager& game = Game();
 
-    parent.Hub().AddHandleOffAutoAtack({panel, &PanelActionBtn::OffAutoAttack});
-    game.AutoPlay().ToggleShown.Add(panel, &PanelActionBtn::SwitchToggleAutoAtk_WithoutNotify);
-    game.Hub().AddSub_BtnUseHp({panel, &PanelActionBtn::setupHpBtn});
-    game.Hub().AddSub_CooldownBtnUseHp({panel, &PanelActionBtn::RunCooldownHpBottle});
-    game.Hub().AddSub_UpdateCooldownBiThuat({this, &ActionButtonManager::UpdateCoolDown});
-    game.Hub().AddSub_UpdateCooldownSkill({this, &ActionButtonManager::UpdateCoolDown});
-    parent.Hub().AddHandleMapsSkill({this, &ActionButtonManager::ReloadBtnNhanThuat});
+    WorldHub& hub = game.Hub();
+    _subscriptions.Add(hub.CallSub_StopAuto, {panel, &PanelActionBtn::OffAutoAttack});
+    _subscriptions.Add(game.AutoPlay().ToggleShown, {panel, &PanelActionBtn::SwitchToggleAutoAtk_WithoutNotify});
+    _subscriptions.Add(hub.NotifyBtnUseHp, {panel, &PanelActionBtn::setupHpBtn});
+    _subscriptions.Add(hub.NotifyCooldownBtnUseHp, {panel, &PanelActionBtn::RunCooldownHpBottle});
+    _subscriptions.Add(hub.NotifyCooldownBiThuat, {this, &ActionButtonManager::UpdateCoolDown});
+    _subscriptions.Add(hub.NotifyCooldownSkill, {this, &ActionButtonManager::UpdateCoolDown});
+    _subscriptions.Add(hub.NotifyChangeEquipSkill, {this, &ActionButtonManager::ReloadBtnNhanThuat});
 
     game.Inventory().CallSub_BtnUseHp();
     game.Loadout().CallChangeEquipSkill();
@@ -32,15 +31,7 @@ void ActionButtonManager::Init(UiManager& parent) {
 }
 
 void ActionButtonManager::Dispose() {
-    if (!uiManager || !panelActionBtn) {
-        return;
-    }
-    WorldHub& hub = Game().Hub();
-    uiManager->Hub().RemoveHandleMapsSkill({this, &ActionButtonManager::ReloadBtnNhanThuat});
-    hub.RemoveSub_BtnUseHp({panelActionBtn.Get(), &PanelActionBtn::setupHpBtn});
-    hub.RemoveSub_CooldownBtnUseHp({panelActionBtn.Get(), &PanelActionBtn::RunCooldownHpBottle});
-    hub.RemoveSub_UpdateCooldownBiThuat({this, &ActionButtonManager::UpdateCoolDown});
-    hub.RemoveSub_UpdateCooldownSkill({this, &ActionButtonManager::UpdateCoolDown});
+    _subscriptions.EndAll();
 }
 
 void ActionButtonManager::ReloadBtnNhanThuat(const SkillSlots& slots) {

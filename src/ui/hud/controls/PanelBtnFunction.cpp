@@ -8,6 +8,8 @@
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiHub.hpp"
 #include "ui/manager/UiManager.hpp"
+#include "world/GameManager.hpp"
+#include "world/WorldHub.hpp"
 
 namespace solvarin {
 namespace {
@@ -37,16 +39,17 @@ void PanelBtnFunction::Init() {
         listfuncButton[i].Clicked.Add(&uiManager->Popups(), Openers[i]);
     }
     uiManager->Hud().panelBtnFunction = this;
-    uiManager->Hub().AddHandleVip({this, &PanelBtnFunction::CheckTanThu});
+    Listen(Game().Hub().NotifyInfoVIP, {this, &PanelBtnFunction::CheckTanThu});
     SendMsgUtils::VipData();
 }
 
 void PanelBtnFunction::CheckTanThu(const VipDataPB& vipDataPB) {
-    if (vipDataPB.listTanThus.size() != NewbiePacks) {
+    // Once every pack is taken the button is gone for good; later news changes nothing.
+    Button& newbiePacks = listfuncButton[NewbiePackButton];
+    if (vipDataPB.listTanThus.size() != NewbiePacks || !newbiePacks.IsVisible()) {
         return;
     }
-    listfuncButton[NewbiePackButton].SetVisible(false);
-    uiManager->Hub().RemoveHandleVip({this, &PanelBtnFunction::CheckTanThu});
+    newbiePacks.SetVisible(false);
     // The row has become shorter.
     SetFolded(_isFolded);
 }

@@ -56,13 +56,13 @@ void PanelInfoCharacter::Init() {
     BtnShowPopup->Clicked.Add(&uiManager->Popups(), &PopupCatalogue::ShowPopUpCharacter);
     BtnShowInfoTarger->Clicked.Add(this, &PanelInfoCharacter::OnTargetClicked);
 
-    UiHub& hub = uiManager->Hub();
-    hub.AddHandleUpdateHpUI({this, &PanelInfoCharacter::UpdateHpUI});
-    hub.AddHandleUpdateMpUI({this, &PanelInfoCharacter::UpdateMpUI});
-    hub.AddHandleLevelXpUI({this, &PanelInfoCharacter::updateExpUi});
-    hub.AddSubSelectTarget({this, &PanelInfoCharacter::ShowInforTarget});
-    hub.AddSubOffTarget({this, &PanelInfoCharacter::CloseInforTarget});
-    hub.Addsub_ItemTimeUI({this, &PanelInfoCharacter::UpdateEfx});
+    WorldHub& hub = Game().Hub();
+    Listen(hub.CallSubUpdateMyHp, {this, &PanelInfoCharacter::UpdateHpUI});
+    Listen(hub.CallSubUpdateMyMana, {this, &PanelInfoCharacter::UpdateMpUI});
+    Listen(hub.NotifyMyExp, {this, &PanelInfoCharacter::updateExpUi});
+    Listen(hub.NotifySelectTarget, {this, &PanelInfoCharacter::ShowInforTarget});
+    Listen(hub.NotifyOffTarget, {this, &PanelInfoCharacter::CloseInforTarget});
+    Listen(hub.NotifyTimeItems, {this, &PanelInfoCharacter::UpdateEfx});
     Game().Inventory().CallSub_TimeItems();
 
     uiManager->Hud().panelInfoCharacter = this;
@@ -72,15 +72,6 @@ void PanelInfoCharacter::Init() {
 void PanelInfoCharacter::OnStart() {
     // Not in `Init`: the character's auto-play settings are read after the HUD is built.
     _currentIdEnemy = Service<AutoScript>().AutoAttackEnemyId;
-}
-
-void PanelInfoCharacter::Dispose() {
-    UiHub& hub = uiManager->Hub();
-    hub.RemoveHandleUpdateHpUI({this, &PanelInfoCharacter::UpdateHpUI});
-    hub.RemoveHandleUpdateMpUI({this, &PanelInfoCharacter::UpdateMpUI});
-    hub.RemoveHandleLevelXpUI({this, &PanelInfoCharacter::updateExpUi});
-    hub.RemoveSubSelectTarget({this, &PanelInfoCharacter::ShowInforTarget});
-    hub.RemoveSubOffTarget({this, &PanelInfoCharacter::CloseInforTarget});
 }
 
 void PanelInfoCharacter::updateAvatar(std::int32_t id) {
@@ -212,11 +203,11 @@ void PanelInfoCharacter::InitDisciple() {
 
     UiHub& hub = uiManager->Hub();
     DiscipleList& disciples = uiManager->Disciples();
-    hub.AddHandle_UpdateCurentHpMPDetuUsed({this, &PanelInfoCharacter::UPdateHpMpDetu});
-    hub.AddHandle_GetInfoDetuUsed({this, &PanelInfoCharacter::SetupDataUeTho});
-    hub.AddHandle_UpdateIdDetuUsed({this, &PanelInfoCharacter::SetOnOffUIUeTho});
+    Listen(hub.Call_UpdateCurentHpMPDetuUsed, {this, &PanelInfoCharacter::UPdateHpMpDetu});
+    Listen(hub.NotifyInfoDetuUsed, {this, &PanelInfoCharacter::SetupDataUeTho});
+    Listen(hub.Call_UpdateIdDetu, {this, &PanelInfoCharacter::SetOnOffUIUeTho});
     // The list is filled after the HUD is built, and published again whenever another disciple is called out.
-    hub.AddHandle_GetInfoAllDetu({&disciples, &DiscipleList::Call_GetInfoDetuUsed});
+    Listen(hub.NotifyInfoAllDetu, {&disciples, &DiscipleList::Call_GetInfoDetuUsed});
     disciples.Call_GetInfoDetuUsed();
 }
 

@@ -18,7 +18,6 @@ struct Struct_UpdateExp;
 class PanelInfoCharacter final : public Panelbase {
 public:
     void Init() override;
-    void Dispose() override;
 
     void updateAvatar(std::int32_t id);
     void UpdateHpUI(std::int64_t Current, std::int64_t Max);

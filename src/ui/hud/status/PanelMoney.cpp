@@ -4,15 +4,14 @@
 #include "ui/hud/controls/PanelBtnFunction.hpp"
 #include "ui/manager/HudLinks.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
-#include "ui/manager/UiHub.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
+#include "world/WorldHub.hpp"
 #include "world/state/InventoryState.hpp"
 
 namespace solvarin {
 
-void PanelMoney::Init(UiManager& parent) {
-    _parent = parent;
+void PanelMoney::Init() {
     btnPlus->Clicked.Add(this, &PanelMoney::Onclick_BtnPlus);
 }
 
@@ -20,30 +19,28 @@ void PanelMoney::Show(Node& master) {
     // It may come from a popup that is still open.
     Close();
     SetupPanel(master);
-    _parent->Hub().AddHandleUpdateMoneyUI({this, &PanelMoney::UpdateMoney});
+    Listen(Game().Hub().NotifyMoney, {this, &PanelMoney::UpdateMoney});
     Game().Inventory().CallSub_UpdateMoney();
 }
 
 void PanelMoney::SetupPanel(Node& master) {
     GetNode().SetParent(&master);
     GetNode().SetAsLastSibling();
-    SetVisible(true);
+    GetNode().SetActive(true);
     HideMenu(true);
 }
 
 void PanelMoney::Close() {
-    if (_parent) {
-        _parent->Hub().RemoveHandleUpdateMoneyUI({this, &PanelMoney::UpdateMoney});
-    }
+    EndListening();
     HideMenu(false);
 }
 
 void PanelMoney::HideMenu(bool hidden) {
     // The bar lies over the menu's first row: of a menu left to show, only its captions would peek out below.
-    if (!_parent || !_parent->Hud().panelBtnFunction) {
+    if (!uiManager || !uiManager->Hud().panelBtnFunction) {
         return;
     }
-    if (Widget* menu = _parent->Hud().panelBtnFunction->GetNode().GetComponent<Widget>()) {
+    if (Widget* menu = uiManager->Hud().panelBtnFunction->GetNode().GetComponent<Widget>()) {
         menu->SetAlpha(hidden ? 0 : 1);
     }
 }
@@ -57,8 +54,8 @@ void PanelMoney::UpdateMoney(const Struct_UpdateMoney& data) {
 }
 
 void PanelMoney::Onclick_BtnPlus() {
-    _parent->Screens().CloseAllPopup();
-    _parent->Popups().ShowPopupSuKien();
+    uiManager->Screens().CloseAllPopup();
+    uiManager->Popups().ShowPopupSuKien();
 }
 
 } // namespace solvarin

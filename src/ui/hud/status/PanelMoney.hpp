@@ -1,19 +1,18 @@
 #pragma once
 
-#include "engine/scene/Bound.hpp"
 #include "engine/widgets/Label.hpp"
 #include "engine/widgets/controls/Button.hpp"
+#include "ui/Panelbase.hpp"
 
 namespace solvarin {
 
-class UiManager;
 struct Struct_UpdateMoney;
 
 /// The one currency bar. It moves to whichever popup last asked for it, and listens while that is open. The HUD's
 /// menu, which it would cover, steps out of sight meanwhile.
-class PanelMoney final : public UiComponent {
+class PanelMoney final : public Panelbase {
 public:
-    void Init(UiManager& parent);
+    void Init() override;
     void Show(Node& master);
     void SetupPanel(Node& master);
     void Close();
@@ -24,7 +23,6 @@ private:
     void OnDisable() override { Close(); }
     void HideMenu(bool hidden);
 
-    LastingRef<UiManager> _parent;
     Bound<Label> txtGold{this, "txtGold"};
     Bound<Label> txtSilver{this, "txtSilver"};
     Bound<Label> txtDiamond{this, "txtDiamond"};
