@@ -2,8 +2,7 @@
 #include "battlemodes/hub/PopupPhoBan.hpp"
 #include "core/catalogues/GameTables.hpp"
 #include "protocol/Frames.hpp"
-#include "tests/protocol/Hex.hpp"
-#include "tests/world/WorldFixture.hpp"
+#include "tests/support/ScreenTest.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 #include "world/GameManager.hpp"
 #include "world/state/LocalCharacter.hpp"
@@ -21,54 +20,25 @@ constexpr int NightmareHeader = 12;
 constexpr auto Camp = static_cast<std::int32_t>(TypeBattle::DOANH_TRAI);
 constexpr auto Nightmare = static_cast<std::int32_t>(TypeBattle::DOANH_TRAI_AC_MONG);
 
-class CampaignTabTest : public WorldFixture {
+class CampaignTabTest : public ScreenTest {
 protected:
     void SetUp() override {
-        WorldFixture::SetUp();
+        ScreenTest::SetUp();
         Ui().Init();
         TakeRequests();
     }
 
     void SetLevel(std::int32_t level) { Game().Me().Init({.Id = MyId, .Name = "Mây", .Type = 1, .Level = level}); }
 
-    std::vector<std::string> SentHex() {
-        std::vector<std::string> sent;
-        for (const ClientFrame& frame : TakeFrames()) {
-            sent.push_back(ToHex(frame.ToBytes()));
-        }
-        return sent;
-    }
-
-    static std::string Hex(std::string spaced) { return ToHex(FromHex(std::move(spaced))); }
-
-    PopupPhoBan& Open() {
-        Ui().Popups().showPopupPhoBan();
-        return *Ui().Popups().GetPopupPhoban();
-    }
-
     static CampaignTab& TabOf(PopupPhoBan& hub, int header) { return dynamic_cast<CampaignTab&>(*hub.GetTab(header)); }
     static ChienDichInfo& InfoOf(CampaignTab& tab) {
         return *dynamic_cast<ChienDichInfo*>(tab.Pages().GetNode().GetComponentInChildren<ChienDichInfo>());
-    }
-
-    static Node& Find(const Component& screen, std::string_view name) {
-        Node* node = screen.GetNode().FindByName(name);
-        if (!node) {
-            throw std::runtime_error(fmt::format("no {}", name));
-        }
-        return *node;
-    }
-    static std::string Text(const Component& screen, std::string_view name) {
-        return Find(screen, name).GetComponent<Label>()->VisibleText();
-    }
-    static bool Shows(const Component& screen, std::string_view name) {
-        return Find(screen, name).IsActiveInHierarchy();
     }
 };
 
 TEST_F(CampaignTabTest, TheCampMarksTheBracketOfTheLevelAndOffersTheWayInFromThirty) {
     SetLevel(29);
-    PopupPhoBan& hub = Open();
+    PopupPhoBan& hub = Open<PopupPhoBan>();
     SentHex();
     hub.OnClickHeader(CampaignHeader);
     // (11, 19) {value 4}
@@ -109,7 +79,7 @@ TEST_F(CampaignTabTest, TheLevelLineNamesTheBracketOrFallsBack) {
     EXPECT_EQ(ChienDichInfo::LevelLine(camp, 990), "990-999");
 
     SetLevel(50);
-    PopupPhoBan& hub = Open();
+    PopupPhoBan& hub = Open<PopupPhoBan>();
     hub.OnClickHeader(NightmareHeader);
     ChienDichInfo& info = InfoOf(TabOf(hub, NightmareHeader));
     Receive(INFO_PHO_BAN_PLAYER, {.battleType = Nightmare, .State = 1, .timeRemain = 2'500, .Level = 0});

@@ -1,8 +1,7 @@
 #include "battlemodes/hub/PopupPhoBan.hpp"
 #include "battlemodes/war/DaiChien.hpp"
 #include "protocol/Frames.hpp"
-#include "tests/protocol/Hex.hpp"
-#include "tests/world/WorldFixture.hpp"
+#include "tests/support/ScreenTest.hpp"
 #include "ui/hud/popups/PopupKhuVucItem.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/PopupRegistry.hpp"
@@ -18,44 +17,12 @@ using testing::ElementsAre;
 constexpr int GreatWarHeader = 1;
 constexpr auto GreatWar = static_cast<std::int32_t>(TypeBattle::DAI_CHIEN_MORVATH);
 
-class GreatWarTab : public WorldFixture {
+class GreatWarTab : public ScreenTest {
 protected:
     void SetUp() override {
-        WorldFixture::SetUp();
+        ScreenTest::SetUp();
         Ui().Init();
         TakeRequests();
-    }
-
-    std::vector<std::string> SentHex() {
-        std::vector<std::string> sent;
-        for (const ClientFrame& frame : TakeFrames()) {
-            sent.push_back(ToHex(frame.ToBytes()));
-        }
-        return sent;
-    }
-
-    static std::string Hex(std::string spaced) { return ToHex(FromHex(std::move(spaced))); }
-
-    PopupPhoBan& Open() {
-        Ui().Popups().showPopupPhoBan();
-        return *Ui().Popups().GetPopupPhoban();
-    }
-
-    static Node& Find(const Component& screen, std::string_view name) {
-        Node* node = screen.GetNode().FindByName(name);
-        if (!node) {
-            throw std::runtime_error(fmt::format("no {}", name));
-        }
-        return *node;
-    }
-    static std::string Text(const Component& screen, std::string_view name) {
-        return Find(screen, name).GetComponent<Label>()->VisibleText();
-    }
-    static bool Shows(const Component& screen, std::string_view name) {
-        return Find(screen, name).IsActiveInHierarchy();
-    }
-    static void Click(const Component& screen, std::string_view name) {
-        Find(screen, name).GetComponent<Button>()->Click();
     }
 
     static ListAreaInfoPB Areas(std::int32_t count) {
@@ -68,7 +35,7 @@ protected:
 };
 
 TEST_F(GreatWarTab, TheWarShowsWhetherItIsOpenAndLeadsToTheAreas) {
-    PopupPhoBan& hub = Open();
+    PopupPhoBan& hub = Open<PopupPhoBan>();
     SentHex();
     hub.OnClickHeader(GreatWarHeader);
     // (11, 19) {value 5}
@@ -98,7 +65,7 @@ TEST_F(GreatWarTab, TheWarShowsWhetherItIsOpenAndLeadsToTheAreas) {
 }
 
 TEST_F(GreatWarTab, TheChooserStartsEmptyEachTimeAndAnAreaJoinsTheWarAndClosesEverything) {
-    PopupPhoBan& hub = Open();
+    PopupPhoBan& hub = Open<PopupPhoBan>();
     hub.OnClickHeader(GreatWarHeader);
     auto& info = *hub.GetTab(GreatWarHeader)->Pages().Find<DaiChienThongTin>();
     Receive(INFO_PHO_BAN_PLAYER, {.battleType = GreatWar, .State = 1, .timeRemain = 60'000});

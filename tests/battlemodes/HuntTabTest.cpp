@@ -2,8 +2,7 @@
 #include "battlemodes/hunt/SanBoss.hpp"
 #include "protocol/Frames.hpp"
 #include "protocol/records/BattleModeRecords.hpp"
-#include "tests/protocol/Hex.hpp"
-#include "tests/world/WorldFixture.hpp"
+#include "tests/support/ScreenTest.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 
 #include <gmock/gmock.h>
@@ -18,10 +17,10 @@ constexpr int HuntHeader = 5;
 constexpr int BrolyHeader = 8;
 constexpr int CumberHeader = 10;
 
-class HuntTab : public WorldFixture {
+class HuntTab : public ScreenTest {
 protected:
     void SetUp() override {
-        WorldFixture::SetUp();
+        ScreenTest::SetUp();
         ProvideCatalogue("BossInfo", R"([
             {"id": 7, "spinId": 520, "name": "Một", "time": "Sáng", "mapName": "Hang", "sizeScale": 1.5,
              "listGiftDieRandom": [{"infoId": 2, "number": 1}, {"infoId": 206, "number": 3}]},
@@ -31,35 +30,6 @@ protected:
             {"id": 5, "spinId": 524, "name": "Năm", "time": "Đêm", "mapName": "Đầm"}])");
         Ui().Init();
         TakeRequests();
-    }
-
-    std::vector<std::string> SentHex() {
-        std::vector<std::string> sent;
-        for (const ClientFrame& frame : TakeFrames()) {
-            sent.push_back(ToHex(frame.ToBytes()));
-        }
-        return sent;
-    }
-
-    static std::string Hex(std::string spaced) { return ToHex(FromHex(std::move(spaced))); }
-
-    PopupPhoBan& Open() {
-        Ui().Popups().showPopupPhoBan();
-        return *Ui().Popups().GetPopupPhoban();
-    }
-
-    static Node& Find(const Component& screen, std::string_view name) {
-        Node* node = screen.GetNode().FindByName(name);
-        if (!node) {
-            throw std::runtime_error(fmt::format("no {}", name));
-        }
-        return *node;
-    }
-    static std::string Text(const Component& screen, std::string_view name) {
-        return Find(screen, name).GetComponent<Label>()->VisibleText();
-    }
-    static bool Shows(const Component& screen, std::string_view name) {
-        return Find(screen, name).IsActiveInHierarchy();
     }
 
     static std::vector<std::int64_t> Drops(const SanBossTab& tab) {
@@ -74,7 +44,7 @@ protected:
 };
 
 TEST_F(HuntTab, EveryBossOfTheCatalogueHasAButtonAndTheFirstIsAskedForByItsSkin) {
-    PopupPhoBan& hub = Open();
+    PopupPhoBan& hub = Open<PopupPhoBan>();
     SentHex();
     hub.OnClickHeader(HuntHeader);
     EXPECT_EQ(hub.ActionState(), TypeBattle::THAP_THU_THACH) << "a hunt keeps the mode";
@@ -108,7 +78,7 @@ TEST_F(HuntTab, EveryBossOfTheCatalogueHasAButtonAndTheFirstIsAskedForByItsSkin)
 }
 
 TEST_F(HuntTab, ABossWithoutAJoinIdHasNoWayInAndABossWithoutAScaleKeepsItsSize) {
-    PopupPhoBan& hub = Open();
+    PopupPhoBan& hub = Open<PopupPhoBan>();
     hub.OnClickHeader(HuntHeader);
     auto& tab = dynamic_cast<SanBossTab&>(*hub.GetTab(HuntHeader));
     tab.Pages().TabButton(1).Click();
@@ -121,7 +91,7 @@ TEST_F(HuntTab, ABossWithoutAJoinIdHasNoWayInAndABossWithoutAScaleKeepsItsSize) 
 }
 
 TEST_F(HuntTab, TheThreeHuntsReadTheirOwnCatalogues) {
-    PopupPhoBan& hub = Open();
+    PopupPhoBan& hub = Open<PopupPhoBan>();
     for (const int header : {BrolyHeader, CumberHeader}) {
         hub.OnClickHeader(header);
         auto& tab = dynamic_cast<SanBossTab&>(*hub.GetTab(header));

@@ -2,8 +2,7 @@
 #include "battlemodes/pk/SonThuyPK.hpp"
 #include "characters/input/PlayerInput.hpp"
 #include "protocol/Frames.hpp"
-#include "tests/protocol/Hex.hpp"
-#include "tests/world/WorldFixture.hpp"
+#include "tests/support/ScreenTest.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 #include "world/GameManager.hpp"
 
@@ -21,50 +20,21 @@ constexpr int BossHuntHeader = 5;
 constexpr int MountainHeader = 11;
 constexpr std::int32_t MountainMode = static_cast<std::int32_t>(TypeBattle::SON_THUY_PK);
 
-class PhoBanHub : public WorldFixture {
+class PhoBanHub : public ScreenTest {
 protected:
     void SetUp() override {
-        WorldFixture::SetUp();
+        ScreenTest::SetUp();
         Ui().Init();
         TakeRequests();
     }
 
-    std::vector<std::string> SentHex() {
-        std::vector<std::string> sent;
-        for (const ClientFrame& frame : TakeFrames()) {
-            sent.push_back(ToHex(frame.ToBytes()));
-        }
-        return sent;
-    }
-
-    static std::string Hex(std::string spaced) { return ToHex(FromHex(std::move(spaced))); }
-
-    PopupPhoBan& Open() {
-        Ui().Popups().showPopupPhoBan();
-        return *Ui().Popups().GetPopupPhoban();
-    }
-
     static SonThuyPK& Mountain(PopupPhoBan& hub) { return dynamic_cast<SonThuyPK&>(*hub.GetTab(MountainHeader)); }
-
-    static Node& Find(const Component& screen, std::string_view name) {
-        Node* node = screen.GetNode().FindByName(name);
-        if (!node) {
-            throw std::runtime_error(fmt::format("no {}", name));
-        }
-        return *node;
-    }
-    static std::string Text(const Component& screen, std::string_view name) {
-        return Find(screen, name).GetComponent<Label>()->VisibleText();
-    }
-    static bool Shows(const Component& screen, std::string_view name) {
-        return Find(screen, name).IsActiveInHierarchy();
-    }
 
     void Hear(const InfoPhoBanPB& info) { Receive(INFO_PHO_BAN_PLAYER, info); }
 };
 
 TEST_F(PhoBanHub, EveryOpeningLandsOnTheTowerWithSeventeenHeadersAndTheToggleKeyKnowsIt) {
-    PopupPhoBan& hub = Open();
+    PopupPhoBan& hub = Open<PopupPhoBan>();
     EXPECT_EQ(hub.Tabs().TabCount(), 17);
     EXPECT_EQ(hub.Tabs().Current(), PopupPhoBan::FirstHeader);
     EXPECT_EQ(hub.ActionState(), TypeBattle::THAP_THU_THACH);
@@ -75,14 +45,14 @@ TEST_F(PhoBanHub, EveryOpeningLandsOnTheTowerWithSeventeenHeadersAndTheToggleKey
     hub.Close();
     EXPECT_FALSE(Game().Input().IsOpenPhoBan);
 
-    Open();
+    Open<PopupPhoBan>();
     EXPECT_EQ(hub.Tabs().Current(), PopupPhoBan::FirstHeader);
     EXPECT_EQ(hub.ActionState(), TypeBattle::THAP_THU_THACH);
     EXPECT_FALSE(Mountain(hub).IsShown());
 }
 
 TEST_F(PhoBanHub, TheMountainAsksForItsStateAndShowsItWithTheWayIn) {
-    PopupPhoBan& hub = Open();
+    PopupPhoBan& hub = Open<PopupPhoBan>();
     SentHex();
     hub.OnClickHeader(MountainHeader);
     // (11, 19) {value 22}
@@ -110,7 +80,7 @@ TEST_F(PhoBanHub, TheMountainAsksForItsStateAndShowsItWithTheWayIn) {
 }
 
 TEST_F(PhoBanHub, AStateGoesToTheCurrentModeOnlyAndOneForAnotherModeIsDropped) {
-    PopupPhoBan& hub = Open();
+    PopupPhoBan& hub = Open<PopupPhoBan>();
     hub.OnClickHeader(MountainHeader);
     SonThuyPK& tab = Mountain(hub);
     Hear({.battleType = MountainMode, .State = 1, .timeRemain = 60'000});
@@ -135,7 +105,7 @@ TEST_F(PhoBanHub, AStateGoesToTheCurrentModeOnlyAndOneForAnotherModeIsDropped) {
 // Every header has its tab now; a page that the client lacks is the tab host's to show (TabHostTest).
 TEST_F(PhoBanHub, EveryHeaderOpensItsOwnTabAndNoOther) {
     LogCapture log;
-    PopupPhoBan& hub = Open();
+    PopupPhoBan& hub = Open<PopupPhoBan>();
     for (int header = 0; header < hub.Tabs().TabCount(); ++header) {
         hub.OnClickHeader(header);
         PhoBanTab* tab = hub.GetTab(header);

@@ -1,8 +1,7 @@
 #include "battlemodes/ranking/PopupRanking.hpp"
 #include "protocol/Frames.hpp"
 #include "social/players/PopupCommunicate.hpp"
-#include "tests/protocol/Hex.hpp"
-#include "tests/world/WorldFixture.hpp"
+#include "tests/support/ScreenTest.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 
 #include <gmock/gmock.h>
@@ -17,36 +16,12 @@ using testing::ElementsAre;
 
 constexpr const char* HostileName = "</color><b>Gió";
 
-class RankingScreen : public WorldFixture {
+class RankingScreen : public ScreenTest {
 protected:
     void SetUp() override {
-        WorldFixture::SetUp();
+        ScreenTest::SetUp();
         Ui().Init();
         TakeRequests();
-    }
-
-    std::vector<std::string> SentHex() {
-        std::vector<std::string> sent;
-        for (const ClientFrame& frame : TakeFrames()) {
-            sent.push_back(ToHex(frame.ToBytes()));
-        }
-        return sent;
-    }
-
-    static std::string Hex(std::string spaced) { return ToHex(FromHex(std::move(spaced))); }
-
-    static Node& Find(const Component& screen, std::string_view path) {
-        Node* node = &screen.GetNode();
-        for (const auto part : std::views::split(path, '/')) {
-            node = node->FindByName(std::string_view(part.begin(), part.end()));
-            if (!node) {
-                throw std::runtime_error(fmt::format("no {}", path));
-            }
-        }
-        return *node;
-    }
-    static std::string Text(const Component& screen, std::string_view path) {
-        return Find(screen, path).GetComponent<Label>()->VisibleText();
     }
 
     static LeaderBoardPB Board(RankingState kind, std::int64_t time, std::int32_t rows) {
@@ -61,12 +36,10 @@ protected:
         }
         return board;
     }
-
-    PopupRanking& Open() { return dynamic_cast<PopupRanking&>(*Ui().Popups().Open<PopupRanking>()); }
 };
 
 TEST_F(RankingScreen, TheFirstOpeningAsksForTheOmegaBoardAndTheNextSaysWhichVersionIsHeld) {
-    PopupRanking& window = Open();
+    PopupRanking& window = Open<PopupRanking>();
     // (14, 2) {key 18}: a board never heard has no time.
     EXPECT_THAT(SentHex(), ElementsAre(Hex("00000002 0000000e 00000002 0812")));
     EXPECT_EQ(window.Board().GetNumberOfCells(), 0u);
@@ -75,14 +48,14 @@ TEST_F(RankingScreen, TheFirstOpeningAsksForTheOmegaBoardAndTheNextSaysWhichVers
     EXPECT_EQ(window.Board().GetNumberOfCells(), 5u);
     window.Close();
 
-    Open();
+    Open<PopupRanking>();
     // {key 18, value 300000}
     EXPECT_THAT(SentHex(), ElementsAre(Hex("00000006 0000000e 00000002 0812 10e0a712")));
     EXPECT_EQ(window.Board().GetNumberOfCells(), 5u);
 }
 
 TEST_F(RankingScreen, AnAnswerIsFiledUnderTheBoardThatItNamesWhicheverBoardShows) {
-    PopupRanking& window = Open();
+    PopupRanking& window = Open<PopupRanking>();
     window.OnClickTab(2); // the arena, its weekly board
     EXPECT_EQ(window.Shown(), RankingState::TOP_DAU_TRUONG_MV_WEEK);
     SentHex();
@@ -108,7 +81,7 @@ TEST_F(RankingScreen, AnAnswerIsFiledUnderTheBoardThatItNamesWhicheverBoardShows
 }
 
 TEST_F(RankingScreen, SubTabsChooseTheirBoardsAndOneOutsideTheRowKeepsTheBoardShown) {
-    PopupRanking& window = Open();
+    PopupRanking& window = Open<PopupRanking>();
     window.OnClickSubTab(0, 6);
     EXPECT_EQ(window.Shown(), RankingState::CapDoBABY);
     window.OnClickSubTab(4, 5);
@@ -140,7 +113,7 @@ TEST_F(RankingScreen, RowsShowTheLinesOfTheirBoardWithNamesAsTyped) {
         {RankingState::SAN_BOSS_OMEGA, player, "Bang Hội: Chưa tham gia ", "Điểm: 1500000 "},
         {RankingState::TOP_DAI_CHIEN_GIA_TOC_WEEK, guild, "Chủ Bang Hội: ? ", "Điểm: 42 "},
     };
-    PopupRanking& window = Open();
+    PopupRanking& window = Open<PopupRanking>();
     for (const Case& c : cases) {
         window.OnClickTab(0);
         LeaderBoardPB board{.listRanks = {c.row}, .timeCalRank = 1, .typeRank = static_cast<std::int32_t>(c.board)};
@@ -165,7 +138,7 @@ TEST_F(RankingScreen, RowsShowTheLinesOfTheirBoardWithNamesAsTyped) {
 }
 
 TEST_F(RankingScreen, TheBadgeShowsMedalsForTheFirstThreeAndTheNumberAfter) {
-    PopupRanking& window = Open();
+    PopupRanking& window = Open<PopupRanking>();
     Receive(RABK_INFO, Board(RankingState::SAN_BOSS_OMEGA, 1, 4));
     EXPECT_FALSE(Find(window, "Cell 2/txtIconRank").IsActiveSelf());
     EXPECT_TRUE(Find(window, "Cell 3/txtIconRank").IsActiveSelf());
@@ -173,7 +146,7 @@ TEST_F(RankingScreen, TheBadgeShowsMedalsForTheFirstThreeAndTheNumberAfter) {
 }
 
 TEST_F(RankingScreen, ARowOpensThePlayersMenuExceptOnTheClanWarBoards) {
-    PopupRanking& window = Open();
+    PopupRanking& window = Open<PopupRanking>();
     Receive(RABK_INFO, Board(RankingState::SAN_BOSS_OMEGA, 1, 2));
     Find(window, "Cell 1/btnClick").GetComponent<Button>()->Click();
     PopupCommunicate& menu = *Ui().Popups().GetPopupCommunicate();

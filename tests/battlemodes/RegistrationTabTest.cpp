@@ -1,8 +1,7 @@
 #include "battlemodes/events/Dautruong.hpp"
 #include "battlemodes/hub/PopupPhoBan.hpp"
 #include "protocol/Frames.hpp"
-#include "tests/protocol/Hex.hpp"
-#include "tests/world/WorldFixture.hpp"
+#include "tests/support/ScreenTest.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiCatalogues.hpp"
 
@@ -25,23 +24,13 @@ constexpr int GuideTab = 1;
 constexpr int FirstBoardTab = 2;
 constexpr int MonthBoardTab = 3;
 
-class RegistrationTab : public WorldFixture {
+class RegistrationTab : public ScreenTest {
 protected:
     void SetUp() override {
-        WorldFixture::SetUp();
+        ScreenTest::SetUp();
         Ui().Init();
         TakeRequests();
     }
-
-    std::vector<std::string> SentHex() {
-        std::vector<std::string> sent;
-        for (const ClientFrame& frame : TakeFrames()) {
-            sent.push_back(ToHex(frame.ToBytes()));
-        }
-        return sent;
-    }
-
-    static std::string Hex(std::string spaced) { return ToHex(FromHex(std::move(spaced))); }
 
     PopupPhoBan& Hub() {
         if (!Ui().Popups().GetPopupPhoban() || !Ui().Popups().GetPopupPhoban()->IsShown()) {
@@ -53,20 +42,6 @@ protected:
     solvarin::RegistrationTab& OpenTab(int header) {
         Hub().OnClickHeader(header);
         return dynamic_cast<solvarin::RegistrationTab&>(*Hub().GetTab(header));
-    }
-
-    static Node& Find(const Component& screen, std::string_view name) {
-        Node* node = screen.GetNode().FindByName(name);
-        if (!node) {
-            throw std::runtime_error(fmt::format("no {}", name));
-        }
-        return *node;
-    }
-    static std::string Text(const Component& screen, std::string_view name) {
-        return Find(screen, name).GetComponent<Label>()->VisibleText();
-    }
-    static bool Shows(const Component& screen, std::string_view name) {
-        return Find(screen, name).IsActiveInHierarchy();
     }
 
     void Hear(const InfoPhoBanPB& info) { Receive(INFO_PHO_BAN_PLAYER, info); }

@@ -4,8 +4,7 @@
 #include "core/items/ItemInfo.hpp"
 #include "engine/templates/Templates.hpp"
 #include "protocol/Frames.hpp"
-#include "tests/protocol/Hex.hpp"
-#include "tests/world/WorldFixture.hpp"
+#include "tests/support/ScreenTest.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiCatalogues.hpp"
 #include "world/GameManager.hpp"
@@ -24,10 +23,10 @@ constexpr int CampaignHeader = 4;
 constexpr int EventMapHeader = 9;
 constexpr auto TowerMode = static_cast<std::int32_t>(TypeBattle::THAP_THU_THACH);
 
-class TowerTab : public WorldFixture {
+class TowerTab : public ScreenTest {
 protected:
     void SetUp() override {
-        WorldFixture::SetUp();
+        ScreenTest::SetUp();
         // Two paid positions, so that a longer board is cut.
         ProvideCatalogue("GifPhoBan/gift_dt_thu_thach",
                          R"([{"rank": 1, "listGiftDay": [{"infoId": 71, "number": 50}, {"infoId": 206, "number": 1}]},
@@ -37,39 +36,7 @@ protected:
         TakeRequests();
     }
 
-    std::vector<std::string> SentHex() {
-        std::vector<std::string> sent;
-        for (const ClientFrame& frame : TakeFrames()) {
-            sent.push_back(ToHex(frame.ToBytes()));
-        }
-        return sent;
-    }
-
-    static std::string Hex(std::string spaced) { return ToHex(FromHex(std::move(spaced))); }
-
-    PopupPhoBan& Open() {
-        Ui().Popups().showPopupPhoBan();
-        return *Ui().Popups().GetPopupPhoban();
-    }
-
     static ThapVoTan& TabOf(PopupPhoBan& hub, int header) { return dynamic_cast<ThapVoTan&>(*hub.GetTab(header)); }
-
-    static Node& Find(const Component& screen, std::string_view name) {
-        Node* node = screen.GetNode().FindByName(name);
-        if (!node) {
-            throw std::runtime_error(fmt::format("no {}", name));
-        }
-        return *node;
-    }
-    static std::string Text(const Component& screen, std::string_view name) {
-        return Find(screen, name).GetComponent<Label>()->VisibleText();
-    }
-    static bool Shows(const Component& screen, std::string_view name) {
-        return Find(screen, name).IsActiveInHierarchy();
-    }
-    static void Click(const Component& screen, std::string_view name) {
-        Find(screen, name).GetComponent<Button>()->Click();
-    }
 
     static std::vector<std::int32_t> RewardsShown(const ThapVoTanThongTin& page) {
         std::vector<std::int32_t> items;
@@ -93,7 +60,7 @@ protected:
 };
 
 TEST_F(TowerTab, TheTowerAndTheEventMapAskForTheirOwnStateAndLeadInByTheirOwnRequests) {
-    PopupPhoBan& hub = Open();
+    PopupPhoBan& hub = Open<PopupPhoBan>();
     // (11, 19) {value 11}
     EXPECT_THAT(SentHex(), ElementsAre(Hex("00000002 0000000b 00000013 080b")));
     ThapVoTan& tower = TabOf(hub, TowerHeader);
@@ -111,7 +78,7 @@ TEST_F(TowerTab, TheTowerAndTheEventMapAskForTheirOwnStateAndLeadInByTheirOwnReq
     EXPECT_THAT(SentHex(), ElementsAre(Hex("00000000 0000000b 0000001f")));
     EXPECT_FALSE(hub.IsShown());
 
-    Open();
+    Open<PopupPhoBan>();
     SentHex();
     hub.OnClickHeader(EventMapHeader);
     // (11, 19) {value 21}
@@ -129,7 +96,7 @@ TEST_F(TowerTab, TheTowerAndTheEventMapAskForTheirOwnStateAndLeadInByTheirOwnReq
 }
 
 TEST_F(TowerTab, TheWayInNeedsLevelTenAndAnOpenState) {
-    PopupPhoBan& hub = Open();
+    PopupPhoBan& hub = Open<PopupPhoBan>();
     auto& info = *TabOf(hub, TowerHeader).Pages().Find<ThapVoTanThongTin>();
     Receive(INFO_PHO_BAN_PLAYER, {.battleType = TowerMode, .State = 2});
     EXPECT_FALSE(Shows(info, "btnJoin"));
@@ -139,7 +106,7 @@ TEST_F(TowerTab, TheWayInNeedsLevelTenAndAnOpenState) {
 }
 
 TEST_F(TowerTab, TheDailyBoardKeepsThePaidPositionsAndSaysWhichVersionItHolds) {
-    PopupPhoBan& hub = Open();
+    PopupPhoBan& hub = Open<PopupPhoBan>();
     ThapVoTan& tower = TabOf(hub, TowerHeader);
     SentHex();
     tower.Pages().Open("Thưởng ngày");
@@ -165,7 +132,7 @@ TEST_F(TowerTab, TheDailyBoardKeepsThePaidPositionsAndSaysWhichVersionItHolds) {
 // Mended: an answer was taken for whatever board the page showed, and a board's page kept hearing answers after
 // its tab had closed.
 TEST_F(TowerTab, AnAnswerIsFiledUnderTheBoardThatItNamesAndAClosedTabHearsNone) {
-    PopupPhoBan& hub = Open();
+    PopupPhoBan& hub = Open<PopupPhoBan>();
     ThapVoTan& tower = TabOf(hub, TowerHeader);
     tower.Pages().Open("Thưởng ngày");
     ThapVoTanPhanThuongNgay& board = DailyBoard(tower);
@@ -209,7 +176,7 @@ TEST_F(TowerTab, APositionShowsASlotForEachOfItsRewardsAndNoEmptyOne) {
 
 // Mended: a player's name in a row was read as markup.
 TEST_F(TowerTab, ANameOnTheBoardIsShownAsItIsWritten) {
-    PopupPhoBan& hub = Open();
+    PopupPhoBan& hub = Open<PopupPhoBan>();
     ThapVoTan& tower = TabOf(hub, TowerHeader);
     tower.Pages().Open("Thưởng ngày");
     Receive(RABK_INFO, Board(RankingState::ThapVoCuc, 300'000, 1, "</color><b>Gió"));

@@ -1,8 +1,7 @@
 #include "battlemodes/bosses/BossTg.hpp"
 #include "battlemodes/hub/PopupPhoBan.hpp"
 #include "protocol/Frames.hpp"
-#include "tests/protocol/Hex.hpp"
-#include "tests/world/WorldFixture.hpp"
+#include "tests/support/ScreenTest.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiCatalogues.hpp"
 
@@ -19,10 +18,10 @@ constexpr int FideHeader = 15;
 constexpr int AndroidHeader = 16;
 constexpr auto Omega = static_cast<std::int32_t>(TypeBattle::SAN_BOSS_OMEGA);
 
-class WorldBossTab : public WorldFixture {
+class WorldBossTab : public ScreenTest {
 protected:
     void SetUp() override {
-        WorldFixture::SetUp();
+        ScreenTest::SetUp();
         ProvideCatalogue("GifPhoBan/gift_top_dame_omega",
                          R"([{"rank": 1, "listGiftDay": [{"infoId": 867, "number": 1}]},
                              {"rank": 2, "listGiftDay": [{"infoId": 867, "number": 1}]},
@@ -33,36 +32,7 @@ protected:
         TakeRequests();
     }
 
-    std::vector<std::string> SentHex() {
-        std::vector<std::string> sent;
-        for (const ClientFrame& frame : TakeFrames()) {
-            sent.push_back(ToHex(frame.ToBytes()));
-        }
-        return sent;
-    }
-
-    static std::string Hex(std::string spaced) { return ToHex(FromHex(std::move(spaced))); }
-
-    PopupPhoBan& Open() {
-        Ui().Popups().showPopupPhoBan();
-        return *Ui().Popups().GetPopupPhoban();
-    }
-
     static PhoBanTab& TabOf(PopupPhoBan& hub, int header) { return *hub.GetTab(header); }
-
-    static Node& Find(const Component& screen, std::string_view name) {
-        Node* node = screen.GetNode().FindByName(name);
-        if (!node) {
-            throw std::runtime_error(fmt::format("no {}", name));
-        }
-        return *node;
-    }
-    static std::string Text(const Component& screen, std::string_view name) {
-        return Find(screen, name).GetComponent<Label>()->VisibleText();
-    }
-    static bool Shows(const Component& screen, std::string_view name) {
-        return Find(screen, name).IsActiveInHierarchy();
-    }
 
     static LeaderBoardPB Board(RankingState kind, std::int64_t time, std::int32_t rows) {
         LeaderBoardPB board{.timeCalRank = time, .typeRank = static_cast<std::int32_t>(kind)};
@@ -74,7 +44,7 @@ protected:
 };
 
 TEST_F(WorldBossTab, TheOmegaPageShowsTheBossAndItsCountdownAndTheWayInClosesTheHub) {
-    PopupPhoBan& hub = Open();
+    PopupPhoBan& hub = Open<PopupPhoBan>();
     SentHex();
     hub.OnClickHeader(OmegaHeader);
     // (11, 19) {value 19}
@@ -101,7 +71,7 @@ TEST_F(WorldBossTab, TheOmegaPageShowsTheBossAndItsCountdownAndTheWayInClosesThe
     EXPECT_THAT(SentHex(), ElementsAre(Hex("00000000 0000000b 00000023")));
     EXPECT_FALSE(hub.IsShown());
 
-    Open();
+    Open<PopupPhoBan>();
     hub.OnClickHeader(OmegaHeader);
     Receive(INFO_PHO_BAN_PLAYER, {.battleType = Omega, .State = 0, .timeRemain = 9'000});
     EXPECT_EQ(Text(info, "txtStatus"), "Chưa xuất hiện");
@@ -110,7 +80,7 @@ TEST_F(WorldBossTab, TheOmegaPageShowsTheBossAndItsCountdownAndTheWayInClosesThe
 }
 
 TEST_F(WorldBossTab, TheFideAndAndroidPagesAskForTheirModesShowTheirBossesAndLeadInByTheirOwnRequests) {
-    PopupPhoBan& hub = Open();
+    PopupPhoBan& hub = Open<PopupPhoBan>();
     const std::pair<int, const char*> bosses[] = {{FideHeader, "081a"}, {AndroidHeader, "081b"}};
     const char* joins[] = {"00000000 0000000b 00000026", "00000000 0000000b 00000027"};
     for (int i = 0; i < 2; ++i) {
@@ -126,12 +96,12 @@ TEST_F(WorldBossTab, TheFideAndAndroidPagesAskForTheirModesShowTheirBossesAndLea
         Receive(INFO_PHO_BAN_PLAYER, {.battleType = i == 0 ? 26 : 27, .State = 4, .timeRemain = 60'000});
         Find(info, "btnJoin").GetComponent<Button>()->Click();
         EXPECT_THAT(SentHex(), ElementsAre(Hex(joins[i])));
-        Open();
+        Open<PopupPhoBan>();
     }
 }
 
 TEST_F(WorldBossTab, APositionIsPaidByTheLastRewardRowWhoseRankItHasReached) {
-    PopupPhoBan& hub = Open();
+    PopupPhoBan& hub = Open<PopupPhoBan>();
     PhoBanTab& tab = TabOf(hub, OmegaHeader);
     hub.OnClickHeader(OmegaHeader);
     SentHex();
@@ -152,7 +122,7 @@ TEST_F(WorldBossTab, APositionIsPaidByTheLastRewardRowWhoseRankItHasReached) {
 }
 
 TEST_F(WorldBossTab, EachFideBoardShowsWhatItHoldsAtOnceAndAsksWithItsOwnVersion) {
-    PopupPhoBan& hub = Open();
+    PopupPhoBan& hub = Open<PopupPhoBan>();
     hub.OnClickHeader(FideHeader);
     PhoBanTab& tab = TabOf(hub, FideHeader);
     tab.Pages().Open("Hình thái 1");

@@ -14,8 +14,7 @@
 #include "social/pk/PopupPk.hpp"
 #include "social/players/OtherViews.hpp"
 #include "social/players/PopupCommunicate.hpp"
-#include "tests/protocol/Hex.hpp"
-#include "tests/world/WorldFixture.hpp"
+#include "tests/support/ScreenTest.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/widgets/items/ItemSlotUI.hpp"
 #include "world/state/PkState.hpp"
@@ -30,24 +29,13 @@ using namespace CMDClient;
 
 constexpr const char* HostileName = "</color><b>Gió";
 
-class SocialScreens : public WorldFixture {
+class SocialScreens : public ScreenTest {
 protected:
     void SetUp() override {
-        WorldFixture::SetUp();
+        ScreenTest::SetUp();
         Ui().Init();
         TakeRequests();
     }
-
-    /// The frames sent since the last call, as hexadecimal.
-    std::vector<std::string> SentHex() {
-        std::vector<std::string> sent;
-        for (const ClientFrame& frame : TakeFrames()) {
-            sent.push_back(ToHex(frame.ToBytes()));
-        }
-        return sent;
-    }
-
-    static std::string Hex(std::string spaced) { return ToHex(FromHex(std::move(spaced))); }
 
     static ListCharacterPB Players(std::initializer_list<std::int64_t> ids) {
         ListCharacterPB list;
@@ -57,23 +45,6 @@ protected:
         return list;
     }
 
-    /// "Cell 1/btnAccecp": each name is looked for under the last.
-    static Node& Find(const Component& screen, std::string_view path) {
-        Node* node = &screen.GetNode();
-        for (const auto part : std::views::split(path, '/')) {
-            node = node->FindByName(std::string_view(part.begin(), part.end()));
-            if (!node) {
-                throw std::runtime_error(fmt::format("no {}", path));
-            }
-        }
-        return *node;
-    }
-    static void Click(const Component& screen, std::string_view path) {
-        Find(screen, path).GetComponent<Button>()->Click();
-    }
-    static std::string Text(const Component& screen, std::string_view path) {
-        return Find(screen, path).GetComponent<Label>()->VisibleText();
-    }
     static std::vector<Node*> Named(Node& root, std::string_view name) {
         std::vector<Node*> found;
         for (const auto& child : root.Children()) {
