@@ -3,6 +3,7 @@
 #include "engine/base/Log.hpp"
 #include "engine/platform/Files.hpp"
 #include "engine/text/Utf8.hpp"
+#include "protocol/records/SocialRecords.hpp"
 #include "protocol/records/ValueRecords.hpp"
 
 #include <random>
@@ -73,6 +74,21 @@ Character& Game::CreateCharacter(Account& account, std::string name, int32_t typ
 Character* Game::FindCharacter(int64_t id) {
     const auto found = _characters.find(id);
     return found == _characters.end() ? nullptr : &found->second;
+}
+
+InfoCharacterPB Game::CardOf(int64_t id) const {
+    const auto found = _characters.find(id);
+    if (found == _characters.end()) {
+        return {.playerId = id};
+    }
+    const MainCharacterPB& main = found->second.main;
+    return {.playerId = id,
+            .Character = main.Type,
+            .skinId = main.idSkin,
+            .Online = FindPlayer(id) != nullptr,
+            .Name = main.Name,
+            .guildName = main.guildName,
+            .Level = main.Level};
 }
 
 Character* Game::FindCharacter(std::string_view name) {

@@ -12,6 +12,10 @@
 #include <memory>
 #include <vector>
 
+namespace solvarin {
+struct InfoCharacterPB;
+}
+
 namespace solvarin::sandbox {
 
 /// A request as it arrived.
@@ -59,6 +63,8 @@ public:
     /// Names are compared without regard to case.
     Character* FindCharacter(std::string_view name);
     std::map<int64_t, Character>& Characters() { return _characters; }
+    /// The character as a list of other players shows it; only the id when there is no such character.
+    InfoCharacterPB CardOf(int64_t id) const;
 
     // Players
 

@@ -35,22 +35,11 @@ bool Drop(std::vector<int64_t>& ids, int64_t id) {
     return std::erase(ids, id) > 0;
 }
 
-InfoCharacterPB Describe(Game& game, Character& character) {
-    const MainCharacterPB& main = character.main;
-    return {.playerId = main.Id,
-            .Character = main.Type,
-            .skinId = main.idSkin,
-            .Online = game.FindPlayer(main.Id) != nullptr,
-            .Name = main.Name,
-            .guildName = main.guildName,
-            .Level = main.Level};
-}
-
 ListCharacterPB DescribeAll(Game& game, const std::vector<int64_t>& ids) {
     ListCharacterPB list;
     for (const int64_t id : ids) {
-        if (Character* character = game.FindCharacter(id)) {
-            list.Friends.push_back(Describe(game, *character));
+        if (game.FindCharacter(id)) {
+            list.Friends.push_back(game.CardOf(id));
         }
     }
     return list;
@@ -73,7 +62,7 @@ void Befriend(Game& game, Character& one, Character& other) {
         Drop(mine.invitedBy, them->Id());
         if (!Holds(mine.friends, them->Id())) {
             mine.friends.push_back(them->Id());
-            game.SendTo(me->Id(), CMDClient::ADD_FRIEND, Describe(game, *them));
+            game.SendTo(me->Id(), CMDClient::ADD_FRIEND, game.CardOf(them->Id()));
         }
     }
 }

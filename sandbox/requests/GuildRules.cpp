@@ -244,21 +244,12 @@ GuildInfoPBResponse Describe(Game& game, const Guild& guild, int64_t viewer = 0)
     return pb;
 }
 
-InfoCharacterPB Card(Game& game, int64_t id, const Member* member = nullptr) {
-    const Character* character = game.FindCharacter(id);
-    if (!character) {
-        return {.playerId = id};
-    }
-    const MainCharacterPB& main = character->main;
-    return {.playerId = id,
-            .Character = main.Type,
-            .skinId = main.idSkin,
-            .Online = game.FindPlayer(id) != nullptr,
-            .Name = main.Name,
-            .guildName = main.guildName,
-            .Level = main.Level,
-            .Value1 = member ? member->position : 0,
-            .Value2 = member ? member->contribution : 0};
+/// A member's card carries their position and contribution.
+InfoCharacterPB Card(const Game& game, const Member& member) {
+    InfoCharacterPB card = game.CardOf(member.id);
+    card.Value1 = member.position;
+    card.Value2 = member.contribution;
+    return card;
 }
 
 template <class Record>
@@ -409,7 +400,7 @@ void SendApplicants(Session& session) {
     if (const Guild* guild = Reviewers(session)) {
         ListCharacterPB list;
         for (const int64_t id : guild->applicants) {
-            list.Friends.push_back(Card(session.game, id));
+            list.Friends.push_back(session.game.CardOf(id));
         }
         session.Send(CMDClient::GUILD_MEMBER_WAIT, list);
     }
@@ -447,7 +438,7 @@ void SendMembers(Session& session) {
     if (const Guild* guild = Mine(session, me)) {
         ListCharacterPB list;
         for (const Member& member : guild->members) {
-            list.Friends.push_back(Card(session.game, member.id, &member));
+            list.Friends.push_back(Card(session.game, member));
         }
         session.Send(CMDClient::GUILD_MEMBER, list);
     }

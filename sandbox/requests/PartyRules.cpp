@@ -34,25 +34,10 @@ struct Parties {
     }
 };
 
-InfoCharacterPB Describe(Game& game, int64_t id) {
-    Character* character = game.FindCharacter(id);
-    if (!character) {
-        return {.playerId = id};
-    }
-    const MainCharacterPB& main = character->main;
-    return {.playerId = id,
-            .Character = main.Type,
-            .skinId = main.idSkin,
-            .Online = game.FindPlayer(id) != nullptr,
-            .Name = main.Name,
-            .guildName = main.guildName,
-            .Level = main.Level};
-}
-
 ToDoiInfoPB Record(Game& game, int64_t leader, const Party& party) {
     ToDoiInfoPB record{.masterId = leader, .Lock = party.locked};
     for (const int64_t member : party.members) {
-        record.Friends.push_back(Describe(game, member));
+        record.Friends.push_back(game.CardOf(member));
     }
     return record;
 }
@@ -156,7 +141,7 @@ void Applications(Session& session) {
     ListCharacterPB list;
     if (Party* party = Led(session)) {
         for (const int64_t id : party->applicants) {
-            list.Friends.push_back(Describe(session.game, id));
+            list.Friends.push_back(session.game.CardOf(id));
         }
     }
     session.Send(CMDClient::PLAYER_GET_DON_XIN_TO_DOI, list);
@@ -240,7 +225,7 @@ void ListParties(Session& session, const PBString& leaderName) {
     Game& game = session.game;
     ListToDoiShortPB list;
     for (const auto& [leader, party] : game.State<Parties>().byLeader) {
-        const InfoCharacterPB head = Describe(game, leader);
+        const InfoCharacterPB head = game.CardOf(leader);
         if (leaderName.Value.empty() || head.Name.find(leaderName.Value) != std::string::npos) {
             list.listDatas.push_back({.Id = leader,
                                       .nameMaster = head.Name,
