@@ -144,6 +144,8 @@ void Leave(Session& session, const PBInt& kind) {
 
 void AskData(Session& session, const PBInt& kind) {
     if (kind.Value == Monster) {
+        // The count of spins in the centre moves with the free spins that the data tells.
+        SendPot(session, Monster);
         SendMonsterData(session);
     } else if (PriceOf(kind.Value)) {
         SendData(session, kind.Value);

@@ -207,6 +207,7 @@ TEST_F(WheelJourney, AHundredSpinsEarnTheirGiftWhichIsMarkedOnceTaken) {
 TEST_F(WheelJourney, TheMonsterWheelRunsOntoTheServersPrizeAndWaitsBetweenSpins) {
     VongQuay& wheel = OpenWheel("Quái vật");
     WaitFor(Text("X5"));
+    EXPECT_EQ(TextOf("txtJactPot"), "0");
     Tap("buttonRoll1");
     EXPECT_EQ(Bodies(Request::StartVongQuayQuaiVat).back(), "\x08\xe9\x07"s);
     WaitUntil([&] { return wheel.Runner().IsRunning(); }, "the run onto the prize");
@@ -220,6 +221,7 @@ TEST_F(WheelJourney, TheMonsterWheelRunsOntoTheServersPrizeAndWaitsBetweenSpins)
     WaitUntil([&] { return !wheel.Runner().IsRunning(); }, "the end of the run");
     const int landed = wheel.Runner().CurrentSlot();
     WaitFor(Text("X4"));
+    EXPECT_EQ(TextOf("txtJactPot"), "1") << "the centre counts the spins as the free ones go";
     Tap("PopupReward/btnClose");
     // The slot that it landed on is marked as won.
     Node* marks = nullptr;
