@@ -705,6 +705,12 @@ void AnswerInvitation(Session& session, const PBIntBool& answer) {
 } // namespace
 
 void AddGuildRules(Rules& rules) {
+    // A scripted player shows its guild from its first step on, before anyone has asked about guilds.
+    rules.onJoin.push_back([](Session& session, InfoMapToPlayerJoinPB& /*map*/) {
+        if (session.Me().isScripted) {
+            World(session.game);
+        }
+    });
     rules.On(Request::GetMyGuild, SendMine);
     rules.On(Request::SearchListGuild,
              [](Session& session) { session.Send(CMDClient::SEARCH_GUILD, AllGuilds(session.game)); });

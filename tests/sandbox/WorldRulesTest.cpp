@@ -295,6 +295,9 @@ TEST_F(WorldRulesTest, ScriptedPlayersMoveTalkDuelAndGo) {
     const auto company = me.Take(PLAYER_JOIN_ROOM);
     ASSERT_THAT(company, SizeIs(2));
     EXPECT_NE(company[0].petId, 0);
+    for (const OtherCharacterPB& other : company) {
+        EXPECT_EQ(other.guildName, "rongmay") << other.Name << " comes with its guild, asked for or not";
+    }
     EXPECT_FALSE(me.Take(MOVE_STATE).empty());
     EXPECT_FALSE(me.Take(DATA_MOVE).empty());
     EXPECT_FALSE(me.Take(CHAT).empty());
