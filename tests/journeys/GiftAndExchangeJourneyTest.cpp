@@ -1,4 +1,5 @@
 #include "items/exchange/ExchangeRows.hpp"
+#include "items/shop/PopupShop.hpp"
 #include "sandbox/Bot.hpp"
 #include "sandbox/world/Bag.hpp"
 #include "tests/support/Journey.hpp"
@@ -142,6 +143,52 @@ TEST_F(GiftAndExchangeJourney, AGiftsWorthIsCountedBeyondTheLimitOfItsTickets) {
     Tap(Text("Từ chối"));
     Wait(500ms);
     EXPECT_EQ(Held(DiamondTicket), 5);
+}
+
+/// A character with no gift ticket, which buys its own where the item guide says.
+class FirstGiftJourney : public GiftAndExchangeJourney {
+protected:
+    void SetUp() override { EnterWorld("NguoiTang", 1); }
+};
+
+TEST_F(FirstGiftJourney, ATicketBoughtInTheShopSendsItsDiamonds) {
+    sandbox::Bot friendly{Server(), "NguoiNhan"};
+    const std::int64_t before = Diamonds(friendly);
+    const std::int64_t diamonds = Held(sandbox::Currency::Diamond);
+    ASSERT_EQ(Held(DiamondTicket), 0);
+
+    Tap(Text("Cửa hàng"));
+    WaitFor("PopupShop");
+    WaitFor(Text("Vé tặng kim cương"));
+    ItemShop* card = nullptr;
+    for (ItemShop* each : Ui().GetPopupLayer().GetComponentsInChildren<ItemShop>(Search::ActiveOnly)) {
+        if (each->Offer().infoId == DiamondTicket) {
+            card = each;
+        }
+    }
+    ASSERT_NE(card, nullptr);
+    card->GetNode().SetName("wanted");
+    Tap("wanted/btnBuy");
+    card->GetNode().SetName("ItemShop");
+    Tap("btnUpValue");
+    Tap("btnXacNhan");
+    WaitUntil([] { return Held(DiamondTicket) == 2; }, "the tickets bought");
+    EXPECT_EQ(Held(sandbox::Currency::Diamond), diamonds - 20);
+    if (Shows("PopupReward")) {
+        Tap("PopupReward/btnClose");
+    }
+    Tap("PopupShop/btnClose");
+
+    UseFromBag(DiamondTicket, "Sử dụng");
+    WaitFor("popupSendKc");
+    Type("inputField_IdPlayer", std::to_string(ShownId(friendly)));
+    Tap("btnCheckId");
+    WaitFor(Text("NguoiNhan"));
+    Type("inputField_GifCount", "2");
+    Tap("btnDoiMk");
+    Tap(Text("Đồng ý"));
+    WaitUntil([] { return Held(DiamondTicket) == 0; }, "the tickets sent");
+    EXPECT_EQ(Diamonds(friendly), before + 20);
 }
 
 } // namespace
