@@ -1,11 +1,16 @@
 #include "bench/Benchmarks.hpp"
 #include "bench/Session.hpp"
+#include "core/items/EquipInfo.hpp"
+#include "engine/widgets/Widget.hpp"
+#include "sandbox/world/Bag.hpp"
 #include "sandbox/world/Travel.hpp"
 #include "tools/drive/Routes.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
+#include "ui/manager/PopupRegistry.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
 #include "world/join/MapJoin.hpp"
+#include "world/state/InventoryState.hpp"
 
 #include <algorithm>
 #include <numeric>
@@ -72,6 +77,30 @@ struct Opening {
 
 void Nothing(Session&) {}
 
+/// The largest bag that the server allows, every slot taken by a piece of equipment, each of the catalogue's pieces
+/// once before any comes twice.
+void FillBag(Session& session) {
+    constexpr std::int32_t LargestBag = 240;
+    session.Server().Run([](sandbox::Game& game) {
+        sandbox::Session& me = *game.Players().front();
+        BagPB& bag = me.Me().bag;
+        bag.maxSlotHanhTrang = LargestBag;
+        me.Send(CMDClient::UPDATE_MAX_SLOT_RESOURCE, {bag.maxSlotHanhTrang, bag.maxSlotRuongDo});
+        const std::vector<EquipInfo>& rows = game.catalogues.Rows<EquipInfo>("equip_info");
+        std::vector<GeneralItemPB> pieces;
+        while (std::ssize(pieces) < sandbox::Bag::FreeSlots(me.Me())) {
+            pieces.push_back({.infoId = rows[pieces.size() % rows.size()].id, .Number = 1});
+        }
+        sandbox::Bag::Give(game, me.Me(), pieces, Enum_AddNewItems::HE_THONG);
+    });
+    session.Wait(1s);
+    // The pieces came with the window that shows what was received.
+    Ui().Screens().CloseAllPopup();
+    if (Game().Inventory().GetMyInventory().Slots()[ItemState::TUI_DO].size() != LargestBag) {
+        throw StepFailure("the bag is not full");
+    }
+}
+
 template <void (PopupCatalogue::*opener)()>
 void Call(Session&) {
     (Ui().Popups().*opener)();
@@ -79,20 +108,27 @@ void Call(Session&) {
 
 constexpr Opening Openings[] = {
     {"Character", Nothing, Call<&PopupCatalogue::ShowPopUpCharacter>},
+    {"CharacterFullBag", FillBag, Call<&PopupCatalogue::ShowPopUpCharacter>},
     {"AutoPlay", Nothing, Call<&PopupCatalogue::ShowTabAuto>},
     {"WorldMap", Nothing, Call<&PopupCatalogue::ShowPopupWorldMap>},
     {"Account", Nothing, Call<&PopupCatalogue::ShowPopupTaiKhoan>},
 };
 
+std::size_t WidgetCount() {
+    return Ui().GetPopupLayer().GetComponentsInChildren<Widget>().size();
+}
+
 /// In a client that has opened no other window. The figure is the dearest frame of the opening.
 void FirstOpening(benchmark::State& state, const Opening& opening) {
     std::vector<Cost> openings;
+    double widgets = 0; ///< Built by the opening.
     for (auto _ : state) {
         Session session;
         session.EnterWorld();
         opening.approach(session);
         session.Wait(500ms);
         const std::vector<std::string> textsBefore = session.Texts();
+        const std::size_t widgetsBefore = WidgetCount();
         session.TakeFrames();
 
         const Cost call = Cost::Of([&] { opening.open(session); });
@@ -104,8 +140,10 @@ void FirstOpening(benchmark::State& state, const Opening& opening) {
         if (session.Texts() == textsBefore) {
             throw StepFailure(std::string(opening.name) + " did not open");
         }
+        widgets = static_cast<double>(WidgetCount() - widgetsBefore);
     }
     ReportTimes(state, openings);
+    state.counters["widgets"] = widgets;
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 #include "engine/base/Time.hpp"
 #include "engine/templates/Templates.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace solvarin {
 namespace {
 
@@ -46,6 +49,42 @@ Node& SwipeScollView::AddPage(const Element& page) {
     Node& added = Templates::Instantiate(page, imageContent.Get());
     AddMissingDots();
     return added;
+}
+
+void SwipeScollView::AddPageLater(const Element& page) {
+    const Node& standIn = Widget::Of(Node::Create("PageToCome", imageContent.Get())).GetNode();
+    _waiting.emplace_back(&standIn, &page);
+    AddMissingDots();
+}
+
+bool SwipeScollView::IsBuilt(int page) const {
+    const Node* node = &GetPage(page);
+    return std::ranges::find(_waiting, node, &std::pair<const Node*, const Element*>::first) == _waiting.end();
+}
+
+void SwipeScollView::BuildNearPages() {
+    if (_waiting.empty()) {
+        return;
+    }
+    const float at = scrollbar->Value() * static_cast<float>(GetPageCount() - 1);
+    const int first = std::max(static_cast<int>(std::floor(at)) - 1, 0);
+    const int last = std::min(static_cast<int>(std::ceil(at)) + 1, GetPageCount() - 1);
+    for (int index = first; index <= last; ++index) {
+        Node& standIn = GetPage(index);
+        const auto waiting = std::ranges::find(_waiting, &standIn, &std::pair<const Node*, const Element*>::first);
+        if (waiting == _waiting.end()) {
+            continue;
+        }
+        const Element& template_ = *waiting->second;
+        _waiting.erase(waiting);
+        // Out of the content at once, so that the page takes its place among its siblings in this very frame.
+        standIn.SetActive(false);
+        standIn.SetParent(nullptr);
+        standIn.Destroy();
+        Node& page = Templates::Instantiate(template_, imageContent.Get());
+        page.SetSiblingIndex(index);
+        PageBuilt.Invoke(page, index);
+    }
 }
 
 void SwipeScollView::ShowFirstPage() {
@@ -114,6 +153,7 @@ std::optional<int> SwipeScollView::NearPage() const {
 }
 
 void SwipeScollView::OnFrame() {
+    BuildNearPages();
     if (runIt) {
         GecisiDuzenle();
     }

@@ -43,11 +43,9 @@ bool TabCuongHoaBST::Offers(const Struct_InfoItemSlot& item) const {
     return !item.EquipData && (item.Id() == CO_MAY_MAN || item.Id() == PHA_LE || IsProtectionStone(item.Id()));
 }
 
-void TabCuongHoaBST::AfterGrid(ForgeBench& bench) {
-    for (ItemSlotUI* cell : bench.Cells()) {
-        if (cell->IdItem == PHA_LE && !cell->Record().EquipData) {
-            cell->Init(cell->Record(), ItemState::JUST_Watch);
-        }
+void TabCuongHoaBST::Dress(ItemSlotUI& cell) {
+    if (cell.IdItem == PHA_LE && !cell.Record().EquipData) {
+        cell.Init(cell.Record(), ItemState::JUST_Watch);
     }
 }
 

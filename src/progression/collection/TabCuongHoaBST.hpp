@@ -23,7 +23,7 @@ public:
     void Init(UiManager& ui) override;
     bool Offers(const Struct_InfoItemSlot& item) const override;
     /// Crystals show in the grid to be looked at, not put in.
-    void AfterGrid(ForgeBench& bench) override;
+    void Dress(ItemSlotUI& cell) override;
 
     /// The collection listener: the level, and what the next one costs.
     void SetupText(const GalleryPB& pb);

@@ -5,8 +5,21 @@
 #include "ui/widgets/TabHost.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace solvarin {
+
+void ForgeBench::Init(UiManager& ui) {
+    PopupBase::Init(ui);
+    BenchGrid().Filled.Add(this, &ForgeBench::Dress);
+}
+
+void ForgeBench::Dress(ItemSlotUI& cell) {
+    // The grid may show something else than the bag, as the collection's skins.
+    if (_dresser && cell.GetState() == ItemState::BAG_CUONGHOA) {
+        _dresser->Dress(cell);
+    }
+}
 
 ForgeTab* ForgeBench::CurrentTab() const {
     TabHost& pages = BenchPages();
@@ -25,7 +38,7 @@ ForgeTab* ForgeBench::CurrentTab() const {
 void ForgeBench::UpdateListInBag(const ItemSlotTable& table) {
     _bag = &table;
     const std::size_t size = table[ItemState::TUI_DO].size();
-    if (BenchGrid().Slots().size() < size) {
+    if (std::cmp_less(BenchGrid().SlotCount(), size)) {
         BenchGrid().SetCapacity(static_cast<int>(size));
     }
     if (ForgeTab* tab = CurrentTab()) {
@@ -46,10 +59,11 @@ void ForgeBench::SetupBag() {
             }
         }
     }
-    BenchGrid().Show(_grid, ItemState::BAG_CUONGHOA);
+    _dresser = tab;
     if (tab) {
-        tab->AfterGrid(*this);
+        tab->BeforeGrid(_grid);
     }
+    BenchGrid().Show(_grid, ItemState::BAG_CUONGHOA);
 }
 
 const Struct_InfoItemSlot* ForgeBench::FinSlot(std::int64_t id) const {
@@ -68,6 +82,7 @@ const Struct_InfoItemSlot* ForgeBench::FinSlot(std::int64_t id) const {
 
 void ForgeBench::ForgetBag() {
     _bag = nullptr;
+    _dresser = nullptr;
     _grid.clear();
     BenchGrid().Show({}, ItemState::BAG_CUONGHOA);
 }

@@ -15,6 +15,8 @@ class TabHost;
 /// holds, filtered for that tab. The forge is one, and the collection window while it enhances or sets gems.
 class ForgeBench : public PopupBase {
 public:
+    void Init(UiManager& ui) override;
+
     /// The bag-contents listener while a forge tab shows: every held item is taken again, then the grid drawn.
     void UpdateListInBag(const ItemSlotTable& table);
 
@@ -27,8 +29,8 @@ public:
     /// The forge tab on show; null while another page shows.
     ForgeTab* CurrentTab() const;
 
-    /// The cells of the grid, hidden ones included.
-    const std::vector<ItemSlotUI*>& Cells() const { return BenchGrid().Slots(); }
+    /// The cells of the grid's built pages, hidden ones included.
+    std::vector<ItemSlotUI*> Cells() const { return BenchGrid().Slots(); }
 
 protected:
     virtual ItemGrid& BenchGrid() const = 0;
@@ -38,7 +40,11 @@ protected:
     void ForgetBag();
 
 private:
+    void Dress(ItemSlotUI& cell);
+
     const ItemSlotTable* _bag = nullptr;
+    /// The tab that the grid's bag was last drawn for; null while another page shows.
+    ForgeTab* _dresser = nullptr;
     std::vector<Struct_InfoItemSlot> _grid;
 };
 

@@ -34,8 +34,11 @@ public:
     /// The inventory changed: takes every held item again with its fresh record and at most the count still owned.
     void Retake(const ItemSlotTable& table);
 
-    /// The window has drawn its grid.
-    virtual void AfterGrid(ForgeBench&) {}
+    /// The window is about to show these items in its grid.
+    virtual void BeforeGrid(std::span<const Struct_InfoItemSlot>) {}
+
+    /// A cell of the window's grid has been filled with one of them, now or as its page was built.
+    virtual void Dress(ItemSlotUI&) {}
 
     /// The id in the first slot, the tab's main item; 0 when it is empty.
     std::int64_t GetEquipSlotId() const;

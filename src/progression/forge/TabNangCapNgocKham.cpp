@@ -139,18 +139,18 @@ void TabNangCapNgocKham::Onclick_Upgrade() {
     Changed();
 }
 
-void TabNangCapNgocKham::AfterGrid(ForgeBench& window) {
-    std::int64_t survivor = -1;
-    for (ItemSlotUI* cell : window.Cells()) {
-        if (cell->IdItem != 0 && cell->GetNode().IsActiveSelf() &&
-            std::ranges::find(_listNgocNangCap, cell->IdItem) != _listNgocNangCap.end()) {
-            survivor = cell->IdItem;
+void TabNangCapNgocKham::BeforeGrid(std::span<const Struct_InfoItemSlot> grid) {
+    _survivor = NoSurvivor;
+    for (const Struct_InfoItemSlot& item : grid) {
+        if (item.Id() != 0 && std::ranges::find(_listNgocNangCap, item.Id()) != _listNgocNangCap.end()) {
+            _survivor = item.Id();
         }
     }
-    for (ItemSlotUI* cell : window.Cells()) {
-        if (survivor != -1 && cell->IdItem == survivor) {
-            cell->ActiveBgItemNew(true);
-        }
+}
+
+void TabNangCapNgocKham::Dress(ItemSlotUI& cell) {
+    if (_survivor != NoSurvivor && cell.IdItem == _survivor) {
+        cell.ActiveBgItemNew(true);
     }
 }
 

@@ -16,10 +16,12 @@ public:
 
     static constexpr std::size_t GemSlots = 3;
     static constexpr std::int32_t PHA_LE = 9;
+    static constexpr std::int64_t NoSurvivor = -1;
 
     void Init(UiManager& ui) override;
     bool Offers(const Struct_InfoItemSlot& item) const override;
-    void AfterGrid(ForgeBench& window) override;
+    void BeforeGrid(std::span<const Struct_InfoItemSlot> grid) override;
+    void Dress(ItemSlotUI& cell) override;
 
     /// The catalogue's record at this position; none past its end.
     const NangCapNgocKhamUiDataJson* RecordAt(std::size_t position) const;
@@ -39,6 +41,7 @@ private:
 
     std::vector<NangCapNgocKhamUiDataJson> _nangCapDataJson;
     std::vector<std::int64_t> _listNgocNangCap; ///< The gems last sent, whose survivor the grid marks as new.
+    std::int64_t _survivor = NoSurvivor;        ///< Of the gems last sent, the one that the grid shows last.
 
     BoundList<ItemSlotUI> _ngocKhamSlot{this, "_ngocKhamSlot"};
     Bound<ItemSlotUI> nextNgocKhamSlot{this, "nextNgocKhamSlot"};

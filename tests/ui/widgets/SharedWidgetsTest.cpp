@@ -89,12 +89,50 @@ TEST_F(SharedWidgets, AGridMakesThePagesItNeedsWithinABound) {
     auto& grid = Make<ItemGrid>(R"(<ItemPages slots="30"/>)");
     const auto shown = [&] { return std::ranges::count_if(grid.Slots(), &ItemSlotUI::IsVisible); };
     for (const auto [capacity, made, visible] :
-         {std::array{30, 30, 30}, {31, 60, 31}, {-4, 60, 0}, {INT_MAX, ItemGrid::MostSlots, ItemGrid::MostSlots}}) {
+         {std::array{30, 30, 30}, {31, 60, 30}, {-4, 60, 0}, {INT_MAX, ItemGrid::MostSlots, 30}}) {
         grid.SetCapacity(capacity);
-        EXPECT_EQ(std::ssize(grid.Slots()), made) << capacity;
-        EXPECT_EQ(shown(), visible) << capacity;
+        EXPECT_EQ(grid.SlotCount(), made) << capacity;
+        EXPECT_EQ(shown(), visible) << "of the first page, the only one built: " << capacity;
     }
     EXPECT_TRUE(Widget::Of(Part(grid, "scrollbar")).Clips()) << "the other pages would show beside the first";
+}
+
+TEST_F(SharedWidgets, AGridBuildsAPageAsTheViewComesNearItAndShowsWhatBelongsThere) {
+    auto& grid = Make<ItemGrid>(R"(<ItemPages slots="30" size="600 500"/>)");
+    grid.SetCapacity(235);
+    std::vector<Struct_InfoItemSlot> items;
+    for (int i = 0; i < 100; ++i) {
+        items.push_back(UtilityCode::GetNew_Struct_InfoResouceSlot(11, i + 1, ItemState::TUI_DO));
+    }
+    grid.Show(items, ItemState::TUI_DO);
+    const auto counts = [&] {
+        std::vector<std::int64_t> held;
+        for (const ItemSlotUI* slot : grid.Slots()) {
+            held.push_back(slot->IsVisible() ? slot->valueCount : -1);
+        }
+        return held;
+    };
+    EXPECT_EQ(grid.Slots().size(), 30u);
+    engine.Step(10ms);
+    EXPECT_EQ(grid.Slots().size(), 60u) << "the page beside the view is ready to be swiped to";
+
+    for (int page = 0; page < 7; ++page) {
+        grid.NextPage();
+    }
+    for (int frame = 0; frame < 300; ++frame) {
+        engine.Step(10ms);
+    }
+    const std::vector<std::int64_t> held = counts();
+    ASSERT_EQ(held.size(), 240u);
+    EXPECT_EQ(held[31], 32);
+    EXPECT_EQ(held[99], 100);
+    EXPECT_EQ(held[100], 0) << "an empty socket";
+    EXPECT_EQ(held[239], -1) << "beyond the bag's capacity";
+
+    grid.Show(std::span(items).first(40), ItemState::TUI_DO,
+              [](const Struct_InfoItemSlot& item) { return item.Value % 2 == 0; });
+    const std::vector<std::int64_t> even = counts();
+    EXPECT_THAT(std::span(even).subspan(18, 3), ElementsAre(38, 40, 0));
 }
 
 TEST_F(SharedWidgets, RewardsComeInOrderAndOnlyAContainerOffersTenMore) {
