@@ -71,13 +71,34 @@ protected:
         return {};
     }
 
+    /// What `OpenEveryScreen` cannot open by itself: the screens that need data, and a page behind a button.
+    static std::vector<std::function<void()>> DataOpeners() {
+        return {
+            [] { Popups().ShowPopupShowInfoItem(38, 5, ItemState::TUI_DO); },
+            [] { Popups().ShowPopupShowInfoEquip(EquipPB{.infoId = 1001, .Type = 1000}, ItemState::TUI_DO); },
+            // The menu on a player opens only on somebody, and so does the guild's position picker.
+            [] { Popups().ShowPopupCommunicateFriend({.playerId = 5, .Name = "Lan"}); },
+            [] { Popups().ShowPopupDoiChuc(5); },
+            // A page of the character tab that has a button in place of a tab.
+            [] {
+                Popups().ShowPopUpCharacter();
+                Popups().GetPopUpCharacter()->GetTabNhanVat()->ShowUiBiThuat();
+            },
+        };
+    }
+
     /// Opens every registered screen of the popup layers, and in each every tab of every tab host, however deep;
     /// then closes them all. Gives the names of the screens and pages that were on show.
-    std::set<std::string_view> OpenEveryScreen(const std::vector<std::function<void()>>& dataOpeners) {
+    /// `look` runs on everything that is on show, whenever a screen or tab has opened.
+    std::set<std::string_view> OpenEveryScreen(const std::vector<std::function<void()>>& dataOpeners,
+                                               const std::function<void()>& look = {}) {
         std::set<std::string_view> shown;
         const auto note = [&] {
             for (const PopupBase* screen : Screens(Search::ActiveOnly)) {
                 shown.insert(ScreenName(*screen));
+            }
+            if (look) {
+                look();
             }
         };
         std::vector<std::function<void()>> openers = dataOpeners;
@@ -171,18 +192,7 @@ protected:
 };
 
 TEST_F(PopupsJourney, EveryRegisteredScreenGivesBackWhatItListensToWhenItCloses) {
-    const std::vector<std::function<void()>> dataOpeners = {
-        [] { Popups().ShowPopupShowInfoItem(38, 5, ItemState::TUI_DO); },
-        [] { Popups().ShowPopupShowInfoEquip(EquipPB{.infoId = 1001, .Type = 1000}, ItemState::TUI_DO); },
-        // The menu on a player opens only on somebody, and so does the guild's position picker.
-        [] { Popups().ShowPopupCommunicateFriend({.playerId = 5, .Name = "Lan"}); },
-        [] { Popups().ShowPopupDoiChuc(5); },
-        // A page of the character tab that has a button in place of a tab.
-        [] {
-            Popups().ShowPopUpCharacter();
-            Popups().GetPopUpCharacter()->GetTabNhanVat()->ShowUiBiThuat();
-        },
-    };
+    const std::vector<std::function<void()>> dataOpeners = DataOpeners();
     // The first round makes every screen and page, and what they keep for good.
     const std::set<std::string_view> shown = OpenEveryScreen(dataOpeners);
     const std::map<std::string_view, std::size_t> listeners = ListenersOfScreens();
@@ -197,6 +207,18 @@ TEST_F(PopupsJourney, EveryRegisteredScreenGivesBackWhatItListensToWhenItCloses)
         }
     }
     EXPECT_THAT(missed, testing::IsEmpty()) << "screens that the walk did not reach";
+}
+
+TEST_F(PopupsJourney, NoScreenOrPageCutsItsTextsShort) {
+    std::set<std::string> cut;
+    OpenEveryScreen(DataOpeners(), [&] {
+        for (Label* label : Ui().GetPopupLayer().GetComponentsInChildren<Label>(Search::ActiveOnly)) {
+            if (label->IsCut()) {
+                cut.insert(label->GetNode().Parent()->Name() + "/" + label->GetNode().Name() + ": " + label->Text());
+            }
+        }
+    });
+    EXPECT_THAT(cut, testing::IsEmpty());
 }
 
 TEST_F(PopupsJourney, AnyOrderOfOpeningAndClosingLeavesInputFreeAndNoListenerDoubled) {

@@ -1,5 +1,7 @@
 #include "core/items/EquipData.hpp"
 #include "core/items/ItemInfo.hpp"
+#include "engine/widgets/Label.hpp"
+#include "engine/widgets/layout/ListView.hpp"
 #include "items/shop/PopupShop.hpp"
 #include "sandbox/world/Bag.hpp"
 #include "social/model/MissionData.hpp"
@@ -63,6 +65,27 @@ protected:
         return pieces + inventory.LaySoLuongVatPham(ItemState::TUI_DO, item);
     }
 };
+
+TEST_F(ShopJourney, NoOfferOnAnyShelfHasItsNameOrPriceCutShort) {
+    OpenShop();
+    int seen = 0;
+    for (const char* shelf : {"Vật phẩm", "Trang bị", "Bùa", "Trang phục", "Sự kiện", "Đệ tử", "Năng động"}) {
+        Tap(Text(shelf));
+        Wait(300ms);
+        auto& list = *WaitFor("contentItem").GetComponent<ListView>();
+        for (int index = 0; index < list.Count(); ++index) {
+            list.ScrollTo(index);
+            RunFrame();
+            const Node* cell = list.CellAt(index);
+            ASSERT_NE(cell, nullptr) << shelf << " " << index;
+            for (Label* label : cell->GetComponentsInChildren<Label>(Search::ActiveOnly)) {
+                EXPECT_FALSE(label->IsCut()) << shelf << ": " << label->Text();
+            }
+            ++seen;
+        }
+    }
+    EXPECT_GT(seen, 40);
+}
 
 TEST_F(ShopJourney, EveryShelfSellsInItsCurrencyThroughTheQuantityDialog) {
     Server().Run([](sandbox::Game& game) {

@@ -136,7 +136,8 @@ void TextLayout::Set(std::string_view text, const TextStyle& style, Vec2 box) {
     if (style.wrap && style.keepsLastWordCompany) {
         GiveLastWordCompany();
     }
-    if (style.ellipsis && Overflows()) {
+    _cut = Overflows();
+    if (style.ellipsis && _cut) {
         CutOverflow();
     }
     Arrange();

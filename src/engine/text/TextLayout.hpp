@@ -67,6 +67,8 @@ public:
 
     /// The font size after shrinking.
     float FontSize() const { return _fontSize; }
+    /// Whether the text would not fit its box even at its smallest size, so that it is cut off or spills over.
+    bool IsCut() const { return _cut; }
     float LineHeight() const;
     size_t LineCount() const { return _lines.size(); }
 
@@ -177,6 +179,7 @@ private:
     std::string _text;
     TextStyle _style;
     Vec2 _box;
+    bool _cut = false;
 };
 
 } // namespace solvarin

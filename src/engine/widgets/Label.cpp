@@ -64,6 +64,14 @@ std::string Label::VisibleText() const {
     return _style.markup ? Markup::Strip(_text) : _text;
 }
 
+bool Label::IsCut() {
+    if (_text.empty()) {
+        return false;
+    }
+    _layout.Set(_text, _style, GetWidget().InnerRect().Size());
+    return _layout.IsCut();
+}
+
 void Label::Draw(DrawList& list, const Affine& transform, const Rect& /*rect*/) {
     if (_text.empty()) {
         return;

@@ -29,6 +29,9 @@ public:
 
     std::string VisibleText() const override;
 
+    /// Whether the text, laid out in the label's present box, does not fit even at its smallest size.
+    bool IsCut();
+
 protected:
     void Configure(const Element& element) override;
     void Draw(DrawList& list, const Affine& transform, const Rect& rect) override;

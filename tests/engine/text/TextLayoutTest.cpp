@@ -87,8 +87,11 @@ TEST_F(TextLayoutTest, ShrinksNoFurtherThanNeededOrAllowed) {
     layout.Set("Cường hóa", {.minSize = 12, .wrap = false}, {width * 0.75f, 30});
     EXPECT_NEAR(layout.FontSize(), 15, 0.1);
 
+    EXPECT_FALSE(layout.IsCut());
+
     layout.Set("Cường hóa", {.minSize = 12, .wrap = false}, {width / 4, 30});
     EXPECT_EQ(layout.FontSize(), 12);
+    EXPECT_TRUE(layout.IsCut());
 }
 
 TEST_F(TextLayoutTest, AnEllipsisKeepsTheTextInItsBox) {
@@ -97,7 +100,10 @@ TEST_F(TextLayoutTest, AnEllipsisKeepsTheTextInItsBox) {
         EXPECT_EQ(layout.LineCount(), wrap ? 2u : 1u);
         EXPECT_LE(layout.Size().x, 100);
         EXPECT_GT(layout.Size().x, 50);
+        EXPECT_TRUE(layout.IsCut());
     }
+    layout.Set("một hai ba", {.ellipsis = true}, {100, 55});
+    EXPECT_FALSE(layout.IsCut());
 }
 
 TEST_F(TextLayoutTest, PointingAtACaretFindsItsIndex) {
