@@ -18,6 +18,7 @@
 
 #include <map>
 #include <random>
+#include <regex>
 #include <set>
 
 namespace solvarin {
@@ -209,16 +210,24 @@ TEST_F(PopupsJourney, EveryRegisteredScreenGivesBackWhatItListensToWhenItCloses)
     EXPECT_THAT(missed, testing::IsEmpty()) << "screens that the walk did not reach";
 }
 
-TEST_F(PopupsJourney, NoScreenOrPageCutsItsTextsShort) {
+TEST_F(PopupsJourney, NoScreenOrPageCutsItsTextsShortOrGroupsThousandsByPoints) {
+    // Only the power figure, which counts in words, groups by points: "1.500 Nghìn".
+    const std::regex pointed(R"(\d\.\d{3}(?![\d.]| Nghìn| Triệu| Tỷ))");
     std::set<std::string> cut;
+    std::set<std::string> pointedNumbers;
     OpenEveryScreen(DataOpeners(), [&] {
         for (Label* label : Ui().GetPopupLayer().GetComponentsInChildren<Label>(Search::ActiveOnly)) {
+            const std::string where = label->GetNode().Parent()->Name() + "/" + label->GetNode().Name() + ": ";
             if (label->IsCut()) {
-                cut.insert(label->GetNode().Parent()->Name() + "/" + label->GetNode().Name() + ": " + label->Text());
+                cut.insert(where + label->Text());
+            }
+            if (std::regex_search(label->Text(), pointed)) {
+                pointedNumbers.insert(where + label->Text());
             }
         }
     });
     EXPECT_THAT(cut, testing::IsEmpty());
+    EXPECT_THAT(pointedNumbers, testing::IsEmpty());
 }
 
 TEST_F(PopupsJourney, AnyOrderOfOpeningAndClosingLeavesInputFreeAndNoListenerDoubled) {
