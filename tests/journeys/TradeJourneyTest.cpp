@@ -2,6 +2,7 @@
 #include "characters/PlayerManager.hpp"
 #include "combat/targeting/OnClickManager.hpp"
 #include "items/trade/PopupTrade.hpp"
+#include "protocol/records/TradeRecords.hpp"
 #include "sandbox/world/Bag.hpp"
 #include "tests/support/Journey.hpp"
 #include "tests/support/SecondClient.hpp"
@@ -14,6 +15,7 @@
 
 #include <cmath>
 #include <map>
+#include <sstream>
 
 namespace solvarin {
 namespace {
@@ -151,6 +153,12 @@ protected:
         }
     }
 
+    void OfferGold(std::string_view gold) {
+        Tap("btnsendVang");
+        Type("inputFieldYesNo", gold);
+        Tap("InputFieldyesBtn");
+    }
+
     static std::vector<const ItemSlotUI*> Offered() {
         std::vector<const ItemSlotUI*> offered;
         for (ItemSlotUI* slot : Ui().GetPopupLayer().GetComponentsInChildren<ItemSlotUI>(Search::ActiveOnly)) {
@@ -174,9 +182,7 @@ TEST_F(TradeJourney, APieceTwoBeansAndGoldChangeHandsOnceBothHaveLockedAndAccept
     Type("inputFieldYesNo", "-500");
     Tap("InputFieldyesBtn");
     WaitFor(Text("Giá trị nhập không hợp lệ"));
-    Tap("btnsendVang");
-    Type("inputFieldYesNo", "2000");
-    Tap("InputFieldyesBtn");
+    OfferGold("2000");
     WaitFor(Text("Vàng: 2,000"));
     // 0 takes the gold back, and a later amount offers it again.
     Tap("btnsendVang");
@@ -228,16 +234,31 @@ TEST_F(TradeJourney, ATradeCancelledByEitherSideOrCutByALostConnectionMovesNothi
     {
         SecondClient& partner = OpenTradeWith("NguoiMot");
         Offer(Bean, "3");
+        OfferGold("700");
         partner.Play("tap btnClose");
         WaitFor(Text("Đối phương đã hủy giao dịch"), 30s);
         WaitUntilGone("PopupTrade");
         partner.Finish();
     }
     {
+        // The gold of the trade before is gone from this one's offer, which locks without any.
         SecondClient& partner = OpenTradeWith("NguoiHai");
-        partner.Play("wait-for \"Đối phương đã hủy giao dịch\" 30");
+        partner.Play(
+            "wait-for \"Đối phương đã khóa giao dịch\" 30\ntexts\nsay shown\n"
+            "wait-for \"Đối phương đã hủy giao dịch\" 30");
+        Tap("btnLockTrade");
+        partner.WaitForOutput("shown", 30s);
         Tap("btnClose");
-        partner.Finish();
+        const std::string seen = partner.Finish();
+        EXPECT_EQ(Server().Requests(Request::LockListItemTrade).back().mapVatPhams.ValueOr(sandbox::Currency::Gold), 0);
+        std::vector<std::string> golds;
+        std::istringstream lines(seen);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with("Vàng: ")) {
+                golds.push_back(line);
+            }
+        }
+        EXPECT_THAT(golds, testing::ElementsAre("Vàng: 0", "Vàng: 0")) << "the partner's window";
     }
     {
         OpenTradeWith("NguoiBa").Play("wait-for \"Đối phương đã khóa giao dịch\" 30\ntap btnLockTrade");
