@@ -38,19 +38,7 @@ protected:
     }
 
     /// Taps the button of that name on the pack, counted from 0.
-    void TapOnPack(const std::string& name, int pack) {
-        std::vector<Button*> buttons;
-        for (Button* button : Ui().GetPopupLayer().GetComponentsInChildren<Button>(Search::ActiveOnly)) {
-            if (button->GetNode().Name() == name) {
-                buttons.push_back(button);
-            }
-        }
-        ASSERT_GT(buttons.size(), static_cast<std::size_t>(pack)) << name;
-        Node& wanted = buttons[static_cast<std::size_t>(pack)]->GetNode();
-        wanted.SetName("wanted");
-        Tap("wanted");
-        wanted.SetName(name);
-    }
+    void TapOnPack(const std::string& name, int pack) { Tap(Nth("PopupQuaTanThu/" + name, pack + 1)); }
 
     static std::int64_t Held(std::int32_t item) { return Game().Inventory().LaySoLuongVatPham(item); }
 

@@ -67,20 +67,8 @@ protected:
         return Ui().GetPopupLayer().GetComponentInChildren<Page>(Search::ActiveOnly);
     }
 
-    /// Taps the button of that name on the pack cell, counted from 0 among those shown.
-    void TapOnPack(const std::string& name, int pack) {
-        std::vector<Button*> buttons;
-        for (Button* button : Ui().GetPopupLayer().GetComponentsInChildren<Button>(Search::ActiveOnly)) {
-            if (button->GetNode().Name() == name && button->GetNode().IsActiveInHierarchy()) {
-                buttons.push_back(button);
-            }
-        }
-        ASSERT_GT(buttons.size(), static_cast<std::size_t>(pack)) << name;
-        Node& wanted = buttons[static_cast<std::size_t>(pack)]->GetNode();
-        wanted.SetName("wanted");
-        Tap("wanted");
-        wanted.SetName(name);
-    }
+    /// Taps the button of that name on the pack, counted from 0.
+    void TapOnPack(const std::string& name, int pack) { Tap(Nth("PopupSuKien/" + name, pack + 1)); }
 
     static std::vector<std::int32_t> Bought(const TabPackList& tab) {
         std::vector<std::int32_t> bought;

@@ -82,17 +82,6 @@ protected:
             "the dialog gone");
     }
 
-    /// Names the `index`th of the nodes so named that show, so that a tap finds it.
-    static void Pick(std::string_view name, std::size_t index, std::string_view as) {
-        std::vector<Node*> found;
-        for (Button* button : Ui().GetPopupLayer().GetComponentsInChildren<Button>(Search::ActiveOnly)) {
-            if (button->GetNode().Name() == name) {
-                found.push_back(&button->GetNode());
-            }
-        }
-        found.at(index)->SetName(std::string(as));
-    }
-
     /// The member cards that the guild's members page shows.
     static std::size_t MemberCards() {
         const auto cards = Ui().GetPopupLayer().GetComponentsInChildren<PlayerCard>(Search::ActiveOnly);
@@ -409,8 +398,7 @@ TEST_F(SocialJourney, AGuildIsFoundedWithAnEmblemRunAndDisbanded) {
     Tap("btnTao");
     WaitFor("PopupCreateGiaToc");
     Type("nameInput", "bangmay");
-    Pick("BtnIconBuffs", 1, "secondEmblem");
-    Tap("secondEmblem");
+    Tap(Nth("PopupCreateGiaToc/BtnIconBuffs", 2));
     EXPECT_EQ(TextOf("txtMoney"), "3000 Vàng");
     Tap("btnCreate");
     WaitUntil([this] { return Shows("ThongTin") && TextOf("ThongTin/txtName") == "bangmay"; }, "the new guild");
@@ -517,8 +505,7 @@ TEST_F(SocialJourney, AnotherRealPlayerAsksToJoinIsAcceptedAndPromoted) {
     WaitUntil([] { return MemberCards() == 2; }, "two members");
 
     // The leader's menu on the new member leads to the position picker.
-    Pick("btnClick", 1, "newMember");
-    Tap("newMember");
+    Tap(Nth("ThanhVien/btnClick", 2));
     WaitFor("PopupCommunicate");
     EXPECT_EQ(Menu().Context(), CommunicateContext::GuildLeader);
     Tap(Text("Đổi chức vụ"));

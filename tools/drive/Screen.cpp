@@ -10,6 +10,8 @@
 #include "engine/widgets/Widget.hpp"
 #include "ui/hud/controls/PanelJoystick.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace solvarin {
@@ -66,12 +68,18 @@ std::optional<Vec2> WorldTapPoint(Node& node) {
 } // namespace
 
 std::string Target::Describe() const {
-    return isText ? '"' + value + '"' : value;
+    const std::string spelt = isText ? '"' + value + '"' : value;
+    return nth > 0 ? fmt::format("{} {}", spelt, nth) : spelt;
 }
 
 Target Text(std::string part) {
     Target target(std::move(part));
     target.isText = true;
+    return target;
+}
+
+Target Nth(Target target, int n) {
+    target.nth = n;
     return target;
 }
 
@@ -97,16 +105,22 @@ std::vector<Node*> Screen::Matches(const Target& target) {
     std::vector<Node*> found;
     if (!target.isText) {
         CollectNamed(Scenes::Root(), target.value, found);
-        return found;
-    }
-
-    std::vector<ShownText> texts = ShownTexts();
-    std::ranges::reverse(texts);
-    std::ranges::stable_partition(texts, [&](const ShownText& shown) { return shown.text == target.value; });
-    for (const ShownText& shown : texts) {
-        if (shown.text.find(target.value) != std::string::npos) {
-            found.push_back(shown.node);
+    } else {
+        // Counted, texts go in painting order; otherwise the likeliest comes first.
+        std::vector<ShownText> texts = ShownTexts();
+        if (target.nth == 0) {
+            std::ranges::reverse(texts);
+            std::ranges::stable_partition(texts, [&](const ShownText& shown) { return shown.text == target.value; });
         }
+        for (const ShownText& shown : texts) {
+            if (shown.text.find(target.value) != std::string::npos) {
+                found.push_back(shown.node);
+            }
+        }
+    }
+    if (target.nth > 0) {
+        const auto n = static_cast<std::size_t>(target.nth);
+        return n <= found.size() ? std::vector{found[n - 1]} : std::vector<Node*>{};
     }
     return found;
 }

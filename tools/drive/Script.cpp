@@ -70,6 +70,17 @@ public:
         return number;
     }
 
+    /// A whole number from 1.
+    int NextCount() {
+        const std::string word = Next("the count");
+        int count = 0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), count);
+        if (error != std::errc() || end != word.data() + word.size() || count < 1) {
+            throw StepFailure(word + " is not a count from 1");
+        }
+        return count;
+    }
+
     Milliseconds NextTime(Milliseconds unit) {
         const std::string word = Next("the time");
         double count = -1;
@@ -122,7 +133,8 @@ std::string RunStep(Driver& driver, std::string_view line) {
         const Target target = words.NextTarget();
         driver.WaitUntilGone(target, words.Last(words.AtEnd() ? Driver::Patience : words.NextTime(1s)));
     } else if (step == "tap") {
-        driver.Tap(words.Last(words.NextTarget()));
+        const Target target = words.NextTarget();
+        driver.Tap(words.Last(words.AtEnd() ? target : Nth(target, words.NextCount())));
     } else if (step == "drag") {
         const Target target = words.NextTarget();
         const float dx = words.NextNumber();

@@ -12,7 +12,7 @@ inline constexpr const char* ScriptHelp =
   wait MS
   wait-for TARGET [SECONDS]
   wait-gone TARGET [SECONDS]   until nothing of it shows
-  tap TARGET
+  tap TARGET [N]               the N-th, from 1, of the widgets of that name or text, as the tree orders them
   drag TARGET DX DY            presses on the target and moves by that many window pixels, y up, as a scroll does
   type TARGET "text"
   key NAME [MS]

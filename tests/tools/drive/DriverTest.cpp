@@ -1,8 +1,10 @@
 #include "engine/base/Log.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/platform/Files.hpp"
+#include "engine/scene/Scenes.hpp"
 #include "engine/templates/Templates.hpp"
 #include "engine/tweens/Tweens.hpp"
+#include "engine/widgets/Label.hpp"
 #include "engine/widgets/controls/Button.hpp"
 #include "net/SocketManager.hpp"
 #include "tests/support/Journey.hpp"
@@ -66,6 +68,23 @@ TEST_F(DriverTest, AScreenThatNoRoadReachesCanBeShown) {
     Step("show Extra");
     EXPECT_THAT(Step("texts"), HasSubstr("Thêm"));
     Step("tap btnExtra");
+}
+
+TEST_F(DriverTest, OneOfSeveralWidgetsOfTheSameNameIsTappedByItsPlace) {
+    Templates::Define("Same", R"(<Canvas order="5"><Row anchor="center">
+        <Button repeat="3" name="btnSame" text="Cùng ${n}" size="120 60"/>
+      </Row></Canvas>)");
+    Step("show Same");
+    std::vector<std::string> tapped;
+    for (Button* button : Scenes::Root().GetComponentsInChildren<Button>()) {
+        if (button->GetNode().Name() == "btnSame") {
+            button->Clicked.Add(scene, [&tapped, button] { tapped.push_back(button->Caption().Text()); });
+        }
+    }
+    Step("tap btnSame 2");
+    Step("tap btnSame");
+    Step(R"(tap "Cùng" 3)");
+    EXPECT_THAT(tapped, testing::ElementsAre("Cùng 2", "Cùng 1", "Cùng 3"));
 }
 
 TEST_F(DriverTest, ADragScrollsAListToWhatLiesBeyondIt) {
@@ -134,7 +153,9 @@ TEST_F(DriverTest, AFailedStepSaysWhyAndWhatWasVisible) {
                                                          {"wait soon", "not a time"},
                                                          {"key Joystick", "no key"},
                                                          {"tap \"Gửi", "not closed"},
-                                                         {"tap btnSend twice", "too many"},
+                                                         {"tap btnSend twice", "not a count"},
+                                                         {"tap btnSend 2", "btnSend 2 is not on the screen"},
+                                                         {"tap btnSend 1 2", "too many"},
                                                          {"jump", "no step"},
                                                          {"show Nowhere", "no template Nowhere"},
                                                          {"type inputName", "text is missing"}};
