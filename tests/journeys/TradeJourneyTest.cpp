@@ -175,6 +175,8 @@ TEST_F(TradeJourney, APieceTwoBeansAndGoldChangeHandsOnceBothHaveLockedAndAccept
     const auto mine = Owned("MayTrang");
     SecondClient& partner = OpenTradeWith("NguoiBan");
     const auto theirs = Owned("NguoiBan");
+    // Three minutes to trade, in whole seconds.
+    EXPECT_THAT(TextOf("timeTrade"), testing::MatchesRegex("Thời gian giao dịch: 1[0-9][0-9]s"));
 
     Offer(TrainingHat);
     Offer(Bean, "2");

@@ -1,3 +1,5 @@
+#include "core/text/TimeFormat.hpp"
+#include "engine/base/Time.hpp"
 #include "engine/templates/Templates.hpp"
 #include "engine/widgets/Image.hpp"
 #include "engine/widgets/Label.hpp"
@@ -171,9 +173,17 @@ TEST_F(WelfareJourney, TheResetCountsDownToTheNextLocalMidnightWithoutLeadingZer
     const std::int64_t midnight = PhucLoiOnl::NextMidnight(sandbox::Sandbox::TestEpochMs);
     EXPECT_GT(midnight, sandbox::Sandbox::TestEpochMs);
     EXPECT_LE(midnight - sandbox::Sandbox::TestEpochMs, 25 * 3600 * 1000);
-    EXPECT_EQ(PhucLoiOnl::TimeToReset(midnight - 1000, midnight), " 0:0:1");
-    EXPECT_EQ(PhucLoiOnl::TimeToReset(midnight - 3'723'000, midnight), " 1:2:3");
     EXPECT_EQ(PhucLoiOnl::NextMidnight(midnight), PhucLoiOnl::NextMidnight(midnight - 1) + 24 * 3600 * 1000);
+
+    // The page counts down by the wall clock, as hours, minutes and seconds without leading zeros.
+    OpenWelfare();
+    Tap(Text("Quà online"));
+    WaitFor("PhucLoiOnl/txtTime");
+    const std::int64_t left = (PhucLoiOnl::NextMidnight(Time::WallMs()) - Time::WallMs() + 999) / 1000;
+    const std::string shown = TextOf("PhucLoiOnl/txtTime");
+    EXPECT_THAT(shown, testing::MatchesRegex(R"( [0-9]+:[0-9]{1,2}:[0-9]{1,2})"));
+    EXPECT_THAT(shown, testing::AnyOf(" " + UtilityCode::ConvertTime_Plain(left),
+                                      " " + UtilityCode::ConvertTime_Plain(left + 1)));
 }
 
 TEST_F(WelfareJourney, AReferralCodeIsEnteredOnceAndItsCommissionWithdrawnInGems) {

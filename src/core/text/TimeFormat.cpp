@@ -30,6 +30,11 @@ std::string ConvertTime_Dot(std::int64_t time) {
     return days > 0 ? fmt::format("{:02}:{}", days, clock) : clock;
 }
 
+std::string ConvertTime_Plain(std::int64_t time) {
+    const std::int64_t seconds = std::max<std::int64_t>(time, 0);
+    return fmt::format("{}:{}:{}", seconds / 3'600, seconds / 60 % 60, seconds % 60);
+}
+
 std::string ConvertTimeControlTimeSpan(std::int64_t time, int timeSpawnCount) {
     static constexpr std::array Words{" Ngày ", " Giờ ", " Phút ", " Giây "};
     const auto parts = Split(time);

@@ -12,6 +12,9 @@ std::string ConvertTime(std::int64_t time);
 /// "01:02:05", with the days in front when there are any.
 std::string ConvertTime_Dot(std::int64_t time);
 
+/// "1:2:5": hours, minutes and seconds without leading zeros, the hours running past a day.
+std::string ConvertTime_Plain(std::int64_t time);
+
 /// As `ConvertTime`, down to days (1), hours (2), minutes (3) or seconds (4).
 std::string ConvertTimeControlTimeSpan(std::int64_t time, int timeSpawnCount);
 

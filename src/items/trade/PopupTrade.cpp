@@ -5,7 +5,6 @@
 #include "core/items/Icons.hpp"
 #include "core/notices/CanvasNotice.hpp"
 #include "core/text/NumberFormat.hpp"
-#include "engine/base/Time.hpp"
 #include "items/model/MyInventory.hpp"
 #include "net/SendMsgUtils.hpp"
 #include "ui/manager/HudLinks.hpp"
@@ -16,12 +15,11 @@
 #include "world/WorldHub.hpp"
 #include "world/state/InventoryState.hpp"
 
-#include <cmath>
-
 namespace solvarin {
 namespace {
 
 constexpr std::size_t Mine = 0, Partners = 1;
+constexpr std::int64_t MsPerSecond = 1000;
 
 std::string GoldText(std::int64_t gold) {
     return "Vàng: " + UtilityCode::ParseNumberToString(gold);
@@ -52,13 +50,13 @@ void PopupTrade::Init(UiManager& ui) {
     });
     contentBag->Bind<ItemSlotUI>(
         this, [this](ItemSlotUI& slot, int index) { slot.Init(_basket.Bag().at(static_cast<std::size_t>(index))); });
+    timeTrade->Ended.Add(this, &PopupTrade::OfferAccept);
 }
 
 void PopupTrade::Show(const PlayerProperties& me, const PlayerProperties& partner) {
     PopupBase::Show();
     SetupPlayertrade(me, partner);
-    timeTradevalue = TradeSeconds;
-    ShowTime();
+    timeTrade->Start(TradeSeconds * MsPerSecond);
 }
 
 void PopupTrade::OnOpen() {
@@ -104,7 +102,7 @@ void PopupTrade::Dispose() {
         lockIcons[side].SetActive(false);
     }
     VangsValue = 0;
-    timeTradevalue = 0;
+    timeTrade->Stop();
     btnLockTrade->SetVisible(true);
     btnAccecpTrade->SetVisible(false);
     btnActiveHanhTrang->SetVisible(true);
@@ -195,7 +193,7 @@ void PopupTrade::UpdateList(const TradeOffer& me, const TradeOffer& target) {
         if (BothLocked()) {
             _isLocked = true;
             Redraw();
-            timeTradevalue = LockedSeconds;
+            timeTrade->Start(LockedSeconds * MsPerSecond);
         }
     }
     if (me.isLocked) {
@@ -234,20 +232,10 @@ void PopupTrade::TargetLock() {
     lockIcons[Partners].SetActive(true);
 }
 
-void PopupTrade::OnFixedStep() {
-    if (timeTradevalue <= 0) {
-        return;
-    }
-    timeTradevalue -= Time::FixedDelta;
-    ShowTime();
-    if (timeTradevalue <= 0 && BothLocked()) {
+void PopupTrade::OfferAccept() {
+    if (BothLocked()) {
         btnAccecpTrade->SetVisible(true);
     }
-}
-
-void PopupTrade::ShowTime() {
-    const auto seconds = static_cast<std::int64_t>(std::round(std::max(timeTradevalue, 0.0f)));
-    timeTrade->SetPlainText(fmt::format("Thời gian giao dịch: {}s", UtilityCode::ParseNumberToString(seconds)));
 }
 
 } // namespace solvarin

@@ -6,6 +6,7 @@
 #include "engine/widgets/layout/ListView.hpp"
 #include "items/model/TradeBasket.hpp"
 #include "ui/PopupBase.hpp"
+#include "ui/widgets/CountdownLabel.hpp"
 #include "ui/widgets/items/ItemSlotUI.hpp"
 #include "world/state/TradeState.hpp"
 
@@ -24,8 +25,8 @@ public:
     static constexpr PopupRow Row{"PopupTrade", "UI/Popup/PopupTrade"};
 
     /// The time to trade, and after both have locked, the pause before the accept.
-    static constexpr float TradeSeconds = 180;
-    static constexpr float LockedSeconds = 5;
+    static constexpr std::int64_t TradeSeconds = 180;
+    static constexpr std::int64_t LockedSeconds = 5;
 
     void Init(UiManager& ui) override;
     /// Sends the cancel: the server ends the trade, after a success too.
@@ -49,18 +50,17 @@ public:
     void TargetLock();
 
     std::int64_t VangsValue = 0;
-    float timeTradevalue = 0;
     std::int64_t myId = 0;
     std::int64_t targetId = 0;
 
 protected:
     void OnOpen() override;
-    void OnFixedStep() override;
 
 private:
     /// The offer's slots and the bag list as the basket holds them.
     void Redraw();
-    void ShowTime();
+    /// The accept is offered once the pause after both locks is over.
+    void OfferAccept();
     bool BothLocked() const { return lockIcons[0].IsActiveSelf() && lockIcons[1].IsActiveSelf(); }
 
     Bound<Button> btnClose{this, "btnClose"};
@@ -76,7 +76,7 @@ private:
     BoundList<Node> lockIcons{this, "lockIcons"};
     BoundList<ItemSlotUI> myInv{this, "myInv"};
     BoundList<ItemSlotUI> targetInv{this, "targetInv"};
-    Bound<Label> timeTrade{this, "timeTrade"};
+    Bound<CountdownLabel> timeTrade{this, "timeTrade"}; ///< counts in whole seconds, rounded to the nearest
     Bound<Node> TabTrade{this, "TabTrade"};
     Bound<Node> TabHanhTrang{this, "TabHanhTrang"};
     Bound<Node> tabButtons{this, "tabButtons"};

@@ -58,22 +58,20 @@ std::int64_t PhucLoiOnl::NextMidnight(std::int64_t wallMs) {
     return static_cast<std::int64_t>(std::mktime(&local)) * 1000;
 }
 
-std::string PhucLoiOnl::TimeToReset(std::int64_t wallMs, std::int64_t resetMs) {
-    const std::int64_t seconds = std::max<std::int64_t>(0, (resetMs - wallMs + 999) / 1000);
-    return fmt::format(" {}:{}:{}", seconds / 3600, seconds / 60 % 60, seconds % 60);
-}
-
 void PhucLoiOnl::Init(UiManager& ui) {
     PopupBase::Init(ui);
     phucLoiOnl_Jsons = ui.Catalogues().OnlineGifts();
     _scroller->Bind<ItemPhucLoiOnl>(this, &PhucLoiOnl::GetCellView);
     _scroller->Reload(phucLoiOnl_Jsons.size());
     currentTime1 = NextMidnight(Time::WallMs());
+    txtTime->Ended.Add(this, &PhucLoiOnl::SetCooldownTimeResert);
 }
 
 void PhucLoiOnl::OnOpen() {
     GetNode().SetLocalPosition({});
     Listen(uiManager->Hub().CallDataPhucLoiOnl, {this, &PhucLoiOnl::Data});
+    // The label counts by the game's steps; each opening sets it by the wall clock again.
+    SetCooldownTimeResert();
 }
 
 void PhucLoiOnl::Show() {
@@ -83,6 +81,7 @@ void PhucLoiOnl::Show() {
 
 void PhucLoiOnl::Data(const PhucLoiDataPB& state) {
     currentTime1 = NextMidnight(Time::WallMs());
+    SetCooldownTimeResert();
     _collected = state.listGiftReceiveds;
     timeOnl = static_cast<float>(state.timeOnline / 1000);
     _shownMinutes = -1;
@@ -90,7 +89,6 @@ void PhucLoiOnl::Data(const PhucLoiDataPB& state) {
 }
 
 void PhucLoiOnl::OnFixedStep() {
-    SetCooldownTimeResert();
     if (timeOnl > 0 && Minutes() != _shownMinutes) {
         updateTime(Minutes());
     }
@@ -101,7 +99,7 @@ void PhucLoiOnl::SetCooldownTimeResert() {
     if (now >= currentTime1) {
         currentTime1 = NextMidnight(now);
     }
-    txtTime->SetPlainText(TimeToReset(now, currentTime1));
+    txtTime->Start(currentTime1 - now);
 }
 
 void PhucLoiOnl::updateTime(std::int32_t minutes) {

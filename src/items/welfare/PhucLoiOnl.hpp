@@ -6,6 +6,7 @@
 #include "engine/widgets/layout/ListView.hpp"
 #include "ui/PopupBase.hpp"
 #include "ui/widgets/ClaimRow.hpp"
+#include "ui/widgets/CountdownLabel.hpp"
 #include "ui/widgets/items/ItemSlotUI.hpp"
 
 #include <vector>
@@ -57,8 +58,6 @@ public:
     /// The server's state. The time online stays at what it says until it is asked again.
     void Data(const PhucLoiDataPB& state);
 
-    /// " h:m:s" until the next local midnight, without leading zeros.
-    static std::string TimeToReset(std::int64_t wallMs, std::int64_t resetMs);
     /// The wall-clock milliseconds of the local midnight after `wallMs`.
     static std::int64_t NextMidnight(std::int64_t wallMs);
 
@@ -69,11 +68,12 @@ protected:
     void OnFixedStep() override;
 
 private:
+    /// Counts down, " h:m:s" without leading zeros, to the next local midnight by the wall clock.
     void SetCooldownTimeResert();
     void updateTime(std::int32_t minutes);
     void GetCellView(ItemPhucLoiOnl& cell, int index);
 
-    Bound<Label> txtTime{this, "txtTime"};
+    Bound<CountdownLabel> txtTime{this, "txtTime"};
     Bound<ListView> _scroller{this, "_scroller"};
     std::vector<PhucLoiOnl_Json> phucLoiOnl_Jsons;
     std::vector<std::int32_t> _collected;

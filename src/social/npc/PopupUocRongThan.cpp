@@ -4,6 +4,11 @@
 #include "net/SendMsgUtils.hpp"
 
 namespace solvarin {
+namespace {
+
+constexpr std::int64_t MsPerSecond = 1000;
+
+} // namespace
 
 void PopupUocRongThan::Init(UiManager& ui) {
     PopupBase::Init(ui);
@@ -14,20 +19,12 @@ void PopupUocRongThan::OnOpen() {
     GetNode().SetLocalPosition({});
     obj->SetActive(false);
     _panel = StartRoutine(ShowPanelLater());
-    _countdown = StartRoutine(CountDown(CountdownSeconds));
+    timeDemNguoc->Start(CountdownSeconds * MsPerSecond);
 }
 
 Routine PopupUocRongThan::ShowPanelLater() {
     co_await WaitMs(PanelDelayMs);
     obj->SetActive(true);
-}
-
-Routine PopupUocRongThan::CountDown(std::int32_t seconds) {
-    for (std::int32_t left = seconds; left > 0; --left) {
-        timeDemNguoc->SetText(fmt::format("{0} giây", left));
-        co_await WaitMs(1000);
-    }
-    timeDemNguoc->SetText("");
 }
 
 void PopupUocRongThan::Show(std::int32_t type) {
@@ -54,7 +51,7 @@ void PopupUocRongThan::Show(std::int32_t type) {
 void PopupUocRongThan::Dispose() {
     obj->SetActive(false);
     _panel.Stop();
-    _countdown.Stop();
+    timeDemNguoc->Stop();
 }
 
 } // namespace solvarin

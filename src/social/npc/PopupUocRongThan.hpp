@@ -2,10 +2,10 @@
 
 #include "core/catalogues/LazyCatalogue.hpp"
 #include "engine/routines/Routine.hpp"
-#include "engine/widgets/Label.hpp"
 #include "engine/widgets/controls/Button.hpp"
 #include "social/model/DragonWishCatalogue.hpp"
 #include "ui/PopupBase.hpp"
+#include "ui/widgets/CountdownLabel.hpp"
 
 #include <cstdint>
 #include <vector>
@@ -35,16 +35,14 @@ protected:
 
 private:
     Routine ShowPanelLater();
-    Routine CountDown(std::int32_t seconds);
 
     Bound<Node> content{this, "content"};
     Bound<Node> obj{this, "obj"};
-    Bound<Label> timeDemNguoc{this, "timeDemNguoc"};
+    Bound<CountdownLabel> timeDemNguoc{this, "timeDemNguoc"}; ///< cleared at the end; the popup stays open
     std::vector<Ref<Button>> btnWish;
     LazyCatalogue<ListDieuUoc> listDieuUocs{ListDieuUoc::Catalogue};
     std::vector<GiftDieuUoc> listQua;
     RoutineHandle _panel;
-    RoutineHandle _countdown;
 };
 
 } // namespace solvarin

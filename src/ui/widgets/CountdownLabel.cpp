@@ -25,14 +25,18 @@ std::int64_t StepClockMs() {
 
 void CountdownLabel::Configure(const Element& element) {
     _pattern = element.Text("pattern", "{}");
-    _endedText = element.Text("ended");
+    if (element.Has("ended")) {
+        _endedText = element.Text("ended");
+    }
     _format = element.Choice<Format>("format",
                                      {{"clock", UtilityCode::ConvertTime_Dot},
+                                      {"h:m:s", UtilityCode::ConvertTime_Plain},
                                       {"words", UtilityCode::ConvertTime},
                                       {"short", UtilityCode::ConvertTimesimplify},
                                       {"seconds", PlainSeconds}},
                                      UtilityCode::ConvertTime_Dot);
-    _roundsDown = element.Choice("round", {{"up", false}, {"down", true}}, false);
+    _rounding = element.Choice(
+        "round", {{"up", Rounding::Up}, {"down", Rounding::Down}, {"nearest", Rounding::Nearest}}, Rounding::Up);
 }
 
 void CountdownLabel::Start(std::int64_t milliseconds) {
@@ -47,7 +51,7 @@ std::int64_t CountdownLabel::RemainingMs() const {
 
 std::int64_t CountdownLabel::ShownSeconds() const {
     const std::int64_t remaining = RemainingMs();
-    return _roundsDown ? remaining / MsPerSecond : SaturatingAdd(remaining, MsPerSecond - 1) / MsPerSecond;
+    return SaturatingAdd(remaining, static_cast<std::int64_t>(_rounding)) / MsPerSecond;
 }
 
 void CountdownLabel::SetPattern(std::string pattern) {
@@ -79,12 +83,12 @@ void CountdownLabel::OnFrame() {
 void CountdownLabel::Redraw() {
     const std::int64_t seconds = ShownSeconds();
     const bool isOver = RemainingMs() == 0;
-    // Rounded down, the last second shows 0 before the time is over.
+    // Rounded down or to the nearest, the last second shows 0 before the time is over.
     if (std::exchange(_shownSeconds, isOver ? -1 : seconds) == (isOver ? -1 : seconds)) {
         return;
     }
-    const bool saysEnded = isOver && !_endedText.empty();
-    GetNode().GetOrAddComponent<Label>().SetText(saysEnded ? _endedText : Markup::Format(_pattern, _format(seconds)));
+    const bool saysEnded = isOver && _endedText;
+    GetNode().GetOrAddComponent<Label>().SetText(saysEnded ? *_endedText : Markup::Format(_pattern, _format(seconds)));
 }
 
 } // namespace solvarin

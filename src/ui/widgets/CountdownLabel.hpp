@@ -10,10 +10,11 @@
 namespace solvarin {
 
 /// Makes its label count down: `<Label component="CountdownLabel" pattern="Còn {}" format="words" ended="Đã hết"/>`.
-/// Formats: `clock` (01:02:05), `words` (1 Giờ 2 Phút 5 Giây), `short` (1h), `seconds`. The time passes by the
-/// engine's fixed steps, also while the label is hidden. A second is shown until it is over (`round="up"`, the
-/// default, so that 0 shows only at the end), or from its start (`round="down"`, as a clock counts the whole seconds
-/// left).
+/// Formats: `clock` (01:02:05), `h:m:s` (1:2:5), `words` (1 Giờ 2 Phút 5 Giây), `short` (1h), `seconds`. An empty
+/// `ended` clears the label at the end; without one it shows the pattern with 0. The time passes by the engine's
+/// fixed steps, also while the label is hidden. A second is shown until it is over (`round="up"`, the
+/// default, so that 0 shows only at the end), from its start (`round="down"`, as a clock counts the whole seconds
+/// left), or from its middle (`round="nearest"`).
 class CountdownLabel : public Component {
 public:
     /// Replaces a countdown that is running. One of no length ends in the next frame.
@@ -43,10 +44,13 @@ private:
     void OnFrame() override;
     void Redraw();
 
+    /// The milliseconds added before the whole seconds are taken.
+    enum class Rounding : std::int64_t { Down = 0, Nearest = 500, Up = 999 };
+
     Format _format = nullptr;
-    bool _roundsDown = false;
+    Rounding _rounding = Rounding::Up;
     std::string _pattern;
-    std::string _endedText;
+    std::optional<std::string> _endedText;
     /// On the clock of the fixed steps.
     std::optional<std::int64_t> _endMs;
     std::optional<std::int64_t> _shownSeconds;

@@ -65,6 +65,7 @@ TEST(NumberFormat, ThousandsAreGrouped) {
 TEST(TimeFormat, ZeroPartsAreLeftOutAndNegativeDurationsAreZero) {
     ExpectTexts(ConvertTime, {{3725, "1 Giờ 2 Phút 5 Giây "}, {86'400'060, "1,000 Ngày 1 Phút "}, {0, ""}, {-70, ""}});
     ExpectTexts(ConvertTime_Dot, {{3725, "01:02:05"}, {90'061, "01:01:01:01"}, {-5, "00:00:00"}, {Lowest, "00:00:00"}});
+    ExpectTexts(ConvertTime_Plain, {{1, "0:0:1"}, {3723, "1:2:3"}, {86'400, "24:0:0"}, {-5, "0:0:0"}});
     ExpectTexts(ConvertTimesimplify, {{86'400, "1d"}, {86'399, "23h"}, {60, "1m"}, {9, "9s"}, {0, ""}, {-1, ""}});
     EXPECT_EQ(ConvertTimeControlTimeSpan(90'061, 2), "1 Ngày 1 Giờ ");
     EXPECT_EQ(ConvertTimeControlTimeSpan(90'061, -3), "1 Ngày ");

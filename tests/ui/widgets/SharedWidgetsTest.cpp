@@ -254,6 +254,22 @@ TEST_F(SharedWidgets, ACountdownRoundedDownShowsTheWholeSecondsLeftAndThenItsEnd
     EXPECT_FALSE(clock.IsCounting());
 }
 
+TEST_F(SharedWidgets, ACountdownOfHoursHasNoLeadingZerosAndAnEmptyEndClearsIt) {
+    auto& reset = Make<CountdownLabel>(R"(<Label component="CountdownLabel" format="h:m:s" pattern=" {}" ended=""/>)");
+    reset.Start(3'723'000);
+    EXPECT_EQ(Read(reset), " 1:2:3");
+    reset.Start(1000);
+    EXPECT_EQ(Read(reset), " 0:0:1");
+    engine.Advance(1s);
+    EXPECT_EQ(Read(reset), "");
+    EXPECT_FALSE(reset.IsCounting());
+
+    auto& untold = Make<CountdownLabel>(R"(<Label component="CountdownLabel" format="seconds" pattern="{} giây"/>)");
+    untold.Start(1000);
+    engine.Advance(1s);
+    EXPECT_EQ(Read(untold), "0 giây");
+}
+
 TEST_F(SharedWidgets, AFinalDotClearsItsFirstKindOnly) {
     auto& button = Make<Button>(R"(<Button><NoticeDot kinds="3 9" final="true"/></Button>)");
     const Node& dot = Part(button, "redot");
