@@ -1,6 +1,7 @@
 #include "progression/forge/PopupCuongHoa.hpp"
 
 #include "core/catalogues/Catalogues.hpp"
+#include "engine/templates/Templates.hpp"
 #include "engine/tweens/Tweens.hpp"
 #include "items/model/MyInventory.hpp"
 #include "progression/forge/ForgeTab.hpp"
@@ -24,8 +25,6 @@
 namespace solvarin {
 namespace {
 
-constexpr Color SuccessTint{1, 0.82f, 0.25f, 1};
-constexpr Color FailureTint{0.9f, 0.16f, 0.12f, 1};
 constexpr float BurstSeconds = 0.7f;
 constexpr float BurstScale = 1.8f;
 
@@ -79,11 +78,11 @@ void PopupCuongHoa::PlayResult(bool success) {
     _fx.Kill();
     resultFx->SetActive(true);
     resultFx->SetAsLastSibling();
-    const Color tint = success ? SuccessTint : FailureTint;
+    const Color tint = Templates::ThemeColor(success ? "forgeSuccess" : "forgeFailure");
     fxGlow->SetColor(tint);
     fxRing->SetColor(tint);
     fxText->SetText(success ? "Thành công!" : "Thất bại!");
-    fxText->SetColor(success ? SuccessTint : FailureTint);
+    fxText->SetColor(tint);
     fxGlow->GetNode().SetLocalScale({0.4f, 0.4f});
     fxRing->GetNode().SetLocalScale({0.2f, 0.2f});
     fxText->GetNode().SetLocalScale({0.6f, 0.6f});
