@@ -158,13 +158,7 @@ void PopupBuyInShop::Onclick_Buy() {
 
 void PopupShop::Init(UiManager& ui) {
     PopupBase::Init(ui);
-    for (int tab = 0; tab < btnTab.Count(); ++tab) {
-        btnTab[static_cast<std::size_t>(tab)].Clicked.Add(this, [this, tab] {
-            typeShop = TypeShop{tab + 1};
-            SetupShopTab();
-            OnClickSelectBtn(btnTab[static_cast<std::size_t>(tab)]);
-        });
-    }
+    tabBar->Selected.Add(this, [this](int tab) { Onclick_ShowTab(tab + 1); });
     btnClose->Clicked.Add(this, &PopupShop::Close);
     btnCLose2->Clicked.Add(this, &PopupShop::Close);
     for (int tab = 0; tab < TabCount; ++tab) {
@@ -221,25 +215,12 @@ void PopupShop::ShowShopBua() {
 }
 
 void PopupShop::ClickTab(int tab) {
-    if (tab >= 0 && tab < btnTab.Count()) {
-        btnTab[static_cast<std::size_t>(tab)].Click();
-    }
+    tabBar->Select(tab);
 }
 
 void PopupShop::Onclick_ShowTab(std::int32_t id) {
     typeShop = TypeShop{id};
     SetupShopTab();
-}
-
-void PopupShop::ActiveAllBtnTab() {
-    for (Button* tab : btnTab) {
-        tab->SetSelected(false);
-    }
-}
-
-void PopupShop::OnClickSelectBtn(Button& chosen) {
-    ActiveAllBtnTab();
-    chosen.SetSelected(true);
 }
 
 const std::vector<ItemShopJson>& PopupShop::Shown() const {

@@ -5,6 +5,7 @@
 #include "engine/widgets/Label.hpp"
 #include "engine/widgets/controls/Button.hpp"
 #include "engine/widgets/controls/InputField.hpp"
+#include "engine/widgets/controls/Toggle.hpp"
 #include "engine/widgets/layout/ListView.hpp"
 #include "ui/PopupBase.hpp"
 #include "ui/widgets/items/ItemSlotUI.hpp"
@@ -99,7 +100,6 @@ public:
 
     /// A kind, not a tab's place.
     void Onclick_ShowTab(std::int32_t id);
-    void OnClickSelectBtn(Button& chosen);
     void SetupShopTab();
     void ShowPopupBuyInShop(TypeShop _typeShop, int id, const ItemShopJson& _itemShopJson);
 
@@ -112,13 +112,13 @@ protected:
     void OnOpen() override;
 
 private:
-    void ActiveAllBtnTab();
+    /// As a tap on the tab does, also when it is the current one.
     void ClickTab(int tab);
     void UpdateDiemNangDong(const Struct_UpdateMoney& money);
 
     Bound<Button> btnCLose2{this, "btnClose2"};
     Bound<Button> btnClose{this, "btnClose"};
-    BoundList<Button> btnTab{this, "btnTab"};
+    Bound<ToggleGroup> tabBar{this, "tabBar"}; ///< keeps the current shelf's tab on
     Bound<Label> _txtDiemNangDong{this, "_txtDiemNangDong"};
     Bound<ListView> contentItem{this, "contentItem"};
     Bound<PopupBuyInShop> popupBuyInShop{this, "popupBuyInShop"};
