@@ -394,7 +394,9 @@ void TextLayout::Draw(DrawList& list, const Affine& transform, Vec2 origin, cons
         return;
     }
 
-    const int size = Fonts::RasterSize(pixels);
+    // A text squeezed on one side, as a window unfolds from a line, is drawn from the letters of its wider side: the
+    // same letters in every frame of the unfolding, where letters of a new size would be made in each.
+    const int size = Fonts::RasterSize(std::max(pixels, _fontSize * toWindow.xAxis.Length()));
     if (paint.outlineWidth > 0 && paint.outlineColor.a > 0) {
         const float halves = 2 * static_cast<float>(size) * std::min(paint.outlineWidth / _fontSize, WidestOutline);
         DrawPass(list, transform, origin, paint, 0, {size, std::max(static_cast<int>(std::lround(halves)), 1)});

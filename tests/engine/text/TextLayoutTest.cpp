@@ -265,5 +265,28 @@ TEST_F(TextLayoutTest, ALayoutSetAnewDrawsAsAFreshOne) {
     }
 }
 
+TEST_F(TextLayoutTest, ATextSqueezedOnOneSideIsDrawnFromTheLettersOfItsWiderSide) {
+    Atlas atlas;
+    DrawList list(atlas);
+    const TextPaint paint{.color = Colors::White, .outlineWidth = 2};
+    const auto draw = [&](Vec2 scale) {
+        list.Begin({400, 100});
+        layout.Draw(list, Affine::From({}, 0, scale), {10, 10}, paint);
+        return list.Vertices().size();
+    };
+    layout.Set("Nhân vật", {.size = 20});
+    EXPECT_GT(draw({1, 1}), 0u);
+    EXPECT_FALSE(atlas.TakeUploads().empty());
+
+    // A window unfolding from a line: no frame of it makes letters of its own.
+    for (const float height : {0.9f, 0.5f, 0.25f, 0.1f}) {
+        EXPECT_GT(draw({1, height}), 0u) << height;
+        EXPECT_TRUE(atlas.TakeUploads().empty()) << height;
+    }
+    EXPECT_EQ(draw({1, 0.05f}), 0u) << "under two pixels high, a text is not drawn";
+    EXPECT_GT(draw({2, 2}), 0u);
+    EXPECT_FALSE(atlas.TakeUploads().empty()) << "a text grown on both sides needs larger letters";
+}
+
 } // namespace
 } // namespace solvarin
