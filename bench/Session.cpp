@@ -50,9 +50,11 @@ void Session::RunFrame() {
 
 void Session::UnpackNewPictures() {
     if (_drawList) {
-        for (const Atlas::Upload& upload : _drawList->GetAtlas().TakeUploads()) {
-            upload.paint();
-        }
+        _drawList->GetAtlas().PaintUploads([](const Atlas::Painted& painted) {
+            if (painted.failure) {
+                std::rethrow_exception(painted.failure);
+            }
+        });
     }
 }
 

@@ -125,6 +125,7 @@ int main(int argc, char** argv) {
     // As the client's shown window has the library keep its heap.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
     mallopt(M_TRIM_THRESHOLD, 4 << 20);
+    mallopt(M_ARENA_MAX, 1);
     SDL_Init(SDL_INIT_VIDEO);
     try {
         DrawAgainAndAgain(FrameFile::Read(argv[1]), isBrief);

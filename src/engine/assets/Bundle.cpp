@@ -139,6 +139,7 @@ Bundle::Place Bundle::Locate(const char* name) const {
 }
 
 std::string Bundle::ReadBlob(const char* name) const {
+    const std::scoped_lock lock(_reading);
     const Place place = Locate(name);
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(_zip.get(), place.index, 0),
                                                                  zip_fclose);
@@ -153,18 +154,25 @@ std::string Bundle::ReadBlob(const char* name) const {
 }
 
 AssetData::PartReader Bundle::OpenParts(const Entry& entry) const {
+    const std::scoped_lock lock(_reading);
     const Place place = Locate(entry.blob.data());
     if (!place.stored) {
         return {};
     }
-    const std::shared_ptr<zip_file_t> file(zip_fopen_index(_zip.get(), place.index, 0), zip_fclose);
+    const std::shared_ptr<zip_file_t> file(zip_fopen_index(_zip.get(), place.index, 0), [this](zip_file_t* opened) {
+        if (opened) {
+            const std::scoped_lock closing(_reading);
+            zip_fclose(opened);
+        }
+    });
     if (!file) {
         throw std::runtime_error("a bundle's entry is damaged");
     }
-    return [file, size = place.size](std::size_t offset, std::span<char> into) -> std::size_t {
+    return [this, file, size = place.size](std::size_t offset, std::span<char> into) -> std::size_t {
         if (offset >= size) {
             return 0;
         }
+        const std::scoped_lock reading(_reading);
         const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(into.size(), size - offset));
         if (zip_fseek(file.get(), static_cast<zip_int64_t>(offset), SEEK_SET) != 0 ||
             zip_fread(file.get(), into.data(), count) != static_cast<zip_int64_t>(count)) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -77,6 +78,8 @@ private:
     std::string ReadBlob(const char* name) const;
 
     std::unique_ptr<zip, void (*)(zip*)> _zip;
+    /// The archive is read from one thread at a time: pictures are unpacked on several, and sounds read on their own.
+    mutable std::mutex _reading;
     /// As read, with a NUL in place of each separator.
     std::string _index;
     /// The entries' keys, one after the other.

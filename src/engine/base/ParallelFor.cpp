@@ -1,6 +1,7 @@
 #include "engine/base/ParallelFor.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -19,6 +20,21 @@ void RunInParallel(std::size_t count, RangeJob run, const void* job) {
         workers.emplace_back(run, job, count * share / shares, count * (share + 1) / shares);
     }
     run(job, 0, count / shares);
+}
+
+void RunEachInParallel(std::size_t count, std::size_t threads, IndexJob run, const void* job) {
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t index = next++; index < count; index = next++) {
+            run(job, index);
+        }
+    };
+    const std::size_t helpers = std::min({threads, count, std::size_t{std::thread::hardware_concurrency()}});
+    std::vector<std::jthread> workers;
+    for (std::size_t helper = 1; helper < helpers; ++helper) {
+        workers.emplace_back(work);
+    }
+    work();
 }
 
 } // namespace solvarin::detail

@@ -36,16 +36,21 @@ constexpr double PacingSlack = 0.98;
 constexpr int LargestHeapBlock = 1 << 20;
 /// Free room at the top of the heap that is kept for the next frame rather than handed back.
 constexpr int KeptHeapTop = 4 << 20;
+/// One heap that all the threads share.
+constexpr int Heaps = 1;
 
 /// The C library raises the size from which it maps blocks on their own to the largest block freed so far. Once a
 /// bundle of many megabytes has been read whole to check its digest, every picture, sound and texture of a few
 /// megabytes would be carved from the heap among the driver's long-lived blocks, and what they leave when freed
-/// could not be handed back: about 15 MiB of the crowd's peak. A game's window lives as long as the program, so this is
-/// where the program settles it.
+/// could not be handed back: about 15 MiB of the crowd's peak. Nor does every thread get a heap of its own, as the
+/// library would give to each of the threads that unpack pictures and of the driver's: each heap keeps what its thread
+/// freed, about 10 MiB of the crowd's peak in all, and those threads seldom ask for memory. A game's window lives as
+/// long as the program, so this is where the program settles it.
 void KeepLargeBlocksApart() {
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, LargestHeapBlock);
     mallopt(M_TRIM_THRESHOLD, KeptHeapTop);
+    mallopt(M_ARENA_MAX, Heaps);
 #endif
 }
 

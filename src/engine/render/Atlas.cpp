@@ -1,5 +1,7 @@
 #include "engine/render/Atlas.hpp"
 
+#include "engine/base/ParallelFor.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -58,29 +60,66 @@ const AtlasSlot& Atlas::White() {
 
 AtlasSlot Atlas::Add(Pixels pixels) {
     const Vec2 extent{static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
-    return Place(extent, [kept = std::move(pixels)] { return kept.Extruded(); });
+    const std::size_t work = pixels.data.size();
+    return Place(extent, [kept = std::move(pixels)] { return kept.Extruded(); }, work);
 }
 
 AtlasSlot Atlas::Add(const Sprite& sprite, int level, bool silhouette) {
     const Vec2 extent{std::ldexp(static_cast<float>(sprite.ImageWidth()), -level),
                       std::ldexp(static_cast<float>(sprite.ImageHeight()), -level)};
-    return Place(extent, [source = sprite._source, level, silhouette] {
-        Pixels pixels((*source)());
-        for (int step = 0; step < level; ++step) {
-            pixels = pixels.Halved();
-        }
-        if (silhouette) {
-            pixels.Whiten();
-        }
-        return pixels.Extruded();
-    });
+    const auto work = static_cast<std::size_t>(sprite.ImageWidth()) * static_cast<std::size_t>(sprite.ImageHeight());
+    return Place(
+        extent,
+        [source = sprite._source, level, silhouette] {
+            Pixels pixels((*source)());
+            for (int step = 0; step < level; ++step) {
+                pixels = pixels.Halved();
+            }
+            if (silhouette) {
+                pixels.Whiten();
+            }
+            return pixels.Extruded();
+        },
+        work);
 }
 
 std::vector<Atlas::Upload> Atlas::TakeUploads() {
     return std::exchange(_uploads, {});
 }
 
-AtlasSlot Atlas::Place(Vec2 extent, std::function<Pixels()> paint) {
+void Atlas::PaintUploads(const std::function<void(const Painted&)>& take) {
+    // Below this much, painting on other threads costs more than it spares; above the other, in memory at once.
+    constexpr std::size_t WorthSharing = 1 << 16;
+    constexpr std::size_t MostAtOnce = 1 << 21;
+    constexpr std::size_t PaintingThreads = 8;
+
+    const std::vector<Upload> uploads = TakeUploads();
+    std::vector<Painted> painted;
+    for (std::size_t first = 0; first < uploads.size();) {
+        std::size_t work = uploads[first].work;
+        std::size_t end = first + 1;
+        for (; end < uploads.size() && work + uploads[end].work <= MostAtOnce; ++end) {
+            work += uploads[end].work;
+        }
+        painted.clear();
+        for (std::size_t index = first; index < end; ++index) {
+            painted.push_back({.upload = uploads[index]});
+        }
+        ParallelEach(painted.size(), work >= WorthSharing ? PaintingThreads : 1, [&painted](std::size_t index) {
+            try {
+                painted[index].pixels = painted[index].upload.paint();
+            } catch (...) {
+                painted[index].failure = std::current_exception();
+            }
+        });
+        for (const Painted& picture : painted) {
+            take(picture);
+        }
+        first = end;
+    }
+}
+
+AtlasSlot Atlas::Place(Vec2 extent, std::function<Pixels()> paint, std::size_t work) {
     const int width = static_cast<int>(std::ceil(extent.x)) + 2 * Gutter;
     const int height = static_cast<int>(std::ceil(extent.y)) + 2 * Gutter;
 
@@ -108,6 +147,7 @@ AtlasSlot Atlas::Place(Vec2 extent, std::function<Pixels()> paint) {
                          .right = (corner.x + extent.x) / pageSize.x,
                          .bottom = (corner.y + extent.y) / pageSize.y};
     upload->paint = std::move(paint);
+    upload->work = work;
     _uploads.push_back(std::move(*upload));
     return slot;
 }

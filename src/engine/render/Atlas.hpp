@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.hpp"
 
 #include <algorithm>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -58,6 +59,8 @@ public:
         int x;
         int y;
         std::function<Pixels()> paint;
+        /// About how many pixels painting goes through: those of the picture as it is stored.
+        std::size_t work = 0;
     };
 
     /// Releases pages. Slots stay valid from one call to the next.
@@ -100,11 +103,23 @@ public:
     const std::vector<Page>& Pages() const { return _pages; }
     std::vector<Upload> TakeUploads();
 
+    /// An upload with its pixels, or with what went wrong as they were painted.
+    struct Painted {
+        const Upload& upload;
+        Pixels pixels;
+        std::exception_ptr failure;
+    };
+
+    /// Takes the uploads and paints them, several at once on other threads when there is much to paint, as a window's
+    /// first opening unpacks dozens of pictures; then hands each to `take` on this thread, in their order. Only so many
+    /// pixels are painted before they are handed over, so that few pictures are in memory at once.
+    void PaintUploads(const std::function<void(const Painted&)>& take);
+
 private:
     AtlasSlot Add(const Sprite& sprite, int level, bool silhouette);
 
     /// Finds room for an image, of which `extent` is to be shown, and queues its upload.
-    AtlasSlot Place(Vec2 extent, std::function<Pixels()> paint);
+    AtlasSlot Place(Vec2 extent, std::function<Pixels()> paint, std::size_t work);
     /// The shared page that opened first of those that opened after the page of `generation`.
     std::optional<uint32_t> OldestSharedAfter(uint32_t generation) const;
     std::optional<Upload> FindRoom(uint32_t page, int width, int height);

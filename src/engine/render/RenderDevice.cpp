@@ -188,13 +188,16 @@ void RenderDevice::Synchronise(Atlas& atlas) {
         }
     }
 
-    for (const Atlas::Upload& upload : atlas.TakeUploads()) {
+    atlas.PaintUploads([this](const Atlas::Painted& painted) {
         Guarded("a picture's upload", [&] {
-            const Pixels pixels = upload.paint();
-            const SDL_Rect place{upload.x, upload.y, pixels.width, pixels.height};
-            SDL_UpdateTexture(_textures[upload.page].native, &place, pixels.data.data(), pixels.width * 4);
+            if (painted.failure) {
+                std::rethrow_exception(painted.failure);
+            }
+            const Pixels& pixels = painted.pixels;
+            const SDL_Rect place{painted.upload.x, painted.upload.y, pixels.width, pixels.height};
+            SDL_UpdateTexture(_textures[painted.upload.page].native, &place, pixels.data.data(), pixels.width * 4);
         });
-    }
+    });
 }
 
 void RenderDevice::Grow(Texture& texture, const Atlas::Page& page, int columns, int rows) {

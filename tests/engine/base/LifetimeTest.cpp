@@ -97,5 +97,22 @@ TEST(ParallelFor, VisitsEveryIndexOnce) {
     }
 }
 
+TEST(ParallelFor, EachJobRunsOnceHoweverManyThreadsShareThem) {
+    for (const std::size_t count : {0, 1, 7, 200}) {
+        for (const std::size_t threads : {1, 3, 64}) {
+            std::vector<int> visits(count);
+            ParallelEach(count, threads, [&](std::size_t index) {
+                // Of unequal lengths, as pictures are.
+                volatile std::size_t spin = 0;
+                for (std::size_t step = 0; step < (index % 5) * 10'000; ++step) {
+                    spin = spin + step;
+                }
+                ++visits[index];
+            });
+            EXPECT_EQ(std::ranges::count(visits, 1), std::ssize(visits)) << count << " jobs on " << threads;
+        }
+    }
+}
+
 } // namespace
 } // namespace solvarin

@@ -894,6 +894,33 @@ TEST(Atlas, EachRenditionOfASpriteKeepsItsSlotAndIsPlacedAgainOnceItsPageHasGone
     EXPECT_EQ(atlas.TakeUploads().size(), 1u);
 }
 
+TEST(Atlas, PaintsItsUploadsTogetherAndHandsThemOverInTheirOrder) {
+    Atlas atlas;
+    std::vector<Asset<Sprite>> sprites;
+    std::vector<std::pair<Rgba, int>> placed;
+    // Enough to be painted on several threads, and one picture larger than is painted at once with others.
+    for (int index = 0; index < 40; ++index) {
+        const Rgba color{static_cast<uint8_t>(index * 6), 0, static_cast<uint8_t>(255 - index), 255};
+        const int side = index == 20 ? 1600 : 64;
+        sprites.push_back(Picture(side, [color](int, int) { return color; }));
+        const int level = index % 2;
+        atlas.SlotOf(*sprites.back(), level, false);
+        placed.emplace_back(color, (side >> level) + 2);
+    }
+    std::vector<std::pair<Rgba, int>> painted;
+    atlas.PaintUploads([&](const Atlas::Painted& picture) {
+        EXPECT_FALSE(picture.failure);
+        const Pixels& pixels = picture.pixels;
+        painted.emplace_back(pixels.At(pixels.width / 2, pixels.height / 2), pixels.width);
+    });
+    ASSERT_EQ(painted.size(), placed.size());
+    for (std::size_t index = 0; index < placed.size(); ++index) {
+        EXPECT_EQ(std::memcmp(&painted[index].first, &placed[index].first, sizeof(Rgba)), 0) << index;
+        EXPECT_EQ(painted[index].second, placed[index].second) << index;
+    }
+    EXPECT_TRUE(atlas.TakeUploads().empty());
+}
+
 TEST(Atlas, SharedPagesFillInTheOrderInWhichTheyOpenedWhereverTheyLie) {
     Atlas atlas;
     const AtlasSlot big = atlas.Add(Pixels(1000, 1000, {}));
