@@ -18,7 +18,7 @@ namespace {
 
 using enum TypeBattle;
 
-constexpr std::array<std::string_view, 3> Catalogues{"BossInfo", "BossInfo_broly", "BossInfo_cumber"};
+constexpr std::array<std::string_view, 3> Catalogues{"BossInfo", "BossInfo_lackhe", "BossInfo_hacma"};
 constexpr std::array<int32_t, 3> Lairs{5000, 8000, 8001};
 constexpr int64_t RenewMs = 5 * 60 * 1000;
 constexpr int64_t LeaveAfterMs = 5000;

@@ -77,11 +77,11 @@ void Enhance(Session& session, const PBIntIntBool& wish) {
         return session.Notice("Bộ sưu tập đã đạt cấp tối đa");
     }
     const int32_t currency = CurrencyOf(wish.Value2);
-    if (!Affords(session, {{Crystal, row->numberPhaLe}, {currency, row->numberRyo}})) {
+    if (!Affords(session, {{Crystal, row->numberPhaLe}, {currency, row->numberKimlang}})) {
         return;
     }
     Bag::Take(session.game, session.Me(), Crystal, row->numberPhaLe);
-    Bag::Take(session.game, session.Me(), currency, row->numberRyo);
+    Bag::Take(session.game, session.Me(), currency, row->numberKimlang);
     const bool lucky = wish.Value3 && Bag::Take(session.game, session.Me(), Clover, 1);
     const int64_t chance = lucky ? int64_t{row->rate} * 2 : row->rate;
     if (session.game.Random(1, WholeChance) <= chance) {
@@ -109,7 +109,7 @@ void Inlay(Session& session, const PBIntLongInt& wish) {
         return session.Notice("Bộ sưu tập không còn ô trống để khảm");
     }
     const int32_t currency = CurrencyOf(wish.Value3);
-    const int64_t money = wish.Value3 == PaidInSilver ? Config::XuKhamNgocRate[set] : Config::RyoKhamNgocRate[set];
+    const int64_t money = wish.Value3 == PaidInSilver ? Config::XuKhamNgocRate[set] : Config::KimlangKhamNgocRate[set];
     const int64_t diamonds = Config::KcKhamNgocRate[set];
     if (!Affords(session, {{currency, money}, {Currency::Diamond, diamonds}})) {
         return;

@@ -29,12 +29,12 @@ struct SkillEffect {
 
 constexpr SkillEffect SkillEffects[] = {
     {1, 5, CHOANG_BY_TK},
-    {2, 5, HOI_MAU_VEGETA_5},
+    {2, 5, HOI_MAU_HANDUC_5},
     {4, 5, THIEU_DOT_BY_BT},
     {5, 5, CUONG_HOA_BAN_THAN},
     {10, 4, HON_LOAN},
     {Art, 2, KHIEN_NL_TK1},
-    {Art, 3, KAIOKEN},
+    {Art, 3, BAOTAM},
     {Art, 4, ZSKILL_CHANGE_SKIN, 10500},
     {Art, 5, BI_TROI_TUYET_KI_4},
     {Art, 9, CHOANG_BY_TK},
@@ -203,8 +203,8 @@ void WorkEffects(Game& game, const Fighter& unit) {
             Wound(game, unit, share(ailment));
         }
     }
-    if (unit.condition.Has(HOI_MAU_VEGETA_5) && unit.kind == Kind::Player) {
-        ChangeHp(game, *unit.owner, share(HOI_MAU_VEGETA_5));
+    if (unit.condition.Has(HOI_MAU_HANDUC_5) && unit.kind == Kind::Player) {
+        ChangeHp(game, *unit.owner, share(HOI_MAU_HANDUC_5));
     }
 }
 

@@ -117,7 +117,7 @@ constexpr Recipe Recipes[] = {
     {MANH_SACH_KI_NANG, MANH_SACH_KI_NANG, 10, 1},
     {MANH_DAI_NGU, MANH_DAI_NGU, 100, BigFish - ItemId(MANH_DAI_NGU)},
     {TUI_NGOC_LV0, TUI_NGOC_LV5, 10, 1},
-    {MANH_SACH_TUYET_KI_SUPERKAME, MANH_SACH_TUYET_KI_SIEU_CAP3, 10, -100},
+    {MANH_SACH_TUYET_KI_SUPERVANXA, MANH_SACH_TUYET_KI_SIEU_CAP3, 10, -100},
     {MANH_AO_CHOANG_83, MANH_AO_CHOANG_83, 1000, SpringCloak - ItemId(MANH_AO_CHOANG_83)},
 };
 
@@ -161,7 +161,7 @@ void AddContainerRules(Rules& rules) {
                 [](Session& session, int32_t fragment, int32_t) { Merge(session, fragment); });
     constexpr ItemType LastBook{572}, LastPage{672};
     rules.On(Request::SendTachSachMoBiThuat,
-             SplitInto(SACH_MO_TUYET_KI_SUPER_KAMEJOKO, LastBook, SACH_NANG_TUYET_KI_BAC_C));
+             SplitInto(SACH_MO_TUYET_KI_SUPER_THIENXA, LastBook, SACH_NANG_TUYET_KI_BAC_C));
     rules.On(Request::SendTachManhSachMoBiThuat,
              SplitInto(MANH_SACH_TUYET_KI_KHIEN_NANG_LUONG, LastPage, MANH_SACH_NANG_TUYET_KI_BAC_C));
 }

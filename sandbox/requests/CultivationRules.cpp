@@ -58,7 +58,7 @@ void RaiseTier(Session& session, const PBLongBoolInt& wish) {
     const ThucTinhReqData& cost = tiers[disciple->levelThucTinh];
     const bool inSilver = wish.Value3 == PaidInSilver;
     const int32_t currency = inSilver ? Currency::Silver : Currency::Gold;
-    const int64_t price = inSilver ? cost.numberXu : cost.numberRyo;
+    const int64_t price = inSilver ? cost.numberXu : cost.numberKimlang;
     Character& me = session.Me();
     if (Bag::Count(me, Crystal) < cost.numberPhaLe || Bag::Count(me, Currency::Diamond) < cost.numberKimCuong ||
         Bag::Count(me, currency) < price) {

@@ -141,7 +141,7 @@ void AddDiscipleRules(Rules& rules) {
     rules.On(Request::GetTimeItemByDeTu,
              [](Session& session, const PBLong& id) { session.Send(CMDClient::TIME_ITEM_INFO_DETU, {id.Value}); });
     rules.On(Request::HopThePlayerNormal, Fuse);
-    const int32_t earrings = ItemId(ItemType::BONG_TAI_PORATA);
+    const int32_t earrings = ItemId(ItemType::BONG_TAI_HOPLINH);
     rules.OnUse(earrings, earrings, [](Session& session, int32_t, int32_t) { Fuse(session); });
     rules.onDescribe.push_back(DescribeCompanion);
     rules.onArrive.push_back([](Session& session) { session.Me().State<Companion>().spot = session.Me().spot; });

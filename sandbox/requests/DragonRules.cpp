@@ -11,7 +11,7 @@ namespace solvarin::sandbox {
 namespace {
 
 constexpr int32_t OrbsInASet = 7;
-constexpr std::array Sets{TypeRong::Rong_Thuong, TypeRong::Rong_Hac_Am, TypeRong::Rong_Namek};
+constexpr std::array Sets{TypeRong::Rong_Thuong, TypeRong::Rong_Hac_Am, TypeRong::Rong_Bichlam};
 /// The dragon grants the first wish to a summoner who has not chosen by then.
 constexpr int64_t PatienceMs = 20'000;
 
@@ -74,12 +74,12 @@ void TickDragons(Game& game) {
 void FollowRadar(Session& session, const PBInt& orb) {
     Game& game = session.game;
     Character& me = session.Me();
-    if (!IsItemBetween(orb.Value, ItemType::NGOC_NAMEK_1_SAO, ItemType::NGOC_NAMEK_7_SAO) || me.IsDead()) {
+    if (!IsItemBetween(orb.Value, ItemType::NGOC_BICHLAM_1_SAO, ItemType::NGOC_BICHLAM_7_SAO) || me.IsDead()) {
         return session.Notice("Thao tác không hợp lệ");
     }
-    if (Bag::Take(game, me, ItemId(ItemType::RADAR_DO_SV_NAMEK), 1)) {
+    if (Bag::Take(game, me, ItemId(ItemType::RADAR_DO_SV_BICHLAM), 1)) {
         constexpr int32_t Ahead = 300;
-        const Room room{HomeMapOf(me.main.Type) + 1, orb.Value - ItemId(ItemType::NGOC_NAMEK_1_SAO) + 1};
+        const Room room{HomeMapOf(me.main.Type) + 1, orb.Value - ItemId(ItemType::NGOC_BICHLAM_1_SAO) + 1};
         const Terrain& terrain = TerrainOf(game, room.mapId);
         SpawnDrop(game, room, orb.Value, 1, terrain.OnGround(terrain.spawn.x + Ahead), me.Id());
         JoinRoom(session, room);
@@ -95,7 +95,7 @@ void AddDragonRules(Rules& rules) {
                     [firstOrb](Session& session, int32_t, int32_t) { Summon(session, firstOrb); });
     }
     rules.On(Request::ChonDieuUoc, [](Session& session, const PBIntInt& wish) { Grant(session, wish.Key); });
-    rules.On(Request::TeleByRadarNamek, FollowRadar);
+    rules.On(Request::TeleByRadarBichlam, FollowRadar);
     rules.onDescribe.push_back([](Game&, Character& character, OtherCharacterPB& record) {
         record.idRong = character.State<Summoning>().dragon;
     });

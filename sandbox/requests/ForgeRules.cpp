@@ -98,10 +98,10 @@ void Enhance(Session& session, const EquipUpgradePB& wish) {
     }
     const int32_t currency = CurrencyOf(wish.Type);
     if (!Affords(session,
-                 {{EnhancementStone, row->daCuongHoa}, {Crystal, row->numberPhaLe}, {currency, row->numberRyo}})) {
+                 {{EnhancementStone, row->daCuongHoa}, {Crystal, row->numberPhaLe}, {currency, row->numberKimlang}})) {
         return;
     }
-    Pay(session, {{EnhancementStone, row->daCuongHoa}, {Crystal, row->numberPhaLe}, {currency, row->numberRyo}});
+    Pay(session, {{EnhancementStone, row->daCuongHoa}, {Crystal, row->numberPhaLe}, {currency, row->numberKimlang}});
     const bool lucky =
         EntryAt(Config::RateCoMayManLevelCuongHoa, piece->Level) == Clover && Spend(session, wish.coMayMan, Clover);
     const bool protectedLevel =
@@ -147,7 +147,7 @@ void AddStar(Session& session, const PBLongBoolInt& wish) {
     session.Send(CMDClient::EQUIP_UPSTAR, {.Success = success,
                                            .equipId = piece->Id,
                                            .Star = piece->Star,
-                                           .Ryo = Bag::Count(session.Me(), CurrencyOf(wish.Value3)),
+                                           .Kimlang = Bag::Count(session.Me(), CurrencyOf(wish.Value3)),
                                            .Diamond = Bag::Count(session.Me(), Currency::Diamond),
                                            .phaLe = Bag::Count(session.Me(), Crystal)});
 }
@@ -183,7 +183,7 @@ void UpgradeAccessory(Session& session, const PBLongBoolInt& wish) {
     }
     const std::initializer_list<std::pair<int32_t, int64_t>> costs{{kind->second, row->numberTinhThach},
                                                                    {Currency::Diamond, row->numberKimCuong},
-                                                                   {CurrencyOf(wish.Value3), row->numberRyo}};
+                                                                   {CurrencyOf(wish.Value3), row->numberKimlang}};
     if (!Affords(session, costs)) {
         return;
     }

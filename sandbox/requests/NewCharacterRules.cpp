@@ -56,7 +56,7 @@ void GiveWonders(Game& game, Character& character) {
         character.bag.Resources[orb] = 1;
     }
     for (const ItemType item :
-         {VE_TINH_SINH_LUC, BONG_TAI_PORATA, SACH_MO_TUYET_KI_KHIEN_NANG_LUONG, SACH_MO_TUYET_KI_HOA_KHI_KHONG_LO}) {
+         {VE_TINH_SINH_LUC, BONG_TAI_HOPLINH, SACH_MO_TUYET_KI_KHIEN_NANG_LUONG, SACH_MO_TUYET_KI_HOA_KHI_KHONG_LO}) {
         character.bag.Resources[ItemId(item)] = 1;
     }
     GiveEquipment(game, character, CloudCat, ItemState::TUI_DO);
@@ -94,7 +94,7 @@ void GiveKeepsakes(Game& game, Character& character) {
     }
     constexpr std::pair<ItemType, int64_t> Stacks[] = {
         {TINH_THACH, 1500},         {MO_RONG_HANH_TRANG, 1}, {THE_KINH_NGHIEM, 3}, {THE_X2_VANG, 1},
-        {RUONG_BI_AN, 25},          {THE_DOI_TEN, 1},        {TUI_NGOC_LV0, 12},   {MANH_SACH_TUYET_KI_SUPERKAME, 10},
+        {RUONG_BI_AN, 25},          {THE_DOI_TEN, 1},        {TUI_NGOC_LV0, 12},   {MANH_SACH_TUYET_KI_SUPERVANXA, 10},
         {VAT_PHAM_SU_KIEN_TET_5, 2}};
     for (const auto& [item, count] : Stacks) {
         character.bag.Resources[ItemId(item)] = count;

@@ -65,29 +65,29 @@ void SeatChampions(Game& game) {
 /// The race that a board of one race is of, 0 for the boards of all.
 int32_t RaceOf(RankingState board) {
     switch (board) {
-        case CapDoGOKU:
-        case TOP_KILL_BOSS_GOKU:
-        case SIEU_TAN_BINH_GOKU:
+        case CapDoKHAVU:
+        case TOP_KILL_BOSS_KHAVU:
+        case SIEU_TAN_BINH_KHAVU:
             return 1;
-        case CapDoVEGETA:
-        case TOP_KILL_BOSS_VEGETA:
-        case SIEU_TAN_BINH_VEGETA:
+        case CapDoHANDUC:
+        case TOP_KILL_BOSS_HANDUC:
+        case SIEU_TAN_BINH_HANDUC:
             return 2;
-        case CapDoBROLY:
-        case TOP_KILL_BOSS_BROLY:
-        case SIEU_TAN_BINH_BROLY:
+        case CapDoLACKHE:
+        case TOP_KILL_BOSS_LACKHE:
+        case SIEU_TAN_BINH_LACKHE:
             return 3;
-        case CapDoPICOLO:
-        case TOP_KILL_BOSS_PICOLO:
-        case SIEU_TAN_BINH_PICOLO:
+        case CapDoXICHDIEM:
+        case TOP_KILL_BOSS_XICHDIEM:
+        case SIEU_TAN_BINH_XICHDIEM:
             return 4;
-        case CapDoGOHAN:
-        case TOP_KILL_BOSS_GOHAN:
-        case SIEU_TAN_BINH_GOHAN:
+        case CapDoTHACHBANG:
+        case TOP_KILL_BOSS_THACHBANG:
+        case SIEU_TAN_BINH_THACHBANG:
             return 5;
-        case CapDoBABY:
-        case TOP_KILL_BOSS_BABY:
-        case SIEU_TAN_BINH_BABY:
+        case CapDoTUDIEP:
+        case TOP_KILL_BOSS_TUDIEP:
+        case SIEU_TAN_BINH_TUDIEP:
             return 10;
         default:
             return 0;
@@ -97,18 +97,18 @@ int32_t RaceOf(RankingState board) {
 bool RanksByPower(RankingState board) {
     switch (board) {
         case AllCapDo:
-        case CapDoGOKU:
-        case CapDoVEGETA:
-        case CapDoGOHAN:
-        case CapDoBROLY:
-        case CapDoPICOLO:
-        case CapDoBABY:
-        case SIEU_TAN_BINH_GOKU:
-        case SIEU_TAN_BINH_VEGETA:
-        case SIEU_TAN_BINH_BROLY:
-        case SIEU_TAN_BINH_PICOLO:
-        case SIEU_TAN_BINH_GOHAN:
-        case SIEU_TAN_BINH_BABY:
+        case CapDoKHAVU:
+        case CapDoHANDUC:
+        case CapDoTHACHBANG:
+        case CapDoLACKHE:
+        case CapDoXICHDIEM:
+        case CapDoTUDIEP:
+        case SIEU_TAN_BINH_KHAVU:
+        case SIEU_TAN_BINH_HANDUC:
+        case SIEU_TAN_BINH_LACKHE:
+        case SIEU_TAN_BINH_XICHDIEM:
+        case SIEU_TAN_BINH_THACHBANG:
+        case SIEU_TAN_BINH_TUDIEP:
             return true;
         default:
             return false;

@@ -39,8 +39,8 @@ struct Lair {
 
 constexpr std::array<Lair, 3> Lairs{{
     {SAN_BOSS_OMEGA, 18, 5000, 516, 35, 400'000, Enum_AddNewItems::SAN_BOSS_OMEGA},
-    {BOSS_TG_FIDE, 45, 8001, 515, 40, 600'000, Enum_AddNewItems::SAN_BOSS_FIDE},
-    {BOSS_TG_ANDROID, 48, 5000, 517, 45, 800'000, Enum_AddNewItems::SAN_BOSS_ANDROID},
+    {BOSS_TG_HAKIEU, 45, 8001, 515, 40, 600'000, Enum_AddNewItems::SAN_BOSS_HAKIEU},
+    {BOSS_TG_COGIAP, 48, 5000, 517, 45, 800'000, Enum_AddNewItems::SAN_BOSS_COGIAP},
 }};
 
 const Lair* FindLair(TypeBattle mode) {
@@ -215,8 +215,8 @@ void OnKill(Session& session, const Kill& kill) {
 void AddWorldBossRules(Rules& rules) {
     rules.On(Request::GetInfoPhoBan, AskState);
     rules.On(Request::JoinSanBossOmega, [](Session& session) { Join(session, SAN_BOSS_OMEGA); });
-    rules.On(Request::JoinSanBossFide, [](Session& session) { Join(session, BOSS_TG_FIDE); });
-    rules.On(Request::JoinSanBossADR, [](Session& session) { Join(session, BOSS_TG_ANDROID); });
+    rules.On(Request::JoinSanBossHakieu, [](Session& session) { Join(session, BOSS_TG_HAKIEU); });
+    rules.On(Request::JoinSanBossCGP, [](Session& session) { Join(session, BOSS_TG_COGIAP); });
     rules.onKill.push_back(OnKill);
     rules.onTick.push_back(CountDamage);
 }

@@ -46,8 +46,8 @@ const std::vector<Cycle>& Cycles() {
         {SON_THUY_PK, {{ModeState::Open, 6 * Minute}, {ModeState::Closed, 4 * Minute}}, 0},
         {DAI_CHIEN_MORVATH, {{ModeState::Open, 8 * Minute}, {ModeState::Closed, 2 * Minute}}, 0},
         {SAN_BOSS_OMEGA, WorldBoss(), 0},
-        {BOSS_TG_FIDE, WorldBoss(), 3 * Minute},
-        {BOSS_TG_ANDROID, WorldBoss(), 8 * Minute},
+        {BOSS_TG_HAKIEU, WorldBoss(), 3 * Minute},
+        {BOSS_TG_COGIAP, WorldBoss(), 8 * Minute},
     };
     return cycles;
 }

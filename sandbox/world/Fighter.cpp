@@ -37,7 +37,7 @@ bool IsGoldenAura(int32_t type) {
 int64_t Might(const Fighter& attacker) {
     int64_t bonus = 0;
     for (const auto& [type, effect] : attacker.condition.effects) {
-        bonus += type == HOI_MAU_VEGETA_5 || type == DOC || type == THIEU_DOT_BY_BT ? 0 : effect.strength;
+        bonus += type == HOI_MAU_HANDUC_5 || type == DOC || type == THIEU_DOT_BY_BT ? 0 : effect.strength;
     }
     return attacker.stats.ValueOr(Stat::Damage) * (WholePercent + bonus) / WholePercent;
 }

@@ -221,7 +221,7 @@ void Player::JumpTeleport_Instance() {
     }
 }
 
-void Player::JumpTeleport_Instance_Broly() {
+void Player::JumpTeleport_Instance_Lackhe() {
     if (const std::optional<Vec2> spot = FaceSpotBesideTarget()) {
         Tweens::Move(GetHandler(), *GetTransform(), *spot, LungeSeconds)
             .SetEase(Ease::InOutQuad)

@@ -77,7 +77,7 @@ public:
     // lunge.
     void JumpTeleport(Vec2 posTarget);
     void JumpTeleport_Instance();
-    void JumpTeleport_Instance_Broly();
+    void JumpTeleport_Instance_Lackhe();
     /// Appears at the target after `duration` milliseconds.
     void JumpToTarget(Vec2 target, std::int32_t duration, Callback<> callbackStart = {}, Callback<> callbackEnd = {});
     void JumpToTargetCurrent(std::int32_t duration, Callback<> callbackStart = {}, Callback<> callbackEnd = {});

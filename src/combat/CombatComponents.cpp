@@ -15,7 +15,7 @@ namespace solvarin {
 void RegisterCombatComponents(ComponentRegistry& registry) {
     registry.Add<BulletSkill>("BulletSkill");
     registry.Add<ImpactSkill>("ImpactSkill");
-    registry.Add<Kamejoko>("Kamejoko");
+    registry.Add<Thienxa>("Thienxa");
     registry.Add<TuChuong>("TuChuong");
     registry.Add<DayTroi>("DayTroi");
     registry.Add<FxDatDaBayLen>("FxDatDaBayLen");

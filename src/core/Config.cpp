@@ -11,10 +11,10 @@ void ConfigJson::ReadJson(const Json& json) {
     JSON_READ(json, RateTiemNangDame, RateTiemNangGiamSatThuong, RateTiemNe, RateTiemNangHp, RateTiemNangMp,
               RateTiemNangChiMang, RateTiemNangTLChiMang, maxlevelSkill, maxlevelBiThuat, RateKinhNghiemKhuThuong,
               RateTileRotItemKhuThuong, RateKinhNghiemKhuVip, RateTileRotItemKhuVip, priceOpenGiaTocCongNghe,
-              RateRyoHopQuaKKs, MaxStarEquip, txtMoTaSk, txtMoTaSk2, gia_han_vat_pham_su_dung, TaiCheSkinRate,
+              RateKimlangHopQuaKKs, MaxStarEquip, txtMoTaSk, txtMoTaSk2, gia_han_vat_pham_su_dung, TaiCheSkinRate,
               TaiCheSkinBiThuat, rateDoiQuaTrungThu, rateNangSaoDetu, numberTheUeThoNangSao, numberPhanGiaiDeTuRate,
               rangeAttackDeTu, timeAnimCreateBulletDeTu, timeBulletDeTuSuccess, timeCooldownSkillTrangPhuc,
-              RateDabaoVeLevelCuongHoa, RateCoMayManLevelNangCap, VeChuyenHoareq, KcKhamNgocRate, RyoKhamNgocRate,
+              RateDabaoVeLevelCuongHoa, RateCoMayManLevelNangCap, VeChuyenHoareq, KcKhamNgocRate, KimlangKhamNgocRate,
               XuKhamNgocRate, TaiCheEquipEnchan, SmOpenSkillDeTu, TiemNangDeTuLenCap, skinCoFx, haoquangAnim, auRaAnim,
               danhhieuvitrithap);
 }

@@ -28,7 +28,7 @@ struct ConfigJson {
     int RateKinhNghiemKhuVip = 0;
     int RateTileRotItemKhuVip = 0;
     int priceOpenGiaTocCongNghe = 0;
-    int RateRyoHopQuaKKs = 0;
+    int RateKimlangHopQuaKKs = 0;
     int MaxStarEquip = 0;
     std::string txtMoTaSk;
     std::string txtMoTaSk2;
@@ -47,7 +47,7 @@ struct ConfigJson {
     std::vector<std::int64_t> RateCoMayManLevelNangCap;
     std::vector<std::int64_t> VeChuyenHoareq;
     std::vector<std::int64_t> KcKhamNgocRate;
-    std::vector<std::int64_t> RyoKhamNgocRate;
+    std::vector<std::int64_t> KimlangKhamNgocRate;
     std::vector<std::int64_t> XuKhamNgocRate;
     std::vector<std::string> TaiCheEquipEnchan;
     std::vector<std::string> SmOpenSkillDeTu;
@@ -134,11 +134,11 @@ inline constexpr std::array<std::int64_t, 10> RateCoMayManLevelNangCap{70, 70, 7
 /// By level: the transfer ticket that is required.
 inline constexpr std::array<std::int64_t, 15> VeChuyenHoareq{0, 0, 0, 0, 0, 0, 0, 0, 241, 241, 242, 242, 243, 243, 243};
 
-/// By equipment level: the cost of inlaying a gem in diamonds, Ryo and Xu.
+/// By equipment level: the cost of inlaying a gem in diamonds, Kimlang and Xu.
 inline constexpr std::array<std::int64_t, 8> KcKhamNgocRate{0, 0, 0, 0, 50, 100, 200, 500};
-inline constexpr std::array<std::int64_t, 8> RyoKhamNgocRate{20'000,  30'000,    50'000,    100'000,
-                                                             500'000, 2'000'000, 5'000'000, 20'000'000};
-inline constexpr std::array<std::int64_t, 8> XuKhamNgocRate = RyoKhamNgocRate;
+inline constexpr std::array<std::int64_t, 8> KimlangKhamNgocRate{20'000,  30'000,    50'000,    100'000,
+                                                                 500'000, 2'000'000, 5'000'000, 20'000'000};
+inline constexpr std::array<std::int64_t, 8> XuKhamNgocRate = KimlangKhamNgocRate;
 
 /// By quality: the price of extending a time-limited equipment.
 inline constexpr std::array<int, 6> gia_han_vat_pham_su_dung{100, 150, 200, 300, 400, 500};

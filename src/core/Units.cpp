@@ -24,13 +24,13 @@ std::string CharacterFolder(std::int64_t id) {
 std::vector<std::string_view> OutlineNames(std::int64_t key) {
     switch (key) {
         case static_cast<int>(TypeCharacter::KHIDOT):
-            return {"khi_oozaru_khi_oozaru", "khi_oozaru_khi_oozaru_2-Screen", "khi_oozaru_khi_oozaru_2"};
+            return {"khi_cuvien_khi_cuvien", "khi_cuvien_khi_cuvien_2-Screen", "khi_cuvien_khi_cuvien_2"};
         case static_cast<int>(TypeCharacter::Khi_2):
             return {"khi_vang_Material", "khi_vang_Material-Additive", "khi_vang_Material-Screen"};
         case static_cast<int>(TypeCharacter::Khi_3):
             return {"khi_trang_Material 1"};
-        case static_cast<int>(TypeCharacter::VEGITO):
-            return {"Vegeta_Vegeta", "Vegeta_Vegeta-Screen", "Vegeta_Vegeta_2-Screen", "Vegeta_Vegeta_2"};
+        case static_cast<int>(TypeCharacter::KHADUC):
+            return {"Handuc_Handuc", "Handuc_Handuc-Screen", "Handuc_Handuc_2-Screen", "Handuc_Handuc_2"};
         default:
             return {"outline"};
     }

@@ -29,8 +29,8 @@ enum class TypeBattle : std::int32_t {
     DOANH_TRAI_AC_MONG = 23,
     DHVT_NHI_DONG = 24,
     DHVT_NGOAI_HANG = 25,
-    BOSS_TG_FIDE = 26,
-    BOSS_TG_ANDROID = 27,
+    BOSS_TG_HAKIEU = 26,
+    BOSS_TG_COGIAP = 27,
     TO_DOI_SAN_BOSS = 28,
 };
 

@@ -60,8 +60,8 @@ std::map<std::string, std::function<void(std::string_view)>, std::less<>> Reader
     const auto equipment = [](std::string_view) { EXPECT_FALSE(ItemManager().ListEquipInfo().empty()); };
     return {
         {"BossInfo", Rows<BossInfoUi>()},
-        {"BossInfo_broly", Rows<BossInfoUi>()},
-        {"BossInfo_cumber", Rows<BossInfoUi>()},
+        {"BossInfo_lackhe", Rows<BossInfoUi>()},
+        {"BossInfo_hacma", Rows<BossInfoUi>()},
         {"ConfigJson", [](std::string_view) { Config::GetConfigJsonData(); }},
         {"MapInfo_Client", Rows<MapInfo>()},
         {"MapLayout", Rows<MapLayout>()},

@@ -14,8 +14,8 @@ using namespace CMDClient;
 using testing::ElementsAre;
 
 constexpr int HuntHeader = 5;
-constexpr int BrolyHeader = 8;
-constexpr int CumberHeader = 10;
+constexpr int LackheHeader = 8;
+constexpr int HacmaHeader = 10;
 
 class HuntTab : public ScreenTest {
 protected:
@@ -92,7 +92,7 @@ TEST_F(HuntTab, ABossWithoutAJoinIdHasNoWayInAndABossWithoutAScaleKeepsItsSize) 
 
 TEST_F(HuntTab, TheThreeHuntsReadTheirOwnCatalogues) {
     PopupPhoBan& hub = Open<PopupPhoBan>();
-    for (const int header : {BrolyHeader, CumberHeader}) {
+    for (const int header : {LackheHeader, HacmaHeader}) {
         hub.OnClickHeader(header);
         auto& tab = dynamic_cast<SanBossTab&>(*hub.GetTab(header));
         ASSERT_FALSE(tab.Bosses().empty()) << header;

@@ -83,11 +83,11 @@ TEST_F(RankingScreen, AnAnswerIsFiledUnderTheBoardThatItNamesWhicheverBoardShows
 TEST_F(RankingScreen, SubTabsChooseTheirBoardsAndOneOutsideTheRowKeepsTheBoardShown) {
     PopupRanking& window = Open<PopupRanking>();
     window.OnClickSubTab(0, 6);
-    EXPECT_EQ(window.Shown(), RankingState::CapDoBABY);
+    EXPECT_EQ(window.Shown(), RankingState::CapDoTUDIEP);
     window.OnClickSubTab(4, 5);
-    EXPECT_EQ(window.Shown(), RankingState::TOP_KILL_BOSS_BABY);
+    EXPECT_EQ(window.Shown(), RankingState::TOP_KILL_BOSS_TUDIEP);
     window.OnClickSubTab(4, 9);
-    EXPECT_EQ(window.Shown(), RankingState::TOP_KILL_BOSS_BABY);
+    EXPECT_EQ(window.Shown(), RankingState::TOP_KILL_BOSS_TUDIEP);
     window.OnClickTab(15);
     EXPECT_EQ(window.Shown(), RankingState::TOP_MISSION);
 }

@@ -160,7 +160,7 @@ TEST_F(TowerTab, APositionShowsASlotForEachOfItsRewardsAndNoEmptyOne) {
         {ThapVoCuc, &one, {71}},
         {ThapVoCuc, nullptr, {}},
         // The damage boards leave out a reward without an item; the others keep it.
-        {TOP_DAMGE_FIDE_1, &withAHole, {71, 206}},
+        {TOP_DAMGE_HAKIEU_1, &withAHole, {71, 206}},
         {ThapVoCuc, &withAHole, {71, 0, 206}},
         {ThapVoCuc, &five, {71, 72, 73}},
     };

@@ -14,8 +14,8 @@ using namespace CMDClient;
 using testing::ElementsAre;
 
 constexpr int OmegaHeader = 7;
-constexpr int FideHeader = 15;
-constexpr int AndroidHeader = 16;
+constexpr int HakieuHeader = 15;
+constexpr int CogiapHeader = 16;
 constexpr auto Omega = static_cast<std::int32_t>(TypeBattle::SAN_BOSS_OMEGA);
 
 class WorldBossTab : public ScreenTest {
@@ -79,9 +79,9 @@ TEST_F(WorldBossTab, TheOmegaPageShowsTheBossAndItsCountdownAndTheWayInClosesThe
     EXPECT_FALSE(Shows(info, "txtTimeRemain"));
 }
 
-TEST_F(WorldBossTab, TheFideAndAndroidPagesAskForTheirModesShowTheirBossesAndLeadInByTheirOwnRequests) {
+TEST_F(WorldBossTab, TheHakieuAndCogiapPagesAskForTheirModesShowTheirBossesAndLeadInByTheirOwnRequests) {
     PopupPhoBan& hub = Open<PopupPhoBan>();
-    const std::pair<int, const char*> bosses[] = {{FideHeader, "081a"}, {AndroidHeader, "081b"}};
+    const std::pair<int, const char*> bosses[] = {{HakieuHeader, "081a"}, {CogiapHeader, "081b"}};
     const char* joins[] = {"00000000 0000000b 00000026", "00000000 0000000b 00000027"};
     for (int i = 0; i < 2; ++i) {
         const auto [header, body] = bosses[i];
@@ -89,7 +89,7 @@ TEST_F(WorldBossTab, TheFideAndAndroidPagesAskForTheirModesShowTheirBossesAndLea
         hub.OnClickHeader(header);
         EXPECT_THAT(SentHex(), ElementsAre(Hex(std::string("00000002 0000000b 00000013 ") + body)));
         auto& info = dynamic_cast<PopupBase&>(
-            *TabOf(hub, header).Pages().Get(i == 0 ? BossTgFideThongTin::Row : BossTgAdrThongTin::Row));
+            *TabOf(hub, header).Pages().Get(i == 0 ? BossTgHakieuThongTin::Row : BossTgCgpThongTin::Row));
         const RigWidget& portrait = *Find(info, "portrait").GetComponent<RigWidget>();
         EXPECT_EQ(portrait.CurrentClip(), "idle");
         EXPECT_TRUE(portrait.IsPlaying());
@@ -121,13 +121,13 @@ TEST_F(WorldBossTab, APositionIsPaidByTheLastRewardRowWhoseRankItHasReached) {
     EXPECT_EQ(board.GetNumberOfCells(), 14u);
 }
 
-TEST_F(WorldBossTab, EachFideBoardShowsWhatItHoldsAtOnceAndAsksWithItsOwnVersion) {
+TEST_F(WorldBossTab, EachHakieuBoardShowsWhatItHoldsAtOnceAndAsksWithItsOwnVersion) {
     PopupPhoBan& hub = Open<PopupPhoBan>();
-    hub.OnClickHeader(FideHeader);
-    PhoBanTab& tab = TabOf(hub, FideHeader);
+    hub.OnClickHeader(HakieuHeader);
+    PhoBanTab& tab = TabOf(hub, HakieuHeader);
     tab.Pages().Open("Hình thái 1");
-    auto& board = *tab.Pages().Find<BossTgFideXh>();
-    Receive(RABK_INFO, Board(RankingState::TOP_DAMGE_FIDE_1, 300'000, 3));
+    auto& board = *tab.Pages().Find<BossTgHakieuXh>();
+    Receive(RABK_INFO, Board(RankingState::TOP_DAMGE_HAKIEU_1, 300'000, 3));
     EXPECT_EQ(board.GetNumberOfCells(), 3u);
 
     SentHex();
@@ -136,11 +136,11 @@ TEST_F(WorldBossTab, EachFideBoardShowsWhatItHoldsAtOnceAndAsksWithItsOwnVersion
     // (14, 2) {key 46}
     EXPECT_THAT(SentHex(), ElementsAre(Hex("00000002 0000000e 00000002 082e")));
     // A late answer for the first board is filed under it, not shown on the second.
-    Receive(RABK_INFO, Board(RankingState::TOP_DAMGE_FIDE_1, 600'000, 5));
+    Receive(RABK_INFO, Board(RankingState::TOP_DAMGE_HAKIEU_1, 600'000, 5));
     EXPECT_EQ(board.GetNumberOfCells(), 0u);
-    Receive(RABK_INFO, Board(RankingState::TOP_DAMGE_FIDE_2, 300'000, 2));
+    Receive(RABK_INFO, Board(RankingState::TOP_DAMGE_HAKIEU_2, 300'000, 2));
     EXPECT_EQ(board.GetNumberOfCells(), 2u);
-    // The Fide boards take an empty answer as an empty board.
+    // The Hakieu boards take an empty answer as an empty board.
     Receive(RABK_INFO, LeaderBoardPB{.timeCalRank = 900'000, .typeRank = 46});
     EXPECT_EQ(board.GetNumberOfCells(), 0u);
 

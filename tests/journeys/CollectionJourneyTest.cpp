@@ -211,8 +211,8 @@ TEST_F(CollectionJourney, EnhancesTheCollectionWithCrystalsAndACloverAndFailsAsO
     EXPECT_EQ(TextOf("_txtLvCur"), "+ 0");
     EXPECT_EQ(TextOf("_txtLvNext"), "+ 1");
     EXPECT_EQ(TextOf("rate"), "100%");
-    EXPECT_EQ(TextOf("ryoReq"), "2,000");
-    EXPECT_EQ(TextOf("textTitleXuRyo"), "Tiêu hao Bạc:");
+    EXPECT_EQ(TextOf("kimlangReq"), "2,000");
+    EXPECT_EQ(TextOf("textTitleXuKimlang"), "Tiêu hao Bạc:");
     EXPECT_EQ(TextOf("PhaLeReq"), std::to_string(Owned(Crystal)) + "/5");
 
     // One press sends one request: the button rests a second after the tab shows and after each press.
@@ -229,7 +229,7 @@ TEST_F(CollectionJourney, EnhancesTheCollectionWithCrystalsAndACloverAndFailsAsO
     EXPECT_EQ(Owned(Crystal), crystals - 5);
     EXPECT_EQ(Owned(Silver), silver - 2000);
     EXPECT_EQ(TextOf("rate"), "35%");
-    EXPECT_EQ(TextOf("ryoReq"), "5,000");
+    EXPECT_EQ(TextOf("kimlangReq"), "5,000");
     EXPECT_EQ(TextOf("downUpgrade"), "1");
 
     // A clover doubles the chance and leaves the grid; taken out, it halves it again.
@@ -246,12 +246,12 @@ TEST_F(CollectionJourney, EnhancesTheCollectionWithCrystalsAndACloverAndFailsAsO
 
     // Gold pays the same price.
     Tap("ToggleVang");
-    EXPECT_EQ(TextOf("textTitleXuRyo"), "Tiêu hao Vàng:");
-    EXPECT_EQ(TextOf("ryoReq"), "5,000");
+    EXPECT_EQ(TextOf("textTitleXuKimlang"), "Tiêu hao Vàng:");
+    EXPECT_EQ(TextOf("kimlangReq"), "5,000");
     EXPECT_TRUE(Shows("ToggleVang/tick"));
     EXPECT_FALSE(Shows("ToggleBac/tick"));
     Tap("ToggleBac");
-    EXPECT_EQ(TextOf("textTitleXuRyo"), "Tiêu hao Bạc:");
+    EXPECT_EQ(TextOf("textTitleXuKimlang"), "Tiêu hao Bạc:");
     EXPECT_TRUE(Shows("ToggleBac/tick"));
 
     // Tried until it has failed once and succeeded once; each try is paid, and a clover is spent while the tab keeps
@@ -386,9 +386,9 @@ TEST_F(CollectionJourney, SetsGemsIntoTheOpenSocketsAndTakesThemAllOut) {
     EXPECT_EQ(Cell(Clover), nullptr);
     EXPECT_EQ(Cell(Crystal), nullptr);
     EXPECT_THAT(Covers(), ElementsAre(false, false, true, true, true, true, true, true));
-    EXPECT_EQ(TextOf("ryoReq"), "20,000");
+    EXPECT_EQ(TextOf("kimlangReq"), "20,000");
     EXPECT_EQ(TextOf("kcReq"), "0");
-    EXPECT_EQ(TextOf("textTitleXuRyo"), "Tiêu hao Bạc");
+    EXPECT_EQ(TextOf("textTitleXuKimlang"), "Tiêu hao Bạc");
 
     Wait(1100ms);
     Tap("btnKham");
@@ -402,7 +402,7 @@ TEST_F(CollectionJourney, SetsGemsIntoTheOpenSocketsAndTakesThemAllOut) {
     EXPECT_EQ(Held(Sapphire), nullptr);
     ASSERT_NE(Cell(Sapphire), nullptr);
     EXPECT_THAT(Covers(), ElementsAre(false, false, true, true, true, true, true, true));
-    EXPECT_EQ(TextOf("ryoReq"), "20,000");
+    EXPECT_EQ(TextOf("kimlangReq"), "20,000");
     EXPECT_EQ(TextOf("kcReq"), "0");
 
     // A second gem takes the place of the first, which the grid shows again.
@@ -427,7 +427,7 @@ TEST_F(CollectionJourney, SetsGemsIntoTheOpenSocketsAndTakesThemAllOut) {
     EXPECT_EQ(Owned(Silver), silver - 20'000);
     EXPECT_EQ(Held(Sapphire), nullptr);
     EXPECT_EQ(Cell(Sapphire), nullptr);
-    EXPECT_EQ(TextOf("ryoReq"), "30,000");
+    EXPECT_EQ(TextOf("kimlangReq"), "30,000");
     EXPECT_THAT(Covers(), ElementsAre(false, false, true, true, true, true, true, true));
 
     // The second socket takes the emerald; a third gem finds no open socket, and the server keeps it in the bag.
@@ -436,7 +436,7 @@ TEST_F(CollectionJourney, SetsGemsIntoTheOpenSocketsAndTakesThemAllOut) {
     Tap("btnKham");
     WaitUntil([] { return Game().Progress().GetInfoBSTSuPhu().listNgocKhams.size() == 2; }, "the second gem");
     Wait(100ms);
-    EXPECT_EQ(TextOf("ryoReq"), "50,000");
+    EXPECT_EQ(TextOf("kimlangReq"), "50,000");
     PutIn(Ruby);
     Wait(1100ms);
     Tap("btnKham");
@@ -459,7 +459,7 @@ TEST_F(CollectionJourney, SetsGemsIntoTheOpenSocketsAndTakesThemAllOut) {
     EXPECT_NE(Cell(Sapphire), nullptr);
     EXPECT_NE(Cell(Emerald), nullptr);
     EXPECT_EQ(Owned(Diamond), diamonds);
-    EXPECT_EQ(TextOf("ryoReq"), "20,000");
+    EXPECT_EQ(TextOf("kimlangReq"), "20,000");
     EXPECT_THAT(Covers(), ElementsAre(false, true, true, true, true, true, true, true));
 }
 

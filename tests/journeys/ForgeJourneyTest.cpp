@@ -214,7 +214,7 @@ TEST_F(ForgeJourney, EnhancesWithAStoneAndACloverAndShowsTheNewLevel) {
     PutIn(TrainingHat);
     EXPECT_EQ(TextOf("EquipLevelTitle"), "Cấp cường hoá: +0");
     EXPECT_EQ(TextOf("rate"), "100%");
-    EXPECT_EQ(TextOf("ryoReq"), "500");
+    EXPECT_EQ(TextOf("kimlangReq"), "500");
     EXPECT_EQ(TextOf("downUpgrade"), "Thất bại trở về cấp: 0");
     // The preview is a record of its own: the bag's piece keeps its level.
     EXPECT_EQ(InBag(TrainingHat).EquipData->level, 0);
@@ -242,7 +242,7 @@ TEST_F(ForgeJourney, EnhancesWithAStoneAndACloverAndShowsTheNewLevel) {
     EXPECT_EQ(Held(ProtectionB)->valueCount, 2);
     EXPECT_EQ(TextOf("DaCuongHoaReq"), std::to_string(stones - 3) + "/6");
     EXPECT_EQ(TextOf("rate"), "100%");
-    EXPECT_EQ(TextOf("ryoReq"), "1,000");
+    EXPECT_EQ(TextOf("kimlangReq"), "1,000");
     EXPECT_EQ(Cell(TrainingHat), nullptr);
 
     // A material that runs out shows 0, and the button refuses.
@@ -267,10 +267,10 @@ TEST_F(ForgeJourney, AddsAStarWithACloverAndRefusesWithoutCrystals) {
     PutIn(Trousers);
     EXPECT_EQ(TextOf("EquipLevelTitle"), "Đục lỗ trang bị: 0 Sao");
     EXPECT_EQ(TextOf("rate"), "80%");
-    EXPECT_EQ(TextOf("ryoReq"), "2,000");
-    EXPECT_EQ(TextOf("textTitleXuRyo"), " Tiêu hao Bạc:");
-    Tap("ToggleRyo");
-    EXPECT_EQ(TextOf("textTitleXuRyo"), " Tiêu hao Vàng:");
+    EXPECT_EQ(TextOf("kimlangReq"), "2,000");
+    EXPECT_EQ(TextOf("textTitleXuKimlang"), " Tiêu hao Bạc:");
+    Tap("ToggleKimlang");
+    EXPECT_EQ(TextOf("textTitleXuKimlang"), " Tiêu hao Vàng:");
     Tap("ToggleXu");
     // Twice 80 % shows as a certainty, and is one for the sandbox.
     PutIn(Clover);
@@ -292,7 +292,7 @@ TEST_F(ForgeJourney, AddsAStarWithACloverAndRefusesWithoutCrystals) {
     EXPECT_EQ(InBag(Trousers).Star(), 1);
     EXPECT_EQ(Inventory().LaySoLuongVatPham(Crystal), crystals - 5);
     EXPECT_EQ(Inventory().LaySoLuongVatPham(1), silver - 2000);
-    EXPECT_EQ(TextOf("ryoReq"), "4,000");
+    EXPECT_EQ(TextOf("kimlangReq"), "4,000");
 
     OnServer([](sandbox::Session& me) {
         sandbox::Bag::Take(me.game, me.Me(), Crystal, sandbox::Bag::Count(me.Me(), Crystal));
@@ -312,7 +312,7 @@ TEST_F(ForgeJourney, BreaksThroughAboveFifteenAndThenRollsTheStatsAgain) {
     PutIn(Jewel);
     EXPECT_EQ(TextOf("btnLabel"), "Đột phá");
     EXPECT_EQ(TextOf("rate"), "50%");
-    EXPECT_EQ(TextOf("ryoReq"), "10,000");
+    EXPECT_EQ(TextOf("kimlangReq"), "10,000");
     // Enough stones to try until it works.
     OnServer([](sandbox::Session& me) { sandbox::Bag::Give(me.game, me.Me(), {{DivineStone, 400}}, {}); });
     for (int attempt = 0; attempt < 20 && TextOf("btnLabel") == "Đột phá"; ++attempt) {
@@ -336,7 +336,7 @@ TEST_F(ForgeJourney, UpgradesAnAccessoryAndWarnsBeforeTheLevelsThatLoseIt) {
     PutIn(Cape);
     EXPECT_EQ(TextOf("EquipLevelTitle"), "Cấp nâng cấp: +0");
     EXPECT_THAT(TextOf("TinhThachReq"), HasSubstr("/4"));
-    EXPECT_EQ(TextOf("ryoReq"), "1,000");
+    EXPECT_EQ(TextOf("kimlangReq"), "1,000");
     PutIn(Clover);
     EXPECT_EQ(TextOf("rate"), "100%");
     Wait(1100ms);
@@ -391,7 +391,7 @@ TEST_F(ForgeJourney, InlaysAGemIntoTheNextSocketAndTakesThemAllOut) {
     DismissToast("Trang bị chưa có ô để khảm");
     // The ring has one socket and no gem: the first socket's price.
     PutIn(Ring);
-    EXPECT_EQ(TextOf("ryoReq"), "20,000");
+    EXPECT_EQ(TextOf("kimlangReq"), "20,000");
     EXPECT_EQ(TextOf("kcReq"), "0");
     const std::int64_t silver = Inventory().LaySoLuongVatPham(1);
     const std::int64_t ruby = InBag(Ruby).Id();
@@ -404,14 +404,14 @@ TEST_F(ForgeJourney, InlaysAGemIntoTheNextSocketAndTakesThemAllOut) {
     EXPECT_EQ(Inventory().LaySoLuongVatPham(1), silver - 20'000);
     // The piece stays with its gem drawn; its only socket is taken, so the next price is the second row's.
     EXPECT_NE(Held(Ring), nullptr);
-    EXPECT_EQ(TextOf("ryoReq"), "30,000");
+    EXPECT_EQ(TextOf("kimlangReq"), "30,000");
     EXPECT_EQ(Cell(Ruby) == nullptr || Cell(Ruby)->IdItem != ruby, true);
 
     Tap("btnThao");
     Tap(Text("Đồng ý"));
     DismissToast("Gỡ Thành công");
     WaitUntil([&] { return InBag(Ring).ListNgocKham().empty(); }, "the gems out");
-    EXPECT_EQ(TextOf("ryoReq"), "20,000");
+    EXPECT_EQ(TextOf("kimlangReq"), "20,000");
     // Taking the piece out empties both slots.
     TakeOut(Ring);
     EXPECT_EQ(Forge().CurrentTab()->GetEquipSlotId(), 0);

@@ -311,11 +311,11 @@ TEST_F(HudJourney, ThePlayerChangesToAVipArea) {
 }
 
 TEST_F(HudJourney, TheRadarAsksForTheChosenOrb) {
-    Ui().Popups().ShowPopupTeleRadarNamek();
+    Ui().Popups().ShowPopupTeleRadarBichlam();
     Tap(Text("3 sao"));
-    ASSERT_EQ(Asked(Request::TeleByRadarNamek), 1u);
-    EXPECT_EQ(Server().Requests(Request::TeleByRadarNamek)[0].Value, 413);
-    EXPECT_FALSE(Shows("PopupTeleSVNamek"));
+    ASSERT_EQ(Asked(Request::TeleByRadarBichlam), 1u);
+    EXPECT_EQ(Server().Requests(Request::TeleByRadarBichlam)[0].Value, 413);
+    EXPECT_FALSE(Shows("PopupTeleSVBichlam"));
 }
 
 TEST_F(HudJourney, TheFallenRiseInPlaceOrAtHome) {

@@ -42,8 +42,8 @@ TEST_F(RankingJourney, BoardsAreReadByTheirTabsAndARowLeadsToThePlayersMenu) {
 
     // A race's level board holds that race alone, strongest first.
     Choose("Cấp độ", RankingState::AllCapDo);
-    Choose("Goku", RankingState::CapDoGOKU);
-    const auto gokus = Window().Store().Rows(RankingState::CapDoGOKU);
+    Choose("Kha Vũ", RankingState::CapDoKHAVU);
+    const auto gokus = Window().Store().Rows(RankingState::CapDoKHAVU);
     EXPECT_GE(gokus.size(), 2u);
     EXPECT_TRUE(std::ranges::all_of(gokus, [](const RankPB& row) { return row.Avatar == 1; }));
     EXPECT_TRUE(std::ranges::is_sorted(gokus, std::greater{}, &RankPB::Value));

@@ -25,7 +25,7 @@ namespace {
 enum Sight { Shot = 1, Impact = 2, Beam = 4, Palm = 8, Rope = 16, Pose = 32 };
 
 constexpr std::pair<Sight, std::string_view> PoolKeys[] = {
-    {Shot, "BulletSkill"}, {Impact, "ImpactSkill"}, {Beam, "Kamejoko"}, {Palm, "TuChuong"}, {Rope, "DayTroi"}};
+    {Shot, "BulletSkill"}, {Impact, "ImpactSkill"}, {Beam, "Thienxa"}, {Palm, "TuChuong"}, {Rope, "DayTroi"}};
 
 struct Cast {
     std::int32_t index;
@@ -124,7 +124,7 @@ protected:
                 seen |= std::ranges::any_of(Taken(key), IsDrawn) ? sight : 0;
             }
             NoteLight(Palm, Taken("TuChuong"), palmLight);
-            NoteLight(Beam, Taken("Kamejoko"), beamLight);
+            NoteLight(Beam, Taken("Thienxa"), beamLight);
             const StateAnimPlayer state = Game().Players().GetMyPlayer().GetVisual()->Current();
             seen |= state < StateAnimPlayer::Idle || state > StateAnimPlayer::ZSkill ? Pose : 0;
         }

@@ -194,12 +194,12 @@ TEST_F(SocialJourney, TheBeanTreeIsHarvestedAndUpgraded) {
     WaitFor("PopupNangCapDauThan");
     EXPECT_EQ(TextOf("txtCurBac"), "Cấp 1");
     EXPECT_EQ(TextOf("txtNextBac"), "Cấp 2");
-    EXPECT_EQ(TextOf("ryoNangBac"), "Tiêu hao: 10,000 Bạc");
+    EXPECT_EQ(TextOf("kimlangNangBac"), "Tiêu hao: 10,000 Bạc");
     EXPECT_EQ(TextOf("rateNangBac"), "Tỉ lệ thành công 60%");
     Tap("btnCoMayManNangBac");
     EXPECT_EQ(TextOf("rateNangBac"), "Tỉ lệ thành công 100%");
     Tap("btnKimCuongNangBac");
-    EXPECT_EQ(TextOf("ryoNangBac"), "Tiêu hao: 10 Kim Cương");
+    EXPECT_EQ(TextOf("kimlangNangBac"), "Tiêu hao: 10 Kim Cương");
     Tap("btnNangBac");
     WaitFor(Text("Cấp 2"));
     WaitUntil([this] { return TextOf("txtCurBac") == "Cấp 2"; }, "the second level");

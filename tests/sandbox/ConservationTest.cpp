@@ -29,7 +29,7 @@ constexpr int32_t Silver = Currency::Silver;
 constexpr int32_t Bean = ItemId(ItemType::DAU_THAN_1);
 constexpr int32_t Stone = ItemId(ItemType::DA_CUONG_HOA);
 constexpr int32_t SkillPage = ItemId(ItemType::MANH_SACH_KI_NANG);
-constexpr int32_t ArtBook = ItemId(ItemType::SACH_MO_TUYET_KI_SUPER_KAMEJOKO);
+constexpr int32_t ArtBook = ItemId(ItemType::SACH_MO_TUYET_KI_SUPER_THIENXA);
 constexpr int32_t ArtPage = ItemId(ItemType::MANH_SACH_TUYET_KI_KHIEN_NANG_LUONG);
 constexpr int32_t UpgradeBook = ItemId(ItemType::SACH_NANG_TUYET_KI_BAC_C);
 constexpr int32_t UpgradePage = ItemId(ItemType::MANH_SACH_NANG_TUYET_KI_BAC_C);
@@ -704,7 +704,7 @@ const Row Rows[] = {
      {{867, 1}}},
     {"ABossThatHasNotAppearedPaysNothing", {},
      [](Trader& me) {
-         me.Send(Request::JoinSanBossADR, {});
+         me.Send(Request::JoinSanBossCGP, {});
          me.FellMyRoom();
      }, {}},
 

@@ -44,11 +44,11 @@ TEST_F(RankingRules, EveryBoardComesWholeWithRowsInPositionOrder) {
 }
 
 TEST_F(RankingRules, ARaceBoardHoldsThatRaceAndTheAskersVersionChangesNothing) {
-    const LeaderBoardPB vegetas = Ask(static_cast<std::int32_t>(RankingState::CapDoVEGETA));
+    const LeaderBoardPB vegetas = Ask(static_cast<std::int32_t>(RankingState::CapDoHANDUC));
     EXPECT_TRUE(std::ranges::all_of(vegetas.listRanks, [](const RankPB& row) { return row.Avatar == 2; }));
     EXPECT_TRUE(std::ranges::any_of(vegetas.listRanks, [this](const RankPB& row) { return row.playerId == me.Id(); }));
 
-    const LeaderBoardPB again = Ask(static_cast<std::int32_t>(RankingState::CapDoVEGETA), vegetas.timeCalRank);
+    const LeaderBoardPB again = Ask(static_cast<std::int32_t>(RankingState::CapDoHANDUC), vegetas.timeCalRank);
     EXPECT_EQ(again.listRanks.size(), vegetas.listRanks.size());
     EXPECT_EQ(again.timeCalRank, vegetas.timeCalRank);
 }

@@ -17,8 +17,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto Omega = static_cast<int32_t>(TypeBattle::SAN_BOSS_OMEGA);
-constexpr auto Fide = static_cast<int32_t>(TypeBattle::BOSS_TG_FIDE);
-constexpr auto Android = static_cast<int32_t>(TypeBattle::BOSS_TG_ANDROID);
+constexpr auto Hakieu = static_cast<int32_t>(TypeBattle::BOSS_TG_HAKIEU);
+constexpr auto Cogiap = static_cast<int32_t>(TypeBattle::BOSS_TG_COGIAP);
 constexpr int32_t GoldChest = 867, SilverChest = 868;
 
 class WorldBossRules : public testing::Test {
@@ -67,12 +67,12 @@ TEST_F(WorldBossRules, EachBossKeepsItsOwnCycleAndOnlyOneThatHasAppearedCanBeJoi
     EXPECT_EQ(omega.battleType, Omega);
     EXPECT_EQ(omega.State, 4);
     EXPECT_EQ(omega.timeRemain, 7 * 60'000);
-    EXPECT_EQ(State(Fide).State, 4);
-    const InfoPhoBanPB android = State(Android);
-    EXPECT_EQ(android.State, 0);
-    EXPECT_EQ(android.timeRemain, 2 * 60'000);
+    EXPECT_EQ(State(Hakieu).State, 4);
+    const InfoPhoBanPB cogiap = State(Cogiap);
+    EXPECT_EQ(cogiap.State, 0);
+    EXPECT_EQ(cogiap.timeRemain, 2 * 60'000);
 
-    me.Send(Request::JoinSanBossADR);
+    me.Send(Request::JoinSanBossCGP);
     EXPECT_EQ(TypeMapOf(me), 1);
     me.Send(Request::JoinSanBossOmega);
     EXPECT_EQ(TypeMapOf(me), Omega);

@@ -270,7 +270,7 @@ TEST_F(SocialScreens, TheBeanTreeReadsItsRowAndDrawsBlankPastTheCatalogue) {
     Click(upgrade, "btnCoMayManNangBac");
     upgrade.Close();
     Ui().Popups().Open<PopupNangCapDauThan>();
-    EXPECT_EQ(Text(upgrade, "ryoNangBac"), "Tiêu hao: 10,000 Bạc");
+    EXPECT_EQ(Text(upgrade, "kimlangNangBac"), "Tiêu hao: 10,000 Bạc");
     EXPECT_EQ(Text(upgrade, "rateNangBac"), "Tỉ lệ thành công 60%");
     TakeRequests();
     Click(upgrade, "btnKimCuongNangBac");
@@ -361,7 +361,7 @@ TEST_F(SocialScreens, ThePartyPageLightsTheElementsOfOnlineMembersAndSendsItsReq
         return character;
     };
     party.Friends = {member(MyId, TypeClassCharacter::He_Phong, true), member(2, TypeClassCharacter::He_Phong, true),
-                     member(3, TypeClassCharacter::Baby, true), member(4, TypeClassCharacter::He_Thuy, false)};
+                     member(3, TypeClassCharacter::He_Tinh, true), member(4, TypeClassCharacter::He_Thuy, false)};
     page.UpdateToDoiInfo(party, true);
     EXPECT_EQ(Text(page, "txtToDoiCount"), "(2/6)");
     const std::vector<Node*> lines = Named(page.GetNode(), "txtElementLine");

@@ -79,7 +79,7 @@ TEST_F(StartMenu, AFirstStartLeadsThroughQuickPlayAndCreationIntoTheWorld) {
     Tap("btnChoiNgay");
 
     Tap("class10");
-    EXPECT_EQ(TextOf("CharacterText"), "BABY");
+    EXPECT_EQ(TextOf("CharacterText"), "TUDIEP");
     EXPECT_EQ(WebRequests("home/choiNhanh").at(0).Value("token"), "_");
     const RigWidget& figure = *WaitFor("CharacterSpine").GetComponent<RigWidget>();
     Tap("skill2");

@@ -24,8 +24,8 @@ struct WorldBoss {
 
 const std::array<WorldBoss, 3> WorldBosses{{
     {SAN_BOSS_OMEGA, 0, [] { SendMsgUtils::JoinSanBossOmega(); }},
-    {BOSS_TG_FIDE, 515, [] { SendMsgUtils::JoinSanBossFide(); }},
-    {BOSS_TG_ANDROID, 517, [] { SendMsgUtils::JoinSanBossADR(); }},
+    {BOSS_TG_HAKIEU, 515, [] { SendMsgUtils::JoinSanBossHakieu(); }},
+    {BOSS_TG_COGIAP, 517, [] { SendMsgUtils::JoinSanBossCGP(); }},
 }};
 
 const WorldBoss* FindBoss(TypeBattle mode) {
@@ -143,14 +143,14 @@ void BossTg::Show(TypeBattle battle) {
     WorldBossTab::Show(battle);
 }
 
-BossTgFide::BossTgFide()
-    : WorldBossTab(BOSS_TG_FIDE, BossTgFideThongTin::Row, BossTgFideXh::Row,
-                   {{"Hình thái 1", RankingState::TOP_DAMGE_FIDE_1},
-                    {"Hình thái 2", RankingState::TOP_DAMGE_FIDE_2},
-                    {"Hình thái 3", RankingState::TOP_DAMGE_FIDE_3}}) {}
+BossTgHakieu::BossTgHakieu()
+    : WorldBossTab(BOSS_TG_HAKIEU, BossTgHakieuThongTin::Row, BossTgHakieuXh::Row,
+                   {{"Hình thái 1", RankingState::TOP_DAMGE_HAKIEU_1},
+                    {"Hình thái 2", RankingState::TOP_DAMGE_HAKIEU_2},
+                    {"Hình thái 3", RankingState::TOP_DAMGE_HAKIEU_3}}) {}
 
-BossTgAdr::BossTgAdr()
-    : WorldBossTab(BOSS_TG_ANDROID, BossTgAdrThongTin::Row, BossTgAdrXh::Row,
-                   {{"Số 19", RankingState::TOP_DAMGE_ANDROID_19}, {"Số 20", RankingState::TOP_DAMGE_ANDROID_20}}) {}
+BossTgCgp::BossTgCgp()
+    : WorldBossTab(BOSS_TG_COGIAP, BossTgCgpThongTin::Row, BossTgCgpXh::Row,
+                   {{"Số 19", RankingState::TOP_DAMGE_COGIAP_19}, {"Số 20", RankingState::TOP_DAMGE_COGIAP_20}}) {}
 
 } // namespace solvarin

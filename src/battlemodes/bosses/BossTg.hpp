@@ -43,16 +43,16 @@ private:
     TypeBattle curentPhoBanActionState = TypeBattle::SAN_BOSS_OMEGA;
 };
 
-/// The Fide boss's state, with its portrait.
-class BossTgFideThongTin final : public BossTgThongTin {
+/// The Hakieu boss's state, with its portrait.
+class BossTgHakieuThongTin final : public BossTgThongTin {
 public:
-    static constexpr PopupRow Row{"BossTgFideThongTin", "UI/Popup/PhoBan/BossTgFideThongTin", PopupLayer::Page};
+    static constexpr PopupRow Row{"BossTgHakieuThongTin", "UI/Popup/PhoBan/BossTgHakieuThongTin", PopupLayer::Page};
 };
 
-/// The Android bosses' state, with the portrait of the first.
-class BossTgAdrThongTin final : public BossTgThongTin {
+/// The Cogiap bosses' state, with the portrait of the first.
+class BossTgCgpThongTin final : public BossTgThongTin {
 public:
-    static constexpr PopupRow Row{"BossTgAdrThongTin", "UI/Popup/PhoBan/BossTgAdrThongTin", PopupLayer::Page};
+    static constexpr PopupRow Row{"BossTgCgpThongTin", "UI/Popup/PhoBan/BossTgCgpThongTin", PopupLayer::Page};
 };
 
 /// The Omega boss's damage board. An empty answer leaves it as it was; a position is paid by the last reward row whose
@@ -64,21 +64,22 @@ public:
     BossTgXh() : PhoBanRankingPage({.rewards = Rewards::FromRank, .keepsOnEmpty = true}) {}
 };
 
-/// The Fide boss's three damage boards, all paid by the catalogue of the first.
-class BossTgFideXh final : public PhoBanRankingPage {
+/// The Hakieu boss's three damage boards, all paid by the catalogue of the first.
+class BossTgHakieuXh final : public PhoBanRankingPage {
 public:
-    static constexpr PopupRow Row{"BossTgFideXh", "UI/Popup/PhoBan/BossTgFideXh", PopupLayer::Page};
+    static constexpr PopupRow Row{"BossTgHakieuXh", "UI/Popup/PhoBan/BossTgHakieuXh", PopupLayer::Page};
 
-    BossTgFideXh() : PhoBanRankingPage({.rewards = Rewards::FromRank, .rewardBoard = RankingState::TOP_DAMGE_FIDE_1}) {}
+    BossTgHakieuXh()
+        : PhoBanRankingPage({.rewards = Rewards::FromRank, .rewardBoard = RankingState::TOP_DAMGE_HAKIEU_1}) {}
 };
 
-/// The two Android bosses' damage boards, both paid by the catalogue of the first.
-class BossTgAdrXh final : public PhoBanRankingPage {
+/// The two Cogiap bosses' damage boards, both paid by the catalogue of the first.
+class BossTgCgpXh final : public PhoBanRankingPage {
 public:
-    static constexpr PopupRow Row{"BossTgAdrXh", "UI/Popup/PhoBan/BossTgAdrXh", PopupLayer::Page};
+    static constexpr PopupRow Row{"BossTgCgpXh", "UI/Popup/PhoBan/BossTgCgpXh", PopupLayer::Page};
 
-    BossTgAdrXh()
-        : PhoBanRankingPage({.rewards = Rewards::FromRank, .rewardBoard = RankingState::TOP_DAMGE_ANDROID_19}) {}
+    BossTgCgpXh()
+        : PhoBanRankingPage({.rewards = Rewards::FromRank, .rewardBoard = RankingState::TOP_DAMGE_COGIAP_19}) {}
 };
 
 /// A world boss's tab: its state, its guide and its damage boards, one sub-tab for each.
@@ -116,18 +117,18 @@ public:
     TypeBattle curentPbState = TypeBattle::SAN_BOSS_OMEGA;
 };
 
-class BossTgFide final : public WorldBossTab {
+class BossTgHakieu final : public WorldBossTab {
 public:
-    static constexpr PopupRow Row = PhoBanTabRows::BossTgFide;
+    static constexpr PopupRow Row = PhoBanTabRows::BossTgHakieu;
 
-    BossTgFide();
+    BossTgHakieu();
 };
 
-class BossTgAdr final : public WorldBossTab {
+class BossTgCgp final : public WorldBossTab {
 public:
-    static constexpr PopupRow Row = PhoBanTabRows::BossTgAdr;
+    static constexpr PopupRow Row = PhoBanTabRows::BossTgCgp;
 
-    BossTgAdr();
+    BossTgCgp();
 };
 
 } // namespace solvarin

@@ -17,14 +17,14 @@ inline constexpr PopupRow ChienDich{"ChienDich", "UI/Popup/PhoBan/ChienDich", Po
 inline constexpr PopupRow SanBoss{"SanBoss", "UI/Popup/PhoBan/SanBoss", PopupLayer::Page};
 inline constexpr PopupRow TieuDoiChien{"TieuDoiChien", "UI/Popup/PhoBan/TieuDoiChien", PopupLayer::Page};
 inline constexpr PopupRow BossTg{"BossTg", "UI/Popup/PhoBan/BossTg", PopupLayer::Page};
-inline constexpr PopupRow SanBossBroly{"SanBossBroly", "UI/Popup/PhoBan/SanBossBroly", PopupLayer::Page};
+inline constexpr PopupRow SanBossLackhe{"SanBossLackhe", "UI/Popup/PhoBan/SanBossLackhe", PopupLayer::Page};
 inline constexpr PopupRow ThapSuKien{"ThapSuKien", "UI/Popup/PhoBan/ThapSuKien", PopupLayer::Page};
-inline constexpr PopupRow SanBossCumber{"SanBossCumber", "UI/Popup/PhoBan/SanBossCumber", PopupLayer::Page};
+inline constexpr PopupRow SanBossHacma{"SanBossHacma", "UI/Popup/PhoBan/SanBossHacma", PopupLayer::Page};
 inline constexpr PopupRow SonThuyPK{"SonThuyPK", "UI/Popup/PhoBan/SonThuyPhanTranh", PopupLayer::Page};
 inline constexpr PopupRow DtAcMong{"DtAcMong", "UI/Popup/PhoBan/DtAcmong", PopupLayer::Page};
 inline constexpr PopupRow DhvtNhiDong{"DhvtNhiDong", "UI/Popup/PhoBan/DhvtNhiDong", PopupLayer::Page};
 inline constexpr PopupRow DhvtNgoaiHang{"DhvtNgoaiHang", "UI/Popup/PhoBan/DhvtNgoaiHang", PopupLayer::Page};
-inline constexpr PopupRow BossTgFide{"BossTgFide", "UI/Popup/PhoBan/BossTgFIDE", PopupLayer::Page};
-inline constexpr PopupRow BossTgAdr{"BossTgAdr", "UI/Popup/PhoBan/BossTgAndroid", PopupLayer::Page};
+inline constexpr PopupRow BossTgHakieu{"BossTgHakieu", "UI/Popup/PhoBan/BossTgHAKIEU", PopupLayer::Page};
+inline constexpr PopupRow BossTgCgp{"BossTgCgp", "UI/Popup/PhoBan/BossTgCogiap", PopupLayer::Page};
 
 } // namespace solvarin::PhoBanTabRows

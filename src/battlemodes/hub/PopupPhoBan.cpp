@@ -24,15 +24,15 @@ constexpr std::array<PopupPhoBan::Header, 17> HeaderTable{{
     {"Săn Boss", Rows::SanBoss, std::nullopt},
     {"Tiểu Đội Chiến", Rows::TieuDoiChien, TIEU_DOI_CHIEN},
     {"Boss Omega", Rows::BossTg, SAN_BOSS_OMEGA, true},
-    {"Săn Cuồng Ma", Rows::SanBossBroly, std::nullopt},
+    {"Săn Cuồng Ma", Rows::SanBossLackhe, std::nullopt},
     {"Tháp Sự Kiện", Rows::ThapSuKien, THAP_SU_KIEN, true},
-    {"Săn Chúa Tể", Rows::SanBossCumber, std::nullopt},
+    {"Săn Chúa Tể", Rows::SanBossHacma, std::nullopt},
     {"Sơn Thủy PK", Rows::SonThuyPK, SON_THUY_PK},
     {"Trại Ác Mộng", Rows::DtAcMong, DOANH_TRAI_AC_MONG},
     {"ĐHVT Nhi Đồng", Rows::DhvtNhiDong, DHVT_NHI_DONG},
     {"ĐHVT Ngoại Hạng", Rows::DhvtNgoaiHang, DHVT_NGOAI_HANG},
-    {"Boss Hàn Đế", Rows::BossTgFide, BOSS_TG_FIDE, true},
-    {"Boss Thiết Nhân", Rows::BossTgAdr, BOSS_TG_ANDROID, true},
+    {"Boss Hàn Đế", Rows::BossTgHakieu, BOSS_TG_HAKIEU, true},
+    {"Boss Thiết Nhân", Rows::BossTgCgp, BOSS_TG_COGIAP, true},
 }};
 
 /// The towers hear their state whether they show or not, and are made for it.

@@ -103,11 +103,11 @@ public:
     }
     void ShowBossTg() { OnClickHeader(7); }
 
-    template <class T = class SanBossBroly>
-    T* GetSanBossBroly() {
+    template <class T = class SanBossLackhe>
+    T* GetSanBossLackhe() {
         return dynamic_cast<T*>(GetTab(8));
     }
-    void ShowSanBossBroly() { OnClickHeader(8); }
+    void ShowSanBossLackhe() { OnClickHeader(8); }
 
     template <class T = class ThapVoTan>
     T* GetThapSuKien() {
@@ -115,11 +115,11 @@ public:
     }
     void ShowThapSuKien() { OnClickHeader(9); }
 
-    template <class T = class SanBossCumber>
-    T* GetSanBossCumber() {
+    template <class T = class SanBossHacma>
+    T* GetSanBossHacma() {
         return dynamic_cast<T*>(GetTab(10));
     }
-    void ShowSanBossCumber() { OnClickHeader(10); }
+    void ShowSanBossHacma() { OnClickHeader(10); }
 
     template <class T = class SonThuyPK>
     T* GetSonThuyPK() {
@@ -145,17 +145,17 @@ public:
     }
     void ShowDhvtNgoaiHang() { OnClickHeader(14); }
 
-    template <class T = class BossTgFide>
-    T* GetBossTgFide() {
+    template <class T = class BossTgHakieu>
+    T* GetBossTgHakieu() {
         return dynamic_cast<T*>(GetTab(15));
     }
-    void ShowBossTgFide() { OnClickHeader(15); }
+    void ShowBossTgHakieu() { OnClickHeader(15); }
 
-    template <class T = class BossTgAdr>
-    T* GetBossTgAdr() {
+    template <class T = class BossTgCgp>
+    T* GetBossTgCgp() {
         return dynamic_cast<T*>(GetTab(16));
     }
-    void ShowBossTgAdr() { OnClickHeader(16); }
+    void ShowBossTgCgp() { OnClickHeader(16); }
 
 protected:
     void OnOpen() override;

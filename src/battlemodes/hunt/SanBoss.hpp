@@ -64,18 +64,18 @@ public:
     SanBoss() : SanBossTab("BossInfo") {}
 };
 
-class SanBossBroly final : public SanBossTab {
+class SanBossLackhe final : public SanBossTab {
 public:
-    static constexpr PopupRow Row = PhoBanTabRows::SanBossBroly;
+    static constexpr PopupRow Row = PhoBanTabRows::SanBossLackhe;
 
-    SanBossBroly() : SanBossTab("BossInfo_broly") {}
+    SanBossLackhe() : SanBossTab("BossInfo_lackhe") {}
 };
 
-class SanBossCumber final : public SanBossTab {
+class SanBossHacma final : public SanBossTab {
 public:
-    static constexpr PopupRow Row = PhoBanTabRows::SanBossCumber;
+    static constexpr PopupRow Row = PhoBanTabRows::SanBossHacma;
 
-    SanBossCumber() : SanBossTab("BossInfo_cumber") {}
+    SanBossHacma() : SanBossTab("BossInfo_hacma") {}
 };
 
 } // namespace solvarin

@@ -20,18 +20,18 @@ enum class RowKind { Power, Disciple, Tower, Points, Guild };
 RowKind RowKindOf(RankingState board) {
     switch (board) {
         case AllCapDo:
-        case CapDoGOKU:
-        case CapDoVEGETA:
-        case CapDoGOHAN:
-        case CapDoBROLY:
-        case CapDoPICOLO:
-        case CapDoBABY:
-        case SIEU_TAN_BINH_GOKU:
-        case SIEU_TAN_BINH_VEGETA:
-        case SIEU_TAN_BINH_BROLY:
-        case SIEU_TAN_BINH_PICOLO:
-        case SIEU_TAN_BINH_GOHAN:
-        case SIEU_TAN_BINH_BABY:
+        case CapDoKHAVU:
+        case CapDoHANDUC:
+        case CapDoTHACHBANG:
+        case CapDoLACKHE:
+        case CapDoXICHDIEM:
+        case CapDoTUDIEP:
+        case SIEU_TAN_BINH_KHAVU:
+        case SIEU_TAN_BINH_HANDUC:
+        case SIEU_TAN_BINH_LACKHE:
+        case SIEU_TAN_BINH_XICHDIEM:
+        case SIEU_TAN_BINH_THACHBANG:
+        case SIEU_TAN_BINH_TUDIEP:
             return RowKind::Power;
         case TOP_DE_TU:
             return RowKind::Disciple;

@@ -32,7 +32,7 @@ const std::array<Variant, 7> Variants{{
     {{TOP_DAI_CHIEN_GIA_TOC_WEEK, TOP_DAI_CHIEN_GIA_TOC_MONTH}, Points, &ListPhoBanGif::listGiftDay},
     {{TOP_TIEU_DOI_CHIEN}, Points, &ListPhoBanGif::listGiftDay},
     {{SAN_BOSS_OMEGA, SAN_BOSS_Rong7Sao}, Points, &ListPhoBanGif::listGiftDay},
-    {{TOP_DAMGE_FIDE_1, TOP_DAMGE_FIDE_2, TOP_DAMGE_FIDE_3, TOP_DAMGE_ANDROID_19, TOP_DAMGE_ANDROID_20},
+    {{TOP_DAMGE_HAKIEU_1, TOP_DAMGE_HAKIEU_2, TOP_DAMGE_HAKIEU_3, TOP_DAMGE_COGIAP_19, TOP_DAMGE_COGIAP_20},
      Points,
      &ListPhoBanGif::listGiftDay,
      true},

@@ -1,7 +1,7 @@
 #include "characters/effects/CharacterEffects.hpp"
 
 #include "characters/EffectInterfaces.hpp"
-#include "characters/effects/Effect_Susanoo.hpp"
+#include "characters/effects/Effect_Kimgiap.hpp"
 #include "combat/effects/Struct_HandleAddEffect.hpp"
 #include "core/bundles/Animations.hpp"
 #include "engine/scene/Node.hpp"
@@ -16,8 +16,8 @@ namespace {
 
 constexpr std::string_view RoseBlaze = "@Effect/Impact/Solvarin_Impact/Skill5_5/FXgong_SkeletonData";
 constexpr std::string_view AzureBlaze = "@Effect/Impact/Solvarin_Impact/Skill5_2/FXgong_SkeletonData";
-constexpr std::string_view GoldenBlaze = "@Effect/Impact/Solvarin_Impact/Vegeta_Gong/Vegeta-Gong_SkeletonData";
-constexpr std::string_view CloneFigure = "Ingame/Player/Spines/Naruto/1/Naruto_SkeletonData";
+constexpr std::string_view GoldenBlaze = "@Effect/Impact/Solvarin_Impact/Handuc_Gong/Handuc-Gong_SkeletonData";
+constexpr std::string_view CloneFigure = "Ingame/Player/Spines/Luuho/1/Luuho_SkeletonData";
 
 constexpr float TightenSeconds = 0.7f;
 constexpr float CloneSpeed = 2;
@@ -138,18 +138,18 @@ void EffectAura::OnEnable() {
     }
 }
 
-void Effect_Skill4BaBy::Configure(const Element& element) {
+void Effect_Skill4TuDiep::Configure(const Element& element) {
     _delayBetween = element.Float("delayBetween", _delayBetween);
 }
 
-void Effect_Skill4BaBy::OnEnable() {
+void Effect_Skill4TuDiep::OnEnable() {
     _bomb->StopAll();
     _bomb->GetNode().SetActive(false);
     Show(*_shield, "animation", true);
     StartRoutine(Burst());
 }
 
-Routine Effect_Skill4BaBy::Burst() {
+Routine Effect_Skill4TuDiep::Burst() {
     co_await WaitSeconds(_delayBetween);
     Show(*_bomb, "GSkill7", false);
 }
@@ -158,10 +158,10 @@ void RegisterCharacterEffects(ComponentRegistry& registry) {
     registry.Add<Effect_BienHinh>("Effect_BienHinh");
     registry.Add<Effect_Invisible>("Effect_Invisible");
     registry.Add<Effect_Troi>("Effect_Troi");
-    registry.Add<Effect_Susanoo>("Effect_Susanoo");
+    registry.Add<Effect_Kimgiap>("Effect_Kimgiap");
     registry.Add<EffectPhanThanChiThuat>("EffectPhanThanChiThuat");
     registry.Add<EffectAura>("EffectAura");
-    registry.Add<Effect_Skill4BaBy>("Effect_Skill4BaBy");
+    registry.Add<Effect_Skill4TuDiep>("Effect_Skill4TuDiep");
 }
 
 } // namespace solvarin

@@ -67,7 +67,7 @@ private:
 };
 
 /// A shield that bursts after some seconds. Attribute: `delayBetween`.
-class Effect_Skill4BaBy final : public Component {
+class Effect_Skill4TuDiep final : public Component {
 private:
     void Configure(const Element& element) override;
     void OnEnable() override;

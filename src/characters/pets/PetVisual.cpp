@@ -16,9 +16,9 @@ constexpr float SecondsBetweenChecks = 1;
 
 /// The older pets' files have names of their own.
 constexpr std::string_view NamedFigures[] = {
-    "Puar_SkeletonData",        "Konkichi_SkeletonData",      "ran_tet_SkeletonData",  "ran_tet_SkeletonData",
-    "pet_heo_SkeletonData",     "korin_SkeletonData",         "bong_bay_SkeletonData", "bong_sao_SkeletonData",
-    "Doraemon_do_SkeletonData", "Doraemon_xanh_SkeletonData",
+    "Miumiu_SkeletonData",      "Kimho_SkeletonData",         "ran_tet_SkeletonData",  "ran_tet_SkeletonData",
+    "pet_heo_SkeletonData",     "mieuvan_SkeletonData",       "bong_bay_SkeletonData", "bong_sao_SkeletonData",
+    "Bongbong_do_SkeletonData", "Bongbong_xanh_SkeletonData",
 };
 
 /// The numbers of the pets that are drawn facing right.

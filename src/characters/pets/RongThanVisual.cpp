@@ -12,8 +12,8 @@ Asset<RigData> LoadFigure(TypeRong type) {
             return Assets::Load<RigData>("@Npc/NPC_RongThanTraiDat/rong_than1_SkeletonData");
         case TypeRong::Rong_Hac_Am:
             return Assets::Load<RigData>("@Npc/NPC_RongThanHacAm/rong_than1_SkeletonData");
-        case TypeRong::Rong_Namek:
-            return Assets::Load<RigData>("@Npc/NPC_RongThanNamek/rong_than_namek_SkeletonData");
+        case TypeRong::Rong_Bichlam:
+            return Assets::Load<RigData>("@Npc/NPC_RongThanBichlam/rong_than_bichlam_SkeletonData");
         default:
             Log::Warning("There is no dragon of type {}", static_cast<int>(type));
             return nullptr;

@@ -190,7 +190,7 @@ void EffectsManager::Apply(const Struct_HandleAddEffect& event) {
         case KI_SINH:
         case BAN_NANG_DIEN_CUONG:
         case SECOND_PER_HIT:
-        case KAMEJOKO:
+        case THIENXA:
             break;
         case HIT_EXP:
             if (event.IsMe) {
@@ -215,7 +215,7 @@ void EffectsManager::Apply(const Struct_HandleAddEffect& event) {
         case HAP_THU_SAT_THUONG:
         case KHAT_VONG_SINH_TON:
         case MIEN_SAT_THUONG_HIEU_UNG:
-        case HOI_MAU_VEGETA_5:
+        case HOI_MAU_HANDUC_5:
         case CUONG_HOA_BAN_THAN:
         case THIEU_DOT_BY_BT:
         case SILENT_BY_BT:
@@ -224,7 +224,7 @@ void EffectsManager::Apply(const Struct_HandleAddEffect& event) {
         case BI_TROI_TUYET_KI_4:
         case TROI_TUYET_KI_4:
         case KHIEN_NL_TK1:
-        case KAIOKEN:
+        case BAOTAM:
         case TANG_HINH_TK:
         case KIEN_CUONG:
             ShowIcon(event);
@@ -243,7 +243,7 @@ void EffectsManager::Apply(const Struct_HandleAddEffect& event) {
         case HON_LOAN:
             Disable(event);
             break;
-        case BABY_VEGETA:
+        case TUDIEP_HANDUC:
         case AURA_VANG:
             _statuses->ActiveEffectVisual(event);
             break;

@@ -50,7 +50,7 @@ void ScreenEffects::Efx_DarkSky(bool set, float timeDelay) {
     Pulse(_efxDarkSky, set, ColorDark, timeDelay);
 }
 
-void ScreenEffects::Efx_DarkSkyNamek(bool set, float timeDelay) {
+void ScreenEffects::Efx_DarkSkyBichlam(bool set, float timeDelay) {
     Pulse(_efxDarkSky2, set, ColorDark, timeDelay);
 }
 

@@ -24,7 +24,7 @@ public:
 
     // Each fades in, stays for `timeDelay` and fades out. Without `set` it is gone at once.
     void Efx_DarkSky(bool set, float timeDelay);
-    void Efx_DarkSkyNamek(bool set, float timeDelay);
+    void Efx_DarkSkyBichlam(bool set, float timeDelay);
     void Efx_FlashBlind(bool set, float timeDelay);
     /// The sky flashes, and then blinks white and dark in turns until `duration` is over.
     void Run_Efx_DarkSky(float duration, float interval);

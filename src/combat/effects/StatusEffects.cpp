@@ -4,7 +4,7 @@
 #include "characters/MyPlayer.hpp"
 #include "characters/PlayerManager.hpp"
 #include "characters/disciples/UeThoVisual.hpp"
-#include "characters/effects/Effect_Susanoo.hpp"
+#include "characters/effects/Effect_Kimgiap.hpp"
 #include "characters/visual/PlayerVisual.hpp"
 #include "combat/targeting/TargetControl.hpp"
 #include "engine/base/Log.hpp"
@@ -150,7 +150,7 @@ Node* StatusEffects::TakeObject(EffectType type) {
 
 void StatusEffects::ChangeEffectVisual(const Struct_HandleAddEffect& event) {
     const UnitEffectInfo* effect = Find(event.IdTarget, EffectType::DE_TRUNG_TK);
-    if (auto* guardian = effect ? ObjectAs<Effect_Susanoo>(*effect) : nullptr) {
+    if (auto* guardian = effect ? ObjectAs<Effect_Kimgiap>(*effect) : nullptr) {
         guardian->ChangeAnimAtk(event.TransformTarget.Get());
     }
 }

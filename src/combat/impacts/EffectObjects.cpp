@@ -15,7 +15,7 @@ namespace solvarin {
 namespace {
 
 constexpr EffectLook LaserLook = EffectLook{"GSkill8_Laser/laser", "laser_loop"}.Looping();
-constexpr EffectLook PalmLook = EffectLook{"TuKamejoko/10004jn", "play_skill_self"}.Looping(0.7f);
+constexpr EffectLook PalmLook = EffectLook{"TuThienxa/10004jn", "play_skill_self"}.Looping(0.7f);
 
 // A beam's lengths, in world units.
 constexpr float BeamHeight = 0.75f;
@@ -47,14 +47,14 @@ Vec2 MuzzleOf(bool isLaser, bool hoakhi) {
 
 } // namespace
 
-Kamejoko::Kamejoko()
+Thienxa::Thienxa()
     : _visual(this, "visual"),
       _spriteRenderer(this, "beam"),
       _tail(this, "tail"),
       _head(this, "head"),
       _laser(this, "laser") {}
 
-void Kamejoko::Init(Vec2 a, Vec2 b, bool hoakhi, std::int32_t idSkill) {
+void Thienxa::Init(Vec2 a, Vec2 b, bool hoakhi, std::int32_t idSkill) {
     StopAllRoutines();
     Paint(false, Colors::White);
     const bool isLaser = idSkill == Laser;
@@ -70,11 +70,11 @@ void Kamejoko::Init(Vec2 a, Vec2 b, bool hoakhi, std::int32_t idSkill) {
     StartRoutine(isLaser ? Linger() : Grow(std::max(Distance(a, b), MinDistance)));
 }
 
-void Kamejoko::Tint(Color glow) {
+void Thienxa::Tint(Color glow) {
     Paint(true, glow.WithAlpha(BeamAlpha));
 }
 
-void Kamejoko::Paint(bool tinted, Color color) {
+void Thienxa::Paint(bool tinted, Color color) {
     _spriteRenderer->SetSprite(Assets::Load<Sprite>(tinted ? ClassBeamArt : BeamArt));
     _spriteRenderer->SetColor(color);
     for (RigView* end : {_tail.Get(), _head.Get()}) {
@@ -83,7 +83,7 @@ void Kamejoko::Paint(bool tinted, Color color) {
     }
 }
 
-Routine Kamejoko::Grow(float distance) {
+Routine Thienxa::Grow(float distance) {
     // A target that the server puts absurdly far away must not keep the beam for ever.
     constexpr float LongestBeam = 100;
     float length = GrowthPerStep;
@@ -96,7 +96,7 @@ Routine Kamejoko::Grow(float distance) {
     co_await Linger();
 }
 
-Routine Kamejoko::Linger() {
+Routine Thienxa::Linger() {
     co_await WaitSeconds(LingerSeconds - ThinningSeconds);
     for (float left = ThinningSeconds; left > 0; left -= Time::Delta()) {
         _visual->SetLocalScale({1, left / ThinningSeconds});
@@ -105,7 +105,7 @@ Routine Kamejoko::Linger() {
     PoolingObject::Instance()->ReturnObject(*this);
 }
 
-void Kamejoko::SetLength(float length) {
+void Thienxa::SetLength(float length) {
     _spriteRenderer->SetSize({length, _spriteRenderer->Size().y});
     _head->GetNode().SetLocalPosition({length, 0});
 }

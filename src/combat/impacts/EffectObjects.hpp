@@ -15,12 +15,12 @@ namespace solvarin {
 struct SkillProperties;
 
 /// A beam from one unit through another.
-class Kamejoko final : public Component {
+class Thienxa final : public Component {
 public:
     static constexpr std::int32_t SpriteBeam = 1;
     static constexpr std::int32_t Laser = 2;
 
-    Kamejoko();
+    Thienxa();
 
     /// From the caster's feet at `a` toward `b`; `hoakhi` when the caster is a great beast. `idSkill` is the kind.
     /// It is blue until it is tinted.

@@ -21,7 +21,7 @@ constexpr ImpactLook Hit{.effect = Sparks, .size = 1.2f, .offset = Waist, .facin
 constexpr ImpactLook Hit2{
     .effect = {"Skill1_2/effect_skill2_hit", "skill2"}, .size = 1.2f, .offset = Waist, .facing = AlongBlow};
 constexpr ImpactLook Palm{
-    .effect = {"SunquanAttack02/liuchan_phyattack_02", "animation"}, .size = 1.2f, .offset = Waist};
+    .effect = {"LienkiemAttack02/mocvan_phyattack_02", "animation"}, .size = 1.2f, .offset = Waist};
 /// Where a class's thrown skill lands, in the colours of its projectile.
 constexpr ImpactLook ClassHit(std::string_view rig, float size = 1.2f) {
     return {.effect = {rig, "animation"}, .size = size, .offset = Waist};
@@ -37,14 +37,14 @@ constexpr ImpactLook GreatStarHit = ClassHit("ClassHit/Star", 2.2f);
 constexpr ImpactLook TidalWave{.effect = Wave, .size = 0.75f, .offset = {5, 0}, .mirrored = true};
 
 constexpr ImpactLook SpiritBlast{
-    .effect = {"GSkill6_GenkiDama/goku_set tach khop", BlastClip}, .size = 1.5f, .shake = Quake};
+    .effect = {"GSkill6_Vankhi/khavu_set tach khop", BlastClip}, .size = 1.5f, .shake = Quake};
 constexpr ImpactLook RuinBlast{
-    .effect = {"GSkill14_HuyDiet_Impact/goku_set tach khop", BlastClip}, .size = 1.3f, .shake = Quake};
+    .effect = {"GSkill14_HuyDiet_Impact/khavu_set tach khop", BlastClip}, .size = 1.3f, .shake = Quake};
 constexpr ImpactLook RuinSphere{.effect = Sphere, .size = 4.5f, .offset = Waist, .shake = Quake};
 constexpr ImpactLook SunBlast{
-    .effect = {"ImpactSuperNova/goku_set tach khop", BlastClip}, .size = 1.5f, .shake = Quake};
+    .effect = {"ImpactSuperNova/khavu_set tach khop", BlastClip}, .size = 1.5f, .shake = Quake};
 constexpr ImpactLook Aftershocks{.shake = {0.5f, 0.1f, 10}};
-constexpr ImpactLook Whirlwind{.effect = {"Gskill11_maphongba/100110jn", "play_skill_self"}, .size = 4};
+constexpr ImpactLook Whirlwind{.effect = {"Gskill11_tranmaba/100110jn", "play_skill_self"}, .size = 4};
 
 constexpr EffectLook MonsterEffect(std::string_view rig, std::string_view clip = "animation") {
     return {rig, clip, EffectFolder::Impacts};
@@ -61,12 +61,12 @@ constexpr ImpactLook BeastBlast{.effect = MonsterEffect("EnemyImpact/impactViThu
                                 .offset = {0, -0.5f},
                                 .shake = {0.5f, 0.5f, 1}};
 constexpr ImpactLook Spikes{
-    .effect = MonsterEffect("EnemyImpact/kimimaru/Kimimaro_skill_1_vfx", "Skill_1_1"), .size = 0.75f, .mirrored = true};
+    .effect = MonsterEffect("EnemyImpact/bachcot/Bachcot_skill_1_vfx", "Skill_1_1"), .size = 0.75f, .mirrored = true};
 
 constexpr ImpactLook BossClaw{
-    .effect = {"skill1/zhoutai_skill_01", "animation", EffectFolder::GreatBoss}, .size = 0.75f, .facing = AlongBlow};
+    .effect = {"skill1/trungson_skill_01", "animation", EffectFolder::GreatBoss}, .size = 0.75f, .facing = AlongBlow};
 constexpr ImpactLook BossPillar{
-    .effect = {"skill3/zhouyu_skill2_2", "animation", EffectFolder::GreatBoss}, .facing = Right, .delay = 0.5f};
+    .effect = {"skill3/vivan_skill2_2", "animation", EffectFolder::GreatBoss}, .facing = Right, .delay = 0.5f};
 constexpr ImpactLook BossHighBeam{.delay = 0.5f, .beam = ImpactLook::Beam{1.2f, 0.7f}};
 constexpr ImpactLook BossLowBeam{.delay = 0.5f, .beam = ImpactLook::Beam{0.2f, 0.1f}};
 constexpr ImpactLook BossEruption{.effect = {"Pure_impact/001Pure_impact", "animation"}, .size = 0.2f, .facing = Right};
@@ -83,12 +83,12 @@ struct Row {
 // clang-format off
 /// The first row that fits counts.
 constexpr Row Rows[] = {
-    {GOKU, 1, &Hit2},   {GOKU, 2, &WindHit},
-    {VEGETA, 1, &Hit2}, {VEGETA, 2, &LightningHit},
-    {BROLY, 1, &Hit2},  {BROLY, 2, &WaterHit},   {BROLY, 5, &TidalWave},
-    {PICOLO, 1, &Hit2}, {PICOLO, 2, &FireHit},   {PICOLO, 6, &Hit2},
-    {GOHAN, 1, &Hit2},  {GOHAN, 2, &EarthHit},
-    {BABY, 1, &Hit2},   {BABY, 2, &StarHit},     {BABY, 4, &StarHit}, {BABY, 5, &GreatStarHit},
+    {KHAVU, 1, &Hit2},   {KHAVU, 2, &WindHit},
+    {HANDUC, 1, &Hit2}, {HANDUC, 2, &LightningHit},
+    {LACKHE, 1, &Hit2},  {LACKHE, 2, &WaterHit},   {LACKHE, 5, &TidalWave},
+    {XICHDIEM, 1, &Hit2}, {XICHDIEM, 2, &FireHit},   {XICHDIEM, 6, &Hit2},
+    {THACHBANG, 1, &Hit2},  {THACHBANG, 2, &EarthHit},
+    {TUDIEP, 1, &Hit2},   {TUDIEP, 2, &StarHit},     {TUDIEP, 4, &StarHit}, {TUDIEP, 5, &GreatStarHit},
 
     // Secret arts. The fifth shows only its rope.
     {UNKNOW, 5, nullptr},       {UNKNOW, 6, &SpiritBlast}, {UNKNOW, 7, &Aftershocks}, {UNKNOW, 10, &Hit},

@@ -27,9 +27,9 @@ constexpr std::int32_t DestructionArt = 14;
 /// The arts that show as a beam in place of an impact; 0 for the rest.
 std::int32_t BeamOf(std::int32_t art) {
     if (art == 1) {
-        return Kamejoko::SpriteBeam;
+        return Thienxa::SpriteBeam;
     }
-    return art == 8 || art == 22 ? Kamejoko::Laser : 0;
+    return art == 8 || art == 22 ? Thienxa::Laser : 0;
 }
 
 bool ShowsOnFirstTargetOnly(std::int32_t art) {
@@ -83,11 +83,11 @@ void ImpactManager::CreateArtImpact(const Struct_ImpactSkill& request) {
     const Vec2 start = request.unitMain->Position();
     if (const std::int32_t beam = BeamOf(art)) {
         const auto* shape = request.unitMain->GetComponent<IEffect_Shapeshifting>();
-        Kamejoko& shown = TakeBeam();
+        Thienxa& shown = TakeBeam();
         shown.Init(start, target.Position(), shape && shape->IEffect_Shapeshifting_IsActive(), beam);
         // A player's beam is of the colour of its class, as its light was while it gathered.
         if (const auto* caster = request.unitMain->GetComponent<PlayerHandler>();
-            caster && beam == Kamejoko::SpriteBeam) {
+            caster && beam == Thienxa::SpriteBeam) {
             shown.Tint(ClassGlow(caster->GetTypeCharacter()));
         }
         return;
@@ -154,8 +154,8 @@ ImpactSkill& ImpactManager::AddPoolExplore() {
     return impact;
 }
 
-Kamejoko& ImpactManager::TakeBeam() {
-    auto& beam = PoolingObject::Instance()->Get<Kamejoko>("Kamejoko");
+Thienxa& ImpactManager::TakeBeam() {
+    auto& beam = PoolingObject::Instance()->Get<Thienxa>("Thienxa");
     beam.GetNode().SetParent(&_game.SkillHolder());
     return beam;
 }

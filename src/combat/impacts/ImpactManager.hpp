@@ -11,7 +11,7 @@ namespace solvarin {
 
 class FxDatDaBayLen;
 class ImpactSkill;
-class Kamejoko;
+class Thienxa;
 struct ImpactLook;
 struct Struct_InitExplode;
 
@@ -32,7 +32,7 @@ public:
     void CreateExplodeSub(Vec2 start, Vec2 end, TypeSubExplode type, std::int32_t skinIDBoss);
 
     /// A beam object from the pool, for the caller to start.
-    Kamejoko& TakeBeam();
+    Thienxa& TakeBeam();
 
     /// Rocks rise from the ground.
     void FxDatDaBayLen(Vec2 start);

@@ -94,7 +94,7 @@ void ImpactSkill::FireBeam(const ImpactLook& look) const {
     const Vec2 end = _dataExplode.EndPos;
     const float ahead = end.x > start.x ? 1.0f : -1.0f;
     _parent->TakeBeam().Init(start + Vec2{ahead, look.beam->startHeight}, end + Vec2{ahead, look.beam->endHeight},
-                             false, Kamejoko::SpriteBeam);
+                             false, Thienxa::SpriteBeam);
 }
 
 } // namespace solvarin

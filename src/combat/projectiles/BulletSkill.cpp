@@ -101,7 +101,7 @@ void BulletSkill::SetType_Skill_UeTho() {
     const std::optional<Flight> flight = Flights::OfClass(type, index);
     const bool fliesAsItsClass =
         type == TypeCharacter::UNKNOW || type == TypeCharacter::ENEMY || (flight && !flight->charge);
-    SetType(fliesAsItsClass ? type : TypeCharacter::GOKU, index);
+    SetType(fliesAsItsClass ? type : TypeCharacter::KHAVU, index);
 }
 
 void BulletSkill::InitProjectile_EnemyBoss() {
@@ -161,7 +161,7 @@ Routine BulletSkill::FireBossBeam() {
     co_await WaitSeconds(0.2f);
     if (const Node* target = _dataProjectile.TargetTransform.Get()) {
         Game().Skills().Impacts().TakeBeam().Init(_dataProjectile.StartPos, target->Position(), false,
-                                                  Kamejoko::SpriteBeam);
+                                                  Thienxa::SpriteBeam);
     }
     Release();
 }

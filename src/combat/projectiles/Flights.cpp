@@ -9,8 +9,8 @@ namespace {
 
 using enum TypeCharacter;
 
-constexpr EffectLook Gale{"Skill2_1/bullet_kame", "kame"};
-constexpr EffectLook Bolt{"Skill2_2/bullet_galicho", "bullet_galicho"};
+constexpr EffectLook Gale{"Skill2_1/bullet_vanxa", "vanxa"};
+constexpr EffectLook Bolt{"Skill2_2/bullet_xalongba", "bullet_xalongba"};
 constexpr EffectLook Water{"Skill2_3/17h4Card", "stand"};
 constexpr EffectLook Ember{"Skill2_4/spn_vfx_156", "156001_221_skill_1"};
 constexpr EffectLook Stone{"Skill2_5/spn_vfx_156", "156001_221_skill_1"};
@@ -18,7 +18,7 @@ constexpr EffectLook Star{"Skill2_10/loop", "loop"};
 constexpr EffectLook DarkStar{"Skill5_10/Effect.asset", "Skill5_10"};
 constexpr EffectLook DiscipleOrb{"Skill2_3_detu/VFX_Qua_Cau_Khi", "VFX_Qua_Cau_Khi"};
 constexpr EffectLook Lasso{"Gskill5-Troi/skill_troi", "skill_troi_bullet_loop"};
-constexpr EffectLook SpiritGathering{"GSkill6_GenkiDama/goku_set tach khop", "VFX_Tu_QuaCauKenhKhi"};
+constexpr EffectLook SpiritGathering{"GSkill6_Vankhi/khavu_set tach khop", "VFX_Tu_QuaCauKenhKhi"};
 constexpr EffectLook SpiritThrown{SpiritGathering.rig, "VFX_Mid_QuaCauKenhKhi"};
 constexpr EffectLook Ruin{"GSkill14_HuyDiet/eff_vitalitybomb", "in"};
 constexpr EffectLook Sun{"BulletSuperNova/VFX_Qua_Cau_Khi", "Ball_new"};
@@ -31,12 +31,12 @@ constexpr std::int32_t ProjectileSkill = 2;
 constexpr float MonsterSpeed = 100;
 
 constexpr std::pair<TypeCharacter, Flight> ProjectileSkills[] = {
-    {GOKU, {.look = Gale.Looping(), .size = 2, .speed = 100}},
-    {VEGETA, {.look = Bolt.Looping(), .size = 2, .speed = 100, .waitsAFrame = true}},
-    {BROLY, {.look = Water, .size = 1, .speed = 35, .arc = 2, .waitsAFrame = true}},
-    {PICOLO, {.look = Ember.Looping(), .size = 0.15f, .speed = 35, .arc = 1, .waitsAFrame = true}},
-    {GOHAN, {.look = Stone.Looping(), .size = 0.15f, .speed = 35, .arc = 1, .waitsAFrame = true}},
-    {BABY, {.look = Star.Looping(), .size = 3, .speed = 35, .arc = 2, .waitsAFrame = true}},
+    {KHAVU, {.look = Gale.Looping(), .size = 2, .speed = 100}},
+    {HANDUC, {.look = Bolt.Looping(), .size = 2, .speed = 100, .waitsAFrame = true}},
+    {LACKHE, {.look = Water, .size = 1, .speed = 35, .arc = 2, .waitsAFrame = true}},
+    {XICHDIEM, {.look = Ember.Looping(), .size = 0.15f, .speed = 35, .arc = 1, .waitsAFrame = true}},
+    {THACHBANG, {.look = Stone.Looping(), .size = 0.15f, .speed = 35, .arc = 1, .waitsAFrame = true}},
+    {TUDIEP, {.look = Star.Looping(), .size = 3, .speed = 35, .arc = 2, .waitsAFrame = true}},
 };
 
 constexpr Flight ThrownDarkStar{.look = DarkStar.Looping(2),
@@ -72,7 +72,7 @@ constexpr Flight Small(const EffectLook& look) {
 constexpr std::int32_t GrowingShot = -12;
 constexpr Flight PlainMonsterShot = Small(MonsterShot("EnemyBullet/bullet/bulletmodorange/bullet_mod").Looping(2));
 constexpr Flight BeastBomb{
-    .look = MonsterShot("NarutoBullet/skill_10_Mid/VFX_Mid_QuaCauKenhKhi", "VFX_Tu_QuaCauKenhKhi"),
+    .look = MonsterShot("LuuhoBullet/skill_10_Mid/VFX_Mid_QuaCauKenhKhi", "VFX_Tu_QuaCauKenhKhi"),
     .size = 0.7f,
     .speed = MonsterSpeed,
     .charge = Flight::Charge{
@@ -91,7 +91,7 @@ constexpr std::pair<std::int32_t, Flight> MonsterSkills[] = {
     {-9, Small(Ember.Looping(2))},
     {-10, Small(MonsterShot("EnemyBullet/bullet/bulletmodblue/bullet_mod").Looping(2))},
     {-11, PlainMonsterShot},
-    {GrowingShot, Small(MonsterShot("ItachiBullet/skill 2/bullet_skill1").Looping())},
+    {GrowingShot, Small(MonsterShot("HacnhaBullet/skill 2/bullet_skill1").Looping())},
     {-14, BeastBomb},
     {-15, {}},
     {-16, Small(MonsterShot("EnemyBullet/TenLua/cam/skeleton").Looping(2))},
@@ -104,8 +104,8 @@ constexpr std::pair<std::int32_t, Flight> MonsterSkills[] = {
 };
 
 constexpr std::pair<std::int64_t, BossShot> BossSkills[] = {
-    {20, {GOKU, 2, true}},  {21, {GOKU, 5}},   {22, {PICOLO, 2, true}},
-    {23, {BROLY, 2, true}}, {24, {VEGETA, 2}}, {25, {BROLY, 2}},
+    {20, {KHAVU, 2, true}},  {21, {KHAVU, 5}},  {22, {XICHDIEM, 2, true}},
+    {23, {LACKHE, 2, true}}, {24, {HANDUC, 2}}, {25, {LACKHE, 2}},
 };
 
 template <class Key, class Value, std::size_t Count>
@@ -117,7 +117,7 @@ std::optional<Value> Find(const std::pair<Key, Value> (&table)[Count], Key key) 
 } // namespace
 
 std::optional<Flight> OfClass(TypeCharacter type, std::int32_t index) {
-    if (type == BABY && index == 5) {
+    if (type == TUDIEP && index == 5) {
         return ThrownDarkStar;
     }
     const std::optional<Flight> visible = Find(ProjectileSkills, type);
@@ -149,7 +149,7 @@ std::optional<BossShot> OfBoss(std::int64_t state) {
 }
 
 bool IsFlurry(const SkillProperties& skill) {
-    constexpr TypeCharacter Classes[] = {BROLY, PICOLO, GOHAN, MABU, FRIEZA, BABY};
+    constexpr TypeCharacter Classes[] = {LACKHE, XICHDIEM, THACHBANG, BAMOC, HAKIEU, TUDIEP};
     return skill.IndexSkill == ProjectileSkill && std::ranges::count(Classes, skill.Class()) > 0;
 }
 

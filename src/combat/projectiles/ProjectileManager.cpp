@@ -65,11 +65,11 @@ void ProjectileManager::CreateProjectileNotCheck(Vec2 start, Node* target, std::
     }
 }
 
-void ProjectileManager::Skill5_Gaara(const Struct_InitProjectile& data) {
+void ProjectileManager::Skill5_Sacat(const Struct_InitProjectile& data) {
     StartTask(this, Fire(data, {.count = 5, .intervalMs = 100, .scatter = {{-1.5f, 1.5f}, {1.5f, 2}}}));
 }
 
-void ProjectileManager::Skill5_Itachi(const Struct_InitProjectile& data) {
+void ProjectileManager::Skill5_Hacnha(const Struct_InitProjectile& data) {
     StartTask(this, Fire(data, {.count = 3, .intervalMs = 200}));
 }
 

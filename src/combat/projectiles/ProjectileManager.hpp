@@ -25,8 +25,8 @@ public:
     void Launch(const Struct_InitProjectile& data) { AddPoolBullet().Init(*this, data); }
 
     // Two volleys that no skill uses yet: five shots from above the start, and three slow ones.
-    void Skill5_Gaara(const Struct_InitProjectile& data);
-    void Skill5_Itachi(const Struct_InitProjectile& data);
+    void Skill5_Sacat(const Struct_InitProjectile& data);
+    void Skill5_Hacnha(const Struct_InitProjectile& data);
 
     /// Advances every flight, and then ends those that have arrived.
     void CallJob();

@@ -90,7 +90,7 @@ void SkillCasting::CreateSkillLocal(std::int32_t idSkill) {
         Log::Error("No Target");
     }
     if (target) {
-        const bool atBody = StartsAtBody(*skill) || skill->Is(TypeCharacter::BABY, 5);
+        const bool atBody = StartsAtBody(*skill) || skill->Is(TypeCharacter::TUDIEP, 5);
         _game.Skills().Projectiles().CreateProjectile(atBody ? body->Position() : me.GetPosBullet(), target, idSkill,
                                                       selection.IdTargetCurrent(), kind, true,
                                                       me.GetProperties().SkinID);

@@ -51,7 +51,7 @@ struct SkillProperties {
     bool IsCastArt() const { return TypeSkill == SkillType::ActiveArt || TypeSkill == SkillType::SelfBuffArt; }
 
     /// The one skill that is cast on the dead.
-    bool IsRevival() const { return Is(TypeCharacter::BROLY, 12); }
+    bool IsRevival() const { return Is(TypeCharacter::LACKHE, 12); }
 
     std::int32_t IdSkill = 0;     ///< Below 0 a monster's skill, from 1000 on a secret art.
     std::int32_t IdCharacter = 0; ///< A `TypeCharacter`; 0 for secret arts.

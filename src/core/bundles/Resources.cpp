@@ -24,7 +24,7 @@ constexpr std::pair<std::string_view, std::string_view> PoolTemplates[] = {
     {"VeTinhObj", "Ingame/Effect/VeTinh"},
     {"DayTroi", "Ingame/Effect/day_troi"},
     {"TuChuong", "Ingame/Effect/tuchuong"},
-    {"Kamejoko", "Ingame/Effect/kamejoko"},
+    {"Thienxa", "Ingame/Effect/thienxa"},
     {"CharacterBuffIcon", "UI/CharacterUiInfo/PlayerBuffUiIcon"},
 };
 

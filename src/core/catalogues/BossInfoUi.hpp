@@ -8,7 +8,7 @@
 
 namespace solvarin {
 
-/// One boss of a hunt's catalogue ("BossInfo", "BossInfo_broly", "BossInfo_cumber").
+/// One boss of a hunt's catalogue ("BossInfo", "BossInfo_lackhe", "BossInfo_hacma").
 struct BossInfoUi {
     /// The boss's join id; 0 for one that cannot be joined from the hunt.
     std::int32_t id = 0;

@@ -11,25 +11,25 @@ std::string ToString(TypeCharacter type) {
         {ENEMYBOSS, "ENEMYBOSS"},
         {ENEMY, "ENEMY"},
         {UNKNOW, "UNKNOW"},
-        {GOKU, "GOKU"},
-        {VEGETA, "VEGETA"},
-        {BROLY, "BROLY"},
-        {PICOLO, "PICOLO"},
-        {GOHAN, "GOHAN"},
-        {MABU, "MABU"},
-        {FRIEZA, "FRIEZA"},
-        {KID_UUB, "KID_UUB"},
-        {BABY, "BABY"},
-        {SUPERBROLY, "SUPERBROLY"},
-        {PICOLOORANGE, "PICOLOORANGE"},
-        {GOKUSUPERGOD, "GOKUSUPERGOD"},
-        {PIC, "PIC"},
-        {POC, "POC"},
+        {KHAVU, "KHAVU"},
+        {HANDUC, "HANDUC"},
+        {LACKHE, "LACKHE"},
+        {XICHDIEM, "XICHDIEM"},
+        {THACHBANG, "THACHBANG"},
+        {BAMOC, "BAMOC"},
+        {HAKIEU, "HAKIEU"},
+        {KID_ANKHA, "KID_ANKHA"},
+        {TUDIEP, "TUDIEP"},
+        {SUPERLACKHE, "SUPERLACKHE"},
+        {XICHDIEMORANGE, "XICHDIEMORANGE"},
+        {KHAVUSUPERGOD, "KHAVUSUPERGOD"},
+        {TIKA, "TIKA"},
+        {TOKA, "TOKA"},
         {KINGKONG, "KINGKONG"},
         {KHIDOT, "KHIDOT"},
         {Khi_2, "Khi_2"},
         {Khi_3, "Khi_3"},
-        {VEGITO, "VEGITO"},
+        {KHADUC, "KHADUC"},
     };
     for (const auto& [member, name] : Names) {
         if (member == type) {
@@ -41,16 +41,16 @@ std::string ToString(TypeCharacter type) {
 
 TypeClassCharacter UtilityCode::GetTypeClass(TypeCharacter typeCharacter) {
     switch (typeCharacter) {
-        case TypeCharacter::VEGETA:
+        case TypeCharacter::HANDUC:
             return TypeClassCharacter::He_Loi;
-        case TypeCharacter::BROLY:
+        case TypeCharacter::LACKHE:
             return TypeClassCharacter::He_Thuy;
-        case TypeCharacter::PICOLO:
+        case TypeCharacter::XICHDIEM:
             return TypeClassCharacter::He_Hoa;
-        case TypeCharacter::GOHAN:
+        case TypeCharacter::THACHBANG:
             return TypeClassCharacter::He_Tho;
-        case TypeCharacter::BABY:
-            return TypeClassCharacter::Baby;
+        case TypeCharacter::TUDIEP:
+            return TypeClassCharacter::He_Tinh;
         default:
             return TypeClassCharacter::He_Phong;
     }

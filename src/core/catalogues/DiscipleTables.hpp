@@ -15,12 +15,12 @@ struct ThucTinhReqData {
     std::int32_t level = 0;
     std::int64_t numberPhaLe = 0; ///< Crystals, the item 9.
     std::int64_t numberKimCuong = 0;
-    std::int64_t numberRyo = 0; ///< Gold.
-    std::int64_t numberXu = 0;  ///< Silver.
-    std::int64_t rate = 0;      ///< Thousandths of a percent.
+    std::int64_t numberKimlang = 0; ///< Gold.
+    std::int64_t numberXu = 0;      ///< Silver.
+    std::int64_t rate = 0;          ///< Thousandths of a percent.
     std::int64_t isUseLuckySeeds = 0;
 
-    JSON_FIELDS(level, numberPhaLe, numberKimCuong, numberRyo, numberXu, rate, isUseLuckySeeds)
+    JSON_FIELDS(level, numberPhaLe, numberKimCuong, numberKimlang, numberXu, rate, isUseLuckySeeds)
 };
 
 /// One row of "de_tu_chi_so_thuc_tinh": the bonuses of each tier, for one kind of disciple.

@@ -20,8 +20,8 @@ TypeRong GetTypeRong(std::int32_t idNRCheck) {
     if (IsItemBetween(idNRCheck, ItemType::SOLVARIN_1_SAO, ItemType::SOLVARIN_7_SAO)) {
         return TypeRong::Rong_Thuong;
     }
-    if (IsItemBetween(idNRCheck, ItemType::NGOC_NAMEK_1_SAO, ItemType::NGOC_NAMEK_7_SAO)) {
-        return TypeRong::Rong_Namek;
+    if (IsItemBetween(idNRCheck, ItemType::NGOC_BICHLAM_1_SAO, ItemType::NGOC_BICHLAM_7_SAO)) {
+        return TypeRong::Rong_Bichlam;
     }
     return TypeRong::None;
 }

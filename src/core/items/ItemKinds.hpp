@@ -95,7 +95,7 @@ enum class TypeRong : std::int32_t {
     None = 0,
     Rong_Thuong = 259,
     Rong_Hac_Am = 311,
-    Rong_Namek = 411,
+    Rong_Bichlam = 411,
 };
 
 namespace UtilityCode {

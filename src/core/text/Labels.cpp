@@ -49,9 +49,9 @@ std::string ConvertRankCharacter(std::int64_t level) {
         return "Academia";
     }
     if (level <= 28) {
-        return "Genin";
+        return "Tân Sĩ";
     }
-    return level <= 58 ? "Chunin" : "Special Jonin";
+    return level <= 58 ? "Trung Sĩ" : "Special Thượng Sĩ";
 }
 
 std::string GetStringTypeClassCharacter(TypeClassCharacter type) {
@@ -77,7 +77,7 @@ std::string GetDanhHieu(std::int64_t id) {
 
 std::string GetDanhHieu(std::int64_t id, std::string& name) {
     name = ByNumber(TitleNumber(id),
-                    {"Dân chơi", "Thợ săn Boss", "Hokage", "Trùm Server", "\"Danh hiệu 5\"", "\"Danh hiệu 6\"",
+                    {"Dân chơi", "Thợ săn Boss", "Thôn Chủ", "Trùm Server", "\"Danh hiệu 5\"", "\"Danh hiệu 6\"",
                      "\"Danh hiệu 7\"", "\"Danh hiệu 8\""},
                     NoTitle);
     return GetDanhHieu(id);

@@ -7,6 +7,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 namespace solvarin::EquipTexts {
 namespace {
 
@@ -95,10 +97,18 @@ std::string Wearer(const EquipData& equip) {
     if (equip.typeCharUse == DiscipleOnly) {
         return "Dùng cho Đệ tử";
     }
+    static constexpr std::pair<TypeCharacter, std::string_view> Wearers[] = {
+        {TypeCharacter::KHAVU, "Dùng cho KHA VŨ"},         {TypeCharacter::HANDUC, "Dùng cho HÀN DỰC"},
+        {TypeCharacter::LACKHE, "Dùng cho LẠC KHÊ"},       {TypeCharacter::XICHDIEM, "Dùng cho XÍCH DIÊM"},
+        {TypeCharacter::THACHBANG, "Dùng cho THẠCH BÀNG"}, {TypeCharacter::TUDIEP, "Dùng cho TÚ DIỆP"},
+    };
     const TypeCharacter wearer{equip.ItemInfo->characterType};
-    const bool isClass =
-        (wearer >= TypeCharacter::GOKU && wearer <= TypeCharacter::GOHAN) || wearer == TypeCharacter::BABY;
-    return isClass ? "Dùng cho " + ToString(wearer) : "";
+    for (const auto& [type, line] : Wearers) {
+        if (type == wearer) {
+            return std::string(line);
+        }
+    }
+    return "";
 }
 
 } // namespace solvarin::EquipTexts

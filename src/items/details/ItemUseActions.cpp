@@ -77,7 +77,7 @@ void OpenGifting(std::int32_t id) {
 }
 
 void OpenRadar(std::int32_t) {
-    Ui().Popups().ShowPopupTeleRadarNamek();
+    Ui().Popups().ShowPopupTeleRadarBichlam();
 }
 
 void MergeGemBags(std::int32_t id) {
@@ -97,7 +97,7 @@ struct SpecialItems {
 /// The first row that names the item, or null.
 const SpecialItems* FindSpecial(std::int32_t id) {
     static const SpecialItems Table[] = {
-        {.ids = {{BONG_TAI_PORATA, BONG_TAI_PORATA_3},
+        {.ids = {{BONG_TAI_HOPLINH, BONG_TAI_HOPLINH_3},
                  {MANH_SACH_KI_NANG},
                  {VE_TINH_SINH_LUC, VE_TINH_NANG_LUONG},
                  {SOLVARIN_1_SAO, SOLVARIN_7_SAO},
@@ -113,14 +113,14 @@ const SpecialItems* FindSpecial(std::int32_t id) {
         {.ids = {{THE_TAY_TIEM_NANG_DE_TU}}, .use = RollDisciplePoints},
         {.ids = {{DAU_THAN_1, DAU_THAN_9}}, .use = EatBean},
         {.ids = {{MANH_DAI_NGU}}, .use = SendMsgUtils::DoiManhPet},
-        {.ids = {{RADAR_DO_SV_NAMEK}}, .use = OpenRadar},
+        {.ids = {{RADAR_DO_SV_BICHLAM}}, .use = OpenRadar},
         {.ids = {{TUI_MU}}, .use = OpenBlindBag},
-        {.ids = {{SACH_MO_TUYET_KI_SUPER_KAMEJOKO, SACH_MO_TUYET_KI_HOA_KHI_KHONG_LO3},
+        {.ids = {{SACH_MO_TUYET_KI_SUPER_THIENXA, SACH_MO_TUYET_KI_HOA_KHI_KHONG_LO3},
                  {SACH_MO_TUYET_KI_TANG_KINH_NGHIEM, SACH_MO_TUYET_KI_GIAP},
                  {SACH_TUYET_KI_TANG_KI, SACH_TUYET_KI_SIEU_TANG_KI},
                  {SACH_TUYET_KI_SIEU_CAP1, SACH_TUYET_KI_SIEU_CAP3}},
          .use = ReadBook},
-        {.ids = {{MANH_SACH_TUYET_KI_SUPERKAME, MANH_SACH_TUYET_KI_HOA_KHONGLO3},
+        {.ids = {{MANH_SACH_TUYET_KI_SUPERVANXA, MANH_SACH_TUYET_KI_HOA_KHONGLO3},
                  {MANH_SACH_TUYET_KI_KINH_NGHIEM, MANH_SACH_TUYET_KI_GIAP},
                  {MANH_SACH_TUYET_KI_TANG_KI, MANH_SACH_TUYET_KI_SIEU_TANG_KI},
                  {MANH_SACH_TUYET_KI_SIEU_CAP1, MANH_SACH_TUYET_KI_SIEU_CAP3}},
@@ -135,10 +135,10 @@ const SpecialItems* FindSpecial(std::int32_t id) {
         {.ids = {{SOLVARIN_1_SAO_DEN, SOLVARIN_7_SAO_DEN}},
          .layDownQuestion =
              "Solvarin sao đen sẽ được bỏ ra đất và phù phép bạn đã chọn sẽ biến mất.\n Bạn có đồng ý không !"},
-        {.ids = {{NGOC_NAMEK_1_SAO, NGOC_NAMEK_7_SAO}},
+        {.ids = {{NGOC_BICHLAM_1_SAO, NGOC_BICHLAM_7_SAO}},
          .use = UseOne,
          .layDownQuestion =
-             "Solvarin Namek sẽ được bỏ ra đất và bạn sẽ mất trạng thái đồ sát.\n Bạn có đồng ý không !"},
+             "Solvarin Bích Lam sẽ được bỏ ra đất và bạn sẽ mất trạng thái đồ sát.\n Bạn có đồng ý không !"},
         {.ids = {{HANG_HA_PHAM, HANG_THUONG_PHAM}},
          .layDownQuestion = "Hàng sẽ được bỏ ra đất và bạn sẽ mất hiệu ứng tăng hp.\n Bạn có đồng ý không !"},
     };

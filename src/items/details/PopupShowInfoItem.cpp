@@ -156,7 +156,7 @@ void PopupShowInfoItem::TachItem(const std::string& text) {
     constexpr ItemType LastFragment{672};
 
     const std::optional<std::int32_t> count = Dialogs::ReadCount(text);
-    const bool isBook = IsItemBetween(id, ItemType::SACH_MO_TUYET_KI_SUPER_KAMEJOKO, LastBook);
+    const bool isBook = IsItemBetween(id, ItemType::SACH_MO_TUYET_KI_SUPER_THIENXA, LastBook);
     if (!count || !(isBook || IsItemBetween(id, ItemType::MANH_SACH_TUYET_KI_KHIEN_NANG_LUONG, LastFragment))) {
         return;
     }

@@ -25,7 +25,7 @@ bool IsAnyOf(ItemType type, std::initializer_list<ItemType> types) {
 }
 
 bool IsBook(ItemType type) {
-    return type >= SACH_MO_TUYET_KI_SUPER_KAMEJOKO && type < TRUNG_THU_CUNG;
+    return type >= SACH_MO_TUYET_KI_SUPER_THIENXA && type < TRUNG_THU_CUNG;
 }
 
 bool IsEventItem(ItemType type) {
@@ -38,7 +38,7 @@ bool IsDiscipleItem(ItemType type) {
                    {PHA_LE, CO_MAY_MAN, SACH_NANG_CHIEU_DAM_DE_TU, THE_DOI_SKILL_DE_TU, THE_TAY_TIEM_NANG_DE_TU}) ||
            IsBetween(type, DE_TU_DAN, THE_DE_TU) || IsBetween(type, DAU_THAN_1, DAU_THAN_9) ||
            IsBetween(type, THE_X2_SUC_MANH_DE, THE_X8_SUC_MANH_DE) ||
-           IsBetween(type, SACH_MO_TUYET_KI_SUPER_KAMEJOKO, SACH_TUYET_KI_SIEU_CAP3);
+           IsBetween(type, SACH_MO_TUYET_KI_SUPER_THIENXA, SACH_TUYET_KI_SIEU_CAP3);
 }
 
 bool IsDiscipleEquipment(const Struct_InfoItemSlot& item) {

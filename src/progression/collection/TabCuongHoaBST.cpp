@@ -72,7 +72,7 @@ void TabCuongHoaBST::ClearReq() {
     DaBaoVeReq->SetVisible(false);
     CoMayManReq->SetVisible(false);
     EquipLevelTitle->SetText("Cấp cường hóa: ?");
-    ryoReq->SetText("0");
+    kimlangReq->SetText("0");
     rate->SetText("0%");
     downUpgrade->SetText("0");
     cUONG_HOA_INFO_JSON = nullptr;
@@ -99,7 +99,7 @@ void TabCuongHoaBST::SetupText() {
     if (!cUONG_HOA_INFO_JSON) {
         // The highest level: there is no price to promise.
         PhaLeReq->SetVisible(false);
-        ryoReq->SetText("?");
+        kimlangReq->SetText("?");
         rate->SetText("?");
         downUpgrade->SetText("?");
         return;
@@ -107,7 +107,7 @@ void TabCuongHoaBST::SetupText() {
     const CUONG_HOA_BST& row = *cUONG_HOA_INFO_JSON;
     PhaLeReq->SetVisible(true);
     PhaLeReq->SetText(ForgeTexts::Requirement(valuePhaLe, row.numberPhaLe));
-    ryoReq->SetText(ForgeTexts::Money(row.numberRyo));
+    kimlangReq->SetText(ForgeTexts::Money(row.numberKimlang));
     rate->SetText(ForgeTexts::Chance(row.rate, Holding(*CoMayManSlot)));
     downUpgrade->SetText(std::to_string(std::max(0, row.level - row.loseLevel - 1)));
 }

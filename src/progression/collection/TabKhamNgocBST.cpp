@@ -54,7 +54,7 @@ void TabKhamNgocBST::SetupText() {
     curentStar = gallery.Start;
     NgocKhamSlots->SetupNgocKhamList(curentStar, gallery.listNgocKhams);
     const SocketStrip::Price price = SocketStrip::PriceOf(gallery.listNgocKhams.size(), IsSilver());
-    ryoReq->SetText(price.money);
+    kimlangReq->SetText(price.money);
     kcReq->SetText(price.diamonds);
 }
 

@@ -42,7 +42,7 @@ private:
 
     Bound<SocketStrip> NgocKhamSlots{this, "NgocKhamSlots"};
     Bound<ItemSlotUI> ngocKhamSlot{this, "ngocKhamSlot"};
-    Bound<Label> ryoReq{this, "ryoReq"};
+    Bound<Label> kimlangReq{this, "kimlangReq"};
     Bound<Label> kcReq{this, "kcReq"};
     Bound<Button> btnKham{this, "btnKham"};
     Bound<Button> btnThao{this, "btnThao"};

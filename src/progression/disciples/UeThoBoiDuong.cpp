@@ -85,7 +85,7 @@ void UeThoBoiDuong::InitNangBac() {
     btnNangBac->Clicked.Add(this, &UeThoBoiDuong::Onclick_SendNangBac);
     btnCoMayManNangBac->Clicked.Add(this, &UeThoBoiDuong::Onclick_CoMayManNangBac);
     btnXuNangBac->Clicked.Add(this, &UeThoBoiDuong::Onclick_UseXuNangBac);
-    btnRyoNangBac->Clicked.Add(this, &UeThoBoiDuong::Onclick_UseRyoNangBac);
+    btnKimlangNangBac->Clicked.Add(this, &UeThoBoiDuong::Onclick_UseKimlangNangBac);
 }
 
 void UeThoBoiDuong::InitNangSao() {
@@ -155,7 +155,7 @@ void UeThoBoiDuong::SetupNangBac(const DeTuData& deTuData) {
     txtnangBacItemReq->GetNode().SetActive(curentThucTinhReqData != nullptr);
     if (!curentThucTinhReqData) {
         txtNextBac->SetText("");
-        ryoNangBac->SetText("?");
+        kimlangNangBac->SetText("?");
         kcNangBac->SetText("?");
         txtBacBuff->SetText("?");
         rateNangBac->SetText("?%");
@@ -180,12 +180,13 @@ void UeThoBoiDuong::SetupNangBac(const DeTuData& deTuData) {
 
 void UeThoBoiDuong::WriteTierCost() {
     if (!curentThucTinhReqData) {
-        ryoNangBac->SetText("?");
+        kimlangNangBac->SetText("?");
     } else if (IsuseXuNangBac) {
-        ryoNangBac->SetText("Tiêu hao: " + UtilityCode::ParseNumberToString(curentThucTinhReqData->numberXu) + " Bạc");
+        kimlangNangBac->SetText("Tiêu hao: " + UtilityCode::ParseNumberToString(curentThucTinhReqData->numberXu) +
+                                " Bạc");
     } else {
-        ryoNangBac->SetText("Tiêu hao: " + UtilityCode::ParseNumberToString(curentThucTinhReqData->numberRyo) +
-                            " Vàng");
+        kimlangNangBac->SetText("Tiêu hao: " + UtilityCode::ParseNumberToString(curentThucTinhReqData->numberKimlang) +
+                                " Vàng");
     }
 }
 
@@ -207,14 +208,14 @@ void UeThoBoiDuong::WriteStarRate() {
 void UeThoBoiDuong::Onclick_UseXuNangBac() {
     IsuseXuNangBac = true;
     Mark(*btnXuNangBac, true);
-    Mark(*btnRyoNangBac, false);
+    Mark(*btnKimlangNangBac, false);
     WriteTierCost();
 }
 
-void UeThoBoiDuong::Onclick_UseRyoNangBac() {
+void UeThoBoiDuong::Onclick_UseKimlangNangBac() {
     IsuseXuNangBac = false;
     Mark(*btnXuNangBac, false);
-    Mark(*btnRyoNangBac, true);
+    Mark(*btnKimlangNangBac, true);
     WriteTierCost();
 }
 

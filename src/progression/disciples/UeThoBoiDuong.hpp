@@ -41,7 +41,7 @@ public:
     void Onclick_SendNangBac();
     void Onclick_CoMayManNangBac();
     void Onclick_UseXuNangBac();
-    void Onclick_UseRyoNangBac();
+    void Onclick_UseKimlangNangBac();
     void Onclick_SendNangSao();
     void Onclick_CoMayManNangSao();
     void Onlclick_Phantach();
@@ -85,11 +85,11 @@ private:
     Bound<Label> txtNextBac{this, "txtNextBac"};
     Bound<Label> txtBacBuff{this, "txtBacBuff"};
     Bound<Label> rateNangBac{this, "rateNangBac"};
-    Bound<Label> ryoNangBac{this, "ryoNangBac"};
+    Bound<Label> kimlangNangBac{this, "kimlangNangBac"};
     Bound<Label> kcNangBac{this, "kcNangBac"};
     Bound<Button> btnCoMayManNangBac{this, "btnCoMayManNangBac"};
     Bound<Button> btnXuNangBac{this, "btnXuNangBac"};
-    Bound<Button> btnRyoNangBac{this, "btnRyoNangBac"};
+    Bound<Button> btnKimlangNangBac{this, "btnKimlangNangBac"};
     Bound<Button> btnNangBac{this, "btnNangBac"};
 
     // Star-up.

@@ -14,7 +14,7 @@
 namespace solvarin {
 
 ForgeTab::ForgeTab(std::string_view silverToggle, std::string_view goldToggle)
-    : ToggleXu(this, silverToggle, Presence::Optional), ToggleRyo(this, goldToggle, Presence::Optional) {}
+    : ToggleXu(this, silverToggle, Presence::Optional), ToggleKimlang(this, goldToggle, Presence::Optional) {}
 
 std::int64_t ForgeTab::Holds(const Struct_InfoItemSlot& item) const {
     const bool equipment = item.EquipData != nullptr;
@@ -56,9 +56,9 @@ void ForgeTab::OnOpen() {
     if (!_wired) {
         _wired = true;
         ActionButton().Clicked.Add(this, &ForgeTab::OnAction);
-        if (ToggleXu && ToggleRyo) {
+        if (ToggleXu && ToggleKimlang) {
             ToggleXu->Clicked.Add(this, &ForgeTab::ChangeTypeXu);
-            ToggleRyo->Clicked.Add(this, &ForgeTab::ChangeTypeRyo);
+            ToggleKimlang->Clicked.Add(this, &ForgeTab::ChangeTypeKimlang);
         }
         if (_txtUseSilver && _txtUseGold) {
             _txtUseSilver->SetText("Bạc");
@@ -167,12 +167,12 @@ std::int32_t ForgeTab::Currency() const {
 
 void ForgeTab::ChooseSilver(bool silver) {
     _isUseSilver = silver;
-    if (textTitleXuRyo) {
-        textTitleXuRyo->SetText(silver ? silverTitle : goldTitle);
+    if (textTitleXuKimlang) {
+        textTitleXuKimlang->SetText(silver ? silverTitle : goldTitle);
     }
-    if (ToggleXu && ToggleRyo) {
+    if (ToggleXu && ToggleKimlang) {
         ToggleXu->GetNode().Child(0).SetActive(silver);
-        ToggleRyo->GetNode().Child(0).SetActive(!silver);
+        ToggleKimlang->GetNode().Child(0).SetActive(!silver);
     }
     SetupText();
 }

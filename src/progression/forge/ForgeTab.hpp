@@ -20,7 +20,7 @@ class ForgeBench;
 /// and its request.
 class ForgeTab : public PopupBase {
 public:
-    ForgeTab() : ForgeTab("ToggleXu", "ToggleRyo") {}
+    ForgeTab() : ForgeTab("ToggleXu", "ToggleKimlang") {}
 
     /// How long the action button rests after the tab shows and after each use.
     static constexpr float LockSeconds = 1;
@@ -104,15 +104,15 @@ protected:
     bool IsSilver() const { return _isUseSilver; }
     void ChooseSilver(bool silver);
     void ChangeTypeXu() { ChooseSilver(true); }
-    void ChangeTypeRyo() { ChooseSilver(false); }
+    void ChangeTypeKimlang() { ChooseSilver(false); }
 
     /// The title before the cost, for silver and for gold.
     std::string_view silverTitle = "Tiêu hao Bạc:";
     std::string_view goldTitle = "Tiêu hao Vàng:";
 
     Bound<Button> ToggleXu;
-    Bound<Button> ToggleRyo;
-    Bound<Label> textTitleXuRyo{this, "textTitleXuRyo", Presence::Optional};
+    Bound<Button> ToggleKimlang;
+    Bound<Label> textTitleXuKimlang{this, "textTitleXuKimlang", Presence::Optional};
     Bound<Label> _txtUseSilver{this, "_txtUseSilver", Presence::Optional};
     Bound<Label> _txtUseGold{this, "_txtUseGold", Presence::Optional};
 

@@ -15,7 +15,7 @@ constexpr std::string_view NgocKhamSlotSprite = "UI/Popup/CuongHoa/Socket";
 } // namespace
 
 SocketStrip::Price SocketStrip::PriceOf(std::size_t gemsSet, bool silver) {
-    const auto& money = silver ? Config::XuKhamNgocRate : Config::RyoKhamNgocRate;
+    const auto& money = silver ? Config::XuKhamNgocRate : Config::KimlangKhamNgocRate;
     if (gemsSet >= money.size() || gemsSet >= Config::KcKhamNgocRate.size()) {
         return {"?", "?"};
     }

@@ -126,7 +126,7 @@ void TabCuongHoa::ClearReq() {
     DaCuongHoaReq->SetVisible(false);
     PhaLeReq->SetVisible(false);
     EquipLevelTitle->SetText("Cấp cường hóa: ?");
-    ryoReq->SetText("0");
+    kimlangReq->SetText("0");
     rate->SetText("0%");
     downUpgrade->SetText("Thất bại trở về cấp: 0");
     nextEquipSlot->Dispose();
@@ -150,7 +150,7 @@ void TabCuongHoa::SetupText() {
         // A level that the catalogue does not know: nothing to promise.
         DaCuongHoaReq->SetText("?");
         PhaLeReq->SetText("?");
-        ryoReq->SetText("?");
+        kimlangReq->SetText("?");
         rate->SetText("?");
         downUpgrade->SetText("Thất bại trở về cấp: ?");
         return;
@@ -159,7 +159,7 @@ void TabCuongHoa::SetupText() {
     DaCuongHoaReq->SetText(ForgeTexts::Requirement(stones, row->daCuongHoa));
     PhaLeReq->SetVisible(true);
     PhaLeReq->SetText(ForgeTexts::Requirement(crystals, row->numberPhaLe));
-    ryoReq->SetText(ForgeTexts::Money(row->numberRyo));
+    kimlangReq->SetText(ForgeTexts::Money(row->numberKimlang));
     rate->SetText(ForgeTexts::Chance(row->rate, Holding(*CoMayManSlot)));
     downUpgrade->SetText(row->loseLevel == DestroysPiece
                              ? std::string("Thất bại mất trang bị !")

@@ -59,7 +59,7 @@ private:
     Bound<Label> PhaLeReq{this, "PhaLeReq"};
     Bound<Label> DaBaoVeReq{this, "DaBaoVeReq"};
     Bound<Label> CoMayManReq{this, "CoMayManReq"};
-    Bound<Label> ryoReq{this, "ryoReq"};
+    Bound<Label> kimlangReq{this, "kimlangReq"};
     Bound<Label> rate{this, "rate"};
     Bound<Label> downUpgrade{this, "downUpgrade"};
     Bound<Button> btnUpgrade{this, "btnUpgrade"};

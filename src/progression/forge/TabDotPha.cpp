@@ -55,20 +55,20 @@ void TabDotPha::SetupText() {
     if (!Holding(*equipSlot)) {
         // Without a piece the stones are measured against what a breakthrough usually asks.
         DaThanThanhReq->SetText(ForgeTexts::Requirement(stones, Config::daThanThanhReq));
-        ryoReq->SetText("0");
+        kimlangReq->SetText("0");
         rate->SetText("0%");
         return;
     }
     const DotPhaJson* row = RowFor(equipSlot->Record().EquipData->level);
     if (!row) {
         DaThanThanhReq->SetText("?");
-        ryoReq->SetText("?");
+        kimlangReq->SetText("?");
         rate->SetText("?");
         return;
     }
     DaThanThanhReq->SetText(ForgeTexts::Requirement(stones, row->numberDaThanThanh));
     rate->SetText(ForgeTexts::Chance(row->rate, false));
-    ryoReq->SetText(ForgeTexts::Money(row->numberXu));
+    kimlangReq->SetText(ForgeTexts::Money(row->numberXu));
 }
 
 void TabDotPha::Onclick_Upgrade() {

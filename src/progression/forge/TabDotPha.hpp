@@ -35,7 +35,7 @@ private:
     Bound<ItemSlotUI> equipSlot{this, "equipSlot"};
     Bound<ItemSlotUI> DaThanThanhSlot{this, "DaThanThanhSlot"};
     Bound<Label> DaThanThanhReq{this, "DaThanThanhReq"};
-    Bound<Label> ryoReq{this, "ryoReq"};
+    Bound<Label> kimlangReq{this, "kimlangReq"};
     Bound<Label> rate{this, "rate"};
     Bound<Label> down{this, "down"};
     Bound<Label> btnLabel{this, "btnLabel"};

@@ -80,7 +80,7 @@ void TabDucLo::Release(ItemSlotUI& slot) {
 void TabDucLo::ClearReq() {
     PhaLeReq->SetVisible(false);
     EquipLevelTitle->SetText("Đục lỗ trang bị: ?");
-    ryoReq->SetText("0");
+    kimlangReq->SetText("0");
     rate->SetText("0%");
     diamondReq->SetText("0");
     nextEquipSlot->Dispose();
@@ -99,13 +99,13 @@ void TabDucLo::SetupText() {
     PhaLeReq->SetVisible(true);
     if (!row) {
         PhaLeReq->SetText("?");
-        ryoReq->SetText("?");
+        kimlangReq->SetText("?");
         rate->SetText("?");
         diamondReq->SetText("?");
         return;
     }
     PhaLeReq->SetText(ForgeTexts::Requirement(crystals, row->PhaLeReq));
-    ryoReq->SetText(ForgeTexts::Money(IsSilver() ? row->BacReq : row->VangReq));
+    kimlangReq->SetText(ForgeTexts::Money(IsSilver() ? row->BacReq : row->VangReq));
     rate->SetText(ForgeTexts::Chance(row->rate, Holding(*CoMayManSlot)));
     diamondReq->SetText(std::to_string(row->diaReq));
 }

@@ -40,7 +40,7 @@ private:
     Bound<Label> EquipLevelTitle{this, "EquipLevelTitle"};
     Bound<Label> PhaLeReq{this, "PhaLeReq"};
     Bound<Label> CoMAyManReq{this, "CoMAyManReq"};
-    Bound<Label> ryoReq{this, "ryoReq"};
+    Bound<Label> kimlangReq{this, "kimlangReq"};
     Bound<Label> rate{this, "rate"};
     Bound<Label> diamondReq{this, "diamondReq"};
     Bound<Button> btnUpgrade{this, "btnUpgrade"};

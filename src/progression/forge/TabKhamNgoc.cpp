@@ -58,7 +58,7 @@ void TabKhamNgoc::Lost(ItemSlotUI& slot) {
 void TabKhamNgoc::SetupText() {
     if (!Holding(*equipSlot)) {
         NgocKhamSlots->ClearNgocKhamList();
-        ryoReq->SetText("0");
+        kimlangReq->SetText("0");
         kcReq->SetText("0");
         return;
     }
@@ -66,7 +66,7 @@ void TabKhamNgoc::SetupText() {
     const Struct_InfoItemSlot& piece = equipSlot->Record();
     NgocKhamSlots->SetupNgocKhamList(piece.Star(), piece.ListNgocKham());
     const SocketStrip::Price price = SocketStrip::PriceOf(piece.ListNgocKham().size(), IsSilver());
-    ryoReq->SetText(price.money);
+    kimlangReq->SetText(price.money);
     kcReq->SetText(price.diamonds);
 }
 

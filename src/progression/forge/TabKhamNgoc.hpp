@@ -33,7 +33,7 @@ private:
     Bound<ItemSlotUI> equipSlot{this, "equipSlot"};
     Bound<ItemSlotUI> ngocKhamSlot{this, "ngocKhamSlot"};
     Bound<SocketStrip> NgocKhamSlots{this, "NgocKhamSlots"};
-    Bound<Label> ryoReq{this, "ryoReq"};
+    Bound<Label> kimlangReq{this, "kimlangReq"};
     Bound<Label> kcReq{this, "kcReq"};
     Bound<Button> btnKham{this, "btnKham"};
     Bound<Button> btnThao{this, "btnThao"};

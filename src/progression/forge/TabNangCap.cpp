@@ -99,7 +99,7 @@ void TabNangCap::ClearReq() {
     TinhThachReq->SetVisible(false);
     TinhThachSlot->Dispose();
     EquipLevelTitle->SetText("Cấp nâng cấp : ?");
-    ryoReq->SetText("0");
+    kimlangReq->SetText("0");
     kcReq->SetText("0");
     rate->SetText("0%");
     nextEquipSlot->Dispose();
@@ -119,13 +119,13 @@ void TabNangCap::SetupText() {
     const NangCapUiDataJson* row = RowAfter(Kind(), Level());
     if (!row) {
         TinhThachReq->SetText("?");
-        ryoReq->SetText("?");
+        kimlangReq->SetText("?");
         kcReq->SetText("?");
         rate->SetText("?");
         return;
     }
     TinhThachReq->SetText(ForgeTexts::Requirement(held, row->numberTinhThach));
-    ryoReq->SetText(ForgeTexts::Money(row->numberRyo));
+    kimlangReq->SetText(ForgeTexts::Money(row->numberKimlang));
     kcReq->SetText(ForgeTexts::Money(row->numberKimCuong));
     rate->SetText(ForgeTexts::Chance(static_cast<std::int64_t>(row->rate), Holding(*CoMayManSlot)));
 }

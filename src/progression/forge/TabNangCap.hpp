@@ -50,7 +50,7 @@ private:
     Bound<Label> EquipLevelTitle{this, "EquipLevelTitle"};
     Bound<Label> TinhThachReq{this, "TinhThachReq"};
     Bound<Label> CoMayManReq{this, "CoMayManReq"};
-    Bound<Label> ryoReq{this, "ryoReq"};
+    Bound<Label> kimlangReq{this, "kimlangReq"};
     Bound<Label> kcReq{this, "kcReq"};
     Bound<Label> rate{this, "rate"};
     Bound<Button> btnUpgrade{this, "btnUpgrade"};

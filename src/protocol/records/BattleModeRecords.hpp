@@ -60,8 +60,8 @@ struct LeaderBoardPB {
 /// The result of a duel.
 struct ResultThachDauPB {
     bool PB_FIELD(1, isWin);            ///< the player won
-    int64_t PB_FIELD(2, beliWin);       ///< money won or lost
-    int64_t PB_FIELD(3, currentBeli);   ///< money now
+    int64_t PB_FIELD(2, kimbaiWin);     ///< money won or lost
+    int64_t PB_FIELD(3, currentKimbai); ///< money now
     std::string PB_FIELD(4, otherName); ///< the opponent's name
 };
 

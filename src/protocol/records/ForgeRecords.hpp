@@ -24,7 +24,7 @@ struct EquipUpstarResponsePB {
     bool PB_FIELD(1, Success);    ///< the star was added
     int64_t PB_FIELD(2, equipId); ///< the item
     int32_t PB_FIELD(3, Star);    ///< its stars
-    int64_t PB_FIELD(4, Ryo);     ///< money
+    int64_t PB_FIELD(4, Kimlang); ///< money
     int64_t PB_FIELD(5, Diamond); ///< diamonds
     int64_t PB_FIELD(6, phaLe);   ///< crystals
 };

@@ -128,7 +128,7 @@ struct InfoMapToPlayerJoinPB {
     int64_t PB_FIELD(15, mainIdGoiRong);
     /// The player's bean tree; may be absent; its `Lv` sets the tree level shown.
     std::optional<DauThanPB> PB_FIELD(16, dauThanData);
-    int64_t PB_FIELD(17, mainIdGoiRongNamek);
+    int64_t PB_FIELD(17, mainIdGoiRongBichlam);
 };
 
 /// A drop at a place.

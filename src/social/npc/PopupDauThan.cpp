@@ -111,16 +111,16 @@ void PopupNangCapDauThan::ToggleLucky() {
 
 void PopupNangCapDauThan::ShowCost() {
     if (!curentNangDauReqData) {
-        ryoNangBac->SetText("?");
+        kimlangNangBac->SetText("?");
         return;
     }
     const DauThanReqData& row = *curentNangDauReqData;
     if (IsuseBacNangBac) {
-        ryoNangBac->SetText("Tiêu hao: " + Grouped(row.numberBac) + " Bạc");
+        kimlangNangBac->SetText("Tiêu hao: " + Grouped(row.numberBac) + " Bạc");
     } else if (IsuseVangNangBac) {
-        ryoNangBac->SetText("Tiêu hao: " + Grouped(row.numberVang) + " Vàng");
+        kimlangNangBac->SetText("Tiêu hao: " + Grouped(row.numberVang) + " Vàng");
     } else {
-        ryoNangBac->SetText("Tiêu hao: " + Grouped(row.numberKimCuong) + " Kim Cương");
+        kimlangNangBac->SetText("Tiêu hao: " + Grouped(row.numberKimCuong) + " Kim Cương");
     }
 }
 
@@ -139,7 +139,7 @@ void PopupNangCapDauThan::SetupNangBac(std::int32_t level) {
     if (level >= std::ssize(all)) {
         txtNextBac->SetText("Cấp đã đạt tối đa");
         btnNangBac->SetVisible(false);
-        ryoNangBac->SetText("?");
+        kimlangNangBac->SetText("?");
         rateNangBac->SetText("?%");
     } else {
         // Below 1 there is no row: the current one stays as it was.

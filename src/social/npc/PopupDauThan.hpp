@@ -74,7 +74,7 @@ private:
     Bound<Button> btnNangBac{this, "btnNangBac"};
     Bound<Button> btnClose{this, "btnClose"};
     Bound<Label> rateNangBac{this, "rateNangBac"};
-    Bound<Label> ryoNangBac{this, "ryoNangBac"};
+    Bound<Label> kimlangNangBac{this, "kimlangNangBac"};
     Bound<Label> txtCurBac{this, "txtCurBac"};
     Bound<Label> txtNextBac{this, "txtNextBac"};
     Bound<Label> txtBacBuff{this, "txtBacBuff"};

@@ -28,7 +28,7 @@ namespace {
 constexpr std::int32_t BeanTreeChatId = 1000;
 
 constexpr std::int32_t CloseAction = 0;
-constexpr std::int32_t KakashiBox = 12;
+constexpr std::int32_t MactungBox = 12;
 constexpr std::int32_t FirstExchange = 13;
 constexpr std::int32_t LastExchange = 16;
 /// The items that two exchanges take, and the cargo whose icon the delivery services show.
@@ -240,7 +240,7 @@ const PopupNpcChat1::NpcService& PopupNpcChat1::ServiceOf(std::int32_t id) {
          [](PopupNpcChat1& npc) { npc.uiManager->Popups().ShowPopupDoiVp(ChestSource); }},
         {8, "Hào Quang", "Icons/Ui/star", Closes,
          [](PopupNpcChat1& npc) { npc.uiManager->Popups().ShowPopupDoiHQ(AuraSource); }},
-        {KakashiBox, "Đổi hộp quà Kakashi", "Icons/Ui/star", Closes,
+        {MactungBox, "Đổi hộp quà Mặc Tùng", "Icons/Ui/star", Closes,
          [](PopupNpcChat1& npc) { npc.AskExchangeCount(5, 9999); }},
         {17, "Thông tin sự kiện ", "Icons/Ui/event", StaysOpen,
          [](PopupNpcChat1& npc) { npc.txtNpcChat->SetText(Config::txtMoTaSk()); }},

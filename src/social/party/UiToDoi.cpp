@@ -24,7 +24,7 @@ constexpr std::string_view AutoApproveKey = "tuDuyet";
 
 /// The classes of the element lines, in their order.
 constexpr std::array Elements{TypeClassCharacter::He_Phong, TypeClassCharacter::He_Loi, TypeClassCharacter::He_Thuy,
-                              TypeClassCharacter::He_Hoa,   TypeClassCharacter::He_Tho, TypeClassCharacter::Baby};
+                              TypeClassCharacter::He_Hoa,   TypeClassCharacter::He_Tho, TypeClassCharacter::He_Tinh};
 constexpr int PartySize = 6;
 
 bool AsksEachTime() {

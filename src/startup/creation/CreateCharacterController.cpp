@@ -27,23 +27,24 @@ constexpr float CreateLockSeconds = 3;
 
 constexpr std::pair<int, std::string_view> ClassDescriptions[] = {
     {1,
-     "Son Goku là một chiến binh Saiyan với trái tim nhân hậu. Luôn khao khát chiến đấu với những đối thủ mạnh hơn, "
-     "Goku không ngừng luyện tập để bảo vệ Trái Đất và những người thân yêu."},
+     "Kha Vũ là kiếm khách lớn lên giữa những đỉnh núi lộng gió. Thân pháp nhẹ như mây, ra chiêu nhanh như cuồng "
+     "phong, Kha Vũ rong ruổi khắp nơi tìm cao thủ luận võ và che chở người yếu thế."},
     {2,
-     "Vegeta, hoàng tử Saiyan, là một chiến binh kiêu hãnh và luôn khao khát trở nên mạnh mẽ nhất vũ trụ. Với bản tính "
-     "hiếu thắng, Vegeta không ngừng rèn luyện để vượt qua Goku và chứng tỏ mình là người Saiyan mạnh nhất."},
+     "Hàn Dực, truyền nhân cuối cùng của Lôi Cốc, là một võ giả lạnh lùng nhưng luôn giữ chữ tín. Mỗi đòn đánh của "
+     "Hàn Dực lóe lên như tia chớp giữa trời quang, hạ gục đối thủ trước khi họ kịp nhận ra mình đã thua."},
     {3,
-     "Broly, siêu Saiyan Huyền Thoại, là một chiến binh sở hữu sức mạnh khổng lồ và bản năng chiến đấu hoang dã. Với "
-     "sức mạnh vô hạn, Broly trở thành một mối đe dọa lớn đối với vũ trụ."},
+     "Lạc Khê sinh ra bên hồ Thanh Nguyệt, thấu hiểu nhịp chảy của từng dòng nước. Mềm mại khi thủ, cuồn cuộn khi "
+     "công, Lạc Khê hóa giải mọi đòn đánh rồi nhấn chìm kẻ địch trong sóng dữ."},
     {4,
-     "Piccolo, con trai của Đại Ma Vương, là một người Namek nhân hậu. Sở hữu khả năng tái sinh mạnh mẽ, Piccolo gần "
-     "như là một thành viên không thể thiếu trong mọi cuộc chiến."},
+     "Xích Diêm là võ sĩ mang trong tim ngọn lửa không bao giờ tắt. Mỗi quyền tung ra đều bùng lên hỏa diễm rực "
+     "đỏ. Nóng nảy nhưng trọng nghĩa khí, Xích Diêm luôn xông pha ở tuyến đầu."},
     {5,
-     "Son Gohan, con trai của Son Goku, là một chiến binh mang dòng máu lai giữa người Saiyan và Trái Đất. Sở hữu sức "
-     "mạnh tiềm ẩn vô hạn khi thức tỉnh được trạng thái Mystic thay vì Super Saiyan như những người đồng hương khác."},
+     "Thạch Bàng là người gác núi trầm tĩnh, thân thể rắn chắc như đá tảng. Dựa vào sức mạnh của đại địa, Thạch "
+     "Bàng dựng tường đá che chở đồng đội và giáng xuống kẻ thù những đòn nặng tựa núi lở."},
     {10,
-     "Baby, một sinh vật ký sinh từ hành tinh Plant, là một kẻ thù nguy hiểm với khả năng kiểm soát và biến đổi cơ thể "
-     "của các chiến binh khác. Với mục tiêu thống trị vũ trụ, Baby không ngừng tìm cách tăng cường sức mạnh của mình."},
+     "Tú Diệp là người đọc được đường đi của các vì sao. Mượn ánh tinh tú soi lối, Tú Diệp phóng ra những luồng "
+     "sáng vừa gây sát thương vừa làm rối loạn đối thủ, và không ngừng tìm kiếm bí ẩn mà bầu trời đêm còn cất "
+     "giấu."},
 };
 
 /// What the creation screen plays for a skill that is tried: the figure's clips one after another, and the light

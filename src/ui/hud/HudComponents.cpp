@@ -13,7 +13,7 @@
 #include "ui/hud/idle/PanelFusionEfx.hpp"
 #include "ui/hud/popups/DiePopup.hpp"
 #include "ui/hud/popups/PopupKhuVuc.hpp"
-#include "ui/hud/popups/PopupTeleSVNamek.hpp"
+#include "ui/hud/popups/PopupTeleSVBichlam.hpp"
 #include "ui/hud/status/PanelInfoCharacter.hpp"
 #include "ui/hud/status/PanelMoney.hpp"
 
@@ -40,7 +40,7 @@ void RegisterHudComponents(ComponentRegistry& registry) {
     registry.Add<PhoBanTimeCountUI>("PhoBanTimeCountUI");
     RegisterScreen<PopupKhuVuc>(registry);
     registry.Add<PopupKhuVucItem>("PopupKhuVucItem");
-    RegisterScreen<PopupTeleSVNamek>(registry);
+    RegisterScreen<PopupTeleSVBichlam>(registry);
 }
 
 } // namespace solvarin

@@ -152,11 +152,11 @@ public:
     void ShowPopUpKhuVuc() { Open("PopupKhuVuc"); }
     void ClosePopUpKhuVuc() { Close("PopupKhuVuc"); }
 
-    template <class T = class PopupTeleSVNamek>
-    T* GetPopupTeleSVNamek() {
+    template <class T = class PopupTeleSVBichlam>
+    T* GetPopupTeleSVBichlam() {
         return Get<T>();
     }
-    void ShowPopupTeleRadarNamek() { Open("PopupTeleSVNamek"); }
+    void ShowPopupTeleRadarBichlam() { Open("PopupTeleSVBichlam"); }
 
     template <class T = class DiePopup>
     T* GetPopupDie() {

@@ -39,13 +39,13 @@ std::string_view GiftCatalogueOf(RankingState board) {
         case TOP_NGOAI_HANG_WEEK:
         case TOP_NGOAI_HANG_MONTH:
             return "GifPhoBan/gift_top_nhi_dong";
-        case TOP_DAMGE_FIDE_1:
-        case TOP_DAMGE_FIDE_2:
-        case TOP_DAMGE_FIDE_3:
-            return "GifPhoBan/gift_top_dame_fide";
-        case TOP_DAMGE_ANDROID_19:
-        case TOP_DAMGE_ANDROID_20:
-            return "GifPhoBan/gift_top_dame_android";
+        case TOP_DAMGE_HAKIEU_1:
+        case TOP_DAMGE_HAKIEU_2:
+        case TOP_DAMGE_HAKIEU_3:
+            return "GifPhoBan/gift_top_dame_hakieu";
+        case TOP_DAMGE_COGIAP_19:
+        case TOP_DAMGE_COGIAP_20:
+            return "GifPhoBan/gift_top_dame_cogiap";
         default:
             return "GifPhoBan/gift_dt_thu_thach";
     }

@@ -25,14 +25,14 @@ namespace {
 
 std::int32_t HomeMapOf(TypeCharacter type) {
     switch (type) {
-        case TypeCharacter::GOKU:
-        case TypeCharacter::GOHAN:
+        case TypeCharacter::KHAVU:
+        case TypeCharacter::THACHBANG:
             return 0;
-        case TypeCharacter::PICOLO:
+        case TypeCharacter::XICHDIEM:
             return 100;
-        case TypeCharacter::VEGETA:
+        case TypeCharacter::HANDUC:
             return 200;
-        case TypeCharacter::BROLY:
+        case TypeCharacter::LACKHE:
             return 300;
         default:
             return WorldEntry::AnyMap;

@@ -20,28 +20,28 @@ struct NpcSkin {
 };
 
 constexpr NpcSkin Skins[] = {
-    {1, "NPC_OldmanGohan/ongnoi_gohan_SkeletonData.asset"},
-    {2, "NPC_Bulma/bulma_SkeletonData.asset"},
-    {4, "NPC_Oolong/NPC_oolong_SkeletonData.asset"},
-    {5, "NPC_DrBief/NPC_Dr_bief_SkeletonData.asset"},
-    {7, "NPC_Paragus/NPC_paragus_SkeletonData.asset"},
-    {8, "NPC_Cheelai/cheelai_SkeletonData.asset"},
-    {9, "NPC_Lemon/lemon_SkeletonData.asset"},
-    {10, "NPC_TienSiNion/tiensi_nion_SkeletonData.asset"},
-    {11, "NPC_OldmanNamek/truong_lao_namek_SkeletonData.asset"},
-    {12, "NPC_Moori/moori_SkeletonData.asset"},
-    {13, "NPC_Dende/Dende_SkeletonData.asset"},
-    {15, "NPC_KingVegeta/vua_vegeta_SkeletonData.asset"},
-    {16, "NPC_Raditz/raditz_SkeletonData.asset"},
-    {17, "NPC_Gine/Gine_SkeletonData.asset"},
-    {18, "NPC_Tora/tora_SkeletonData.asset"},
-    {19, "NPC_Nail/Nail_SkeletonData.asset"},
-    {20, "NPC_ThanRan/Gine_SkeletonData.asset"},
-    {22, "NPC_Guardian/vua_vegeta_SkeletonData.asset"},
-    {2000, "NPC_ThanMeo/Thanmeo_karin_SkeletonData.asset"},
+    {1, "NPC_OldmanThachbang/ongnoi_thachbang_SkeletonData.asset"},
+    {2, "NPC_Tuelan/tuelan_SkeletonData.asset"},
+    {4, "NPC_Truluc/NPC_truluc_SkeletonData.asset"},
+    {5, "NPC_DrBachtri/NPC_Dr_bachtri_SkeletonData.asset"},
+    {7, "NPC_Bada/NPC_bada_SkeletonData.asset"},
+    {8, "NPC_Nhuha/nhuha_SkeletonData.asset"},
+    {9, "NPC_Lemuc/lemuc_SkeletonData.asset"},
+    {10, "NPC_TienSiVinhco/tiensi_vinhco_SkeletonData.asset"},
+    {11, "NPC_OldmanBichlam/truong_lao_bichlam_SkeletonData.asset"},
+    {12, "NPC_Molao/molao_SkeletonData.asset"},
+    {13, "NPC_Tieuluc/Tieuluc_SkeletonData.asset"},
+    {15, "NPC_KingHanduc/vua_handuc_SkeletonData.asset"},
+    {16, "NPC_Dakhac/dakhac_SkeletonData.asset"},
+    {17, "NPC_Halinh/Halinh_SkeletonData.asset"},
+    {18, "NPC_Hokhai/hokhai_SkeletonData.asset"},
+    {19, "NPC_Tranxuyen/Tranxuyen_SkeletonData.asset"},
+    {20, "NPC_ThanRan/Halinh_SkeletonData.asset"},
+    {22, "NPC_Guardian/vua_handuc_SkeletonData.asset"},
+    {2000, "NPC_ThanMeo/Thanmeo_mieuvan_SkeletonData.asset"},
     {3000, "NPC_Event/Npc_Event.asset"},
 };
-constexpr std::string_view DefaultSkin = "NPC_OldmanKame/quy_lao_kame_SkeletonData.asset";
+constexpr std::string_view DefaultSkin = "NPC_OldmanVanxa/ong_lao_vanxa_SkeletonData.asset";
 
 std::string SkinPath(std::int64_t skinId) {
     const auto skin = std::ranges::find(Skins, skinId, &NpcSkin::id);

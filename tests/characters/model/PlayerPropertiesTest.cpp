@@ -16,7 +16,7 @@ TEST(PlayerPropertiesTest, AMapsRecordPlacesTheCharacterAndKeepsWhatOnlyTheLogin
     EXPECT_FALSE(me.Init(nullptr));
 
     EXPECT_EQ(me.PosSpawn.y, 1150);
-    EXPECT_EQ(me.TypeClassCharacter, TypeClassCharacter::Baby);
+    EXPECT_EQ(me.TypeClassCharacter, TypeClassCharacter::He_Tinh);
     EXPECT_EQ(me.fakeIdPlayer, 777);
     EXPECT_EQ(me.DiemTanAc, 3);
     EXPECT_EQ(me.ExpCurrent, 40);

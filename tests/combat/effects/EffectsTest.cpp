@@ -87,10 +87,10 @@ TEST_F(EffectsJourney, EveryLastingEffectHasItsObjectEndsOnTimeAndIsReused) {
                                   DOC,
                                   HON_LOAN,
                                   HAP_THU_SAT_THUONG,
-                                  BABY_VEGETA,
+                                  TUDIEP_HANDUC,
                                   KHAT_VONG_SINH_TON,
                                   MIEN_SAT_THUONG_HIEU_UNG,
-                                  HOI_MAU_VEGETA_5,
+                                  HOI_MAU_HANDUC_5,
                                   CUONG_HOA_BAN_THAN,
                                   CHOANG_BY_TK,
                                   THIEU_DOT_BY_BT,
@@ -100,7 +100,7 @@ TEST_F(EffectsJourney, EveryLastingEffectHasItsObjectEndsOnTimeAndIsReused) {
                                   BI_TROI_TUYET_KI_4,
                                   TROI_TUYET_KI_4,
                                   KHIEN_NL_TK1,
-                                  KAIOKEN,
+                                  BAOTAM,
                                   TANG_HINH_TK,
                                   KIEN_CUONG,
                                   MA_PHONG_BA}) {
@@ -261,7 +261,7 @@ TEST_F(EffectsJourney, StunBindAndSealHoldMeUntilTheLastOfThemEnds) {
 TEST_F(EffectsJourney, AnEffectLastsItsDurationToTheStep) {
     StatusEffects& statuses = Game().Effects().Statuses();
     statuses.ActiveEffectVisual({.Value = 1000,
-                                 .EfxType = KAIOKEN,
+                                 .EfxType = BAOTAM,
                                  .IdTarget = myId,
                                  .TransformTarget = Me().GetTransform(),
                                  .TypeTarget = TypeTarget::Player,
@@ -269,10 +269,10 @@ TEST_F(EffectsJourney, AnEffectLastsItsDurationToTheStep) {
     constexpr int Steps = 1000 / Time::FixedStepMs;
     for (int step = 1; step < Steps; ++step) {
         statuses.CheckExpired();
-        ASSERT_TRUE(On(myId, KAIOKEN)) << "step " << step;
+        ASSERT_TRUE(On(myId, BAOTAM)) << "step " << step;
     }
     statuses.CheckExpired();
-    EXPECT_FALSE(On(myId, KAIOKEN));
+    EXPECT_FALSE(On(myId, BAOTAM));
 }
 
 TEST_F(EffectsJourney, OnlyWhatLandsOnMeHoldsMe) {

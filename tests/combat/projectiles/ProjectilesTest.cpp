@@ -214,8 +214,8 @@ TEST_F(Projectiles, TheUnusedVolleysAndMotionsWork) {
                                      .TypeTarget = TypeTarget::Enemy,
                                      .SkillProp = Game().Skills().GetSkillProperties(Gale),
                                      .IsInflictDamage = true};
-    Shots().Skill5_Gaara(data);
-    Shots().Skill5_Itachi(data);
+    Shots().Skill5_Sacat(data);
+    Shots().Skill5_Hacnha(data);
     EXPECT_EQ(CountOver<BulletSkill>(1s), 8u);
     EXPECT_EQ(TakeCount("2,22"), 2);
 
@@ -270,14 +270,14 @@ TEST_F(Projectiles, MonstersAndBossesShootAndLeaveTheirImpacts) {
     Game().Casting().CreateBulletEnemyBoss(23, MonsterNode(1), MyNode(), 0.5f);
     EXPECT_EQ(CountOver<BulletSkill>(3s), 5u);
     Game().Casting().CreateBulletEnemyBoss(1, MonsterNode(1), MyNode(), 0);
-    EXPECT_EQ(CountOver<Kamejoko>(2s), 1u);
+    EXPECT_EQ(CountOver<Thienxa>(2s), 1u);
 
     for (std::int32_t state = 0; state <= 26; ++state) {
         Game().Casting().CreateBulletEnemyBoss(state, MonsterNode(1), MyNode(), 0);
     }
     engine.Advance(6s);
     EXPECT_EQ(Shots().Count() + Impacts().Count(), 0);
-    EXPECT_THAT(OnMap<Kamejoko>(), IsEmpty());
+    EXPECT_THAT(OnMap<Thienxa>(), IsEmpty());
     EXPECT_EQ(TakeCount("2,22"), 0);
 }
 

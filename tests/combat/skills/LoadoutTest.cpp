@@ -37,7 +37,7 @@ TEST_F(Loadout, WhatIsLearntButNotOnTheBarGetsASpareKeyAndTheUnknownIsSkipped) {
     EXPECT_EQ(Skills().IdSkillBasic, Punch);
     ASSERT_EQ(published.size(), 2u);
     EXPECT_GE((published.begin() + 1)->first, 100);
-    EXPECT_EQ(Skills().GetMyIdSkillByIndex(TypeCharacter::GOKU, 2), Gale);
+    EXPECT_EQ(Skills().GetMyIdSkillByIndex(TypeCharacter::KHAVU, 2), Gale);
     EXPECT_EQ(Skills().GetMyIdBiThuatByIndex(19), SecondBeast);
     EXPECT_TRUE(Skills().CheckHocKhi2());
     EXPECT_FALSE(Skills().CheckHocBeam2());
@@ -92,12 +92,12 @@ TEST_F(Loadout, TheUpgradePopupGetsThePresentNextAndTopLevel) {
     EXPECT_THAT(levels, ElementsAre(Gale + 1, Gale + 2, Gale + 9));
     Game().Loadout().CallUpdateMySkill(5);
     EXPECT_THAT(levels, ElementsAre(Flash, 0, Flash + 9));
-    Game().Loadout().CallUpdateMyBiThuat(1, TypeCharacter::GOKU);
+    Game().Loadout().CallUpdateMyBiThuat(1, TypeCharacter::KHAVU);
     EXPECT_THAT(levels, ElementsAre(BeamArt + 9, 0, BeamArt + 9));
 
     ProvideCatalogue("tuyet_ki", R"([{"Id": 5001, "idSkill": 77}, {"Id": 5002, "idSkill": 77}])");
     Game().Loadout().SaveInfoBiThuat();
-    Game().Loadout().CallUpdateMyBiThuat(77, TypeCharacter::GOKU);
+    Game().Loadout().CallUpdateMyBiThuat(77, TypeCharacter::KHAVU);
     EXPECT_THAT(levels, ElementsAre(5001, 0, 5002)) << "an art of fewer than ten levels";
 }
 

@@ -73,8 +73,12 @@ TEST(TimeFormat, ZeroPartsAreLeftOutAndNegativeDurationsAreZero) {
 }
 
 TEST(Labels, CodesOutsideATableGetItsFallback) {
-    ExpectTexts(ConvertRankCharacter,
-                {{9, "Academia"}, {10, "Genin"}, {28, "Genin"}, {29, "Chunin"}, {58, "Chunin"}, {59, "Special Jonin"}});
+    ExpectTexts(ConvertRankCharacter, {{9, "Academia"},
+                                       {10, "Tân Sĩ"},
+                                       {28, "Tân Sĩ"},
+                                       {29, "Trung Sĩ"},
+                                       {58, "Trung Sĩ"},
+                                       {59, "Special Thượng Sĩ"}});
     EXPECT_EQ(TextQualityItem(Enum_ItemEquipQuality::Yellow), "SS");
     EXPECT_EQ(TextQualityItem(Enum_ItemEquipQuality::Golden), "D");
     EXPECT_EQ(GetStringTinhAnh(-1), "C");

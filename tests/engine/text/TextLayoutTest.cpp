@@ -36,7 +36,7 @@ TEST_F(TextLayoutTest, DecomposedLettersAndTagsTakeNoRoom) {
     EXPECT_GT(TextLayout::Measure("<b>", {.markup = false}).x, 0);
 }
 
-TEST_F(TextLayoutTest, WrapsBetweenWordsAndInsideOnesThatAreTooLong) {
+TEST_F(TextLayoutTest, WrapsBetweenWordsAndInsideOnesWiderThanTheLine) {
     layout.Set("aaa aaa aaa", {}, {WidthOf("aaa aaa"), 100});
     EXPECT_EQ(layout.LineCount(), 2u);
     EXPECT_FLOAT_EQ(layout.Size().x, WidthOf("aaa aaa"));

@@ -30,7 +30,7 @@ struct TweensTest : testing::Test {
     std::string notes;
 };
 
-TEST(Ease, CurvesAreContinuousAndEndExactly) {
+TEST(Ease, CurvesAreContinuousAndFinishExactly) {
     for (const Ease ease :
          {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::OutBack, Ease::InOutBack}) {
         EXPECT_EQ(Eased(ease, 0), 0);

@@ -192,7 +192,7 @@ TEST(EquipTexts, ReachedBonusesAreLit) {
 
 TEST(EquipTexts, TheClassLineNamesTheWearer) {
     constexpr std::tuple<int, int, std::string_view> Cases[] = {
-        {1, 0, "Dùng cho GOKU"}, {5, 0, "Dùng cho GOHAN"}, {10, 0, "Dùng cho BABY"}, {6, 0, ""}, {0, 0, ""},
+        {1, 0, "Dùng cho KHA VŨ"}, {5, 0, "Dùng cho THẠCH BÀNG"}, {10, 0, "Dùng cho TÚ DIỆP"}, {6, 0, ""}, {0, 0, ""},
         {1, 2, "Dùng cho Đệ tử"}};
     for (const auto& [characterType, typeCharUse, expected] : Cases) {
         const ItemInfo info{.characterType = characterType};

@@ -20,8 +20,8 @@ bool SkillBase::Attack() {
     }
     _FrameLastAttacked = Time::Now();
     const float duration = _Visual->ClipLength(AnimationName());
-    const bool isTooLong = _AttackCooldown > 0 && duration > _AttackCooldown;
-    _Visual->Play(AnimationName(), {.speed = isTooLong ? duration / _AttackCooldown : 1});
+    const bool outlastsCooldown = _AttackCooldown > 0 && duration > _AttackCooldown;
+    _Visual->Play(AnimationName(), {.speed = outlastsCooldown ? duration / _AttackCooldown : 1});
     return true;
 }
 

@@ -31,7 +31,7 @@ private:
 };
 
 /// The gate of a first skill.
-class Naruto_Skill_1 final : public SkillBase {
+class Luuho_Skill_1 final : public SkillBase {
 public:
     using SkillBase::SkillBase;
 

@@ -196,7 +196,7 @@ Routine AttackAnimator::RunPlayback(AnimCreateBullet playback) {
 
     RaiseProjectile(playback.TypeCharacter, playback.IndexSkill);
     if (playback.Flourish == AttackFlourish::Lunge && _isMe) {
-        _owner->JumpTeleport_Instance_Broly();
+        _owner->JumpTeleport_Instance_Lackhe();
     }
     co_await WaitSeconds(std::max(left - playback.TimeCreateBullet, 0.0f));
 

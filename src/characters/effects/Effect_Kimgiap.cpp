@@ -1,4 +1,4 @@
-#include "characters/effects/Effect_Susanoo.hpp"
+#include "characters/effects/Effect_Kimgiap.hpp"
 
 #include "characters/target/OnClickTarget.hpp"
 #include "combat/effects/Struct_HandleAddEffect.hpp"
@@ -41,24 +41,24 @@ TargetUnit PlayersTarget() {
 
 } // namespace
 
-bool Effect_Susanoo::Victims::Add(TypeTarget kind, std::int64_t id) {
+bool Effect_Kimgiap::Victims::Add(TypeTarget kind, std::int64_t id) {
     if (kind == TypeTarget::Enemy) {
         return AddOnce(enemies, static_cast<std::int32_t>(id));
     }
     return AddOnce(kind == TypeTarget::Player ? characters : disciples, id);
 }
 
-void Effect_Susanoo::Victims::Clear() {
+void Effect_Kimgiap::Victims::Clear() {
     characters.clear();
     enemies.clear();
     disciples.clear();
 }
 
-void Effect_Susanoo::OnCreate() {
-    _visual->Signalled.Add(this, &Effect_Susanoo::OnSignal);
+void Effect_Kimgiap::OnCreate() {
+    _visual->Signalled.Add(this, &Effect_Kimgiap::OnSignal);
 }
 
-void Effect_Susanoo::Init(const Struct_HandleAddEffect& event, std::int64_t /*tick*/) {
+void Effect_Kimgiap::Init(const Struct_HandleAddEffect& event, std::int64_t /*tick*/) {
     // A renewal need not name the skill again.
     if (const SkillProperties* skill = Game().Skills().GetSkillProperties(event.IdSkill); skill && skill->IsCastArt()) {
         _skillProperties = skill;
@@ -68,7 +68,7 @@ void Effect_Susanoo::Init(const Struct_HandleAddEffect& event, std::int64_t /*ti
     PlayThenIdle("appear", 1);
 }
 
-void Effect_Susanoo::Dispose() {
+void Effect_Kimgiap::Dispose() {
     _visual->StopAll();
     _skillProperties = nullptr;
     _isInflictDamage = false;
@@ -77,32 +77,32 @@ void Effect_Susanoo::Dispose() {
     _target = nullptr;
 }
 
-void Effect_Susanoo::ChangeAnimAtk(Node* target) {
+void Effect_Kimgiap::ChangeAnimAtk(Node* target) {
     _target = target;
     _lastAtkFrame = 0;
     PlayThenIdle("attack", 2);
 }
 
-void Effect_Susanoo::PlayThenIdle(std::string_view clip, float speed) {
+void Effect_Kimgiap::PlayThenIdle(std::string_view clip, float speed) {
     _visual->Play(clip, {.speed = speed});
     _visual->Queue(IdleClip, {.loop = true});
 }
 
-void Effect_Susanoo::OnSignal(std::string_view name) {
+void Effect_Kimgiap::OnSignal(std::string_view name) {
     if (name == "hit") {
         Node* target = _isInflictDamage ? PlayersTarget().node : _target.Get();
         Game().Casting().CreateBulletEnemy(GuardianShot, GetNode().Position(), target, 0);
     }
 }
 
-void Effect_Susanoo::OnFixedStep() {
+void Effect_Kimgiap::OnFixedStep() {
     if (_isInflictDamage && _visual->CurrentClip() == IdleClip && ++_lastAtkFrame >= FrameCooldown && FindVictims()) {
         ChangeAnimAtk(nullptr);
         Report();
     }
 }
 
-bool Effect_Susanoo::FindVictims() {
+bool Effect_Kimgiap::FindVictims() {
     _victims.Clear();
     const TargetUnit target = _efxOfUeTho ? Game().Targeting().ReturnTransTargetDeTu() : PlayersTarget();
     if (!target) {
@@ -115,7 +115,7 @@ bool Effect_Susanoo::FindVictims() {
     return _skillProperties->MaxNumberTarget == 1 || AddBystanders();
 }
 
-bool Effect_Susanoo::AddBystanders() {
+bool Effect_Kimgiap::AddBystanders() {
     const WorldLayers& layers = Service<WorldLayers>();
     std::array<Collider*, 64> found{};
     const int count =
@@ -142,7 +142,7 @@ bool Effect_Susanoo::AddBystanders() {
     return !_victims.IsEmpty();
 }
 
-void Effect_Susanoo::Report() const {
+void Effect_Kimgiap::Report() const {
     const auto send =
         _efxOfUeTho ? SendMsgUtils::PlayerBulletDeTuAttackBiThuatSuccess : SendMsgUtils::SendInfoAttackSuccessBiThuat;
     send(_skillProperties->IdSkill, _mainTarget, _victims.enemies, _victims.characters, _victims.disciples);

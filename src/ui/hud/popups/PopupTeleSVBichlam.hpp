@@ -6,9 +6,9 @@
 namespace solvarin {
 
 /// The radar: sends the player to one of the seven orbs.
-class PopupTeleSVNamek final : public PopupBase {
+class PopupTeleSVBichlam final : public PopupBase {
 public:
-    static constexpr PopupRow Row{"PopupTeleSVNamek", "UI/Popup/KhuVuc/PopupMapSvNamek"};
+    static constexpr PopupRow Row{"PopupTeleSVBichlam", "UI/Popup/KhuVuc/PopupMapSvBichlam"};
 
     void Init(UiManager& ui) override;
 

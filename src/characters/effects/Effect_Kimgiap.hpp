@@ -13,7 +13,7 @@ struct SkillProperties;
 
 /// A spirit that guards a character and strikes those near it. Only its owner's client chooses targets and reports
 /// hits; the others are told when it strikes.
-class Effect_Susanoo final : public EffectAbility {
+class Effect_Kimgiap final : public EffectAbility {
 public:
     void Init(const Struct_HandleAddEffect& event, std::int64_t tick) override;
     void Dispose() override;

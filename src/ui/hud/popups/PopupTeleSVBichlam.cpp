@@ -1,4 +1,4 @@
-#include "ui/hud/popups/PopupTeleSVNamek.hpp"
+#include "ui/hud/popups/PopupTeleSVBichlam.hpp"
 
 #include "net/SendMsgUtils.hpp"
 
@@ -9,13 +9,13 @@ constexpr std::int32_t FirstOrb = 411;
 
 } // namespace
 
-void PopupTeleSVNamek::Init(UiManager& ui) {
+void PopupTeleSVBichlam::Init(UiManager& ui) {
     PopupBase::Init(ui);
-    btnClose->Clicked.Add(this, &PopupTeleSVNamek::Close);
-    btnClose2->Clicked.Add(this, &PopupTeleSVNamek::Close);
+    btnClose->Clicked.Add(this, &PopupTeleSVBichlam::Close);
+    btnClose2->Clicked.Add(this, &PopupTeleSVBichlam::Close);
     for (int i = 0; i < btnSV.Count(); ++i) {
         btnSV[i].Clicked.Add(this, [this, i] {
-            SendMsgUtils::TeleByRadarNamek(FirstOrb + i);
+            SendMsgUtils::TeleByRadarBichlam(FirstOrb + i);
             Close();
         });
     }
