@@ -229,6 +229,28 @@ TEST_F(Download, BadDownloadsAreNeverKeptAndADamagedCacheIsFetchedAgain) {
     EXPECT_EQ(Files::Read(CachedFiles().at(0)), good);
 }
 
+TEST_F(Download, AnEarlierBuildsCacheIsReplacedByTheBundleOfTheNewVersion) {
+    FetchVersions();
+    ASSERT_EQ(Load("Json"), "done");
+    const fs::path current = CachedFiles().at(0);
+    const std::string good = Files::Read(current).value();
+
+    // An earlier build left a bundle of other contents under the same name, and its flag of a finished download.
+    const std::string earlier = Files::Read(Folders::PackedBundles() / "apk-map0").value();
+    ASSERT_TRUE(fs::remove(current));
+    const fs::path stale = current.parent_path() / BundleFormat::Digest(earlier);
+    ASSERT_TRUE(Files::Write(stale, earlier, Files::Durability::Cache));
+    Restart();
+    server.TakeRequests();
+
+    FetchVersions();
+    EXPECT_EQ(Load("Json"), "done");
+    EXPECT_THAT(server.TakeRequests(), ElementsAre("Android.json", "apk-json"));
+    EXPECT_THAT(CachedFiles(), ElementsAre(current));
+    EXPECT_EQ(Files::Read(current), good);
+    EXPECT_TRUE(Assets::Exists("@Json/BossInfo_lackhe", AssetKind::Json));
+}
+
 TEST_F(Download, AHostileVersionListNamesNoFile) {
     server.Replace("apk-npc", "no zip");
     server.Replace("Android.json", fmt::format(R"({{"apk-json": "../../../../../../../../../../xy",
