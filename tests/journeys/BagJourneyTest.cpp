@@ -96,7 +96,8 @@ TEST_F(BagJourney, NothingIsThrownAwayWithoutAYes) {
     EXPECT_EQ(SlotOf(ItemId(ItemType::BANH_MY))->valueCount, bread - 7);
 
     // Goods and the special stones are laid on the ground, after a question of their own.
-    for (const ItemType special : {ItemType::HANG_HA_PHAM, ItemType::NGOC_NAMEK_1_SAO, ItemType::SOLVARIN_1_SAO_DEN}) {
+    for (const ItemType special :
+         {ItemType::HANG_HA_PHAM, ItemType::NGOC_BICHLAM_1_SAO, ItemType::SOLVARIN_1_SAO_DEN}) {
         SCOPED_TRACE(ItemId(special));
         Server().Run([special](sandbox::Game& game) {
             sandbox::Bag::Give(game, game.Players().front()->Me(), {{ItemId(special), 1}}, Enum_AddNewItems::HE_THONG);
