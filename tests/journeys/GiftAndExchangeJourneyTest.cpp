@@ -159,14 +159,17 @@ TEST_F(FirstGiftJourney, ATicketBoughtInTheShopSendsItsDiamonds) {
 
     Tap(Text("Cửa hàng"));
     WaitFor("PopupShop");
-    WaitFor(Text("Vé tặng kim cương"));
     ItemShop* card = nullptr;
-    for (ItemShop* each : Ui().GetPopupLayer().GetComponentsInChildren<ItemShop>(Search::ActiveOnly)) {
-        if (each->Offer().infoId == DiamondTicket) {
-            card = each;
-        }
-    }
-    ASSERT_NE(card, nullptr);
+    WaitUntil(
+        [&] {
+            for (ItemShop* each : Ui().GetPopupLayer().GetComponentsInChildren<ItemShop>(Search::ActiveOnly)) {
+                if (each->Offer().infoId == DiamondTicket) {
+                    card = each;
+                }
+            }
+            return card != nullptr;
+        },
+        "the ticket on the first shelf");
     card->GetNode().SetName("wanted");
     Tap("wanted/btnBuy");
     card->GetNode().SetName("ItemShop");
