@@ -56,8 +56,8 @@ void RegisterItemComponents(ComponentRegistry& registry) {
     registry.Add<HanhTrangKyGuiItem>("HanhTrangKyGuiItem");
     RegisterScreen<PopupKyGui>(registry);
     RegisterScreen<PopupTrade>(registry);
-    registry.Add<KyGuiTabBuy>("KyGuiTabBuy");
-    registry.Add<KyGuiTabSell>("KyGuiTabSell");
+    RegisterScreen<KyGuiTabBuy>(registry);
+    RegisterScreen<KyGuiTabSell>(registry);
     registry.Add<KyGuiBoLoc>("KyGuiBoLoc");
     registry.Add<SaleItemSetup>("SaleItemSetup");
     registry.Add<SaleEquipSetup>("SaleEquipSetup");

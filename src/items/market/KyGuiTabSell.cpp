@@ -114,10 +114,6 @@ void KyGuiTabSell::SetStateItemKYGui(KyGuiState itemType, std::int64_t id) {
     }
 }
 
-void KyGuiTabSell::calldataPage(int page) {
-    popupKyGui->AskOwnList(typeShow, page);
-}
-
 void KyGuiTabSell::LoadDataHomDo(std::int32_t _typeshow) {
     hanhTrangKyGuiItem->LoadDataHomDo(_typeshow);
 }

@@ -48,6 +48,8 @@ private:
 /// The player's own listings, with the bag's consignable items beside them.
 class KyGuiTabSell final : public PopupBase {
 public:
+    static constexpr PopupRow Row{"KyGuiTabSell", "UI/Popup/KyGui/KyGuiTabSell", PopupLayer::Page};
+
     void Init(UiManager& ui) override;
     void Show() override;
     void Dispose() override { totalPage = 0; }
@@ -55,15 +57,15 @@ public:
     void ClearTab();
     void UpdateData(const InfoShopKiGuiPB& info);
     void SetStateItemKYGui(KyGuiState itemType, std::int64_t id);
-    void calldataPage(int page);
+    void calldataPage(int page) { PageChosen(page); }
 
     /// The listings of the page on show.
     const std::vector<ItemKiGuiPB>& Listings() const { return _shown.itemKiGues; }
     void LoadDataHomDo(std::int32_t _typeshow);
 
-    PopupKyGui* popupKyGui = nullptr;
+    /// A page of the selector was chosen: the window asks for it.
+    Event<int> PageChosen;
     int totalPage = 0;
-    std::int32_t typeShow = 1;
 
 private:
     Bound<SelectPage> selectPage{this, "selectPage"};

@@ -62,10 +62,6 @@ void KyGuiTabBuy::SetBuy(std::int64_t id) {
     }
 }
 
-void KyGuiTabBuy::calldataPage(int page) {
-    popupKyGui->AskList(typeShow, page);
-}
-
 // The filter panel.
 
 void KyGuiBoLoc::Init(UiManager& ui) {
@@ -178,27 +174,31 @@ void KyGuiBoLoc::MarkQuality(int quality) {
     }
 }
 
-void KyGuiBoLoc::Onclick_Accecp() {
-    popupKyGui->levelsort = idSort;
-    popupKyGui->qualitysort = qualitysort;
-    popupKyGui->typeSort = typeSort;
-    popupKyGui->CallLoad();
-}
-
 // The window.
 
 void PopupKyGui::Init(UiManager& ui) {
     PopupBase::Init(ui);
     btnClose->Clicked.Add(this, &PopupKyGui::Close);
     btnClose2->Clicked.Add(this, &PopupKyGui::Close);
-    listBtnHeaderTop[BuyTab].Clicked.Add(this, [this] {
-        OnClick_Header_Btn_Top(BuyTab);
-        ShowTabBuy();
-    });
-    listBtnHeaderTop[SellTab].Clicked.Add(this, [this] {
-        OnClick_Header_Btn_Top(SellTab);
-        ShowTabSale();
-    });
+    pages->SetPages(*tabBar,
+                    {
+                        {.caption = "Mua",
+                         .page = KyGuiTabBuy::Row,
+                         .then = {this, [this] { AskList(typeShow, 1); }},
+                         .icon = "Icons/Ui/shop"},
+                        {.caption = "Bán",
+                         .page = KyGuiTabSell::Row,
+                         .then = {this, &PopupKyGui::LoadOwnList},
+                         .icon = "Icons/Ui/market"},
+                    },
+                    TabLook::Locked);
+    // The tabs ask for their pages; the window knows the kind and the filters.
+    if (KyGuiTabBuy* buy = pages->Get<KyGuiTabBuy>()) {
+        buy->PageChosen.Add(this, [this](int page) { AskList(typeShow, page); });
+    }
+    if (KyGuiTabSell* sell = pages->Get<KyGuiTabSell>()) {
+        sell->PageChosen.Add(this, [this](int page) { AskOwnList(typeShow, page); });
+    }
     listBtnHeaderLeft[0].Clicked.Add(this, [this] {
         OnClick_Header_Btn_Left(0);
         CallLoadListEquip();
@@ -208,11 +208,8 @@ void PopupKyGui::Init(UiManager& ui) {
         CallLoadListItem();
     });
     btnLoc->Clicked.Add(this, [this] { popupBoLoc->Show(levelsort, qualitysort, typeSort, typeShow); });
-    tabBuy->popupKyGui = this;
-    tabSell->popupKyGui = this;
-    popupBoLoc->popupKyGui = this;
-    for (PopupBase* part :
-         std::initializer_list<PopupBase*>{&*tabBuy, &*tabSell, &*popupBoLoc, &*saleItemSetup, &*saleEquipSetup}) {
+    popupBoLoc->Accepted.Add(this, &PopupKyGui::SetupLoc);
+    for (PopupBase* part : std::initializer_list<PopupBase*>{&*popupBoLoc, &*saleItemSetup, &*saleEquipSetup}) {
         part->Init(ui);
     }
 }
@@ -226,7 +223,7 @@ void PopupKyGui::OnOpen() {
     Listen(hub.KyGuiItemSetup, {this, &PopupKyGui::KyGuiItemSetup});
     Listen(hub.KyGuiEquipSetup, {this, &PopupKyGui::KyGuiEquipSetup});
     // Always the buy tab with equipment, as though both were tapped.
-    listBtnHeaderTop[BuyTab].Click();
+    ShowTabBuy();
     listBtnHeaderLeft[0].Click();
 }
 
@@ -241,13 +238,6 @@ void PopupKyGui::Dispose() {
     }
 }
 
-void PopupKyGui::OnClick_Header_Btn_Top(int tab) {
-    CloseAllTab();
-    for (int i = 0; i < listBtnHeaderTop.Count(); ++i) {
-        listBtnHeaderTop[static_cast<std::size_t>(i)].SetInteractable(i != tab);
-    }
-}
-
 void PopupKyGui::OnClick_Header_Btn_Left(int kind) {
     for (int i = 0; i < listBtnHeaderLeft.Count(); ++i) {
         Button& button = listBtnHeaderLeft[static_cast<std::size_t>(i)];
@@ -257,23 +247,22 @@ void PopupKyGui::OnClick_Header_Btn_Left(int kind) {
 }
 
 void PopupKyGui::CloseAllTab() {
-    if (tabBuy->IsShown()) {
-        tabBuy->Close();
-    }
-    if (tabSell->IsShown()) {
-        tabSell->Close();
-    }
+    pages->CloseAll();
 }
 
 void PopupKyGui::ShowTabBuy() {
-    tabBuy->Show();
-    AskList(typeShow, 1);
+    pages->Open(BuyTab);
 }
 
 void PopupKyGui::ShowTabSale() {
-    tabSell->Show();
+    pages->Open(SellTab);
+}
+
+void PopupKyGui::LoadOwnList() {
     AskOwnList(typeShow, 1);
-    tabSell->LoadDataHomDo(typeShow);
+    if (KyGuiTabSell* sell = Shown<KyGuiTabSell>()) {
+        sell->LoadDataHomDo(typeShow);
+    }
 }
 
 void PopupKyGui::CallLoad() {
@@ -293,21 +282,19 @@ void PopupKyGui::CallLoadListItem() {
 }
 
 void PopupKyGui::LoadKind(std::int32_t kind) {
-    if (tabSell->IsShown()) {
+    if (KyGuiTabSell* sell = Shown<KyGuiTabSell>()) {
         // The own list is never filtered.
-        tabSell->ClearTab();
-        tabBuy->typeShow = kind;
-        tabSell->typeShow = kind;
+        sell->ClearTab();
         levelsort = Off;
         qualitysort = Off;
         typeShow = kind;
         AskOwnList(kind, 1);
-        tabSell->LoadDataHomDo(kind);
+        sell->LoadDataHomDo(kind);
         return;
     }
-    tabBuy->ClearTab();
-    tabBuy->typeShow = kind;
-    tabSell->typeShow = kind;
+    if (KyGuiTabBuy* buy = pages->Get<KyGuiTabBuy>()) {
+        buy->ClearTab();
+    }
     if (kind == Goods) {
         qualitysort = Off;
     }
@@ -329,10 +316,11 @@ void PopupKyGui::AskOwnList(std::int32_t type, int page) {
 }
 
 void PopupKyGui::CallItemBuySuccess(KyGuiState kyGuiState, std::int64_t id) {
-    if (tabBuy->IsShown() && kyGuiState == KyGuiState::BUY_SUCCESS) {
-        tabBuy->SetBuy(id);
-    } else if (tabSell->IsShown()) {
-        tabSell->SetStateItemKYGui(kyGuiState, id);
+    KyGuiTabBuy* buy = Shown<KyGuiTabBuy>();
+    if (buy && kyGuiState == KyGuiState::BUY_SUCCESS) {
+        buy->SetBuy(id);
+    } else if (KyGuiTabSell* sell = Shown<KyGuiTabSell>()) {
+        sell->SetStateItemKYGui(kyGuiState, id);
     }
 }
 
@@ -340,16 +328,17 @@ void PopupKyGui::UpdateDataTabBuy(const InfoShopKiGuiPB& info) {
     if (!_market.IsLatest()) {
         return;
     }
-    if (tabBuy->IsShown()) {
-        tabBuy->UpdateData(info);
+    if (KyGuiTabBuy* buy = Shown<KyGuiTabBuy>()) {
+        buy->UpdateData(info);
     }
     // The market's list is other players' listings. Filling the sell tab with it would show them as the player's
     // own, with buttons to withdraw or extend them; the sell tab takes only its own list.
 }
 
 void PopupKyGui::UpdateDataTabSale(const InfoShopKiGuiPB& info) {
-    if (_own.IsLatest() && tabSell->IsShown()) {
-        tabSell->UpdateData(info);
+    KyGuiTabSell* sell = Shown<KyGuiTabSell>();
+    if (_own.IsLatest() && sell) {
+        sell->UpdateData(info);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "ui/PopupBase.hpp"
 #include "ui/manager/UiHub.hpp"
 #include "ui/widgets/SelectPage.hpp"
+#include "ui/widgets/TabHost.hpp"
 
 #include <set>
 #include <string>
@@ -22,6 +23,8 @@ class PopupKyGui;
 /// The market's listings of other players, a page at a time.
 class KyGuiTabBuy final : public PopupBase {
 public:
+    static constexpr PopupRow Row{"KyGuiTabBuy", "UI/Popup/KyGui/KyGuiTabBuy", PopupLayer::Page};
+
     void Init(UiManager& ui) override;
     void Show() override;
     /// The page count is taken again from the next answer.
@@ -31,14 +34,14 @@ public:
     /// The first answer after a clear gives the page count.
     void UpdateData(const InfoShopKiGuiPB& info);
     void SetBuy(std::int64_t id);
-    void calldataPage(int page);
+    void calldataPage(int page) { PageChosen(page); }
 
     /// The listings of the page on show.
     const std::vector<ItemKiGuiPB>& Listings() const { return _shown.itemKiGues; }
 
-    PopupKyGui* popupKyGui = nullptr;
+    /// A page of the selector was chosen: the window asks for it, with its filters.
+    Event<int> PageChosen;
     int totalPage = 0;
-    std::int32_t typeShow = 1;
 
 private:
     Bound<SelectPage> selectPage{this, "selectPage"};
@@ -64,10 +67,11 @@ public:
     void OnclickClearSortPrice();
     void OnClick_Header_Btn_Top(int quality);
     void OnclickSortequipRank(int rank) { qualitysort = rank; }
-    void Onclick_Accecp();
+    void Onclick_Accecp() { Accepted(idSort, qualitysort, typeSort); }
     void Onclick_Deny() { Dispose(); }
 
-    PopupKyGui* popupKyGui = nullptr;
+    /// The level, the quality and the price order chosen, for the window to load with.
+    Event<int, int, int> Accepted;
     int idSort = -1;
     int qualitysort = -1;
     int typeSort = -1;
@@ -100,7 +104,8 @@ public:
     void Init(UiManager& ui) override;
     void Dispose() override;
 
-    void OnClick_Header_Btn_Top(int tab);
+    /// What a tap on the tab does: opens it, with its list asked for again.
+    void OnClick_Header_Btn_Top(int tab) { pages->Open(tab); }
     void OnClick_Header_Btn_Left(int kind);
     void CloseAllTab();
     void ShowTabBuy();
@@ -130,14 +135,21 @@ protected:
 
 private:
     void LoadKind(std::int32_t kind);
+    void LoadOwnList();
+
+    /// The tab's page while it shows, else null.
+    template <class Page>
+    Page* Shown() const {
+        Page* page = pages->Find<Page>();
+        return page && page->IsShown() ? page : nullptr;
+    }
 
     Bound<Button> btnClose{this, "btnClose"};
     Bound<Button> btnClose2{this, "btnClose2"};
     Bound<Button> btnLoc{this, "btnLoc"};
-    BoundList<Button> listBtnHeaderTop{this, "listBtnHeaderTop"};
+    Bound<Node> tabBar{this, "tabBar"};
     BoundList<Button> listBtnHeaderLeft{this, "listBtnHeaderLeft"};
-    Bound<KyGuiTabBuy> tabBuy{this, "tabBuy"};
-    Bound<KyGuiTabSell> tabSell{this, "tabSell"};
+    Bound<TabHost> pages{this, "pages"}; ///< the buy tab and the sell tab
     Bound<KyGuiBoLoc> popupBoLoc{this, "popupBoLoc"};
     Bound<SaleEquipSetup> saleEquipSetup{this, "saleEquipSetup"};
     Bound<SaleItemSetup> saleItemSetup{this, "saleItemSetup"};
