@@ -29,6 +29,8 @@ constexpr float OutlineWidth = 0.042f;
 constexpr std::size_t FetchAhead = 8;
 /// Between a number and what it clears.
 constexpr float Gap = 0.04f;
+/// Beside a number, as wide as a space: two numbers side by side with less between them read as one, "-7-6".
+constexpr float Spacing = 0.2f;
 /// A number begins at most this much higher to clear a name or plate: one further up is another unit's, on a platform
 /// above.
 constexpr float MostLift = 2.4f;
@@ -344,10 +346,12 @@ std::optional<float> NumberPlaces::LiftClear(const Rect& start, const PlateStack
 }
 
 Vec2 NumberPlaces::Clear(const Rect& start, const PlateStack& plates) {
-    // Where the column above is full, the next number goes beside it, to one side and then the other.
-    const float aside = start.Width() + Gap;
+    // Where the column above is full, the next number goes beside it, to one side and then the other, a space apart
+    // from what stands beside it.
+    const Rect spaced{start.min - Vec2{Spacing, 0}, start.max + Vec2{Spacing, 0}};
+    const float aside = spaced.Width();
     for (const float shift : {0.0f, aside, -aside}) {
-        const Rect shifted{start.min + Vec2{shift, 0}, start.max + Vec2{shift, 0}};
+        const Rect shifted{spaced.min + Vec2{shift, 0}, spaced.max + Vec2{shift, 0}};
         if (const std::optional<float> lift = LiftClear(shifted, plates)) {
             return {shift, *lift};
         }

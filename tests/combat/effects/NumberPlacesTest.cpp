@@ -12,6 +12,7 @@ namespace solvarin {
 namespace {
 
 constexpr float Gap = 0.04f;
+constexpr float Spacing = 0.2f;
 constexpr float MostLift = 2.4f;
 constexpr float MostStack = 4.5f;
 /// How far a number rises in its life.
@@ -51,9 +52,10 @@ std::optional<float> LiftAsTheRuleReads(const Rect& start, const std::vector<Rec
 }
 
 Vec2 PlaceAsTheRuleReads(const Rect& start, const std::vector<Rect>& plates, const std::vector<Rect>& numbers) {
-    const float aside = start.Width() + Gap;
+    const Rect spaced{start.min - Vec2{Spacing, 0}, start.max + Vec2{Spacing, 0}};
+    const float aside = spaced.Width();
     for (const float shift : {0.0f, aside, -aside}) {
-        const Rect shifted{start.min + Vec2{shift, 0}, start.max + Vec2{shift, 0}};
+        const Rect shifted{spaced.min + Vec2{shift, 0}, spaced.max + Vec2{shift, 0}};
         if (const std::optional<float> lift = LiftAsTheRuleReads(shifted, plates, numbers)) {
             return {shift, *lift};
         }
@@ -149,6 +151,27 @@ TEST(NumberPlacesTest, ANumberLooksOnlyAtWhatStandsAboutWhereItGoes) {
         EXPECT_FLOAT_EQ(found.y, 3.9f + Gap - 3.3f);
     }
     EXPECT_LE(places.Looks(), 4u * Units);
+}
+
+TEST(NumberPlacesTest, ANumberBesideAFullColumnKeepsASpaceFromTheNumbersThere) {
+    // Blows on one unit, faster than their numbers rise: the column over it fills, and the next go to its sides.
+    PlateStack plates;
+    plates.Begin(-4, 4);
+    NumberPlaces places;
+    places.Begin(-4, 4);
+    std::vector<Rect> live;
+    // Room for about eight a column, over the unit and on each side.
+    for (int blow = 0; blow < 20; ++blow) {
+        const Rect start = Box(blow % 3 == 0 ? 0.1f : -0.05f, 3, 0.7f, 0.5f);
+        live.push_back(Moved(start, places.Clear(start, plates)));
+        places.Add(live.back());
+    }
+    for (std::size_t one = 0; one < live.size(); ++one) {
+        const Rect spaced{live[one].min - Vec2{Spacing * 0.99f, 0}, live[one].max + Vec2{Spacing * 0.99f, 0}};
+        for (std::size_t other = one + 1; other < live.size(); ++other) {
+            EXPECT_FALSE(spaced.Overlaps(live[other])) << one << " and " << other;
+        }
+    }
 }
 
 TEST(NumberPlacesTest, SoHighThatRoundingEatsTheGapANumberStillBeginsWhereTheRuleSays) {
