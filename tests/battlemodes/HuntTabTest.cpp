@@ -59,14 +59,19 @@ TEST_F(HuntTab, EveryBossOfTheCatalogueHasAButtonAndTheFirstIsAskedForByItsSkin)
     EXPECT_FLOAT_EQ(Find(tab, "portrait").LocalScale().x, 1.5f);
     EXPECT_EQ(Find(tab, "portrait").GetComponent<RigWidget>()->CurrentClip(), "idle");
 
+    // Nobody has felled it yet.
+    EXPECT_TRUE(Shows(tab, "txtNoLastKill"));
+
     // The state: renewal in 1 h 2 min 5 s, not to be joined now.
     Receive(INFO_WORLDBOSS, {.lastKill = "<b>Gió", .Active = false, .timeRenew = 3'725'400});
+    EXPECT_FALSE(Shows(tab, "txtNoLastKill"));
     EXPECT_EQ(Text(tab, "txtTimeReNew"), "Thời gian làm mới 01:02:05");
     engine.Advance(std::chrono::milliseconds(1'000));
     EXPECT_EQ(Text(tab, "txtTimeReNew"), "Thời gian làm mới 01:02:04");
     EXPECT_EQ(Text(tab, "txtLastKill"), "<b>Gió");
     EXPECT_FALSE(Shows(tab, "btnJoinMapBoss"));
     Receive(INFO_WORLDBOSS, {.Active = true, .timeRenew = 0});
+    EXPECT_TRUE(Shows(tab, "txtNoLastKill"));
     engine.Advance(std::chrono::milliseconds(40));
     EXPECT_EQ(Text(tab, "txtTimeReNew"), "");
     EXPECT_TRUE(Shows(tab, "btnJoinMapBoss"));

@@ -87,6 +87,7 @@ void SanBossTab::UpdateInfoDataBoss(const BossWordlInfoPB& info) {
         txtTimeReNew->Start(info.timeRenew / MsPerSecond * MsPerSecond);
     }
     txtLastKill->SetPlainText(info.lastKill);
+    txtNoLastKill->SetVisible(info.lastKill.empty());
     btnJoinMapBoss->SetVisible(info.Active);
     setlaytou();
 }

@@ -47,6 +47,8 @@ private:
     BoundList<ItemSlotUI> itemSlotUI{this, "itemSlotUI"};
     Bound<RigWidget> portrait{this, "portrait"};
     Bound<Label> txtLastKill{this, "txtLastKill"};
+    /// Stands in for the last killer while nobody has felled the boss yet.
+    Bound<Label> txtNoLastKill{this, "txtNoLastKill"};
     Bound<Label> txtName{this, "txtName"};
     Bound<Label> txtTime{this, "txtTime"};
     Bound<Label> txtMap{this, "txtMap"};
