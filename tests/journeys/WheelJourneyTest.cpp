@@ -208,6 +208,8 @@ TEST_F(WheelJourney, TheMonsterWheelRunsOntoTheServersPrizeAndWaitsBetweenSpins)
     VongQuay& wheel = OpenWheel("Quái vật");
     WaitFor(Text("X5"));
     EXPECT_EQ(TextOf("txtJactPot"), "0");
+    EXPECT_EQ(TextOf("txtWonCount"), "0/12");
+    WaitFor(Text("Chưa trúng quà nào"));
     Tap("buttonRoll1");
     EXPECT_EQ(Bodies(Request::StartVongQuayQuaiVat).back(), "\x08\xe9\x07"s);
     WaitUntil([&] { return wheel.Runner().IsRunning(); }, "the run onto the prize");
@@ -233,6 +235,25 @@ TEST_F(WheelJourney, TheMonsterWheelRunsOntoTheServersPrizeAndWaitsBetweenSpins)
     }
     ASSERT_NE(marks, nullptr);
     EXPECT_TRUE(marks->IsActiveSelf());
+
+    // And it is the first of the prizes won, listed beside the wheel.
+    EXPECT_EQ(TextOf("txtWonCount"), "1/12");
+    WaitUntilGone(Text("Chưa trúng quà nào"));
+    std::vector<std::int64_t> listed;
+    for (const ItemSlotUI* won : wheel.GetNode().FindByName("wonPrizes")->GetComponentsInChildren<ItemSlotUI>()) {
+        listed.push_back(won->IdItem);
+    }
+    const ItemSlotUI* landedSlot = nullptr;
+    slot = 0;
+    for (const auto& child : wheel.Runner().GetNode().Children()) {
+        if (child->Name() == "ListSlot" && slot++ == landed) {
+            landedSlot = child->GetComponent<ItemSlotUI>();
+        }
+    }
+    ASSERT_NE(landedSlot, nullptr);
+    ASSERT_EQ(listed.size(), 12u);
+    EXPECT_EQ(listed[0], landedSlot->IdItem);
+    EXPECT_EQ(listed[1], 0);
 }
 
 } // namespace

@@ -91,12 +91,11 @@ void VongQuay::Setup() {
     const auto kind = static_cast<std::int32_t>(typeVongQuay);
     if (IsMonsterWheel()) {
         selected = _dataVongQuay.empty() ? GiftsVongQuay{} : _dataVongQuay.front();
-        if (prizes.size() > MonsterPrizeRow) {
-            const std::vector<giftJson>& gifts = prizes[MonsterPrizeRow].listGiftRandom;
-            for (std::size_t slot = 0; slot < std::min<std::size_t>(itemSlots.Count(), gifts.size()); ++slot) {
-                itemSlots[slot].InitShowSmallInfo(gifts[slot].infoId, gifts[slot].number);
-            }
+        const std::span<const giftJson> gifts = MonsterPrizes();
+        for (std::size_t slot = 0; slot < std::min<std::size_t>(itemSlots.Count(), gifts.size()); ++slot) {
+            itemSlots[slot].InitShowSmallInfo(gifts[slot].infoId, gifts[slot].number);
         }
+        ShowWonPrizes({});
     } else if (kind >= 1) {
         const auto row = static_cast<std::size_t>(kind - 1);
         if (row < prizes.size()) {
@@ -216,6 +215,31 @@ void VongQuay::UpdateDataVongQuayDacBiet(const VongQuayDataPB& data) {
             itemSlots[static_cast<std::size_t>(won - 1)].DeactiveVongQuayDacBiet(true);
         }
     }
+    ShowWonPrizes(data.listGiftReceiveds);
+}
+
+std::span<const giftJson> VongQuay::MonsterPrizes() const {
+    const std::vector<GiffVongQuay>& prizes = uiManager->Catalogues().WheelPrizes();
+    return prizes.size() > MonsterPrizeRow ? std::span<const giftJson>(prizes[MonsterPrizeRow].listGiftRandom)
+                                           : std::span<const giftJson>();
+}
+
+void VongQuay::ShowWonPrizes(std::span<const std::int32_t> won) {
+    const std::span<const giftJson> gifts = MonsterPrizes();
+    const std::size_t onTheWheel = std::min<std::size_t>(itemSlots.Count(), gifts.size());
+    const auto room = static_cast<std::size_t>(wonSlots.Count());
+    std::size_t shown = 0;
+    for (const std::int32_t id : won) {
+        if (id >= 1 && static_cast<std::size_t>(id) <= onTheWheel && shown < room) {
+            const giftJson& gift = gifts[static_cast<std::size_t>(id - 1)];
+            wonSlots[shown++].InitShowSmallInfo(gift.infoId, gift.number);
+        }
+    }
+    for (std::size_t slot = shown; slot < room; ++slot) {
+        wonSlots[slot].Dispose();
+    }
+    txtWonCount->SetText(fmt::format("{}/{}", shown, onTheWheel));
+    txtNoneWon->SetVisible(shown == 0);
 }
 
 void VongQuay::SetRate(float _value) {

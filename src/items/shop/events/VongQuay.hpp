@@ -11,6 +11,7 @@
 #include "ui/widgets/SlotRunner.hpp"
 #include "ui/widgets/items/ItemSlotUI.hpp"
 
+#include <span>
 #include <vector>
 
 namespace solvarin {
@@ -80,6 +81,10 @@ private:
     void StartTargetedRun(int number, float duration, Callback<> action);
     Routine DelayAction(float duration);
     Routine UnlockAfter(float time);
+    /// The monster wheel's prizes, in slot order; none where the catalogue lacks them.
+    std::span<const giftJson> MonsterPrizes() const;
+    /// Lists the monster wheel's prizes of these ids beside the wheel, with how many of all they are.
+    void ShowWonPrizes(std::span<const std::int32_t> won);
 
     int idveQuay = 65;
     std::int64_t ValueVequay = 0;
@@ -98,6 +103,9 @@ private:
     Bound<Label> txtJactPot{this, "txtJactPot"};
     Bound<Label> txtNumberRoll{this, "txtNumberRoll"};
     BoundList<Image> listImgReward{this, "listImgReward"};
+    BoundList<ItemSlotUI> wonSlots{this, "wonSlots"};
+    Bound<Label> txtWonCount{this, "txtWonCount"};
+    Bound<Label> txtNoneWon{this, "txtNoneWon"};
     std::int64_t lastClickTimeVongQuay = 0;
     Callback<> _callbackOnFinish;
     std::vector<GiftsVongQuay> _dataVongQuay;
