@@ -16,6 +16,7 @@
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiHub.hpp"
 #include "ui/manager/UiManager.hpp"
+#include "ui/widgets/CountdownLabel.hpp"
 #include "world/GameManager.hpp"
 #include "world/WorldHub.hpp"
 #include "world/state/InventoryState.hpp"
@@ -178,12 +179,16 @@ TEST_F(WelfareJourney, TheResetCountsDownToTheNextLocalMidnightWithoutLeadingZer
     // The page counts down by the wall clock, as hours, minutes and seconds without leading zeros.
     OpenWelfare();
     Tap(Text("Quà online"));
-    WaitFor("PhucLoiOnl/txtTime");
-    const std::int64_t left = (PhucLoiOnl::NextMidnight(Time::WallMs()) - Time::WallMs() + 999) / 1000;
+    Node& label = WaitFor("PhucLoiOnl/txtTime");
+    const std::int64_t left = (PhucLoiOnl::NextMidnight(Time::WallMs()) - Time::WallMs()) / 1000;
     const std::string shown = TextOf("PhucLoiOnl/txtTime");
     EXPECT_THAT(shown, testing::MatchesRegex(R"( [0-9]+:[0-9]{1,2}:[0-9]{1,2})"));
-    EXPECT_THAT(shown, testing::AnyOf(" " + UtilityCode::ConvertTime_Plain(left),
+    EXPECT_THAT(shown, testing::AnyOf(" " + UtilityCode::ConvertTime_Plain(left - 1),
+                                      " " + UtilityCode::ConvertTime_Plain(left),
                                       " " + UtilityCode::ConvertTime_Plain(left + 1)));
+    // The whole seconds of what is left, as a span of time tells them.
+    label.GetComponent<CountdownLabel>()->Start(1500);
+    EXPECT_EQ(TextOf("PhucLoiOnl/txtTime"), " 0:0:1");
 }
 
 TEST_F(WelfareJourney, AReferralCodeIsEnteredOnceAndItsCommissionWithdrawnInGems) {
