@@ -140,11 +140,11 @@ TEST_F(MarketJourney, AConsignedPieceIsBoughtByAnotherPlayerAndPaysItsSellerLess
     const std::int64_t listing = OwnRows().front().Id;
     const std::int64_t gold = Gold();
 
-    // The cheapest piece of the market is this one.
+    // The newest and the cheapest piece of the market is this one: its row is the first in either order.
     SecondClient& buyer = StartSecondClient();
     buyer.Play(
         "enter-world NguoiMua\ntap \"Ký gửi\"\nwait-for btnBuy 20\ntap btnLoc\n"
-        "tap priceLowToHight\ntap btnAccecp\ntap popupBoLoc/btnClose\nwait 1500\ntap btnBuy\n"
+        "tap priceLowToHight\ntap btnAccecp\ntap popupBoLoc/btnClose\nwait-for \"Mũ Tập Sự\" 30\ntap btnBuy\n"
         "tap \"Đồng ý\"\nwait-for \"Đã mua\" 20");
     buyer.Finish();
     WaitUntil([&] { return Gold() == gold + 90; }, "the seller's gold", 20s);

@@ -368,8 +368,9 @@ TEST_F(SocialJourney, TwoRealPlayersBecomeFriendsAndPartAgain) {
         sandbox::JoinRoom(*game.FindPlayer(guestId), room, sandbox::Spot{MyPlace + 500, Floor});
     });
     WaitUntil([&] { return Game().Players().GetPlayerById(guestId) != nullptr; }, "the guest beside", 30s);
-    Wait(1s);
-    TapWorld(Game().Players().GetPlayerById(guestId)->GetTransform()->Position() + Vec2{0, 1});
+    const auto guestAt = [&] { return Game().Players().GetPlayerById(guestId)->GetTransform()->Position(); };
+    WaitUntilStill([&] { return std::vector{guestAt(), Me().GetTransform()->Position()}; }, "the guest at rest", 30s);
+    TapWorld(guestAt() + Vec2{0, 1});
     WaitUntil([&] { return TargetId() == guestId; }, "the guest selected");
     Tap("BtnShowInfoTarger");
     WaitFor("PopupCommunicate");

@@ -48,12 +48,16 @@ protected:
     /// Starts the partner, asks for the trade and waits for both windows.
     SecondClient& OpenTradeWith(std::string_view partner) {
         SecondClient& other = StartSecondClient();
-        // Asked while closing the windows that greet it, the partner would find the question over them.
-        other.Play(
-            fmt::format("enter-world {}\nsay ready\nwait-for \"mời bạn giao dịch\" 60\ntap \"Đồng ý\"\n"
-                        "wait-for btnLockTrade 20",
-                        partner));
+        other.Play(fmt::format("enter-world {}\nsay ready", partner));
         other.WaitForOutput("ready", 60s);
+        AskForTrade(other, partner);
+        return other;
+    }
+
+    /// Asks a partner in the world for a trade, from its menu, and waits for both windows.
+    void AskForTrade(SecondClient& other, std::string_view partner) {
+        // Asked while closing the windows that greet it, the partner would find the question over them.
+        other.Play("wait-for \"mời bạn giao dịch\" 60\ntap \"Đồng ý\"\nwait-for btnLockTrade 20");
         const std::int64_t id = IdOf(partner);
         WaitUntil([id] { return Game().Players().GetPlayerById(id) != nullptr; }, "the partner in sight", 30s);
         StandBeside(id);
@@ -62,7 +66,6 @@ protected:
         Tap("BtnShowInfoTarger");
         Tap(Text("Giao dịch"));
         WaitFor("PopupTrade", 30s);
-        return other;
     }
 
     /// Where the partner stands; it must be on the map.
@@ -103,18 +106,8 @@ protected:
     /// Waits until neither the partner, who may still be landing on a slow machine, nor this player, whom the camera
     /// follows, has moved for a while, so that a tap lands where the partner is drawn.
     void WaitForRest(std::int64_t id) {
-        Vec2 partner{}, me{};
-        int stillFrames = 0;
-        WaitUntil(
-            [&] {
-                const Vec2 partnerNow = PositionOf(id);
-                const Vec2 meNow = MyPosition();
-                stillFrames = partnerNow == partner && meNow == me ? stillFrames + 1 : 0;
-                partner = partnerNow;
-                me = meNow;
-                return stillFrames >= 20;
-            },
-            "the partner and this player at rest", 30s);
+        WaitUntilStill([id] { return std::vector{PositionOf(id), MyPosition()}; },
+                       "the partner and this player at rest", 30s);
     }
 
     std::int64_t IdOf(std::string_view name) {
@@ -130,17 +123,20 @@ protected:
             Tap("btnActiveHanhTrang");
         }
         // The bag list shows what is in view; further down is a drag away.
-        ItemSlotUI* found = nullptr;
-        for (int drag = 0; drag < 8 && !found; ++drag) {
-            Wait(200ms);
+        const auto shown = [](std::int32_t wanted) -> ItemSlotUI* {
             for (ItemSlotUI* slot : Ui().GetPopupLayer().GetComponentsInChildren<ItemSlotUI>(Search::ActiveOnly)) {
-                if (slot->idInfoItem == infoId && slot->GetState() == ItemState::TRADE_BAG) {
-                    found = slot;
+                if (slot->GetState() == ItemState::TRADE_BAG && (wanted == 0 || slot->idInfoItem == wanted)) {
+                    return slot;
                 }
             }
-            if (!found) {
-                Drag("contentBag", {0, 250});
-            }
+            return nullptr;
+        };
+        WaitUntil([&] { return shown(0) != nullptr; }, "the trade's bag");
+        ItemSlotUI* found = shown(infoId);
+        for (int drag = 0; drag < 8 && !found; ++drag) {
+            Drag("contentBag", {0, 250});
+            Wait(200ms);
+            found = shown(infoId);
         }
         ASSERT_NE(found, nullptr) << "the item in the trade's bag";
         found->GetNode().SetName("wanted");
@@ -240,11 +236,9 @@ TEST_F(TradeJourney, ATradeCancelledByEitherSideOrCutByALostConnectionMovesNothi
         partner.Play("tap btnClose");
         WaitFor(Text("Đối phương đã hủy giao dịch"), 30s);
         WaitUntilGone("PopupTrade");
-        partner.Finish();
-    }
-    {
-        // The gold of the trade before is gone from this one's offer, which locks without any.
-        SecondClient& partner = OpenTradeWith("NguoiHai");
+
+        // The gold of the trade before is gone from the next one's offer, which locks without any.
+        AskForTrade(partner, "NguoiMot");
         partner.Play(
             "wait-for \"Đối phương đã khóa giao dịch\" 30\ntexts\nsay shown\n"
             "wait-for \"Đối phương đã hủy giao dịch\" 30");
@@ -263,18 +257,17 @@ TEST_F(TradeJourney, ATradeCancelledByEitherSideOrCutByALostConnectionMovesNothi
         EXPECT_THAT(golds, testing::ElementsAre("Vàng: 0", "Vàng: 0")) << "the partner's window";
     }
     {
-        OpenTradeWith("NguoiBa").Play("wait-for \"Đối phương đã khóa giao dịch\" 30\ntap btnLockTrade");
+        OpenTradeWith("NguoiHai").Play("wait-for \"Đối phương đã khóa giao dịch\" 30\ntap btnLockTrade");
         Offer(TrainingHat);
         Tap("btnLockTrade");
-        Wait(2s);
+        WaitFor(Text("Đối phương đã khóa giao dịch"), 30s);
         StopSecondClients();
         WaitFor(Text("Đối phương đã hủy giao dịch"), 30s);
         WaitUntilGone("PopupTrade");
     }
     EXPECT_EQ(Owned("MayTrang"), mine);
-    // The three began alike, and each still holds what it began with.
+    // The two began alike, and each still holds what it began with.
     EXPECT_EQ(Owned("NguoiMot"), Owned("NguoiHai"));
-    EXPECT_EQ(Owned("NguoiHai"), Owned("NguoiBa"));
 }
 
 } // namespace

@@ -96,6 +96,21 @@ SecondClient& Journey::StartSecondClient() {
     return _secondClients.emplace_back(options, *this);
 }
 
+void Journey::WaitUntilStill(const std::function<std::vector<Vec2>()>& positions, std::string_view what,
+                             Milliseconds timeout) {
+    constexpr int StillFrames = 20;
+    std::vector<Vec2> before;
+    int still = 0;
+    WaitUntil(
+        [&] {
+            std::vector<Vec2> now = positions();
+            still = now == before ? still + 1 : 0;
+            before = std::move(now);
+            return still >= StillFrames;
+        },
+        what, timeout);
+}
+
 bool Journey::Logged(std::string_view part) const {
     const std::lock_guard lock(_logMutex);
     return std::ranges::any_of(_log, [part](const std::string& line) { return Contains(line, part); });

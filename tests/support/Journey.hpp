@@ -58,6 +58,11 @@ public:
     /// Kills every other client at once, as a lost connection would end it.
     void StopSecondClients() { _secondClients.clear(); }
 
+    /// Waits until the points that `positions` reads, such as figures that land or walk and the one that the camera
+    /// follows, have kept still for a while, so that a tap finds a figure where it is drawn.
+    void WaitUntilStill(const std::function<std::vector<Vec2>()>& positions, std::string_view what,
+                        Milliseconds timeout = Patience);
+
     /// Whether a line that contains `part` has been logged.
     bool Logged(std::string_view part) const;
 

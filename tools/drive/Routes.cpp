@@ -14,6 +14,7 @@
 namespace solvarin {
 namespace {
 
+/// Booting, and joining a map with what it loads, which on a busy machine take longer than a step.
 constexpr std::chrono::seconds LongestBoot{60};
 
 bool IsInWorld() {
@@ -37,7 +38,7 @@ void PlayIntoWorld(Driver& driver, std::string_view name, int classId) {
     PlayToStartMenu(driver);
     driver.Tap("btnChangeAccount");
     driver.Tap("btnChoiNgay");
-    driver.WaitUntil([&] { return IsInWorld() || driver.Shows("InputName"); }, "the game server's answer");
+    driver.WaitUntil([&] { return IsInWorld() || driver.Shows("InputName"); }, "the game server's answer", LongestBoot);
     if (!IsInWorld()) {
         PlayCharacterCreation(driver, name, classId);
     }
@@ -63,7 +64,7 @@ void CloseGreetings(Driver& driver) {
 
 void AwaitMap(Driver& driver) {
     driver.WaitUntil([] { return IsInWorld() && Game().Map().readyToPlay && !Game().Join().IsSendingJoinMap(); },
-                     "the map");
+                     "the map", LongestBoot);
 }
 
 } // namespace solvarin
