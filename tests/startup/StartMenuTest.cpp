@@ -80,6 +80,7 @@ TEST_F(StartMenu, AFirstStartLeadsThroughQuickPlayAndCreationIntoTheWorld) {
 
     Tap("class10");
     EXPECT_EQ(TextOf("CharacterText"), "TUDIEP");
+    EXPECT_THAT(TextOf("txtDescript"), testing::StartsWith("Tú Diệp là người đọc được đường đi của các vì sao."));
     EXPECT_EQ(WebRequests("home/choiNhanh").at(0).Value("token"), "_");
     const RigWidget& figure = *WaitFor("CharacterSpine").GetComponent<RigWidget>();
     Tap("skill2");
