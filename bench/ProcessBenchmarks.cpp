@@ -12,8 +12,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <csignal>
 #include <fstream>
+#include <sstream>
+#include <thread>
 
 namespace solvarin::bench {
 namespace {
@@ -115,6 +118,37 @@ public:
         return false;
     }
 
+    /// What its maps hold in memory now: all of them, the anonymous ones, and the heap's.
+    struct Resident {
+        double totalMiB = 0;
+        double anonymousMiB = 0;
+        double heapMiB = 0;
+    };
+
+    Resident ResidentNow() const {
+        Resident resident;
+        std::ifstream maps(fmt::format("/proc/{}/smaps", _id));
+        bool isHeap = false;
+        for (std::string line; std::getline(maps, line);) {
+            std::istringstream words(line);
+            std::string first;
+            words >> first;
+            double kibibytes = 0;
+            if (first.find('-') != std::string::npos) {
+                isHeap = line.ends_with("[heap]");
+            } else if (first == "Rss:" && words >> kibibytes) {
+                resident.totalMiB += kibibytes / 1024;
+                resident.heapMiB += isHeap ? kibibytes / 1024 : 0;
+            } else if (first == "Anonymous:" && words >> kibibytes) {
+                resident.anonymousMiB += kibibytes / 1024;
+            }
+        }
+        if (resident.totalMiB == 0) {
+            throw std::runtime_error("a program ended before its memory was read");
+        }
+        return resident;
+    }
+
     double PeakResidentMiB() const {
         std::ifstream status(fmt::format("/proc/{}/status", _id));
         for (std::string word; status >> word;) {
@@ -212,11 +246,48 @@ void PeakMemory(benchmark::State& state, Effort effort) {
     }
 }
 
+/// The client at its start menu, from a first start that downloads every bundle, beside the bare window. The menu is
+/// taken to have settled once the client's memory has stayed within a megabyte for two seconds.
+void MenuMemory(benchmark::State& state, Effort effort) {
+    using namespace std::chrono_literals;
+    for (auto _ : state) {
+        const Cost before = Cost::SoFar();
+        const Process bare({Beside("solvarin-bare-window")}, {Probe()});
+        bare.AwaitOutput();
+
+        const ScratchFolder folder;
+        const sandbox::Sandbox server({});
+        const Process client({Beside("solvarin"), "--account-url", server.AccountUrl(), "--bundle-url",
+                              server.BundleUrl(), "--data-dir", folder.Path()},
+                             {Probe()});
+        client.AwaitOutput();
+        const auto settle = effort.isBrief ? 200ms : 2s;
+        double last = client.ResidentNow().totalMiB;
+        for (auto still = 0ms; still < settle; still += 250ms) {
+            std::this_thread::sleep_for(250ms);
+            if (const double now = client.ResidentNow().totalMiB; std::abs(now - last) > 1) {
+                last = now;
+                still = 0ms;
+            }
+        }
+        const Process::Resident menu = client.ResidentNow();
+        const double bareMiB = bare.ResidentNow().totalMiB;
+
+        state.counters["bare_MiB"] = bareMiB;
+        state.counters["menu_MiB"] = menu.totalMiB;
+        state.counters["above_bare_MiB"] = menu.totalMiB - bareMiB;
+        state.counters["anonymous_MiB"] = menu.anonymousMiB;
+        state.counters["heap_MiB"] = menu.heapMiB;
+        state.SetIterationTime((Cost::SoFar() - before).wallMs / 1000);
+    }
+}
+
 } // namespace
 
 void AddProcessBenchmarks(Effort effort) {
     Add("FirstFrame", effort.Pick(21, 1), FirstFrame);
     Add("PeakMemory", 1, [effort](benchmark::State& state) { PeakMemory(state, effort); });
+    Add("MenuMemory", effort.Pick(3, 1), [effort](benchmark::State& state) { MenuMemory(state, effort); });
 }
 
 } // namespace solvarin::bench
