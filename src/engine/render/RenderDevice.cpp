@@ -119,6 +119,24 @@ RenderDevice::RenderDevice(SDL_Window* window)
         throw std::runtime_error(fmt::format("Can't start OpenGL: {}", SDL_GetError()));
     }
     _pacer = std::make_unique<Pacer>();
+    if (SDL_GL_GetCurrentContext()) {
+        for (const char* name : {"glFramebufferTexture2D", "glFramebufferTexture2DEXT"}) {
+            if (!_attach) {
+                _attach = reinterpret_cast<decltype(_attach)>(SDL_GL_GetProcAddress(name));
+            }
+        }
+    }
+}
+
+void RenderDevice::Discard(const Texture& texture) {
+    if (texture.target && _attach) {
+        SDL_Texture* target = SDL_GetRenderTarget(_renderer);
+        if (SDL_SetRenderTarget(_renderer, texture.native) == 0) {
+            _attach(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+        }
+        SDL_SetRenderTarget(_renderer, target);
+    }
+    SDL_DestroyTexture(texture.native);
 }
 
 RenderDevice::~RenderDevice() {
@@ -173,7 +191,7 @@ void RenderDevice::Synchronise(Atlas& atlas) {
         Texture& texture = _textures[index];
         if (texture.generation != page.generation) {
             if (texture.native) {
-                SDL_DestroyTexture(texture.native);
+                Discard(texture);
             }
             texture = {.generation = page.generation};
         }
@@ -204,6 +222,7 @@ void RenderDevice::Grow(Texture& texture, const Atlas::Page& page, int columns, 
     // What a texture held is drawn into the taller one; a page of its own is only ever uploaded to.
     SDL_Texture* taller =
         CreateTexture(page.shared ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, columns, rows);
+    const Texture before = texture;
     if (SDL_Texture* shorter = std::exchange(texture.native, taller)) {
         SDL_Texture* target = SDL_GetRenderTarget(_renderer);
         SDL_SetRenderTarget(_renderer, taller);
@@ -212,7 +231,7 @@ void RenderDevice::Grow(Texture& texture, const Atlas::Page& page, int columns, 
         const SDL_Rect kept{0, 0, texture.columns, texture.rows};
         const int result = SDL_RenderCopy(_renderer, shorter, &kept, &kept);
         SDL_SetRenderTarget(_renderer, target);
-        SDL_DestroyTexture(shorter);
+        Discard(before);
         if (result != 0) {
             Log::Error("A page of pictures lost what it held as it grew: {}", SDL_GetError());
         }

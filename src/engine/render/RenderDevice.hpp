@@ -84,6 +84,9 @@ private:
     };
 
     void Synchronise(Atlas& atlas);
+    /// Lets go of a texture. One that has been drawn into stays attached to SDL's framebuffer of its size, which would
+    /// keep its pixels until another texture of that size is drawn into: it is taken off that framebuffer first.
+    void Discard(const Texture& texture);
     /// Makes the texture `columns` wide and `rows` tall, keeping what it held.
     void Grow(Texture& texture, const Atlas::Page& page, int columns, int rows);
     void Rasterise(const DrawList& list, Color background);
@@ -98,6 +101,8 @@ private:
 
     SDL_Renderer* _renderer;
     std::unique_ptr<Pacer> _pacer;
+    /// `glFramebufferTexture2D`, when the driver has it.
+    void (*_attach)(unsigned target, unsigned attachment, unsigned textarget, unsigned texture, int level) = nullptr;
     std::vector<Texture> _textures;
     /// The texture coordinates of a batch on a page whose texture is shorter than the page; kept between frames.
     std::vector<float> _stretched;

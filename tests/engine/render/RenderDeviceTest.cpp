@@ -8,6 +8,10 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <fstream>
+#include <sstream>
+#include <string>
+
 namespace solvarin {
 namespace {
 
@@ -25,6 +29,28 @@ Pixels Stripes() {
         }
     }
     return pixels;
+}
+
+/// What the process holds in memory of its own outside the heap, where the driver keeps its textures.
+double MappedMiB() {
+    std::ifstream maps("/proc/self/smaps");
+    double kibibytes = 0;
+    bool counts = false;
+    for (std::string line; std::getline(maps, line);) {
+        if (line.find('-') < line.find(' ')) {
+            // An address range, its permissions, offset, device, inode and, for a file or the heap, a name.
+            std::istringstream words(line);
+            std::string field;
+            int fields = 0;
+            while (words >> field) {
+                ++fields;
+            }
+            counts = fields == 5;
+        } else if (counts && line.starts_with("Rss:")) {
+            kibibytes += std::stod(line.substr(4));
+        }
+    }
+    return kibibytes / 1024;
 }
 
 class RenderDeviceTest : public testing::Test {
@@ -74,6 +100,25 @@ TEST_F(RenderDeviceTest, ASharedPageHoldsOnlyTheColumnsAndRowsInUseAndKeepsWhatI
             }
         }
     }
+}
+
+TEST_F(RenderDeviceTest, AGrownPageLeavesNoneOfItsShorterTexturesWithTheDriver) {
+    const AtlasSlot stripes = atlas.Add(Stripes());
+    Shoot(stripes, stripes);
+    const double before = MappedMiB();
+    AtlasSlot last;
+    for (int picture = 0; picture < 100; ++picture) {
+        last = atlas.Add(Pixels(200, 200, {0, 0, 255, 255}));
+        if (picture % 4 == 0) {
+            Shoot(stripes, last);
+        }
+    }
+    const Pixels shot = Shoot(stripes, last);
+    ASSERT_EQ(last.page, stripes.page);
+    ASSERT_EQ(device.TextureBytes(), std::size_t{4 * 4096 * 2048});
+    EXPECT_EQ(shot.At(Side - 8, Side / 2), (Rgba{0, 0, 255, 255}));
+    // The texture of 32 MiB; the shorter ones, of 1, 8 and 16 MiB, would stay if they were left drawn into.
+    EXPECT_LT(MappedMiB() - before, 44);
 }
 
 TEST_F(RenderDeviceTest, APictureOfItsOwnGetsATextureOfItsSize) {
