@@ -21,6 +21,7 @@ constexpr std::int64_t FixedStepMicros = Time::FixedStepMs * MicrosPerMs;
 /// After a longer stall the game slows down instead of freezing again to catch up.
 constexpr std::int64_t LongestFrameMicros = 200 * MicrosPerMs;
 constexpr float HighestTimeScale = 100;
+constexpr std::int64_t LogFlushMicros = std::chrono::microseconds(Log::RepeatWindow).count();
 
 Engine* current = nullptr;
 
@@ -95,6 +96,10 @@ void Engine::Step(std::chrono::microseconds elapsed) {
     On(Phase::EndOfFrame).Invoke();
     scene.DestroyDoomed();
     Scenes::ApplyPendingChange();
+    // The log's counts of repeated lines follow the engine's seconds, so that a test that steps time sees them too.
+    if (_clock.real / LogFlushMicros != (_clock.real - _clock.realDelta) / LogFlushMicros) {
+        Log::Flush();
+    }
 }
 
 void Engine::RunFixedSteps() {

@@ -117,7 +117,8 @@ TEST_F(InventoryStateTest, NewsOfEquipmentThatIsNotHeldIsLoggedAndChangesNothing
     Receive(ATTACH_DA_QUY_TO_EQUIP, {.equipId = 5});
     Receive(UPDATE_EQUIP, Equip(5, TUI_DO));
     Receive(UPDATE_STATE_ITEM, {{{5, 1}}});
-    EXPECT_EQ(log.lines.size(), 4);
+    Log::Flush();
+    EXPECT_EQ(log.lines.size(), 4) << "a line each, or a count of those like the last";
     EXPECT_EQ(Held().GetEquipData(5), nullptr);
 }
 
