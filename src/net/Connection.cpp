@@ -49,16 +49,21 @@ std::optional<NetResponse> Connection::Take() {
     if (_received.empty()) {
         return std::nullopt;
     }
-    Waiting oldest = std::move(_received.front());
+    NetResponse oldest = std::move(_received.front());
     _received.pop_front();
-    _waitingBytes -= oldest.size;
+    _waitingBytes -= oldest.bytes;
     _changed.notify_all();
-    return std::move(oldest.message);
+    return oldest;
 }
 
 bool Connection::HasMessages() const {
     const std::lock_guard lock(_mutex);
     return !_received.empty();
+}
+
+std::size_t Connection::WaitingBytes() const {
+    const std::lock_guard lock(_mutex);
+    return _waitingBytes;
 }
 
 Connection::Progress Connection::Flush() {
@@ -185,8 +190,8 @@ void Connection::HandOver(const ServerFrame& frame) {
         _changed.notify_all();
         _changed.wait(lock, [this] { return HasEnded() || !IsFull(); });
     }
-    _received.push_back({std::move(*message), frame.payload.size()});
-    _waitingBytes += frame.payload.size();
+    _waitingBytes += message->bytes;
+    _received.push_back(std::move(*message));
 }
 
 void Connection::SendLoop() try {

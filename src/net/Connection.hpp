@@ -44,9 +44,10 @@ public:
         uint64_t bytesSent = 0;
     };
 
-    /// Reading pauses while this much waits for the main thread.
+    /// Reading pauses while this much waits for the main thread: so many messages, or records that hold so much once
+    /// decoded.
     static constexpr std::size_t MaxWaitingMessages = 4096;
-    static constexpr std::size_t MaxWaitingBytes = NetConstants::MaxFrameLength;
+    static constexpr std::size_t MaxWaitingBytes = 16 << 20;
 
     Connection(std::string host, int port, Pacing pacing);
     ~Connection();
@@ -59,6 +60,8 @@ public:
     /// The oldest message not yet taken. Messages received before a loss can still be taken after it.
     std::optional<NetResponse> Take();
     bool HasMessages() const;
+    /// What the messages not yet taken hold.
+    std::size_t WaitingBytes() const;
 
     /// Waits for the attempt to be decided and for every queued frame to be written, without the send pause.
     Progress Flush();
@@ -66,11 +69,6 @@ public:
     void AwaitReceived(uint64_t bytes);
 
 private:
-    struct Waiting {
-        NetResponse message;
-        std::size_t size;
-    };
-
     void Run(const std::string& host, int port);
     Status Open(const std::string& host, int port);
     std::optional<EndPoint> Resolve(const std::string& host, int port);
@@ -96,7 +94,7 @@ private:
     bool _flushWanted = false;
     uint64_t _bytesQueued = 0;
     Progress _progress;
-    std::deque<Waiting> _received;
+    std::deque<NetResponse> _received;
     std::size_t _waitingBytes = 0;
     uint64_t _bytesReceived = 0;
 

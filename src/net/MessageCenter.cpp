@@ -6,12 +6,6 @@
 #include "protocol/Schema.hpp"
 
 namespace solvarin {
-namespace {
-
-/// A server that never stops talking must not stop the frames.
-constexpr int MaxMessagesPerFrame = 10'000;
-
-} // namespace
 
 std::optional<NetResponse> MessageCenter::Parse(int32_t id, std::string_view payload) {
     const MessageInfo* message = FindMessage(id);
@@ -19,14 +13,21 @@ std::optional<NetResponse> MessageCenter::Parse(int32_t id, std::string_view pay
         return NetResponse{id};
     }
     auto record = message->record->create();
-    if (!Codec::Decode(*message->record, payload, record.get())) {
+    const Codec::Decoded decoded = Codec::DecodeAtMost(*message->record, payload, record.get(), MaxRecordBytes);
+    if (!decoded.isWhole) {
+        if (decoded.bytes > MaxRecordBytes) {
+            Log::Warning("Message {} would hold more than {} MiB once decoded", id, MaxRecordBytes >> 20);
+        }
         return std::nullopt;
     }
-    return NetResponse{id, std::move(record)};
+    return NetResponse{id, std::move(record), decoded.bytes};
 }
 
-void MessageCenter::Drain(SocketManager& source) const {
-    for (int handled = 0; handled < MaxMessagesPerFrame; ++handled) {
+void MessageCenter::Drain(SocketManager& source, std::chrono::microseconds budget) const {
+    using Clock = std::chrono::steady_clock;
+    // The real clock: the engine's stands still within a frame.
+    const Clock::time_point end = Clock::now() + budget;
+    do {
         const std::optional<NetResponse> message = source.TakeMessage();
         if (!message) {
             return;
@@ -37,7 +38,7 @@ void MessageCenter::Drain(SocketManager& source) const {
             Log::CurrentException(fmt::format("the handler of message {}", message->id));
             return;
         }
-    }
+    } while (Clock::now() < end);
 }
 
 } // namespace solvarin

@@ -2,6 +2,8 @@
 
 #include "net/HandlerTable.hpp"
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -15,19 +17,28 @@ class SocketManager;
 struct NetResponse {
     int32_t id = -1;
     std::shared_ptr<const void> response; ///< the record of `id`, or null
+    std::size_t bytes = 0;                ///< what the record holds in memory, near enough
 };
 
 /// The service that decodes server messages and runs their handlers, at the start of each frame.
 class MessageCenter {
 public:
+    /// No message may hold more once decoded than the largest frame carries: a server's list of blank records
+    /// would otherwise cost a hundred times its length.
+    static constexpr std::size_t MaxRecordBytes = 16 << 20;
+    /// A frame of 60 Hz. What a frame's handlers leave waiting goes on in the next, in order.
+    static constexpr std::chrono::milliseconds HandlingBudget{16};
+
     /// Filled once, when the client starts.
     HandlerTable& Handlers() { return _handlers; }
 
-    /// Decodes a payload as the record of `id`; none when it does not decode. Safe on any thread.
+    /// Decodes a payload as the record of `id`; none when it does not decode, or would hold more than
+    /// `MaxRecordBytes`. Safe on any thread.
     static std::optional<NetResponse> Parse(int32_t id, std::string_view payload);
 
-    /// Handles the waiting messages. A handler that throws loses its message and leaves the rest for the next frame.
-    void Drain(SocketManager& source) const;
+    /// Handles the waiting messages, one at least and then as many as `budget` allows. A handler that throws loses
+    /// its message and leaves the rest for the next frame.
+    void Drain(SocketManager& source, std::chrono::microseconds budget = HandlingBudget) const;
 
 private:
     HandlerTable _handlers;

@@ -7,6 +7,7 @@
 #include <protozero/pbf_writer.hpp>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace solvarin::Codec {
@@ -108,9 +109,20 @@ void Write(protozero::pbf_writer& out, uint32_t tag, const Schema& type, const v
     }
 }
 
-/// Reads one body. Throws `protozero::exception` at the first thing that is wrong with it.
+/// Reads one body. Throws `protozero::exception` at the first thing that is wrong with it, or once what the record
+/// holds would pass its limit.
 class Decoder {
 public:
+    explicit Decoder(std::size_t mostBytes) : _mostBytes(mostBytes) {}
+
+    std::size_t Bytes() const { return _bytes; }
+
+    void ReadBody(std::string_view bytes, const Schema& type, void* record) {
+        Hold(type.bytes);
+        ReadRecord(protozero::pbf_reader(bytes.data(), bytes.size()), type, record);
+    }
+
+private:
     void ReadRecord(protozero::pbf_reader in, const Schema& type, void* record) {
         while (in.next()) {
             const auto field = std::ranges::find(type.fields, in.tag(), &FieldSchema::tag);
@@ -122,7 +134,6 @@ public:
         }
     }
 
-private:
     static void Require(bool condition) {
         if (!condition) {
             throw protozero::exception();
@@ -139,8 +150,17 @@ private:
         return in.get_view();
     }
 
+    void Hold(std::size_t bytes) {
+        _bytes += bytes;
+        Require(_bytes <= _mostBytes);
+    }
+
     void* Add(const Schema& type, void* container, int64_t key = 0) {
         Require(++_elements <= MaxElementsPerBody);
+        // An optional's value lies inside its record; a list's elements and a map's entries are a block of their own.
+        if (type.kind != Kind::Optional) {
+            Hold(type.element->bytes + (type.key ? type.key->bytes : 0));
+        }
         return type.add(container, key);
     }
 
@@ -156,9 +176,12 @@ private:
                 Require(in.wire_type() == WireType::fixed32);
                 *static_cast<float*>(value) = in.get_float();
                 return;
-            case Kind::String:
-                *static_cast<std::string*>(value) = ReadBytes(in).to_string();
+            case Kind::String: {
+                const protozero::data_view text = ReadBytes(in);
+                Hold(text.size());
+                *static_cast<std::string*>(value) = text.to_string();
                 return;
+            }
             case Kind::Record:
                 return ReadRecord(protozero::pbf_reader(ReadBytes(in)), type, value);
             case Kind::Optional:
@@ -193,7 +216,9 @@ private:
         }
     }
 
+    const std::size_t _mostBytes;
     std::size_t _elements = 0;
+    std::size_t _bytes = 0;
 };
 
 std::string ValueToText(const Schema& type, const void* value) {
@@ -236,11 +261,16 @@ std::string Encode(const Schema& schema, const void* record) {
 }
 
 bool Decode(const Schema& schema, std::string_view bytes, void* record) {
+    return DecodeAtMost(schema, bytes, record, std::numeric_limits<std::size_t>::max()).isWhole;
+}
+
+Decoded DecodeAtMost(const Schema& schema, std::string_view bytes, void* record, std::size_t mostBytes) {
+    Decoder decoder(mostBytes);
     try {
-        Decoder().ReadRecord(protozero::pbf_reader(bytes.data(), bytes.size()), schema, record);
-        return true;
+        decoder.ReadBody(bytes, schema, record);
+        return {.isWhole = true, .bytes = decoder.Bytes()};
     } catch (const protozero::exception&) {
-        return false;
+        return {.isWhole = false, .bytes = decoder.Bytes()};
     }
 }
 

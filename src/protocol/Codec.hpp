@@ -16,6 +16,17 @@ std::string Encode(const Schema& schema, const void* record);
 /// absurdly many elements.
 bool Decode(const Schema& schema, std::string_view bytes, void* record);
 
+struct Decoded {
+    bool isWhole = false;
+    /// What the record holds in memory, near enough: itself, the blocks of its lists and maps, and the letters of its
+    /// strings, at every depth. Of a record that is not whole, as far as it came.
+    std::size_t bytes = 0;
+};
+
+/// Decodes as `Decode` does, and gives up once the record would hold more than `mostBytes`: two bytes on the wire can
+/// make an element of hundreds.
+Decoded DecodeAtMost(const Schema& schema, std::string_view bytes, void* record, std::size_t mostBytes);
+
 /// The members that are not at their defaults, as text: `{Key: 3, Value: "abc"}`.
 std::string ToText(const Schema& schema, const void* record);
 

@@ -16,17 +16,17 @@ constexpr int HighestTag = 40;
 template <class T>
 struct Described;
 
-template <Kind kind>
+template <Kind kind, class T>
 struct DescribedScalar {
-    static constexpr Schema schema{.kind = kind};
+    static constexpr Schema schema{.kind = kind, .bytes = sizeof(T)};
 };
 
 // clang-format off
-template <> struct Described<int32_t> : DescribedScalar<Kind::Int32> {};
-template <> struct Described<int64_t> : DescribedScalar<Kind::Int64> {};
-template <> struct Described<bool> : DescribedScalar<Kind::Bool> {};
-template <> struct Described<float> : DescribedScalar<Kind::Float> {};
-template <> struct Described<std::string> : DescribedScalar<Kind::String> {};
+template <> struct Described<int32_t> : DescribedScalar<Kind::Int32, int32_t> {};
+template <> struct Described<int64_t> : DescribedScalar<Kind::Int64, int64_t> {};
+template <> struct Described<bool> : DescribedScalar<Kind::Bool, bool> {};
+template <> struct Described<float> : DescribedScalar<Kind::Float, float> {};
+template <> struct Described<std::string> : DescribedScalar<Kind::String, std::string> {};
 // clang-format on
 
 template <class T>
@@ -35,6 +35,7 @@ struct Described<std::optional<T>> {
 
     static constexpr Schema schema{
         .kind = Kind::Optional,
+        .bytes = sizeof(Optional),
         .element = &Described<T>::schema,
         .size = [](const void* self) -> std::size_t { return static_cast<const Optional*>(self)->has_value(); },
         .at = [](const void* self, std::size_t) -> const void* { return &**static_cast<const Optional*>(self); },
@@ -50,6 +51,7 @@ struct Described<std::vector<T>> {
 
     static constexpr Schema schema{
         .kind = Kind::List,
+        .bytes = sizeof(List),
         .element = &Described<T>::schema,
         .size = [](const void* self) { return static_cast<const List*>(self)->size(); },
         .at = [](const void* self, std::size_t i) -> const void* { return &(*static_cast<const List*>(self))[i]; },
@@ -64,6 +66,7 @@ struct Described<OrderedMap<Key, Value>> {
 
     static constexpr Schema schema{
         .kind = Kind::Map,
+        .bytes = sizeof(Map),
         .element = &Described<Value>::schema,
         .size = [](const void* self) { return static_cast<const Map*>(self)->size(); },
         .at = [](const void* self, std::size_t i) -> const void* { return &Entry(self, i).second; },
@@ -116,7 +119,7 @@ struct Described {
     }
 
     static constexpr Schema schema{
-        .kind = Kind::Record, .name = RecordName<Record>, .fields = fields, .create = Create};
+        .kind = Kind::Record, .bytes = sizeof(Record), .name = RecordName<Record>, .fields = fields, .create = Create};
 };
 
 } // namespace

@@ -26,6 +26,8 @@ struct Schema {
     enum class Kind { Int32, Int64, Bool, Float, String, Record, Optional, List, Map };
 
     Kind kind;
+    /// The size of one value, not counting what it points to.
+    std::size_t bytes = 0;
 
     // Record
     std::string_view name;

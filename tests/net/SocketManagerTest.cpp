@@ -2,6 +2,7 @@
 
 #include "net/NetworkController.hpp"
 #include "protocol/Codec.hpp"
+#include "protocol/records/TradeRecords.hpp"
 #include "protocol/records/ValueRecords.hpp"
 #include "tests/net/LoopbackServer.hpp"
 #include "tests/protocol/Hex.hpp"
@@ -78,19 +79,72 @@ TEST_F(SocketManagerTest, AFloodPausesTheReadAndLosesNothing) {
 }
 
 TEST_F(SocketManagerTest, MoreThanMayWaitAtOnceFlowsThroughInTheWhole) {
-    // Each message carries a megabyte that its record does not know, and all of them are more than may wait at once.
+    // Each message holds a megabyte once decoded, and all of them are more than may wait at once.
     constexpr std::size_t Megabyte = 1 << 20;
     constexpr int Count = Connection::MaxWaitingBytes / Megabyte + 4;
+    handlers.On(CMDClient::CHECK_CAPTCHA, [this](const PBIntString& pb) { seen.push_back(std::to_string(pb.Key)); });
     std::string stream;
     for (int i = 0; i < Count; ++i) {
         stream +=
-            ServerFrame{CMDClient::ENEMY_DIE, Codec::Encode(PBIntString{i, std::string(Megabyte, 'x')})}.ToBytes();
+            ServerFrame{CMDClient::CHECK_CAPTCHA, Codec::Encode(PBIntString{i, std::string(Megabyte, 'x')})}.ToBytes();
     }
     Connect();
     const std::jthread writer([&] { server.Write(stream); });
+    socket.CurrentConnection()->AwaitReceived(stream.size());
+    EXPECT_LE(socket.CurrentConnection()->WaitingBytes(), Connection::MaxWaitingBytes + 2 * Megabyte);
     RunUntilSeen(Count);
     EXPECT_EQ(seen.front(), "0");
     EXPECT_EQ(seen.back(), std::to_string(Count - 1));
+}
+
+TEST_F(SocketManagerTest, MessagesWaitByWhatTheyHoldOnceDecodedAndNoneMayHoldTooMuch) {
+    // A blank record is two bytes on the wire and a few hundred once decoded.
+    const auto blankOffers = [](int count) {
+        std::string offers;
+        for (int i = 0; i < count; ++i) {
+            offers += std::string_view("\x1a\x00", 2);
+        }
+        return offers;
+    };
+    constexpr int Count = 100;
+    handlers.OnOptional(CMDClient::TRADE_DATA, [this](const TradeDataPB* pb) {
+        seen.push_back(pb ? std::to_string(pb->listEquip1s.size()) : "none");
+    });
+    std::string stream = ServerFrame{CMDClient::TRADE_DATA, blankOffers(199'999)}.ToBytes();
+    for (int i = 0; i < Count; ++i) {
+        stream += ServerFrame{CMDClient::TRADE_DATA, blankOffers(5000)}.ToBytes();
+    }
+    Connect();
+    const std::jthread writer([&] { server.Write(stream); });
+    socket.CurrentConnection()->AwaitReceived(stream.size());
+    const std::size_t oneMessage = sizeof(TradeDataPB) + 5000 * sizeof(EquipPB);
+    EXPECT_LE(socket.CurrentConnection()->WaitingBytes(), Connection::MaxWaitingBytes + oneMessage);
+    EXPECT_LT(socket.CurrentConnection()->WaitingBytes() / oneMessage, Count) << "the read paused";
+
+    RunUntilSeen(Count);
+    EXPECT_EQ(seen.size(), std::size_t{Count}) << "the first is dropped: it would hold 40 MB";
+    EXPECT_THAT(seen, testing::Each("5000"));
+}
+
+TEST_F(SocketManagerTest, AFrameHandlesWhatItsTimeAllowsAndTheNextGoesOnInOrder) {
+    constexpr int Count = 10;
+    handlers.On(CMDClient::REMOVE_NPC, [this](const PBInt& pb) {
+        std::this_thread::sleep_for(MessageCenter::HandlingBudget / 2);
+        seen.push_back(std::to_string(pb.Value));
+    });
+    std::string stream;
+    for (int i = 0; i < Count; ++i) {
+        stream += Numbered(i + 1, CMDClient::REMOVE_NPC);
+    }
+    Connect();
+    Deliver(stream);
+    engine.Step({});
+    EXPECT_GE(seen.size(), 1u);
+    EXPECT_LE(seen.size(), 2u);
+    RunUntilSeen(Count);
+    for (int i = 0; i < Count; ++i) {
+        EXPECT_EQ(seen[i], std::to_string(i + 1));
+    }
 }
 
 TEST_F(SocketManagerTest, HandlerFormsTreatNoRecordAsTheySay) {

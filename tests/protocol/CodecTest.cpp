@@ -116,6 +116,44 @@ TEST(Codec, RefusesABodyThatWouldSwellBeyondReason) {
     EXPECT_FALSE(Codec::Decode<BagPB>(emptyItems));
 }
 
+TEST(Codec, CountsWhatADecodedRecordHoldsAndStopsAtTheLimit) {
+    constexpr int Items = 1000;
+    std::string body = Codec::Encode(BagPB{.playerId = 7});
+    for (int i = 0; i < Items; ++i) {
+        body += std::string_view("\x12\x00", 2);
+    }
+    const std::string name(100, 'a');
+    const std::string named = Codec::Encode(PBIntString{.Key = 1, .Value = name});
+
+    const Schema& bag = SchemaOf(static_cast<BagPB*>(nullptr));
+    const Schema& pair = SchemaOf(static_cast<PBIntString*>(nullptr));
+    const std::size_t bagBytes = sizeof(BagPB) + Items * sizeof(EquipPB);
+    const std::size_t pairBytes = sizeof(PBIntString) + name.size();
+    const struct {
+        const Schema& schema;
+        const std::string& body;
+        std::size_t mostBytes;
+        Codec::Decoded expected;
+    } cases[] = {
+        {bag, body, bagBytes, {.isWhole = true, .bytes = bagBytes}},
+        {bag, body, bagBytes - 1, {.isWhole = false, .bytes = bagBytes}},
+        {bag, body, bagBytes / 2, {.isWhole = false}},
+        {pair, named, pairBytes, {.isWhole = true, .bytes = pairBytes}},
+        {pair, named, pairBytes - 1, {.isWhole = false, .bytes = pairBytes}},
+    };
+    for (const auto& [schema, bytes, mostBytes, expected] : cases) {
+        SCOPED_TRACE(fmt::format("{} within {} bytes", schema.name, mostBytes));
+        const auto record = schema.create();
+        const Codec::Decoded decoded = Codec::DecodeAtMost(schema, bytes, record.get(), mostBytes);
+        EXPECT_EQ(decoded.isWhole, expected.isWhole);
+        if (expected.bytes != 0) {
+            EXPECT_EQ(decoded.bytes, expected.bytes);
+        } else {
+            EXPECT_LE(decoded.bytes, mostBytes + sizeof(EquipPB)) << "it stops at the first element past the limit";
+        }
+    }
+}
+
 TEST(CMDClient, FindsEveryMessageAndNoOther) {
     ASSERT_EQ(AllMessages().size(), 264u);
     EXPECT_EQ(std::ranges::count(AllMessages(), nullptr, &MessageInfo::record), 264 - 235);
