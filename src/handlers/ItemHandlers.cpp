@@ -153,6 +153,11 @@ void TradeEndTime() {
 }
 
 void TradeSuccess(const TradeDataCompletedPB& pb) {
+    if (!Game().Trade().IsOpen()) {
+        Log::Warning("A trade's result of {} new pieces came with no trade open, and is ignored",
+                     pb.listEquipAdds.size());
+        return;
+    }
     CanvasNotice::Instance()->ShowTextNotice("Giao Dịch Thành Công");
     Game().Trade().UpdateActionTrade(TradeStep::Done);
     Game().Inventory().HandlePlayerTradeDone(pb);

@@ -1,6 +1,7 @@
 #include "world/state/TradeState.hpp"
 
 #include "core/notices/CanvasNotice.hpp"
+#include "engine/base/Log.hpp"
 #include "protocol/records/TradeRecords.hpp"
 #include "protocol/records/ValueRecords.hpp"
 #include "ui/manager/UiHub.hpp"
@@ -36,6 +37,7 @@ TradeState& GameManager::Trade() {
 
 void TradeState::PlayerAcceptTrade(const PBLong& partner) {
     if (const PlayerProperties* other = _game.Looks().FindProperties(partner.Value)) {
+        _partner = partner.Value;
         _game.Hub().NotifyAcceptTrade(_game.Me().GetMyProperties(), *other);
     } else {
         CanvasNotice::Instance()->ShowTextNotice("Người chơi hiện không có trong bản đồ");
@@ -43,6 +45,11 @@ void TradeState::PlayerAcceptTrade(const PBLong& partner) {
 }
 
 void TradeState::PlayerLockItemTrade(const TradeDataPB& pb) {
+    if (!IsOpen()) {
+        Log::Warning("Offers of {} pieces came with no trade open, and are ignored",
+                     pb.listEquip1s.size() + pb.listEquip2s.size());
+        return;
+    }
     TradeOffer mine = ReadOffer(pb.listEquip1s, pb.mapVatPham1s, pb.player1Lock);
     _partnersOffer = ReadOffer(pb.listEquip2s, pb.mapVatPham2s, pb.player2Lock);
     if (!_game.Me().IsMe(pb.Player1)) {
@@ -59,6 +66,9 @@ void TradeState::PlayerLockItemTrade(const TradeDataPB& pb) {
 void TradeState::UpdateActionTrade(TradeStep step) {
     if (step == TradeStep::Cancelled) {
         _partnersOffer = {};
+    }
+    if (step == TradeStep::Cancelled || step == TradeStep::TimedOut || step == TradeStep::Done) {
+        _partner = 0;
     }
     _game.uiManager().Hub().HandleActionTrade(step);
 }

@@ -33,6 +33,10 @@ public:
     /// As last received; a cancelled trade empties it.
     const TradeOffer& PartnersOffer() const { return _partnersOffer; }
 
+    /// From the server's word that both have agreed to trade until its word that the trade is over. Offers and
+    /// results outside it are a server's mistake, or an attack, and are not looked at.
+    bool IsOpen() const { return _partner != 0; }
+
     // What the server says.
     void PlayerAcceptTrade(const PBLong& partner);
     void PlayerLockItemTrade(const TradeDataPB& pb);
@@ -40,6 +44,7 @@ public:
 
 private:
     TradeOffer _partnersOffer;
+    std::int64_t _partner = 0;
 };
 
 } // namespace solvarin

@@ -1,5 +1,6 @@
 #include "world/state/InventoryState.hpp"
 
+#include "characters/PlayerManager.hpp"
 #include "items/model/ItemSources.hpp"
 #include "protocol/records/ForgeRecords.hpp"
 #include "protocol/records/RewardRecords.hpp"
@@ -72,13 +73,22 @@ TEST_F(InventoryStateTest, EachKindOfChangeHasItsOwnNews) {
 TEST_F(InventoryStateTest, ATradeMovesPiecesAndStacksAndTellsTheHealingButton) {
     std::vector<std::string> beans;
     Game().Hub().AddSub_BtnUseHp({&observer, [&](const auto& bean) { beans.push_back(Codec::ToText(bean)); }});
-    Receive(TRADE_SUCCESS, {.listEquipAdds = {Equip(90, TUI_DO)},
-                            .listEquipRemoves = {Sword},
-                            .mapVatPhamUpdates = {{Bean, 1}, {5, 2000}}});
+    const TradeDataCompletedPB result{
+        .listEquipAdds = {Equip(90, TUI_DO)}, .listEquipRemoves = {Sword}, .mapVatPhamUpdates = {{Bean, 1}, {5, 2000}}};
+    Receive(TRADE_SUCCESS, result);
+    EXPECT_EQ(IdsIn(TUI_DO), (Ids{Bean, Sword, 15001})) << "no trade is open";
+
+    constexpr std::int64_t Partner = 100002;
+    Game().Players().AddPlayer(PlayerProperties(OtherCharacterPB{.Id = Partner}));
+    Receive(ACCEPT_TRADE, {Partner});
+    Receive(TRADE_SUCCESS, result);
     EXPECT_EQ(IdsIn(TUI_DO), (Ids{Bean, 90, 15001}));
     EXPECT_EQ(Held().LaySoLuongVatPham(Bean), 1);
     EXPECT_EQ(Held().MoneyGold(), 2000);
     EXPECT_EQ(beans, Lines{"{Key: 282, Value: 1}"});
+
+    Receive(TRADE_SUCCESS, {.listEquipAdds = {Equip(91, TUI_DO)}});
+    EXPECT_EQ(IdsIn(TUI_DO), (Ids{Bean, 90, 15001})) << "the trade is over";
 }
 
 TEST_F(InventoryStateTest, EquipmentAndAStackWithTheSameNumberLeaveEachOtherAlone) {

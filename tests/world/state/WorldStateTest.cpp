@@ -122,16 +122,28 @@ TEST_F(WorldStateTest, ATradeIsSeenFromMySideWithItsGoldApart) {
     Game().Hub().AddSub_PlayerLockItemTrade({&observer, note});
     Ui().Hub().AddHandleActionTrade(
         {&observer, [this](TradeStep step) { heard.push_back(fmt::format("step {}", static_cast<int>(step))); }});
+    Game().Players().AddPlayer(PlayerProperties(OtherCharacterPB{.Id = FriendId}));
+    const TradeDataPB bothLocked{.Player1 = FriendId, .Player2 = MyId, .player1Lock = true, .player2Lock = true};
 
+    LogCapture log;
+    Receive(TRADE_DATA, bothLocked);
+    EXPECT_EQ(heard, Lines{}) << "no trade is open";
+    EXPECT_EQ(log.lines, Lines{"Offers of 0 pieces came with no trade open, and are ignored"});
+
+    Receive(ACCEPT_TRADE, {FriendId});
     Receive(TRADE_DATA,
             {.Player1 = FriendId, .Player2 = MyId, .mapVatPham1s = {{5, 1000}, {10, 2}}, .player2Lock = true});
     EXPECT_EQ(heard, (Lines{"0 items, 0 gold, true", "1 items, 1000 gold, false"})) << "only my lock: no news";
     heard.clear();
-    Receive(TRADE_DATA, {.Player1 = FriendId, .Player2 = MyId, .player1Lock = true, .player2Lock = true});
+    Receive(TRADE_DATA, bothLocked);
     EXPECT_EQ(heard, (Lines{"0 items, 0 gold, true", "0 items, 0 gold, true", "step 1"}));
 
     Receive(CANCEL_TRADE);
     EXPECT_TRUE(Game().Trade().PartnersOffer().items.empty());
+    EXPECT_FALSE(Game().Trade().IsOpen());
+    heard.clear();
+    Receive(TRADE_DATA, bothLocked);
+    EXPECT_EQ(heard, Lines{});
 }
 
 TEST_F(WorldStateTest, ARealZeroFromTheServerIsApplied) {
