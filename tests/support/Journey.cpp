@@ -85,7 +85,10 @@ void Journey::RunFrame() {
     AwaitWebRequests();
     _server.Advance(frameTime);
     _lockstep->Settle();
+    const auto stepStart = std::chrono::steady_clock::now();
     client.Step(frameTime);
+    const auto stepTime = std::chrono::steady_clock::now() - stepStart;
+    longestStep = std::max(longestStep, std::chrono::duration_cast<std::chrono::microseconds>(stepTime));
     // So that a test finds the requests of this frame handled.
     _lockstep->Settle();
 }

@@ -79,6 +79,8 @@ public:
     Client::Settings settings;
     /// Longer frames make a long journey cheaper.
     Milliseconds frameTime = FrameTime;
+    /// The longest that a frame of the client has taken in real time; a test sets it back to 0 where it measures.
+    std::chrono::microseconds longestStep{};
 
 private:
     void Start(bool boot);

@@ -19,4 +19,18 @@ struct Census {
     std::int64_t descriptors = 0;
 };
 
+/// The memory that the process keeps in hand, as the system counts it.
+namespace Resident {
+
+/// False under a sanitizer, whose shadow and quarantine of freed blocks would swamp what is measured.
+bool IsMeasured();
+
+std::int64_t Now();
+
+/// The most since the last `ForgetPeak`, or since the process began.
+std::int64_t Peak();
+void ForgetPeak();
+
+} // namespace Resident
+
 } // namespace solvarin
