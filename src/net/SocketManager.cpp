@@ -86,7 +86,7 @@ void SocketManager::WatchAttempt() {
             if (Time::NowMs() - _attemptStartMs > ConnectTimeoutMs) {
                 End(NetConnectionState::CONNECTFAILED);
                 if (CanvasNotice* notice = CanvasNotice::Instance()) {
-                    notice->ShowTextNotice("Mất kết nối đến máy chủ");
+                    notice->ShowTextNotice(LostNotice);
                 }
                 timedOut();
             }

@@ -18,6 +18,9 @@ struct NetResponse;
 /// are raised at the start of a frame. Nothing ever reconnects by itself.
 class SocketManager : public Object {
 public:
+    /// The toast of an attempt that timed out, and of a connection lost in the world.
+    static constexpr std::string_view LostNotice = "Mất kết nối đến máy chủ";
+
     SocketManager();
     ~SocketManager() override;
 

@@ -14,6 +14,7 @@
 #include "ui/manager/UiManager.hpp"
 #include "world/WorldBus.hpp"
 #include "world/WorldHub.hpp"
+#include "world/join/SceneLoader.hpp"
 #include "world/state/LocalCharacter.hpp"
 
 #include <stdexcept>
@@ -68,7 +69,8 @@ void GameManager::OnFixedStep() {
     Hub().NotifyFixUpdate();
     Hub().CallUpdatePlayerHandleLogic();
     if (SocketDisconnect()) {
-        LoginOverride();
+        // A player who is thrown out learns why, in the connection's own words.
+        SceneLoader::Instance()->LeaveWorld(std::string(SocketManager::LostNotice), SceneLoader::Telling::Toast);
     }
     if (_fixedFrame % StepsBetweenSweeps == 0) {
         Assets::UnloadUnused();

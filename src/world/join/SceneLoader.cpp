@@ -59,15 +59,21 @@ void SceneLoader::OnSceneGameplayLoaded(const std::string& scene) {
     SendMsgUtils::SendJoinRoom(WorldEntry::AnyMap, 0, TypeBattle::NORMAL);
 }
 
-void SceneLoader::LeaveWorld(std::string reason) {
+void SceneLoader::LeaveWorld(std::string reason, Telling telling) {
     Game().Logout();
-    StartTask(this, ShowInStartMenu(std::move(reason)));
+    StartTask(this, ShowInStartMenu(std::move(reason), telling));
 }
 
-Routine SceneLoader::ShowInStartMenu(std::string reason) {
+Routine SceneLoader::ShowInStartMenu(std::string reason, Telling telling) {
     // The notice canvas goes with the world; the menu brings a new one.
     co_await WaitUntil([] { return Scenes::CurrentName() != GameplayScene; });
-    if (CanvasNotice* notice = CanvasNotice::Instance()) {
+    CanvasNotice* notice = CanvasNotice::Instance();
+    if (!notice) {
+        co_return;
+    }
+    if (telling == Telling::Toast) {
+        notice->ShowTextNotice(reason);
+    } else {
         notice->ShowTextThongBao(reason);
     }
 }

@@ -25,13 +25,18 @@ public:
     /// Loads the world scene, builds the world from the record and asks for the first map.
     void LoadSceneGameplay(const LoginInfoPB* pb);
 
+    enum class Telling {
+        Dialog,
+        Toast,
+    };
+
     /// Leaves the world, and tells the player why once the start menu stands.
-    void LeaveWorld(std::string reason);
+    void LeaveWorld(std::string reason, Telling telling = Telling::Dialog);
 
 private:
     Routine Load();
     void OnSceneGameplayLoaded(const std::string& scene);
-    Routine ShowInStartMenu(std::string reason);
+    Routine ShowInStartMenu(std::string reason, Telling telling);
 
     std::string _nameServerCurrent;
     std::optional<LoginInfoPB> _dataLoginTemp;

@@ -120,5 +120,23 @@ TEST_F(LostConnection, BetweenTheLoginAndAFight) {
     CutShort(trial.Size(8, 150), [this] { GoToMenu(); }, leg);
 }
 
+TEST_F(LostConnection, InTheWorldIsToldAtTheStartMenu) {
+    const struct {
+        const char* name;
+        std::function<void()> loss;
+    } losses[] = {
+        {"a cut", [this] { Server().CutConnections(); }},
+        {"a frame longer than any may be", [this] { Server().SendRaw(std::string("\x7f\xff\xff\xff", 4)); }},
+        {"a frame too short to hold its id", [this] { Server().SendRaw(std::string("\0\0\0\2\0\0", 6)); }},
+    };
+    for (const auto& [name, loss] : losses) {
+        SCOPED_TRACE(name);
+        EnterWorld(Name);
+        loss();
+        WaitUntil([] { return Scenes::CurrentName() == StartMenuScene; }, "the start menu");
+        WaitFor(Text("Mất kết nối đến máy chủ"));
+    }
+}
+
 } // namespace
 } // namespace solvarin
