@@ -244,31 +244,43 @@ TEST_F(StartMenu, TheServerListIsAskedForUntilItHoldsAServerAndThenTheFirstIsCho
     EXPECT_EQ(asked(), answered);
 }
 
-TEST_F(StartMenu, EachTryAtAServerListThatCannotBeReadSaysWhyInTheLog) {
+TEST_F(StartMenu, AServerListThatCannotBeReadIsAskedForAgainAndSaysWhyInTheLogAndThenOnScreen) {
     const std::string servers = fmt::format(
         R"({{"listServer":[{{"id":7,"serverName":"Bảy","ip":"127.0.0.1","port":{}}}]}})", Server().GamePort());
+    constexpr std::string_view Damaged = "Danh sách máy chủ bị hỏng, đang thử lại...";
     const struct {
         sandbox::WebReply reply;
         std::string_view why;
+        std::string_view shown;
     } cases[] = {
-        {{"<html>Bad gateway</html>"}, "it is not JSON"},
-        {{"[1, 2]"}, "it is not a JSON object"},
-        {{R"({"listServer":[{"id":"bảy"}]})"}, "expected a whole number"},
-        {{R"({"listServer":{"id":7}})"}, "expected an array"},
-        {{R"({"code":0,"listServer":[]})"}, "it names no server"},
-        {{servers, 500}, "HTTP status 500"},
+        {{"<html>Bad gateway</html>"}, "it is not JSON", Damaged},
+        {{"[1, 2]"}, "it is not a JSON object", Damaged},
+        {{R"({"listServer":[{"id":"bảy"}]})"}, "expected a whole number", Damaged},
+        {{R"({"listServer":{"id":7}})"}, "expected an array", Damaged},
+        {{"{\"listServer\":[{\"id\":7,\"serverName\":\"B\xe1y\"}]}"}, "it is not JSON", Damaged},
+        {{R"({"code":0,"listServer":[]})"}, "it names no server", "Danh sách máy chủ đang trống, đang thử lại..."},
+        {{servers, 500}, "HTTP status 500", "Máy chủ tài khoản đang gặp lỗi, đang thử lại..."},
     };
     Server().OverrideReply("home/list-server", cases[0].reply);
     StartClient();
-    for (const auto& [reply, why] : cases) {
+    const auto asked = [this] { return WebRequests("home/list-server").size(); };
+    WaitUntil([&] { return asked() == 1; }, "the first request");
+    Wait(100ms);
+    EXPECT_FALSE(Shows("txtListProblem")) << "one list that cannot be read may be a hiccup";
+    for (const auto& [reply, why, shown] : cases) {
         Server().OverrideReply("home/list-server", reply);
-        const std::size_t asked = WebRequests("home/list-server").size();
-        WaitUntil([&] { return WebRequests("home/list-server").size() >= asked + 2; }, "two more tries");
+        const std::size_t before = asked();
+        WaitUntil([&] { return asked() >= before + 2; }, "two more tries");
+        Wait(100ms);
         EXPECT_TRUE(Logged(why)) << why;
         EXPECT_FALSE(Logged("Bad gateway")) << why;
         EXPECT_FALSE(Shows("btnJoinGame")) << why;
+        EXPECT_EQ(TextOf("txtListProblem"), shown) << why;
+        EXPECT_TRUE(Shows(Text("Đang tải danh sách máy chủ"))) << why;
         ReviewLog();
     }
+    Server().OverrideReply("home/list-server", std::nullopt);
+    WaitFor("btnJoinGame");
 }
 
 TEST_F(StartMenu, AServerWhoseAddressCannotBeUsedIsNamedOnScreen) {

@@ -54,7 +54,7 @@ void LoginServer::DataServerReply(int status, const std::string& response) {
     // An error page may happen to be JSON, but it is no list of servers.
     if (status < HttpOk || status >= HttpOkEnd) {
         Log::Warning("{} HTTP status {}", UnreadList, status);
-        return;
+        return RejectList(ListProblem::ServerError);
     }
     DataServerResult(response);
 }
@@ -66,18 +66,18 @@ void LoginServer::DataServerResult(const std::string& response) {
     } catch (const JsonError&) {
         // The parser's message would quote the reply, which may be anything.
         Log::Warning("{} it is not JSON", UnreadList);
-        return;
+        return RejectList(ListProblem::Damaged);
     }
     if (!json->IsObject()) {
         Log::Warning("{} it is not a JSON object", UnreadList);
-        return;
+        return RejectList(ListProblem::Damaged);
     }
     ListServer reply;
     try {
         reply = json->As<ListServer>();
     } catch (const JsonError& error) {
         Log::Warning("{} {}", UnreadList, error.what());
-        return;
+        return RejectList(ListProblem::Damaged);
     }
     std::vector<ServerInfo>& servers = reply.listServer;
     if (!Config::Build().BuildRelese) {
@@ -87,9 +87,16 @@ void LoginServer::DataServerResult(const std::string& response) {
     // The slow reply to an earlier poll must not empty the list that the menu stands on.
     if (servers.empty()) {
         Log::Warning("{} it names no server", UnreadList);
-        return;
+        return RejectList(ListProblem::Empty);
     }
     listInfo = std::move(reply);
+    listProblem = ListProblem::None;
+    unusableLists = 0;
+}
+
+void LoginServer::RejectList(ListProblem problem) {
+    listProblem = problem;
+    ++unusableLists;
 }
 
 const ServerInfo* LoginServer::GetLastServer() const {

@@ -11,6 +11,14 @@ namespace solvarin {
 /// It survives scene loads until the player leaves the world.
 class LoginServer : public SingletonPersisten<LoginServer> {
 public:
+    /// Why a server list that came could not be used.
+    enum class ListProblem {
+        None,
+        ServerError, ///< the service answered with an error status
+        Damaged,     ///< no JSON, no object, or not the fields of a list
+        Empty,       ///< it names no server
+    };
+
     void GetDataServer();
 
     /// The account is remembered once the service has accepted it; its password only if `isSave`.
@@ -29,6 +37,9 @@ public:
 
     LoginResponse loginResponse;
     ListServer listInfo;
+    /// Of the latest list that came, and how many in a row could not be used; they are asked for again all the same.
+    ListProblem listProblem = ListProblem::None;
+    int unusableLists = 0;
 
     /// Those of the latest attempt. Quick play has no name.
     std::optional<std::string> username;
@@ -47,6 +58,7 @@ private:
     Routine AwaitServerList();
     void DataServerReply(int status, const std::string& response);
     void DataServerResult(const std::string& response);
+    void RejectList(ListProblem problem);
 
     void Post(std::string url, Callback<std::string> onReply);
     void LoginResult(const std::string& response);

@@ -34,6 +34,26 @@ constexpr float FirstAutoLoginDelay = 10;
 constexpr float AutoLoginInterval = 60;
 constexpr float QuitDelay = 3;
 constexpr int LastPort = 65535;
+/// The first list that cannot be used may be a server's hiccup; the player hears of the second.
+constexpr int UnusableListsBeforeTelling = 2;
+
+std::string_view Describe(LoginServer::ListProblem problem) {
+    switch (problem) {
+        case LoginServer::ListProblem::ServerError:
+            return "Máy chủ tài khoản đang gặp lỗi, đang thử lại...";
+        case LoginServer::ListProblem::Damaged:
+            return "Danh sách máy chủ bị hỏng, đang thử lại...";
+        case LoginServer::ListProblem::Empty:
+            return "Danh sách máy chủ đang trống, đang thử lại...";
+        case LoginServer::ListProblem::None:
+            break;
+    }
+    return "";
+}
+
+bool HasServerList() {
+    return LoginServer::Instance() && !LoginServer::Instance()->listInfo.listServer.empty();
+}
 
 bool HasUsableAddress(const ServerInfo& server) {
     return !server.ip.empty() && server.port > 0 && server.port <= LastPort;
@@ -81,12 +101,24 @@ void StartMenuManager::OnDestroy() {
 
 Routine StartMenuManager::Init() {
     Buttons->SetActive(false);
-    co_await WaitUntil([] { return LoginServer::Instance() && !LoginServer::Instance()->listInfo.listServer.empty(); });
+    while (!HasServerList()) {
+        ShowListProblem();
+        co_await NextFrame();
+    }
 
     waiting->SetActive(false);
     BackToMain();
     SetButtons();
     SetServerName(*LoginServer::Instance()->GetLastServer());
+}
+
+void StartMenuManager::ShowListProblem() {
+    const LoginServer* server = LoginServer::Instance();
+    const bool isTold = server && server->unusableLists >= UnusableListsBeforeTelling;
+    txtListProblem->GetNode().SetActive(isTold);
+    if (isTold) {
+        txtListProblem->SetPlainText(Describe(server->listProblem));
+    }
 }
 
 void StartMenuManager::SetButtons() {

@@ -70,6 +70,8 @@ protected:
 
 private:
     Routine Init();
+    /// Under the spinner, once the server lists that came could not be used.
+    void ShowListProblem();
     void SetButtons();
     void SetServerName(const ServerInfo& info);
 
@@ -106,6 +108,7 @@ private:
     Bound<Button> btnChangeAccount{this, "btnChangeAccount"};
     Bound<Node> Buttons{this, "Buttons"};
     Bound<Node> waiting{this, "waiting"};
+    Bound<Label> txtListProblem{this, "txtListProblem"};
     Bound<Node> panels{this, "panels"};
     Bound<Label> txtServer{this, "txtServer"};
     Bound<Node> txtAutoLogin{this, "txtAutoLogin"};
