@@ -1,9 +1,14 @@
 #include "characters/PlayerManager.hpp"
+#include "engine/assets/Assets.hpp"
+#include "engine/assets/BundleFormat.hpp"
+#include "engine/platform/Files.hpp"
+#include "engine/platform/Folders.hpp"
 #include "engine/templates/Element.hpp"
 #include "items/drops/ItemDropManager.hpp"
 #include "sandbox/Bot.hpp"
 #include "sandbox/world/Stage.hpp"
 #include "tests/support/Journey.hpp"
+#include "tests/support/VersionList.hpp"
 #include "tools/drive/Routes.hpp"
 #include "world/GameManager.hpp"
 #include "world/WorldHub.hpp"
@@ -174,12 +179,38 @@ TEST_F(WorldJourney, AConnectionLostDuringAJoinLeadsToTheMenu) {
     });
 }
 
-TEST_F(WorldJourney, AMapThatCannotBeLoadedSaysSoAndLeaves) {
-    ExpectACleanSecondEntry([this] {
-        Server().Send(CMDClient::INFOR_ROOM, {.mapId = 4242});
-        WaitFor(Text("Không thể tải bản đồ"), 60s);
-        Tap("btnCloseThongBao");
-    });
+TEST_F(WorldJourney, AMapWhoseBundleCannotBeUsedSaysWhyAndLeaves) {
+    // No catalogue knows map 4242, and its bundle is one that the data server may list or not.
+    constexpr std::int32_t Unknown = 4242;
+    const std::string broken = "PK\x05\x06 this index is broken";
+    const std::string anotherMap = Files::Read(Folders::PackedBundles() / "apk-map0").value();
+    const struct {
+        const char* name;
+        std::optional<std::string> bundle;
+        std::string shown;
+    } cases[] = {
+        {"unlisted", std::nullopt, "Máy chủ dữ liệu không có gói dữ liệu của bản đồ này."},
+        {"with a broken index", broken, "Gói dữ liệu của bản đồ bị hỏng, không đọc được."},
+        {"of another map", anotherMap, "Gói dữ liệu của bản đồ không chứa đúng bản đồ này."},
+    };
+    AllowInLog(std::string(Assets::MissingMessage));
+    for (const auto& [name, bundle, shown] : cases) {
+        SCOPED_TRACE(name);
+        if (bundle) {
+            VersionTable versions = PackedVersions();
+            versions[fmt::format("apk-map{}", Unknown)] = BundleFormat::Digest(*bundle);
+            Server().OverrideReply("bundles/Android.json", sandbox::WebReply{ToVersionList(versions)});
+            Server().OverrideReply(fmt::format("bundles/apk-map{}", Unknown), sandbox::WebReply{*bundle});
+            StartClient();
+            EnterWorld(Name);
+        }
+        ExpectACleanSecondEntry([&] {
+            Server().Send(CMDClient::INFOR_ROOM, {.mapId = Unknown});
+            WaitFor(Text(shown), 60s);
+            EXPECT_FALSE(Shows(Text("kết nối mạng")));
+            Tap("btnCloseThongBao");
+        });
+    }
 }
 
 } // namespace

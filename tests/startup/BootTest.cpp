@@ -1,10 +1,12 @@
 #include "core/Config.hpp"
+#include "engine/assets/BundleFormat.hpp"
 #include "engine/assets/Json.hpp"
 #include "engine/base/Time.hpp"
 #include "engine/platform/Files.hpp"
 #include "engine/platform/Folders.hpp"
 #include "startup/boot/CheckTime.hpp"
 #include "tests/startup/StartupJourney.hpp"
+#include "tests/support/VersionList.hpp"
 
 namespace solvarin {
 namespace {
@@ -91,15 +93,9 @@ TEST_F(Boot, ADataFolderThatCannotBeWrittenIsNamedAsSuch) {
 TEST_F(Boot, ABundleWithAGoodHashThatLacksWhatTheClientNeedsFailsTheBoot) {
     // The data server sends another bundle under the name of the catalogues, with that bundle's own hash.
     const std::filesystem::path packed = Folders::PackedBundles();
-    const std::string versions = Files::Read(packed / "Android.json").value();
-    auto table = Json::Parse(versions).As<std::map<std::string, std::string>>();
+    VersionTable table = PackedVersions();
     table["apk-json"] = table.at("apk-aura");
-    std::string replaced = "{";
-    for (const auto& [key, value] : table) {
-        replaced += fmt::format("{}\"{}\":\"{}\"", replaced.size() > 1 ? "," : "", key, value);
-    }
-    replaced += "}";
-    Server().OverrideReply("bundles/Android.json", sandbox::WebReply{replaced});
+    Server().OverrideReply("bundles/Android.json", sandbox::WebReply{ToVersionList(table)});
     Server().OverrideReply("bundles/apk-json", sandbox::WebReply{Files::Read(packed / "apk-aura").value()});
     StartClient();
     WaitFor(Text("Gói dữ liệu \"json\""));
@@ -108,6 +104,31 @@ TEST_F(Boot, ABundleWithAGoodHashThatLacksWhatTheClientNeedsFailsTheBoot) {
     EXPECT_FALSE(Shows("btnJoinGame"));
 
     // Mended on the server, it is fetched again and the boot goes on.
+    Server().OverrideReply("bundles/Android.json", std::nullopt);
+    Server().OverrideReply("bundles/apk-json", std::nullopt);
+    Tap(Text("Thử lại"));
+    WaitFor("btnJoinGame");
+}
+
+TEST_F(Boot, AVersionListOrABundleThatCannotBeReadBlamesTheDataServer) {
+    const auto expectTheServerBlamed = [this](const std::string& problem) {
+        WaitFor(Text(problem));
+        EXPECT_TRUE(Shows(Text("Máy chủ dữ liệu cần sửa gói này")));
+        EXPECT_FALSE(Shows(Text("kết nối mạng")));
+    };
+    Server().OverrideReply("bundles/Android.json", sandbox::WebReply{"{\"apk-json\": "});
+    StartClient();
+    expectTheServerBlamed("Danh sách dữ liệu bị hỏng, không đọc được.");
+
+    // The very file that the list names, with its digest, and no bundle: its index is not there to be read.
+    const std::string broken = "PK\x05\x06 this index is broken";
+    VersionTable table = PackedVersions();
+    table["apk-json"] = BundleFormat::Digest(broken);
+    Server().OverrideReply("bundles/Android.json", sandbox::WebReply{ToVersionList(table)});
+    Server().OverrideReply("bundles/apk-json", sandbox::WebReply{broken});
+    Tap(Text("Thử lại"));
+    expectTheServerBlamed("Gói dữ liệu \"json\" bị hỏng, không đọc được.");
+
     Server().OverrideReply("bundles/Android.json", std::nullopt);
     Server().OverrideReply("bundles/apk-json", std::nullopt);
     Tap(Text("Thử lại"));

@@ -74,6 +74,7 @@ Routine DownloadBundle::FetchVersions(Callback<> done, Callback<> failed) {
     co_await transfer.Finished();
 
     const HttpResponse& response = transfer.Response();
+    _lastFailure = BundleFailure::Download;
     if (!response.Succeeded()) {
         Log::Error("{}", response.ErrorText());
         failed();
@@ -81,6 +82,7 @@ Routine DownloadBundle::FetchVersions(Callback<> done, Callback<> failed) {
         done();
     } else {
         Log::Error("The bundle version list does not parse");
+        _lastFailure = BundleFailure::Content;
         failed();
     }
 }
@@ -110,12 +112,16 @@ Routine DownloadBundle::Serve(std::string name, Callback<float> progress, Loaded
     _lastFailure = BundleFailure::Download;
     if (const auto version = _assetVersionList.find(key); version == _assetVersionList.end()) {
         Log::Error("Asset version not found for key: {}", key);
+        _lastFailure = BundleFailure::Unlisted;
     } else {
         try {
             co_await Fetch(name, version->second, progress, &bundle);
         } catch (const StorageError& error) {
             Log::Error("Cannot keep the Asset Bundle {}: {}", name, error.what());
             _lastFailure = BundleFailure::Storage;
+        } catch (const ContentError& error) {
+            Log::Error("The Asset Bundle {} cannot be read: {}", name, error.what());
+            _lastFailure = BundleFailure::Content;
         } catch (const std::exception& error) {
             Log::Error("Failed to load Asset Bundle {}: {}", name, error.what());
         }

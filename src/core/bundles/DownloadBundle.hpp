@@ -14,7 +14,9 @@ namespace solvarin {
 enum class DownloadState { Failed = 0, Running = 1, Done = 2 };
 
 /// Why the latest bundle did not load.
-enum class BundleFailure { Download, Storage };
+/// Why the latest bundle or version list did not arrive: the network or the data server failed, the disk would not
+/// keep it, the server's file cannot be read, or its version list does not name the bundle.
+enum class BundleFailure { Download, Storage, Content, Unlisted };
 
 /// Fetches the bundle version list, and bundles one at a time. It lasts as long as the engine.
 class DownloadBundle final : public Object {

@@ -83,7 +83,7 @@ std::shared_ptr<Bundle> BundleCache::Store(std::string_view name, const VersionH
     }
     std::shared_ptr<Bundle> bundle = OpenOrRemove(file);
     if (!bundle) {
-        throw std::runtime_error("the download is no bundle");
+        throw ContentError("the download is no bundle");
     }
     RemoveNeighbours(file);
     return bundle;

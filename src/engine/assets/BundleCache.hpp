@@ -32,6 +32,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A download that is the very file that the data server lists, and no bundle: its index cannot be read. Fetching
+/// it again brings the same file; the server must mend it.
+class ContentError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// Downloaded bundles on disk, one version of each. A version is the digest of its file, which is checked both
 /// before a download is kept and whenever it is opened. Names must pass `AssetPath::IsBundleName`.
 namespace BundleCache {

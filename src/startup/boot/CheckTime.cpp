@@ -79,7 +79,11 @@ void CheckTime::DataServerResult(const std::string& response) {
 
 void CheckTime::PlayRealGame() {
     const auto failed = [this] {
-        Fail("Không thể tải danh sách dữ liệu.", NetworkHint, {this, &CheckTime::PlayRealGame});
+        if (DownloadBundle::Instance()->LastFailure() == BundleFailure::Content) {
+            Fail("Danh sách dữ liệu bị hỏng, không đọc được.", ContentHint, {this, &CheckTime::PlayRealGame});
+        } else {
+            Fail("Không thể tải danh sách dữ liệu.", NetworkHint, {this, &CheckTime::PlayRealGame});
+        }
     };
     DownloadBundle::Instance()->LoadAssetVersion({this, &CheckTime::LoadResourceDefineToByndle}, {this, failed});
 }
@@ -96,8 +100,15 @@ void CheckTime::LoadResourceDefineToByndle() {
     };
     // The list is fetched again as well: the server may have replaced the bundle since.
     const auto failed = [this](const std::string& bundle) {
-        if (DownloadBundle::Instance()->LastFailure() == BundleFailure::Storage) {
+        const BundleFailure failure = DownloadBundle::Instance()->LastFailure();
+        if (failure == BundleFailure::Storage) {
             Fail(fmt::format("Không thể lưu gói dữ liệu \"{}\" vào máy.", bundle), StorageHint,
+                 {this, &CheckTime::PlayRealGame});
+        } else if (failure == BundleFailure::Content) {
+            Fail(fmt::format("Gói dữ liệu \"{}\" bị hỏng, không đọc được.", bundle), ContentHint,
+                 {this, &CheckTime::PlayRealGame});
+        } else if (failure == BundleFailure::Unlisted) {
+            Fail(fmt::format("Danh sách dữ liệu không có gói \"{}\".", bundle), ContentHint,
                  {this, &CheckTime::PlayRealGame});
         } else {
             Fail(fmt::format("Không thể tải gói dữ liệu \"{}\".", bundle), NetworkHint,

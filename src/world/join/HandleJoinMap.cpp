@@ -11,6 +11,7 @@
 #include "combat/skills/SkillsManager.hpp"
 #include "combat/targeting/TargetControl.hpp"
 #include "core/bundles/BundleManager.hpp"
+#include "core/bundles/DownloadBundle.hpp"
 #include "core/notices/CanvasNotice.hpp"
 #include "core/sound/AudioManager.hpp"
 #include "engine/base/Log.hpp"
@@ -42,6 +43,24 @@ constexpr int LongestFirstPause = 300;
 constexpr int PauseAfterCleaning = 100;
 constexpr int PauseAfterMap = 300;
 constexpr int PauseAfterSweep = 100;
+
+constexpr std::string_view MendedByTheDataServer = "Máy chủ dữ liệu cần sửa gói này. Hãy thử lại sau.";
+
+/// What keeps a map's bundle away, in the player's words.
+std::string NoticeOfMissingBundle(BundleFailure failure) {
+    switch (failure) {
+        case BundleFailure::Storage:
+            return "Không thể lưu gói dữ liệu của bản đồ vào máy. Hãy kiểm tra thư mục dữ liệu: nó phải ghi được và "
+                   "còn chỗ trống.";
+        case BundleFailure::Content:
+            return fmt::format("Gói dữ liệu của bản đồ bị hỏng, không đọc được. {}", MendedByTheDataServer);
+        case BundleFailure::Unlisted:
+            return "Máy chủ dữ liệu không có gói dữ liệu của bản đồ này. Hãy thử lại sau.";
+        case BundleFailure::Download:
+            break;
+    }
+    return "Không thể tải gói dữ liệu của bản đồ. Hãy kiểm tra kết nối mạng rồi đăng nhập lại.";
+}
 
 void Say(std::string_view step) {
     CanvasNotice::Instance()->SetTextLoadScene(step);
@@ -125,9 +144,15 @@ Routine HandleJoinMap::ActionInitMapObj() {
                                               {this, [&loaded] { loaded = false; }});
     co_await WaitUntil([&loaded] { return loaded.has_value(); });
     if (!*loaded) {
-        throw std::runtime_error("its bundle did not arrive");
+        throw JoinFailure("its bundle did not arrive",
+                          NoticeOfMissingBundle(DownloadBundle::Instance()->LastFailure()));
     }
-    BuildMap(path);
+    try {
+        BuildMap(path);
+    } catch (const std::exception& error) {
+        throw JoinFailure(fmt::format("its bundle holds no map that can be built: {}", error.what()),
+                          fmt::format("Gói dữ liệu của bản đồ không chứa đúng bản đồ này. {}", MendedByTheDataServer));
+    }
     ForEach(DataPb.npcInfoes, [this](const NPCInfoPB& npc) { _game.Extras().InitNpcEvent(npc); });
     Say("Tải xong bản đồ");
     co_await WaitMs(PauseAfterMap);

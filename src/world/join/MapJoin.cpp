@@ -105,6 +105,9 @@ Routine MapJoin::Run(InfoMapToPlayerJoinPB pb) {
         co_await runner.InitMap();
         Arrive();
         Log::Info("end: joined map {}", idMap);
+    } catch (const JoinFailure& failure) {
+        Log::Error("Map {} could not be joined: {}", idMap, failure.what());
+        SceneLoader::Instance()->LeaveWorld(failure.notice);
     } catch (const std::exception& error) {
         Log::Error("Map {} could not be joined: {}", idMap, error.what());
         SceneLoader::Instance()->LeaveWorld("Không thể tải bản đồ, vui lòng đăng nhập lại");
