@@ -32,6 +32,7 @@ void HanhTrangKyGuiScroller::OnEnable() {
         cell.LoadData(_dataPlayer, static_cast<std::size_t>(index) * numberOfCellsPerRow);
     });
     view.SetCellSizes([this](int index) { return GetCellViewSize(index); });
+    // A grid inside the tab, not a screen: it follows the bag as long as it lives, so that it is right when shown.
     Game().Hub().NotifyMyInv.Add(this, [this](const ItemSlotTable& table) { LoadDataHomDo(table); });
     Game().Inventory().CallSub_MyInv();
 }
