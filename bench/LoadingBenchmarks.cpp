@@ -2,6 +2,9 @@
 #include "bench/Session.hpp"
 #include "core/items/EquipInfo.hpp"
 #include "engine/widgets/Widget.hpp"
+#include "engine/widgets/layout/ListView.hpp"
+#include "progression/character/PopupCharacter.hpp"
+#include "progression/character/TabTinhNang.hpp"
 #include "sandbox/world/Bag.hpp"
 #include "sandbox/world/Travel.hpp"
 #include "tools/drive/Routes.hpp"
@@ -106,22 +109,46 @@ void Call(Session&) {
     (Ui().Popups().*opener)();
 }
 
+void OpenCharacter(Session& session) {
+    Ui().Popups().ShowPopUpCharacter();
+    session.Wait(1s);
+}
+
+/// The friends' list, the first page of the features' tab.
+void ShowFeatures(Session&) {
+    dynamic_cast<PopupCharacter&>(*Ui().Screens().Find(PopupCharacter::Row)).Show(TabTinhNang::Row);
+}
+
 constexpr Opening Openings[] = {
     {"Character", Nothing, Call<&PopupCatalogue::ShowPopUpCharacter>},
     {"CharacterFullBag", FillBag, Call<&PopupCatalogue::ShowPopUpCharacter>},
     {"AutoPlay", Nothing, Call<&PopupCatalogue::ShowTabAuto>},
     {"WorldMap", Nothing, Call<&PopupCatalogue::ShowPopupWorldMap>},
     {"Account", Nothing, Call<&PopupCatalogue::ShowPopupTaiKhoan>},
+    {"Friends", OpenCharacter, ShowFeatures},
+    {"Guilds", Nothing, Call<&PopupCatalogue::ShowTabGiaToc>},
+    {"Ranking", Nothing, Call<&PopupCatalogue::ShowPopupRanking>},
+    {"Market", Nothing, Call<&PopupCatalogue::ShowPopupKyGui>},
 };
 
 std::size_t WidgetCount() {
     return Ui().GetPopupLayer().GetComponentsInChildren<Widget>().size();
 }
 
+/// The entries of the longest list on show.
+int LongestList() {
+    int longest = 0;
+    for (const ListView* list : Ui().GetPopupLayer().GetComponentsInChildren<ListView>(Search::ActiveOnly)) {
+        longest = std::max(longest, list->Count());
+    }
+    return longest;
+}
+
 /// In a client that has opened no other window. The figure is the dearest frame of the opening.
 void FirstOpening(benchmark::State& state, const Opening& opening) {
     std::vector<Cost> openings;
     double widgets = 0; ///< Built by the opening.
+    int entries = 0;
     for (auto _ : state) {
         Session session;
         session.EnterWorld();
@@ -141,9 +168,11 @@ void FirstOpening(benchmark::State& state, const Opening& opening) {
             throw StepFailure(std::string(opening.name) + " did not open");
         }
         widgets = static_cast<double>(WidgetCount() - widgetsBefore);
+        entries = LongestList();
     }
     ReportTimes(state, openings);
     state.counters["widgets"] = widgets;
+    state.counters["list_entries"] = entries;
 }
 
 } // namespace
