@@ -1,6 +1,7 @@
 #include "characters/target/HpBar.hpp"
 
 #include "characters/target/OnClickTarget.hpp"
+#include "characters/visual/overhead/NamePlate.hpp"
 #include "engine/base/Time.hpp"
 #include "engine/scene/Node.hpp"
 #include "world/GameManager.hpp"
@@ -55,6 +56,17 @@ void HpBar::Follow(Node* anchor, float height) {
     _unit = unit;
     _anchor = anchor;
     _height = height;
+
+    NamePlate* plate = unit ? unit->GetComponentInChildren<NamePlate>() : nullptr;
+    if (plate != _plate.Get()) {
+        if (_plate) {
+            _plate->Carry(nullptr);
+        }
+        _plate = plate;
+        if (plate) {
+            plate->Carry(&*_frame);
+        }
+    }
 }
 
 void HpBar::SetLocalPos(const Enemy& enemy) {
@@ -70,7 +82,8 @@ void HpBar::OnLateFrame() {
     const bool isSeen = _unit && _anchor && _anchor->IsActiveInHierarchy();
     _frame->GetNode().SetActive(isSeen);
     if (isSeen) {
-        GetNode().SetPosition(_anchor->Position() + Vec2{0, _height});
+        const Vec2 glide = _plate ? _plate->Glide() : Vec2{};
+        GetNode().SetPosition(_anchor->Position() + Vec2{0, _height} + glide);
     }
 }
 

@@ -6,6 +6,7 @@
 namespace solvarin {
 
 class Enemy;
+class NamePlate;
 
 /// A bar of hit points in the world; what has just been lost drains away behind the fill.
 /// The target's is `Game().TargetHpBar()`. Template: "Ingame/Effect/HpBar".
@@ -16,7 +17,8 @@ public:
     float Fill() const { return _fill; }
 
     /// Hovers `height` above the node, and is seen only while that node is; null puts the bar away.
-    /// It does not become the node's child, which would take it along into the pool.
+    /// It does not become the node's child, which would take it along into the pool. Under a unit's name plate, it
+    /// keeps with the plate as the plate makes room for others, and the plate keeps it clear of other names.
     void Follow(Node* anchor, float height);
     /// The same over a monster's head.
     void SetLocalPos(const Enemy& enemy);
@@ -37,6 +39,7 @@ private:
     bool _follows = false;
     Ref<Node> _unit;
     Ref<Node> _anchor;
+    Ref<NamePlate> _plate;
     float _height = 0;
 };
 

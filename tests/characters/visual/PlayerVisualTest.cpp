@@ -1,3 +1,5 @@
+#include "characters/target/HpBar.hpp"
+#include "characters/target/OnClickTarget.hpp"
 #include "characters/visual/attacks/AttackPlaybacks.hpp"
 #include "characters/visual/overhead/ChatBubble.hpp"
 #include "characters/visual/overhead/NamePlate.hpp"
@@ -289,6 +291,29 @@ TEST_F(PlayerVisualTest, OtherPlayersWordsAreLiteralAndABubbleLastsFiveSeconds) 
     EXPECT_FALSE(Shows("textChat"));
     for (const std::string_view text : {"textChat", "unitName", "guildName"}) {
         EXPECT_FALSE(Part(text).GetComponent<WorldText>()->Style().markup) << text;
+    }
+}
+
+TEST_F(PlayerVisualTest, TheTargetsBarKeepsUnderItsNameAsThePlateRisesAndClearOfOtherNames) {
+    const NpcVisual& npc = *Game().MapHolder().GetComponentInChildren<NpcVisual>();
+    const float x = npc.GetNode().Position().x + 0.2f;
+    Player& first = AddOther(Record(MyId + 1, x));
+    Player& target = AddOther(Record(MyId + 2, x));
+    target.GetOnClickTarget()->OnClickSelect();
+    Step(60);
+
+    const HpBar& hpBar = Game().TargetHpBar();
+    ASSERT_TRUE(hpBar.IsSeen());
+    const Rect bar = hpBar.GetNode().FindByName("frame")->GetComponent<SpriteRenderer>()->WorldBounds();
+    const Rect name = PaintedBounds(*target.GetTransform()->FindByName("unitName")->GetComponent<WorldText>());
+    const Rect firsts = PaintedBounds(*first.GetTransform()->FindByName("unitName")->GetComponent<WorldText>());
+    EXPECT_GT(name.min.y, firsts.max.y) << "the plate has risen over the other";
+    // What a name paints reaches a little below its letters.
+    EXPECT_NEAR(bar.max.y, name.min.y, 0.1f) << "the bar stays just under the name";
+    for (const Rect& taken : Service<PlateSpacing>().Taken()) {
+        if (!taken.Contains(bar.Center())) {
+            EXPECT_FALSE(taken.Overlaps(bar)) << "the bar covers a name or plate";
+        }
     }
 }
 

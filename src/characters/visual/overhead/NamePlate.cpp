@@ -151,6 +151,7 @@ void NamePlate::GiveWayToPanels() {
 
 void NamePlate::OnDisable() {
     Service<PlateSpacing>().Remove(*this);
+    _carried = nullptr;
 }
 
 void NamePlate::ListParts() const {
@@ -182,6 +183,9 @@ std::optional<Rect> NamePlate::RestingBounds() const {
         }
         const Rect drawn = part.text ? PaintedBounds(*part.text) : part.drawable->WorldBounds();
         bounds = bounds ? bounds->Union(drawn) : drawn;
+    }
+    if (bounds && _carried && _carried->GetNode().IsActiveInHierarchy()) {
+        bounds = bounds->Union(_carried->WorldBounds());
     }
     if (bounds && GetNode().LocalPosition() == _placed) {
         bounds->min -= Vec2{_shift, _lift};

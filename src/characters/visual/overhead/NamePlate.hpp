@@ -43,6 +43,11 @@ public:
     std::size_t PartListings() const { return _partListings; }
     /// Moves toward `lift` world units above its resting place, and at once `shift` to its side.
     void GlideTo(float lift, float shift, float delta);
+    /// How far it stands now from its resting place, in world units.
+    Vec2 Glide() const { return {_shift, _lift}; }
+    /// Something drawn just under the plate that keeps with it, such as the bar of the target's hit points: it counts
+    /// as part of the plate, which other plates clear. None lets it go; so does the plate's going out of sight.
+    void Carry(const Drawable* below) { _carried = below; }
 
     // For the spacing, which reads every plate in a frame: it asks for each a few plates ahead, so that their misses
     // in the caches overlap.
@@ -100,6 +105,7 @@ private:
     Bound<Node> _crown{this, "crown"};
 
     bool _hasFrame = false;
+    const Drawable* _carried = nullptr;
     RoutineHandle _resultDisplay;
     mutable std::size_t _partListings = 0;
 };
