@@ -4,6 +4,7 @@
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <string>
@@ -55,20 +56,20 @@ public:
 
     /// Whether a line of `kind` is to be written now; if not, it is counted.
     bool Admit(LogLevel level, Kind&& kind, std::string_view pattern, Clock::time_point now) {
-        EndWindows(now - RepeatWindow);
+        if (now >= _firstWindowEnd) {
+            EndWindows(now - RepeatWindow);
+        }
         if (const auto repeat = _repeats.find(kind); repeat != _repeats.end()) {
             ++repeat->second.more;
             return false;
         }
         _repeats.emplace(std::move(kind), Repeat{level, now, std::string(pattern)});
+        _firstWindowEnd = std::min(_firstWindowEnd, now + RepeatWindow);
         return true;
     }
 
     void Put(LogLevel level, std::string_view line, Clock::time_point now) {
-        logger.log(ToSpdlog(level), spdlog::string_view_t(line.data(), line.size()));
-        if (observer) {
-            observer(level, line);
-        }
+        Emit(level, line);
         if (now - _lastFlush >= FlushInterval) {
             Flush(now);
         }
@@ -81,17 +82,15 @@ public:
 
     /// Writes the counts of the kinds whose windows began before `start`, and forgets them.
     void EndWindows(Clock::time_point start) {
+        _firstWindowEnd = Clock::time_point::max();
         for (auto repeat = _repeats.begin(); repeat != _repeats.end();) {
             if (repeat->second.since >= start) {
+                _firstWindowEnd = std::min(_firstWindowEnd, repeat->second.since + RepeatWindow);
                 ++repeat;
                 continue;
             }
             if (const std::int64_t more = repeat->second.more; more > 0) {
-                const std::string line = fmt::format("{} more like this: {}", more, repeat->second.pattern);
-                logger.log(ToSpdlog(repeat->second.level), spdlog::string_view_t(line.data(), line.size()));
-                if (observer) {
-                    observer(repeat->second.level, line);
-                }
+                Emit(repeat->second.level, fmt::format("{} more like this: {}", more, repeat->second.pattern));
             }
             repeat = _repeats.erase(repeat);
         }
@@ -103,7 +102,16 @@ public:
     std::function<void(LogLevel, std::string_view)> observer;
 
 private:
+    void Emit(LogLevel level, std::string_view line) {
+        logger.log(ToSpdlog(level), spdlog::string_view_t(line.data(), line.size()));
+        if (observer) {
+            observer(level, line);
+        }
+    }
+
     std::map<Kind, Repeat> _repeats;
+    /// When the oldest window ends; until then no window needs a look.
+    Clock::time_point _firstWindowEnd = Clock::time_point::max();
     Clock::time_point _lastFlush;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace solvarin {
 namespace {
 
@@ -26,6 +28,18 @@ TEST(Log, WritesTheFirstLineOfAKindAndCountsTheRestUntilTheWindowEnds) {
                     "Equipment 1 is not in the catalogue", "99999 more like this: Equipment {} is not in the catalogue",
                     "99999 more like this: Item {} is not in the catalogue", "Equipment 7 is not in the catalogue"))
         << "a kind is the place that logs, not the pattern";
+}
+
+TEST(Log, AWindowEndsWithTheNextLineOnceASecondHasPassed) {
+    const auto sent = [](int id) { Log::Warning("The server sent {}", id); };
+    LogCapture capture;
+    sent(1);
+    sent(2);
+    sent(3);
+    std::this_thread::sleep_for(Log::RepeatWindow + std::chrono::milliseconds(50));
+    sent(4);
+    EXPECT_THAT(capture.lines,
+                ElementsAre("The server sent 1", "2 more like this: The server sent {}", "The server sent 4"));
 }
 
 TEST(Log, TellsErrorsApartByTheirWholeLine) {
