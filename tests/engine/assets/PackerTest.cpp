@@ -4,6 +4,7 @@
 #include "engine/assets/BundleFormat.hpp"
 #include "engine/platform/Files.hpp"
 #include "engine/platform/Folders.hpp"
+#include "engine/render/Atlas.hpp"
 #include "engine/render/Pixels.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/sound/AudioClip.hpp"
@@ -190,6 +191,34 @@ TEST_F(Packer, ASpriteReadsItsPixelsFromItsBundleWhenAskedEvenOnceTheBundleIsGon
     ASSERT_EQ(image.width, picture->width);
     EXPECT_EQ(image.data.size() * 4, picture->pixels.size());
     EXPECT_EQ(std::memcmp(image.data.data(), picture->pixels.data(), picture->pixels.size()), 0);
+}
+
+TEST_F(Packer, TheSpritesOfOneBundleAreUnpackedOnSeveralThreadsAtOnce) {
+    constexpr int Count = 16;
+    for (int index = 0; index < Count; ++index) {
+        Write(fmt::format("bundles/Art/Dot{}.svg", index),
+              fmt::format(R"(<svg viewBox="0 0 120 120"><circle cx="60" cy="60" r="{}"/></svg>)", 10 + 3 * index));
+    }
+    PackAndMount();
+    Atlas atlas;
+    std::vector<Asset<Sprite>> sprites;
+    for (int index = 0; index < Count; ++index) {
+        sprites.push_back(Assets::Load<Sprite>(fmt::format("@Art/Dot{}", index)));
+        ASSERT_TRUE(sprites.back());
+        atlas.SlotOf(*sprites.back(), 0, false);
+    }
+    int painted = 0;
+    atlas.PaintUploads([&](const Atlas::Painted& picture) {
+        ASSERT_FALSE(picture.failure);
+        const Pixels image = sprites[painted++]->Image();
+        // The picture itself within a frame of one pixel.
+        ASSERT_EQ(picture.pixels.width, image.width + 2);
+        for (int y = 0; y < image.height; ++y) {
+            const Pixels::Rgba* row = picture.pixels.data.data() + (y + 1) * picture.pixels.width + 1;
+            ASSERT_EQ(std::memcmp(row, image.data.data() + y * image.width, image.width * sizeof(Pixels::Rgba)), 0);
+        }
+    });
+    EXPECT_EQ(painted, Count);
 }
 
 TEST_F(Packer, AStoredEntryIsReadAPartAtATimeAndALongSoundStreams) {

@@ -103,6 +103,11 @@ TEST_F(RenderDeviceTest, ASharedPageHoldsOnlyTheColumnsAndRowsInUseAndKeepsWhatI
 }
 
 TEST_F(RenderDeviceTest, AGrownPageLeavesNoneOfItsShorterTexturesWithTheDriver) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    GTEST_SKIP() << "a sanitizer keeps memory its own way";
+#endif
+#endif
     const AtlasSlot stripes = atlas.Add(Stripes());
     Shoot(stripes, stripes);
     const double before = MappedMiB();
