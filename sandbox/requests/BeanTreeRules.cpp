@@ -1,7 +1,7 @@
+#include "core/catalogues/BeanTreeCatalogue.hpp"
 #include "core/items/ItemType.hpp"
 #include "protocol/records/MapRecords.hpp"
 #include "sandbox/world/Bag.hpp"
-#include "social/model/BeanTreeCatalogue.hpp"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "characters/model/PkFlag.hpp"
+#include "core/catalogues/PkFlag.hpp"
 #include "protocol/records/CombatRecords.hpp"
 #include "sandbox/world/Disciples.hpp"
 #include "sandbox/world/Fighter.hpp"

@@ -1,9 +1,9 @@
+#include "core/catalogues/DragonWishCatalogue.hpp"
 #include "core/items/ItemType.hpp"
 #include "sandbox/world/Bag.hpp"
 #include "sandbox/world/Maps.hpp"
 #include "sandbox/world/Stage.hpp"
 #include "sandbox/world/Travel.hpp"
-#include "social/model/DragonWishCatalogue.hpp"
 
 #include <array>
 

@@ -1,4 +1,5 @@
 #include "core/Config.hpp"
+#include "core/catalogues/GuildCatalogues.hpp"
 #include "core/items/BuffTexts.hpp"
 #include "core/text/TextChecks.hpp"
 #include "protocol/records/GuildRecords.hpp"
@@ -6,7 +7,6 @@
 #include "protocol/records/ValueRecords.hpp"
 #include "sandbox/world/Bag.hpp"
 #include "sandbox/world/Troupe.hpp"
-#include "social/model/GuildCatalogues.hpp"
 
 #include <algorithm>
 #include <chrono>

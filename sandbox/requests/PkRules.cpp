@@ -1,4 +1,4 @@
-#include "characters/model/PkFlag.hpp"
+#include "core/catalogues/PkFlag.hpp"
 #include "sandbox/world/Duel.hpp"
 #include "sandbox/world/Travel.hpp"
 #include "sandbox/world/Vitals.hpp"

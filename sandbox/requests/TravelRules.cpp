@@ -1,7 +1,7 @@
+#include "core/catalogues/TypeBattle.hpp"
 #include "sandbox/world/Maps.hpp"
 #include "sandbox/world/Travel.hpp"
 #include "sandbox/world/Vitals.hpp"
-#include "world/TypeBattle.hpp"
 
 #include <array>
 

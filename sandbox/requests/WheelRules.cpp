@@ -1,6 +1,6 @@
 #include "core/items/EquipInfo.hpp"
+#include "core/items/ItemSources.hpp"
 #include "core/items/WheelCatalogue.hpp"
-#include "items/model/ItemSources.hpp"
 #include "sandbox/game/Game.hpp"
 #include "sandbox/world/Bag.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/items/ItemKinds.hpp"
-#include "items/model/ItemSources.hpp"
+#include "core/items/ItemSources.hpp"
 #include "protocol/records/RewardRecords.hpp"
 #include "sandbox/game/Game.hpp"
 

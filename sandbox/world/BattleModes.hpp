@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/catalogues/TypeBattle.hpp"
 #include "protocol/records/BattleModeRecords.hpp"
-#include "world/TypeBattle.hpp"
 
 #include <cstdint>
 

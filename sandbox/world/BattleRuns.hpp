@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/catalogues/TypeBattle.hpp"
 #include "sandbox/world/Stage.hpp"
-#include "world/TypeBattle.hpp"
 
 #include <map>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/effects/EffectType.hpp"
+#include "core/catalogues/EffectType.hpp"
 #include "protocol/OrderedMap.hpp"
 
 #include <map>

@@ -1,7 +1,7 @@
 #include "sandbox/world/Maps.hpp"
 
+#include "core/catalogues/TypeBattle.hpp"
 #include "sandbox/game/Game.hpp"
-#include "world/TypeBattle.hpp"
 
 #include <algorithm>
 #include <cmath>

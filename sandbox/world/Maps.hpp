@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/catalogues/MapInfo.hpp"
 #include "sandbox/game/Character.hpp"
-#include "world/map/MapInfo.hpp"
 
 namespace solvarin::sandbox {
 

@@ -1,12 +1,12 @@
 #include "characters/Player.hpp"
 
 #include "characters/PlayerManager.hpp"
-#include "characters/model/PkFlag.hpp"
 #include "characters/motion/PlayerHandler.hpp"
 #include "characters/visual/PlayerVisual.hpp"
 #include "combat/effects/EffectsManager.hpp"
 #include "combat/targeting/TargetControl.hpp"
 #include "core/PoolingObject.hpp"
+#include "core/catalogues/PkFlag.hpp"
 #include "engine/tweens/Tweens.hpp"
 #include "net/ToTarget.hpp"
 #include "world/GameManager.hpp"

@@ -1,13 +1,13 @@
 #include "characters/PlayerManager.hpp"
 
-#include "characters/model/PkFlag.hpp"
 #include "characters/motion/PlayerHandler.hpp"
 #include "combat/targeting/TargetControl.hpp"
+#include "core/catalogues/PkFlag.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/scene/Node.hpp"
-#include "social/model/PartyInfo.hpp"
 #include "world/GameManager.hpp"
 #include "world/WorldHub.hpp"
+#include "world/model/PartyInfo.hpp"
 #include "world/state/LocalCharacter.hpp"
 
 namespace solvarin {

@@ -1,6 +1,6 @@
 #include "characters/target/OnClickTarget.hpp"
 #include "combat/skills/SkillLoadout.hpp"
-#include "combat/skills/SkillProperties.hpp"
+#include "core/catalogues/SkillProperties.hpp"
 #include "engine/templates/Templates.hpp"
 #include "tests/characters/CharacterFixture.hpp"
 

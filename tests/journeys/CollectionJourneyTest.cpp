@@ -1,4 +1,3 @@
-#include "items/model/MyInventory.hpp"
 #include "progression/character/PopupCharacter.hpp"
 #include "progression/character/SoSuuTam.hpp"
 #include "progression/collection/PopupBST.hpp"
@@ -12,6 +11,7 @@
 #include "ui/manager/UiHub.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
+#include "world/model/MyInventory.hpp"
 #include "world/state/InventoryState.hpp"
 #include "world/state/ProgressState.hpp"
 

@@ -1,5 +1,4 @@
 #include "core/text/NumberFormat.hpp"
-#include "items/model/MyInventory.hpp"
 #include "progression/forge/PopupCuongHoa.hpp"
 #include "progression/forge/TabCuongHoa.hpp"
 #include "protocol/Records.hpp"
@@ -8,6 +7,7 @@
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
+#include "world/model/MyInventory.hpp"
 #include "world/state/InventoryState.hpp"
 
 #include <gmock/gmock.h>

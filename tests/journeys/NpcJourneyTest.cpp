@@ -3,11 +3,11 @@
 #include "protocol/records/MissionRecords.hpp"
 #include "protocol/records/ValueRecords.hpp"
 #include "sandbox/Sandbox.hpp"
-#include "social/model/MissionData.hpp"
 #include "social/npc/PopupNpcChat1.hpp"
 #include "tests/support/Journey.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiManager.hpp"
+#include "world/model/MissionData.hpp"
 
 #include <gmock/gmock.h>
 

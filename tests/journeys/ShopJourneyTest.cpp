@@ -4,12 +4,12 @@
 #include "engine/widgets/layout/ListView.hpp"
 #include "items/shop/PopupShop.hpp"
 #include "sandbox/world/Bag.hpp"
-#include "social/model/MissionData.hpp"
 #include "social/npc/PopupNpcChat1.hpp"
 #include "tests/support/Journey.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
+#include "world/model/MissionData.hpp"
 #include "world/state/InventoryState.hpp"
 
 #include <gmock/gmock.h>

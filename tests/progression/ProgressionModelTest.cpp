@@ -1,6 +1,6 @@
 #include "characters/disciples/DeTuData.hpp"
-#include "combat/skills/SkillProperties.hpp"
 #include "core/catalogues/DiscipleTables.hpp"
+#include "core/catalogues/SkillProperties.hpp"
 #include "progression/character/model/PotentialPoints.hpp"
 #include "progression/disciples/model/DiscipleTexts.hpp"
 #include "progression/skills/model/SkillTexts.hpp"

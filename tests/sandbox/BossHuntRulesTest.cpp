@@ -1,10 +1,10 @@
+#include "core/catalogues/TypeBattle.hpp"
 #include "protocol/records/BattleModeRecords.hpp"
 #include "protocol/records/ValueRecords.hpp"
 #include "sandbox/Bot.hpp"
 #include "sandbox/Sandbox.hpp"
 #include "sandbox/game/Game.hpp"
 #include "sandbox/world/Fighter.hpp"
-#include "world/TypeBattle.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+#include "core/catalogues/TypeBattle.hpp"
 #include "protocol/records/BattleModeRecords.hpp"
 #include "protocol/records/ValueRecords.hpp"
 #include "sandbox/Bot.hpp"
@@ -5,7 +6,6 @@
 #include "sandbox/game/Game.hpp"
 #include "sandbox/world/Bag.hpp"
 #include "sandbox/world/Fighter.hpp"
-#include "world/TypeBattle.hpp"
 
 #include <gtest/gtest.h>
 

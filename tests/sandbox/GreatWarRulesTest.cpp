@@ -1,3 +1,4 @@
+#include "core/catalogues/TypeBattle.hpp"
 #include "protocol/records/BattleModeRecords.hpp"
 #include "protocol/records/ChatRecords.hpp"
 #include "protocol/records/MapRecords.hpp"
@@ -6,7 +7,6 @@
 #include "sandbox/Sandbox.hpp"
 #include "sandbox/game/Game.hpp"
 #include "sandbox/world/Stage.hpp"
-#include "world/TypeBattle.hpp"
 
 #include <gtest/gtest.h>
 

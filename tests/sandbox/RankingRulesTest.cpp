@@ -1,4 +1,4 @@
-#include "battlemodes/model/RankingState.hpp"
+#include "core/catalogues/RankingState.hpp"
 #include "protocol/records/BattleModeRecords.hpp"
 #include "protocol/records/ValueRecords.hpp"
 #include "sandbox/Bot.hpp"

@@ -1,3 +1,4 @@
+#include "core/catalogues/TypeBattle.hpp"
 #include "protocol/records/BattleModeRecords.hpp"
 #include "protocol/records/MapRecords.hpp"
 #include "protocol/records/ValueRecords.hpp"
@@ -5,7 +6,6 @@
 #include "sandbox/Sandbox.hpp"
 #include "sandbox/game/Game.hpp"
 #include "sandbox/world/BattleModes.hpp"
-#include "world/TypeBattle.hpp"
 
 #include <gtest/gtest.h>
 

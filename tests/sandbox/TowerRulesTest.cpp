@@ -1,3 +1,4 @@
+#include "core/catalogues/TypeBattle.hpp"
 #include "protocol/records/BattleModeRecords.hpp"
 #include "protocol/records/MapRecords.hpp"
 #include "protocol/records/ValueRecords.hpp"
@@ -7,7 +8,6 @@
 #include "sandbox/world/Bag.hpp"
 #include "sandbox/world/Fighter.hpp"
 #include "sandbox/world/Stage.hpp"
-#include "world/TypeBattle.hpp"
 
 #include <gtest/gtest.h>
 

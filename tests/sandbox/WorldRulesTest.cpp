@@ -1,4 +1,4 @@
-#include "characters/model/PkFlag.hpp"
+#include "core/catalogues/PkFlag.hpp"
 #include "protocol/records/ChatRecords.hpp"
 #include "protocol/records/CombatRecords.hpp"
 #include "protocol/records/MovementRecords.hpp"

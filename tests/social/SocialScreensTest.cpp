@@ -7,7 +7,6 @@
 #include "social/friends/UiBanBe.hpp"
 #include "social/guild/GuildPages.hpp"
 #include "social/guild/TabGiaToc.hpp"
-#include "social/model/PartyInfo.hpp"
 #include "social/npc/PopupDauThan.hpp"
 #include "social/npc/PopupUocRongThan.hpp"
 #include "social/party/UiToDoi.hpp"
@@ -17,6 +16,7 @@
 #include "tests/support/ScreenTest.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/widgets/items/ItemSlotUI.hpp"
+#include "world/model/PartyInfo.hpp"
 #include "world/state/PkState.hpp"
 #include "world/state/ProgressState.hpp"
 

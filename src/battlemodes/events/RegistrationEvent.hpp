@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battlemodes/model/RankingState.hpp"
-#include "world/TypeBattle.hpp"
+#include "core/catalogues/RankingState.hpp"
+#include "core/catalogues/TypeBattle.hpp"
 
 #include <optional>
 #include <span>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "battlemodes/model/PhoBanPanelData.hpp"
+#include "core/catalogues/TypeBattle.hpp"
 #include "engine/scene/Bound.hpp"
 #include "ui/PopupBase.hpp"
 #include "ui/widgets/TabHost.hpp"
-#include "world/TypeBattle.hpp"
 
 #include <vector>
 

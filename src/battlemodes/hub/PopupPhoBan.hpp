@@ -1,11 +1,11 @@
 #pragma once
 
 #include "battlemodes/model/PhoBanPanelData.hpp"
+#include "core/catalogues/TypeBattle.hpp"
 #include "engine/scene/Bound.hpp"
 #include "engine/widgets/controls/Button.hpp"
 #include "ui/PopupBase.hpp"
 #include "ui/widgets/TabHost.hpp"
-#include "world/TypeBattle.hpp"
 
 #include <optional>
 #include <span>

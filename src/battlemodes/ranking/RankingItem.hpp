@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battlemodes/model/RankingState.hpp"
 #include "battlemodes/ranking/RankBadge.hpp"
+#include "core/catalogues/RankingState.hpp"
 #include "protocol/records/BattleModeRecords.hpp"
 #include "ui/widgets/cells/PlayerCard.hpp"
 

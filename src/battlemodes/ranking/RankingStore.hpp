@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battlemodes/model/RankingState.hpp"
+#include "core/catalogues/RankingState.hpp"
 #include "protocol/records/BattleModeRecords.hpp"
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 
 #include "characters/MyPlayer.hpp"
 #include "combat/skills/SkillLoadout.hpp"
-#include "combat/skills/SkillProperties.hpp"
 #include "core/Config.hpp"
+#include "core/catalogues/SkillProperties.hpp"
 #include "engine/Engine.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/platform/Preferences.hpp"

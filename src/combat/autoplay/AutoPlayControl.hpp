@@ -1,9 +1,9 @@
 #pragma once
 
 #include "combat/autoplay/AutoScript.hpp"
+#include "core/catalogues/TypeBattle.hpp"
 #include "engine/base/Event.hpp"
 #include "engine/routines/Routine.hpp"
-#include "world/TypeBattle.hpp"
 #include "world/WorldPart.hpp"
 
 #include <functional>

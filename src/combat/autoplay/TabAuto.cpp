@@ -1,7 +1,7 @@
 #include "combat/autoplay/TabAuto.hpp"
 
-#include "characters/model/PkFlag.hpp"
 #include "combat/autoplay/AutoPlayControl.hpp"
+#include "core/catalogues/PkFlag.hpp"
 #include "core/notices/CanvasNotice.hpp"
 #include "core/text/Labels.hpp"
 #include "engine/Engine.hpp"

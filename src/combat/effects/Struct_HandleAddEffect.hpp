@@ -1,7 +1,7 @@
 #pragma once
 
-#include "combat/effects/EffectType.hpp"
 #include "combat/targeting/TargetUIInfo.hpp"
+#include "core/catalogues/EffectType.hpp"
 #include "engine/base/Math.hpp"
 #include "engine/base/Object.hpp"
 

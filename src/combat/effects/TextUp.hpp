@@ -1,7 +1,7 @@
 #pragma once
 
 #include "characters/visual/overhead/PlateStack.hpp"
-#include "combat/effects/EffectType.hpp"
+#include "core/catalogues/EffectType.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/Bound.hpp"
 #include "engine/text/WorldText.hpp"

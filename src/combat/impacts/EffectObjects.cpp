@@ -1,8 +1,8 @@
 #include "combat/impacts/EffectObjects.hpp"
 
 #include "combat/EffectLook.hpp"
-#include "combat/skills/SkillProperties.hpp"
 #include "core/PoolingObject.hpp"
+#include "core/catalogues/SkillProperties.hpp"
 #include "engine/animation/RigData.hpp"
 #include "engine/animation/RigView.hpp"
 #include "engine/assets/Assets.hpp"

@@ -1,6 +1,6 @@
 #include "combat/impacts/ImpactLooks.hpp"
 
-#include "combat/skills/SkillProperties.hpp"
+#include "core/catalogues/SkillProperties.hpp"
 
 namespace solvarin::ImpactLooks {
 namespace {

@@ -1,6 +1,6 @@
 #include "combat/projectiles/Flights.hpp"
 
-#include "combat/skills/SkillProperties.hpp"
+#include "core/catalogues/SkillProperties.hpp"
 
 #include <algorithm>
 

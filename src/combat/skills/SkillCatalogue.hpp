@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/skills/SkillProperties.hpp"
+#include "core/catalogues/SkillProperties.hpp"
 
 #include <deque>
 #include <map>

@@ -1,11 +1,11 @@
 #include "combat/targeting/OnClickManager.hpp"
 
 #include "characters/PlayerManager.hpp"
-#include "characters/model/PkFlag.hpp"
 #include "characters/target/HpBar.hpp"
 #include "characters/target/OnClickTarget.hpp"
 #include "combat/autoplay/AutoScript.hpp"
 #include "combat/targeting/TargetControl.hpp"
+#include "core/catalogues/PkFlag.hpp"
 #include "engine/Engine.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/render/Camera.hpp"

@@ -6,11 +6,11 @@
 #include "engine/text/Markup.hpp"
 #include "items/market/PopupKyGui.hpp"
 #include "items/model/KyGuiForms.hpp"
-#include "items/model/MyInventory.hpp"
 #include "net/SendMsgUtils.hpp"
 #include "ui/widgets/Dialogs.hpp"
 #include "world/GameManager.hpp"
 #include "world/WorldHub.hpp"
+#include "world/model/MyInventory.hpp"
 #include "world/state/InventoryState.hpp"
 
 namespace solvarin {

@@ -5,7 +5,6 @@
 #include "core/items/Icons.hpp"
 #include "core/notices/CanvasNotice.hpp"
 #include "core/text/NumberFormat.hpp"
-#include "items/model/MyInventory.hpp"
 #include "net/SendMsgUtils.hpp"
 #include "ui/manager/HudLinks.hpp"
 #include "ui/manager/UiHub.hpp"
@@ -13,6 +12,7 @@
 #include "ui/widgets/Dialogs.hpp"
 #include "world/GameManager.hpp"
 #include "world/WorldHub.hpp"
+#include "world/model/MyInventory.hpp"
 #include "world/state/InventoryState.hpp"
 
 namespace solvarin {

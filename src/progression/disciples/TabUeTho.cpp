@@ -2,11 +2,11 @@
 
 #include "core/Units.hpp"
 #include "core/bundles/Animations.hpp"
+#include "core/catalogues/TypeBattle.hpp"
 #include "core/items/Icons.hpp"
 #include "core/items/ItemInfo.hpp"
 #include "core/text/NumberFormat.hpp"
 #include "engine/templates/Templates.hpp"
-#include "items/model/MyInventory.hpp"
 #include "net/SendMsgUtils.hpp"
 #include "progression/character/EquipmentSlots.hpp"
 #include "progression/character/PopupCharacter.hpp"
@@ -20,8 +20,8 @@
 #include "ui/manager/UiManager.hpp"
 #include "ui/widgets/Dialogs.hpp"
 #include "world/GameManager.hpp"
-#include "world/TypeBattle.hpp"
 #include "world/WorldHub.hpp"
+#include "world/model/MyInventory.hpp"
 #include "world/state/CurrentMap.hpp"
 #include "world/state/InventoryState.hpp"
 

@@ -1,9 +1,9 @@
 #include "progression/disciples/UeThoBoiDuong.hpp"
 
 #include "combat/skills/SkillLoadout.hpp"
-#include "combat/skills/SkillProperties.hpp"
 #include "core/Config.hpp"
 #include "core/catalogues/Catalogues.hpp"
+#include "core/catalogues/SkillProperties.hpp"
 #include "core/items/BuffTexts.hpp"
 #include "core/items/Icons.hpp"
 #include "core/text/NumberFormat.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/skills/SkillProperties.hpp"
+#include "core/catalogues/SkillProperties.hpp"
 #include "progression/disciples/TabUeTho.hpp"
 #include "ui/widgets/cells/SkillIcons.hpp"
 

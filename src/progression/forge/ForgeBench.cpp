@@ -1,8 +1,8 @@
 #include "progression/forge/ForgeBench.hpp"
 
-#include "items/model/MyInventory.hpp"
 #include "progression/forge/ForgeTab.hpp"
 #include "ui/widgets/TabHost.hpp"
+#include "world/model/MyInventory.hpp"
 
 #include <algorithm>
 #include <utility>

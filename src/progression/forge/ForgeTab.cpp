@@ -1,12 +1,12 @@
 #include "progression/forge/ForgeTab.hpp"
 
 #include "core/notices/CanvasNotice.hpp"
-#include "items/model/MyInventory.hpp"
 #include "progression/forge/ForgeBench.hpp"
 #include "progression/forge/ForgeTexts.hpp"
 #include "ui/manager/UiHub.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
+#include "world/model/MyInventory.hpp"
 #include "world/state/InventoryState.hpp"
 
 #include <algorithm>

@@ -3,7 +3,6 @@
 #include "core/catalogues/Catalogues.hpp"
 #include "engine/templates/Templates.hpp"
 #include "engine/tweens/Tweens.hpp"
-#include "items/model/MyInventory.hpp"
 #include "progression/forge/ForgeTab.hpp"
 #include "progression/forge/TabChuyenHoa.hpp"
 #include "progression/forge/TabCuongHoa.hpp"
@@ -18,6 +17,7 @@
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
 #include "world/WorldHub.hpp"
+#include "world/model/MyInventory.hpp"
 #include "world/state/InventoryState.hpp"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 #include "core/Config.hpp"
 #include "core/items/Icons.hpp"
 #include "core/text/NumberFormat.hpp"
-#include "items/model/MyInventory.hpp"
 #include "world/GameManager.hpp"
+#include "world/model/MyInventory.hpp"
 #include "world/state/InventoryState.hpp"
 
 namespace solvarin {

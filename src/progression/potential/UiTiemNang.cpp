@@ -2,7 +2,6 @@
 
 #include "characters/model/PlayerProperties.hpp"
 #include "engine/base/Log.hpp"
-#include "items/model/MyInventory.hpp"
 #include "progression/character/SetRows.hpp"
 #include "progression/character/model/PotentialPoints.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
@@ -10,6 +9,7 @@
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
 #include "world/WorldHub.hpp"
+#include "world/model/MyInventory.hpp"
 #include "world/state/InventoryState.hpp"
 #include "world/state/LocalCharacter.hpp"
 

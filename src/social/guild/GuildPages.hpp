@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/catalogues/GuildCatalogues.hpp"
 #include "core/catalogues/LazyCatalogue.hpp"
 #include "core/items/ItemTypeBuff.hpp"
 #include "engine/widgets/Image.hpp"
@@ -10,9 +11,8 @@
 #include "protocol/records/SocialRecords.hpp"
 #include "protocol/records/ValueRecords.hpp"
 #include "social/friends/UiBanBe.hpp"
-#include "social/model/GuildCatalogues.hpp"
-#include "social/model/GuildProperties.hpp"
 #include "ui/PopupBase.hpp"
+#include "world/model/GuildProperties.hpp"
 
 #include <cstdint>
 #include <optional>

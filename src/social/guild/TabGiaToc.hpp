@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/catalogues/GuildCatalogues.hpp"
 #include "core/catalogues/LazyCatalogue.hpp"
 #include "engine/widgets/Image.hpp"
 #include "engine/widgets/Label.hpp"
@@ -7,10 +8,9 @@
 #include "engine/widgets/controls/InputField.hpp"
 #include "engine/widgets/layout/ListView.hpp"
 #include "protocol/records/GuildRecords.hpp"
-#include "social/model/GuildCatalogues.hpp"
-#include "social/model/GuildProperties.hpp"
 #include "ui/PopupBase.hpp"
 #include "ui/widgets/TabHost.hpp"
+#include "world/model/GuildProperties.hpp"
 
 #include <cstdint>
 #include <optional>

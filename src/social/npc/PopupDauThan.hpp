@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/catalogues/BeanTreeCatalogue.hpp"
 #include "core/catalogues/LazyCatalogue.hpp"
 #include "engine/widgets/Label.hpp"
 #include "engine/widgets/controls/Button.hpp"
-#include "social/model/BeanTreeCatalogue.hpp"
 #include "ui/PopupBase.hpp"
 
 #include <cstdint>

@@ -11,11 +11,11 @@
 #include "engine/text/Markup.hpp"
 #include "net/SendMsgUtils.hpp"
 #include "protocol/records/MissionRecords.hpp"
-#include "social/model/MissionCatalogues.hpp"
-#include "social/model/MissionData.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "ui/widgets/Dialogs.hpp"
+#include "world/model/MissionCatalogues.hpp"
+#include "world/model/MissionData.hpp"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/catalogues/DragonWishCatalogue.hpp"
 #include "core/catalogues/LazyCatalogue.hpp"
 #include "engine/routines/Routine.hpp"
 #include "engine/widgets/controls/Button.hpp"
-#include "social/model/DragonWishCatalogue.hpp"
 #include "ui/PopupBase.hpp"
 #include "ui/widgets/CountdownLabel.hpp"
 

@@ -3,9 +3,9 @@
 #include "engine/base/Color.hpp"
 #include "engine/widgets/Label.hpp"
 #include "engine/widgets/controls/Button.hpp"
-#include "social/model/PartyInfo.hpp"
 #include "ui/PopupBase.hpp"
 #include "ui/widgets/cells/PartyCells.hpp"
+#include "world/model/PartyInfo.hpp"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
 #include "social/players/OtherViews.hpp"
 
 #include "characters/disciples/DeTuData.hpp"
-#include "combat/skills/SkillProperties.hpp"
 #include "combat/skills/SkillsManager.hpp"
 #include "core/Config.hpp"
 #include "core/Units.hpp"
 #include "core/bundles/Animations.hpp"
+#include "core/catalogues/SkillProperties.hpp"
 #include "core/items/Icons.hpp"
 #include "core/items/ItemInfo.hpp"
 #include "core/items/ItemKinds.hpp"

@@ -7,10 +7,10 @@
 #include "engine/widgets/Widget.hpp"
 #include "net/SendMsgUtils.hpp"
 #include "protocol/records/SocialRecords.hpp"
-#include "social/model/PartyInfo.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
+#include "world/model/PartyInfo.hpp"
 
 namespace solvarin {
 namespace {

@@ -1,6 +1,7 @@
 #include "ui/manager/InvitationPrompts.hpp"
 
 #include "characters/model/PlayerProperties.hpp"
+#include "core/catalogues/TypeBattle.hpp"
 #include "core/notices/CanvasNotice.hpp"
 #include "engine/Engine.hpp"
 #include "engine/platform/Preferences.hpp"
@@ -8,7 +9,6 @@
 #include "net/SendMsgUtils.hpp"
 #include "ui/manager/PopupRegistry.hpp"
 #include "ui/manager/UiManager.hpp"
-#include "world/TypeBattle.hpp"
 
 namespace solvarin {
 namespace {

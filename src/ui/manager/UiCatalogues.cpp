@@ -1,6 +1,6 @@
 #include "ui/manager/UiCatalogues.hpp"
 
-#include "battlemodes/model/RankingState.hpp"
+#include "core/catalogues/RankingState.hpp"
 #include "engine/animation/RigData.hpp"
 #include "engine/assets/Assets.hpp"
 #include "ui/manager/UiManager.hpp"

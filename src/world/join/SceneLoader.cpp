@@ -2,12 +2,12 @@
 
 #include "combat/autoplay/AutoScript.hpp"
 #include "combat/skills/SkillLoadout.hpp"
+#include "core/catalogues/TypeBattle.hpp"
 #include "core/notices/CanvasNotice.hpp"
 #include "engine/Engine.hpp"
 #include "engine/scene/Scenes.hpp"
 #include "net/SendMsgUtils.hpp"
 #include "world/GameManager.hpp"
-#include "world/TypeBattle.hpp"
 #include "world/join/WorldEntry.hpp"
 #include "world/state/LocalCharacter.hpp"
 

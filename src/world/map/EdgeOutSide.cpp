@@ -1,9 +1,9 @@
 #include "world/map/EdgeOutSide.hpp"
 
+#include "core/catalogues/MapInfo.hpp"
 #include "engine/templates/Element.hpp"
 #include "world/GameManager.hpp"
 #include "world/map/MapFixtures.hpp"
-#include "world/map/MapInfo.hpp"
 #include "world/state/LocalCharacter.hpp"
 
 namespace solvarin {

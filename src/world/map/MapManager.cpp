@@ -1,12 +1,12 @@
 #include "world/map/MapManager.hpp"
 
+#include "core/catalogues/MapInfo.hpp"
 #include "engine/base/Log.hpp"
 #include "world/GameManager.hpp"
 #include "world/WorldHub.hpp"
 #include "world/join/MapJoin.hpp"
 #include "world/map/CameraFollow.hpp"
 #include "world/map/DauThanVisual.hpp"
-#include "world/map/MapInfo.hpp"
 #include "world/map/NpcVisual.hpp"
 #include "world/state/CurrentMap.hpp"
 

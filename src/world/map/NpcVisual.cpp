@@ -4,7 +4,7 @@
 #include "engine/animation/RigView.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/templates/Element.hpp"
-#include "social/model/MissionCatalogues.hpp"
+#include "world/model/MissionCatalogues.hpp"
 
 #include <fmt/format.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/catalogues/LazyCatalogue.hpp"
-#include "world/TypeBattle.hpp"
+#include "core/catalogues/MapInfo.hpp"
+#include "core/catalogues/TypeBattle.hpp"
 #include "world/WorldPart.hpp"
-#include "world/map/MapInfo.hpp"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "social/model/GuildProperties.hpp"
 #include "world/WorldPart.hpp"
+#include "world/model/GuildProperties.hpp"
 
 #include <cstdint>
 #include <optional>

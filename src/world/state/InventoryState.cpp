@@ -1,9 +1,9 @@
 #include "world/state/InventoryState.hpp"
 
 #include "characters/disciples/UeThoManager.hpp"
+#include "core/items/ItemSources.hpp"
 #include "core/notices/CanvasNotice.hpp"
 #include "engine/base/Log.hpp"
-#include "items/model/ItemSources.hpp"
 #include "protocol/records/ForgeRecords.hpp"
 #include "protocol/records/RewardRecords.hpp"
 #include "protocol/records/ShopRecords.hpp"

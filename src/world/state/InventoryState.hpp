@@ -1,7 +1,7 @@
 #pragma once
 
-#include "items/model/MyInventory.hpp"
 #include "world/WorldPart.hpp"
+#include "world/model/MyInventory.hpp"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/items/Struct_InfoItemSlot.hpp"
-#include "social/model/MissionData.hpp"
 #include "world/WorldPart.hpp"
+#include "world/model/MissionData.hpp"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "social/model/PartyInfo.hpp"
 #include "world/WorldPart.hpp"
+#include "world/model/PartyInfo.hpp"
 
 #include <cstdint>
 #include <optional>

@@ -2,8 +2,8 @@
 
 #include "characters/PlayerManager.hpp"
 #include "characters/disciples/UeThoManager.hpp"
-#include "characters/model/PkFlag.hpp"
 #include "combat/targeting/OnClickManager.hpp"
+#include "core/catalogues/PkFlag.hpp"
 #include "core/notices/CanvasNotice.hpp"
 #include "protocol/records/ValueRecords.hpp"
 #include "ui/manager/InvitationPrompts.hpp"

@@ -1,6 +1,6 @@
-#include "characters/model/PkFlag.hpp"
 #include "combat/autoplay/AutoPlayControl.hpp"
 #include "combat/skills/SkillLoadout.hpp"
+#include "core/catalogues/PkFlag.hpp"
 #include "engine/Engine.hpp"
 #include "engine/widgets/controls/Dropdown.hpp"
 #include "engine/widgets/controls/Slider.hpp"

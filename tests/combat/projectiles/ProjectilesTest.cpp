@@ -1,4 +1,3 @@
-#include "combat/effects/EffectType.hpp"
 #include "combat/impacts/EffectObjects.hpp"
 #include "combat/impacts/ImpactLooks.hpp"
 #include "combat/impacts/ImpactManager.hpp"
@@ -10,6 +9,7 @@
 #include "combat/projectiles/idle/Motions.hpp"
 #include "combat/skills/SkillsManager.hpp"
 #include "combat/targeting/TargetUIInfo.hpp"
+#include "core/catalogues/EffectType.hpp"
 #include "engine/animation/RigView.hpp"
 #include "engine/routines/RoutineScheduler.hpp"
 #include "protocol/Codec.hpp"

@@ -1,12 +1,12 @@
 #include "tests/journeys/faults/Forger.hpp"
 
+#include "core/catalogues/MapInfo.hpp"
 #include "engine/assets/AssetPath.hpp"
 #include "protocol/Codec.hpp"
 #include "protocol/Schema.hpp"
 #include "sandbox/game/Game.hpp"
 #include "sandbox/world/Stage.hpp"
 #include "tests/journeys/faults/Trial.hpp"
-#include "world/map/MapInfo.hpp"
 
 #include <limits>
 

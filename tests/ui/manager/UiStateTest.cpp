@@ -1,4 +1,4 @@
-#include "battlemodes/model/RankingState.hpp"
+#include "core/catalogues/RankingState.hpp"
 #include "core/items/ItemInfo.hpp"
 #include "tests/world/WorldFixture.hpp"
 #include "ui/manager/DiscipleList.hpp"

@@ -1,12 +1,11 @@
-#include "combat/skills/SkillProperties.hpp"
+#include "core/catalogues/SkillProperties.hpp"
+#include "core/items/ItemSources.hpp"
 #include "engine/platform/Window.hpp"
 #include "items/details/PopupShowInfoItem.hpp"
-#include "items/model/ItemSources.hpp"
 #include "protocol/records/DiscipleRecords.hpp"
 #include "protocol/records/RewardRecords.hpp"
 #include "protocol/records/ShopRecords.hpp"
 #include "protocol/records/SocialRecords.hpp"
-#include "social/model/PartyInfo.hpp"
 #include "tests/world/WorldFixture.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/RedDotList.hpp"
@@ -19,6 +18,7 @@
 #include "ui/widgets/cells/SkillIcons.hpp"
 #include "ui/widgets/items/ItemGrid.hpp"
 #include "ui/widgets/items/PopupReward.hpp"
+#include "world/model/PartyInfo.hpp"
 
 #include <gmock/gmock.h>
 

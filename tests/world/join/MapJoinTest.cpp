@@ -2,8 +2,8 @@
 
 #include "characters/motion/PlayerHandler.hpp"
 #include "combat/autoplay/AutoPlayControl.hpp"
-#include "items/drops/ItemDropManager.hpp"
 #include "tests/world/MapFixture.hpp"
+#include "world/drops/ItemDropManager.hpp"
 #include "world/map/MapManager.hpp"
 #include "world/map/NpcVisual.hpp"
 #include "world/state/PartyState.hpp"

@@ -1,4 +1,5 @@
 #include "core/WorldLayers.hpp"
+#include "core/catalogues/MapInfo.hpp"
 #include "engine/physics/Body.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
@@ -9,7 +10,6 @@
 #include "world/map/CameraFollow.hpp"
 #include "world/map/DauThanVisual.hpp"
 #include "world/map/MapFixtures.hpp"
-#include "world/map/MapInfo.hpp"
 #include "world/map/MapManager.hpp"
 #include "world/map/NpcVisual.hpp"
 #include "world/map/VeTinhObj.hpp"

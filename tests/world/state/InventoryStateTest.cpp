@@ -1,7 +1,7 @@
 #include "world/state/InventoryState.hpp"
 
 #include "characters/PlayerManager.hpp"
-#include "items/model/ItemSources.hpp"
+#include "core/items/ItemSources.hpp"
 #include "protocol/records/ForgeRecords.hpp"
 #include "protocol/records/RewardRecords.hpp"
 #include "protocol/records/ShopRecords.hpp"

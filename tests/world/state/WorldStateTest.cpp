@@ -1,7 +1,7 @@
 #include "characters/PlayerManager.hpp"
-#include "characters/model/PkFlag.hpp"
 #include "core/PlayerEvents.hpp"
 #include "core/catalogues/GameTables.hpp"
+#include "core/catalogues/PkFlag.hpp"
 #include "protocol/records/SocialRecords.hpp"
 #include "protocol/records/TradeRecords.hpp"
 #include "tests/world/WorldFixture.hpp"

@@ -1,9 +1,9 @@
 #include "characters/visual/overhead/NamePlate.hpp"
 
-#include "characters/model/PkFlag.hpp"
 #include "characters/visual/overhead/PlateSpacing.hpp"
 #include "core/Config.hpp"
 #include "core/SettingManager.hpp"
+#include "core/catalogues/PkFlag.hpp"
 #include "core/items/Icons.hpp"
 #include "core/text/Labels.hpp"
 #include "engine/Engine.hpp"

@@ -5,7 +5,6 @@
 #include "core/text/NumberFormat.hpp"
 #include "engine/base/Time.hpp"
 #include "engine/templates/Element.hpp"
-#include "items/model/MyInventory.hpp"
 #include "net/SendMsgUtils.hpp"
 #include "protocol/records/ShopRecords.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
@@ -13,6 +12,7 @@
 #include "ui/manager/UiHub.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
+#include "world/model/MyInventory.hpp"
 #include "world/state/InventoryState.hpp"
 
 #include <fmt/core.h>

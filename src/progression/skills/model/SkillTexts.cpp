@@ -1,6 +1,6 @@
 #include "progression/skills/model/SkillTexts.hpp"
 
-#include "combat/skills/SkillProperties.hpp"
+#include "core/catalogues/SkillProperties.hpp"
 #include "core/items/BuffTexts.hpp"
 #include "core/text/TextFormat.hpp"
 #include "ui/manager/UiCatalogues.hpp"

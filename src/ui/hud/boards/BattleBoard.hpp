@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/catalogues/TypeBattle.hpp"
 #include "engine/scene/Bound.hpp"
 #include "engine/widgets/Label.hpp"
 #include "protocol/RecordsFwd.hpp"
 #include "ui/widgets/CountdownLabel.hpp"
-#include "world/TypeBattle.hpp"
 
 #include <string_view>
 

@@ -5,14 +5,14 @@
 #include "core/notices/CanvasNotice.hpp"
 #include "net/SendMsgUtils.hpp"
 #include "protocol/records/BattleModeRecords.hpp"
-#include "social/missions/MissionTravel.hpp"
-#include "social/model/PartyInfo.hpp"
 #include "ui/manager/HudLinks.hpp"
+#include "ui/manager/MissionTravel.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiHub.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "ui/tutorial/TutorialController.hpp"
 #include "world/GameManager.hpp"
+#include "world/model/PartyInfo.hpp"
 #include "world/state/MissionState.hpp"
 
 namespace solvarin {

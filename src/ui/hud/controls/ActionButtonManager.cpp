@@ -2,7 +2,7 @@
 
 #include "combat/autoplay/AutoPlayControl.hpp"
 #include "combat/skills/SkillLoadout.hpp"
-#include "combat/skills/SkillProperties.hpp"
+#include "core/catalogues/SkillProperties.hpp"
 #include "ui/hud/controls/PanelActionBtn.hpp"
 #include "ui/manager/HudLinks.hpp"
 #include "ui/manager/UiManager.hpp"

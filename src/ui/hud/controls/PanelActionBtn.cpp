@@ -2,8 +2,8 @@
 
 #include "characters/input/PlayerInput.hpp"
 #include "combat/autoplay/AutoPlayControl.hpp"
-#include "combat/skills/SkillProperties.hpp"
 #include "combat/targeting/TargetControl.hpp"
+#include "core/catalogues/SkillProperties.hpp"
 #include "core/items/Icons.hpp"
 #include "core/text/NumberFormat.hpp"
 #include "engine/assets/Assets.hpp"

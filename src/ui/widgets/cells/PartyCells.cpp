@@ -5,7 +5,7 @@
 #include "engine/text/Markup.hpp"
 #include "net/SendMsgUtils.hpp"
 #include "protocol/records/SocialRecords.hpp"
-#include "social/model/PartyInfo.hpp"
+#include "world/model/PartyInfo.hpp"
 
 namespace solvarin {
 namespace {

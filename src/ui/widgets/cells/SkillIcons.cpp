@@ -1,8 +1,8 @@
 #include "ui/widgets/cells/SkillIcons.hpp"
 
-#include "combat/skills/SkillProperties.hpp"
 #include "core/CodeCheck.hpp"
 #include "core/Config.hpp"
+#include "core/catalogues/SkillProperties.hpp"
 #include "core/items/Icons.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/templates/Templates.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "items/model/ItemSources.hpp"
+#include "core/items/ItemSources.hpp"
 #include "protocol/RecordsFwd.hpp"
 #include "ui/PopupBase.hpp"
 #include "ui/widgets/items/RewardStrip.hpp"

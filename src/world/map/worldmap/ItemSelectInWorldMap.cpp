@@ -1,11 +1,11 @@
 #include "world/map/worldmap/ItemSelectInWorldMap.hpp"
 
 #include "characters/model/PlayerProperties.hpp"
+#include "core/catalogues/MapInfo.hpp"
 #include "core/items/Icons.hpp"
 #include "engine/text/Markup.hpp"
 #include "world/GameManager.hpp"
 #include "world/join/MapJoin.hpp"
-#include "world/map/MapInfo.hpp"
 #include "world/state/CurrentMap.hpp"
 #include "world/state/MissionState.hpp"
 

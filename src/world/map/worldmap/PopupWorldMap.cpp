@@ -1,10 +1,10 @@
 #include "world/map/worldmap/PopupWorldMap.hpp"
 
 #include "characters/model/PlayerProperties.hpp"
+#include "core/catalogues/MapInfo.hpp"
 #include "ui/manager/UiHub.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
-#include "world/map/MapInfo.hpp"
 #include "world/map/worldmap/ItemSelectInWorldMap.hpp"
 #include "world/state/CurrentMap.hpp"
 

@@ -1,4 +1,4 @@
-#include "items/model/ItemSources.hpp"
+#include "core/items/ItemSources.hpp"
 
 #include <algorithm>
 

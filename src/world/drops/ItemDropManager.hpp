@@ -1,7 +1,7 @@
 #pragma once
 
-#include "items/drops/ItemDropOnGround.hpp"
 #include "world/WorldPart.hpp"
+#include "world/drops/ItemDropOnGround.hpp"
 
 #include <map>
 #include <set>

@@ -1,8 +1,8 @@
-#include "social/missions/MissionTravel.hpp"
+#include "ui/manager/MissionTravel.hpp"
 
+#include "core/catalogues/TypeBattle.hpp"
 #include "net/SendMsgUtils.hpp"
 #include "ui/widgets/Dialogs.hpp"
-#include "world/TypeBattle.hpp"
 
 namespace solvarin {
 namespace {

@@ -1,4 +1,4 @@
-#include "social/model/PartyInfo.hpp"
+#include "world/model/PartyInfo.hpp"
 
 #include "protocol/records/SocialRecords.hpp"
 

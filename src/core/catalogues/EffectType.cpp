@@ -1,4 +1,4 @@
-#include "combat/effects/EffectType.hpp"
+#include "core/catalogues/EffectType.hpp"
 
 namespace solvarin {
 

@@ -1,4 +1,4 @@
-#include "items/drops/ItemDropManager.hpp"
+#include "world/drops/ItemDropManager.hpp"
 
 #include "core/PoolingObject.hpp"
 #include "protocol/records/MapRecords.hpp"

@@ -2,7 +2,7 @@
 
 #include "protocol/OrderedMap.hpp"
 #include "protocol/RecordsFwd.hpp"
-#include "social/model/MissionCatalogues.hpp"
+#include "world/model/MissionCatalogues.hpp"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "items/drops/ItemDropOnGround.hpp"
+#include "world/drops/ItemDropOnGround.hpp"
 
 #include "characters/input/InputCodec.hpp"
 #include "core/WorldLayers.hpp"

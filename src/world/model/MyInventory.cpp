@@ -1,4 +1,4 @@
-#include "items/model/MyInventory.hpp"
+#include "world/model/MyInventory.hpp"
 
 #include "engine/base/Log.hpp"
 #include "protocol/records/ItemRecords.hpp"

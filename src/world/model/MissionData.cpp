@@ -1,4 +1,4 @@
-#include "social/model/MissionData.hpp"
+#include "world/model/MissionData.hpp"
 
 #include "core/text/NumberFormat.hpp"
 #include "engine/base/Log.hpp"

@@ -1,4 +1,4 @@
-#include "social/model/MissionCatalogues.hpp"
+#include "world/model/MissionCatalogues.hpp"
 
 #include "core/catalogues/LazyCatalogue.hpp"
 #include "engine/Engine.hpp"

@@ -1,4 +1,4 @@
-#include "combat/skills/SkillProperties.hpp"
+#include "core/catalogues/SkillProperties.hpp"
 
 #include "core/CodeCheck.hpp"
 #include "engine/assets/Json.hpp"
