@@ -1,5 +1,6 @@
 #include "items/details/PopupShowInfoEquip.hpp"
 
+#include "core/items/EquipData.hpp"
 #include "core/items/Icons.hpp"
 #include "core/text/Labels.hpp"
 #include "core/text/NumberFormat.hpp"
@@ -139,6 +140,19 @@ void PopupShowInfoEquip::SetupKichSoMon() {
         isWorn ? Game().Inventory().GetMyInventory().GetSoMonTrangBiKichHoat(equip.typeSpecial, wearer) : 0;
     ShowSection(*txtKichSoMon, EquipTexts::SetBonuses(uiManager->Catalogues().LoadDataTypeSpecialEquipJson(),
                                                       equip.typeSpecial, wornPieces));
+}
+
+void PopupCatalogue::ShowPopupShowInfoEquip(const EquipPB& pb, ItemState state) {
+    Open<PopupShowInfoEquip>(EquipData(pb), state);
+}
+
+void PopupCatalogue::ShowPopupShowInfoEquip(const EquipData& equipData, ItemState state) {
+    Open<PopupShowInfoEquip>(equipData, state);
+}
+
+void PopupCatalogue::ShowPopupShowInfoItem(const EquipData* equipData, ItemState state, std::int64_t id,
+                                           std::int64_t count) {
+    PopupShowInfoEquip::ShowDetails(*this, equipData, state, id, count);
 }
 
 } // namespace solvarin

@@ -5,6 +5,7 @@
 #include "core/text/NumberFormat.hpp"
 #include "net/SendMsgUtils.hpp"
 #include "ui/manager/DiscipleList.hpp"
+#include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiHub.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "ui/widgets/Dialogs.hpp"
@@ -168,6 +169,15 @@ void PopupShowInfoItem::TachItem(const std::string& text) {
 
 void PopupShowInfoItem::OnClick_SuuTam() {
     Dialogs::Confirm(CollectQuestion, [id = id] { SendMsgUtils::ChangeItemToCollection(id); });
+}
+
+void PopupCatalogue::ShowPopupShowInfoItem(std::int64_t id, std::int64_t count, ItemState state) {
+    Open<PopupShowInfoItem>(id, count, state);
+}
+
+void PopupCatalogue::ShowPopupShowInfoItem(std::int64_t id, std::int64_t count, ItemState state, std::int32_t fakeLevel,
+                                           const std::string& fakeDes) {
+    Open<PopupShowInfoItem>(id, count, state, fakeLevel, fakeDes);
 }
 
 } // namespace solvarin

@@ -3,6 +3,7 @@
 #include "core/items/ItemInfo.hpp"
 #include "core/text/NumberFormat.hpp"
 #include "ui/manager/HudLinks.hpp"
+#include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiHub.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "ui/widgets/Dialogs.hpp"
@@ -73,6 +74,14 @@ const std::vector<jsonDoiVp>& PopupDoiVp::Exchanges() {
 
 void PopupDoiVp::FillRow(ItemPopupDoiHaoQuang& row, const jsonDoiHaoQuang& exchange) {
     static_cast<ItemPopupDoiVp&>(row).InitData(exchange.itemSub, exchange.numberRequire, exchange.itemType);
+}
+
+void PopupCatalogue::ShowPopupDoiVp(std::int32_t itemSubId) {
+    Open<PopupDoiVp>(itemSubId);
+}
+
+void PopupCatalogue::ShowPopupDoiHQ(std::int32_t itemSubId) {
+    Open<PopupDoiHaoQuang>(itemSubId);
 }
 
 } // namespace solvarin

@@ -3,6 +3,7 @@
 #include "core/text/TextFormat.hpp"
 #include "engine/text/Markup.hpp"
 #include "net/SendMsgUtils.hpp"
+#include "ui/manager/PopupCatalogue.hpp"
 #include "ui/widgets/Dialogs.hpp"
 #include "world/GameManager.hpp"
 #include "world/WorldHub.hpp"
@@ -91,6 +92,10 @@ void popupSendKc::Onclick_ChangeMk() {
             SendMsgUtils::donateNgoc(id, tickets);
         }
     });
+}
+
+void PopupCatalogue::ShowPopupSendKc(std::int32_t type) {
+    Open<popupSendKc>(type);
 }
 
 } // namespace solvarin

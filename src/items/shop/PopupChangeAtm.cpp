@@ -2,6 +2,7 @@
 
 #include "core/text/NumberFormat.hpp"
 #include "net/SendMsgUtils.hpp"
+#include "ui/manager/PopupCatalogue.hpp"
 
 namespace solvarin {
 
@@ -29,6 +30,10 @@ void popupChangeAtm::PayWithMoney() {
 void popupChangeAtm::PayWithGems() {
     SendMsgUtils::RequestGoiNap(id, PackCurrency::Gem);
     Close();
+}
+
+void PopupCatalogue::ShowPopupChangeAtm(std::int64_t money, std::int64_t gems, PAY_MENT_TYPE kind, std::int32_t id) {
+    Open<popupChangeAtm>(money, gems, kind, id);
 }
 
 } // namespace solvarin

@@ -90,4 +90,8 @@ void PopupQuaTanThu::HandleVip(const VipDataPB& vip) {
     }
 }
 
+void PopupCatalogue::ShowPopupQuaTanThu(const VipDataPB& vip) {
+    Open<PopupQuaTanThu>(vip);
+}
+
 } // namespace solvarin

@@ -7,6 +7,7 @@
 #include "engine/text/Markup.hpp"
 #include "net/SendMsgUtils.hpp"
 #include "ui/manager/HudLinks.hpp"
+#include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiCatalogues.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
@@ -237,6 +238,28 @@ void PopupShop::SetupShopTab() {
 
 void PopupShop::ShowPopupBuyInShop(TypeShop _typeShop, int id, const ItemShopJson& _itemShopJson) {
     popupBuyInShop->Show(_typeShop, id, _itemShopJson);
+}
+
+void PopupCatalogue::ShowPopupShop(TypeShop typeShop) {
+    Open<PopupShop>(typeShop);
+}
+
+void PopupCatalogue::ShowShopVatPhamMoi() {
+    if (PopupShop* shop = Get<PopupShop>()) {
+        shop->ShowShopVatPhamMoi();
+    }
+}
+
+void PopupCatalogue::ShowShopDiemNangDong() {
+    if (PopupShop* shop = Get<PopupShop>()) {
+        shop->ShowShopDiemNangDong();
+    }
+}
+
+void PopupCatalogue::ShowShopBua() {
+    if (PopupShop* shop = Get<PopupShop>()) {
+        shop->ShowShopBua();
+    }
 }
 
 } // namespace solvarin

@@ -1,6 +1,7 @@
 #include "items/shop/PopupTaoCode.hpp"
 
 #include "ui/manager/HudLinks.hpp"
+#include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiCatalogues.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "ui/widgets/Dialogs.hpp"
@@ -118,6 +119,12 @@ void PopupTaoCode::ShowConfirm() {
         Close();
         Dialogs::Copy("string:", code);
     });
+}
+
+void PopupCatalogue::ShowPopupTaoCode() {
+    if (PopupTaoCode* builder = Get<PopupTaoCode>()) {
+        builder->ShowTrade();
+    }
 }
 
 } // namespace solvarin

@@ -7,6 +7,7 @@
 #include "core/text/NumberFormat.hpp"
 #include "net/SendMsgUtils.hpp"
 #include "ui/manager/HudLinks.hpp"
+#include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiHub.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "ui/widgets/Dialogs.hpp"
@@ -236,6 +237,10 @@ void PopupTrade::OfferAccept() {
     if (BothLocked()) {
         btnAccecpTrade->SetVisible(true);
     }
+}
+
+void PopupCatalogue::ShowPopupTrade(const PlayerProperties& me, const PlayerProperties& partner) {
+    Open<PopupTrade>(me, partner);
 }
 
 } // namespace solvarin

@@ -181,4 +181,39 @@ void PopupCharacter::UpdateExp(const Struct_UpdateExp& exp) {
     _txtSucManh->SetText(UtilityCode::ParseNumberToString(exp.ExpMin));
 }
 
+void PopupCatalogue::ShowPopUpDeTu() {
+    Open<PopupCharacter>(PopupCharacter::DiscipleTab);
+}
+
+void PopupCatalogue::ShowTabGiaToc() {
+    Open<PopupCharacter>(PopupCharacter::GuildTab);
+}
+
+PopupBase* PopupCatalogue::CheckGiaTocPopup() {
+    PopupCharacter* window = Find<PopupCharacter>();
+    if (!window || !window->IsShown()) {
+        return nullptr;
+    }
+    PopupBase* tab = window->FindTabGiaToc();
+    return tab && tab->IsShown() ? tab : nullptr;
+}
+
+void PopupCatalogue::OpenPOpupToDoi() {
+    Open<PopupCharacter>(TabTinhNang::Row, TabTinhNang::PartyPage);
+}
+
+void PopupCatalogue::SenChatRieng(const PlayerProperties& player) {
+    Open<PopupCharacter>(player);
+}
+
+void PopupCatalogue::SenChatRieng(const RankPB& rank) {
+    Open<PopupCharacter>(rank);
+}
+
+void PopupCatalogue::UpdateKickBoTrangBi() {
+    if (PopupCharacter* window = Find<PopupCharacter>()) {
+        window->UpdateKickBoTrangBi();
+    }
+}
+
 } // namespace solvarin

@@ -1,11 +1,15 @@
 #include "progression/disciples/PopupInfoDeTu.hpp"
 
 #include "characters/disciples/UeThoModel.hpp"
+#include "core/notices/CanvasNotice.hpp"
 #include "net/SendMsgUtils.hpp"
 #include "ui/hud/status/PanelInfoCharacter.hpp"
 #include "ui/manager/DiscipleList.hpp"
 #include "ui/manager/HudLinks.hpp"
+#include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiManager.hpp"
+#include "world/GameManager.hpp"
+#include "world/state/LocalCharacter.hpp"
 
 namespace solvarin {
 
@@ -74,6 +78,14 @@ void PopupInfoDeTu::Onclick_SetUeThoVeNha() {
     SendMsgUtils::UpdateStateDeTu(Enum_StateDeTu::VE_NHA);
     uiManager->Disciples().SetDtBaoVe(false);
     Close();
+}
+
+void PopupCatalogue::ShowPopupInfoDetu(const DeTuData& data) {
+    if (Game().Me().GetMyProperties().HeathPointCur <= 0) {
+        CanvasNotice::Instance()->ShowTextNotice("Hiện tại không thể thực hiện thao tác này!");
+    } else {
+        Open<PopupInfoDeTu>(data);
+    }
 }
 
 } // namespace solvarin

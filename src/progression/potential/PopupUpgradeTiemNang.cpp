@@ -108,4 +108,8 @@ void PopupUpgradeTiemNang::Dispose() {
     }
 }
 
+void PopupCatalogue::ShowPopUpUpgradeTiemNang(std::int32_t type, std::int32_t point) {
+    Open<PopupUpgradeTiemNang>(type, std::int64_t{point});
+}
+
 } // namespace solvarin

@@ -4,6 +4,7 @@
 #include "core/notices/CanvasNotice.hpp"
 #include "engine/render/Sprite.hpp"
 #include "progression/skills/model/SlotAssignment.hpp"
+#include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
 #include "world/WorldHub.hpp"
@@ -160,6 +161,14 @@ void PopupGanBiThuat::ClearBiThuat() {
     ReloadBtn();
     Game().Loadout().CallChangeEquipBiThuat(cleared);
     Close();
+}
+
+void PopupCatalogue::ShowPopUpGanNhanThuat(std::int32_t skill) {
+    Open<PopupGanNhanThuat>(skill);
+}
+
+void PopupCatalogue::ShowPopUpGanBiThuat(std::int32_t skill) {
+    Open<PopupGanBiThuat>(skill);
 }
 
 } // namespace solvarin

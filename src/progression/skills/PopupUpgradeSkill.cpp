@@ -408,4 +408,27 @@ void PopupUpgradeSkill::Dispose() {
     }
 }
 
+void PopupCatalogue::ShowPopUpUpgradeSkill(std::int32_t index) {
+    Open<PopupUpgradeSkill>(index);
+}
+
+void PopupCatalogue::ShowPopUpUpgradeBiThuat(std::int32_t id, TypeCharacter type) {
+    if (PopupUpgradeSkill* popup = GetPopupUpgradeSkill()) {
+        popup->ShowBiThuat(id, type);
+    }
+}
+
+void PopupCatalogue::ShowPopUpUpgradeUeThoSkill(std::int64_t /*deTuId*/, std::int32_t index) {
+    // The disciple is the selected one, which the popup reads.
+    if (PopupUpgradeSkill* popup = GetPopupUpgradeSkill()) {
+        popup->ShowNhanThuatDeTu(index);
+    }
+}
+
+void PopupCatalogue::ShowPopUpUpgradeBiThuatDeTu(std::int64_t deTuId, std::int32_t id) {
+    if (PopupUpgradeSkill* popup = GetPopupUpgradeSkill()) {
+        popup->ShowBiThuatDeTu(deTuId, id);
+    }
+}
+
 } // namespace solvarin

@@ -99,4 +99,16 @@ void PopupBanbeReq::GetCellView(FriendUiReqItem& row, int index) {
     row.LoadData(_dataPlayer.at(index), index, [this, index] { RemovePlayer(index); }, actionAccecp, actionCanel);
 }
 
+void PopupCatalogue::ShowUiBanBeReq() {
+    Get<PopupBanbeReq>()->ShowBanBeReq(SendMsgUtils::AcceptInviteFriend, SendMsgUtils::RemoveInviteFriend);
+}
+
+void PopupCatalogue::ShowUiGiaTocReq() {
+    Get<PopupBanbeReq>()->ShowGiaTocMemberReq(SendMsgUtils::MasterAcceptJoinGuild, SendMsgUtils::MasterDenyJoinGuild);
+}
+
+void PopupCatalogue::ShowUiPartyReq() {
+    Get<PopupBanbeReq>()->ShowPartyMemberReq(SendMsgUtils::PlayerDuyetDonXinToDoi, SendMsgUtils::PlayerDenyDonXin);
+}
+
 } // namespace solvarin

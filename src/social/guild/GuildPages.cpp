@@ -297,4 +297,8 @@ void GiaTocNhanThuat::SetupData(const GuildProperties* info) {
     }
 }
 
+void PopupCatalogue::ShowPopupDoiChuc(std::int64_t memberId) {
+    Open<DoiChucVuGiaToc>(memberId);
+}
+
 } // namespace solvarin

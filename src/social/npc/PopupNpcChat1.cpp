@@ -364,4 +364,12 @@ void PopupNpcChat1::ShowEvent(const QuestionNpcPb& pb) {
     }
 }
 
+void PopupCatalogue::ShowNpcChat1(std::int32_t chatId, std::int32_t acceptedMission, const MissionInfo* missionInfo) {
+    Open<PopupNpcChat1>(chatId, acceptedMission, missionInfo);
+}
+
+void PopupCatalogue::ShowChatNpcEvent(const QuestionNpcPb& pb) {
+    Open<PopupNpcChat1>(pb);
+}
+
 } // namespace solvarin

@@ -2,6 +2,7 @@
 
 #include "engine/templates/Templates.hpp"
 #include "net/SendMsgUtils.hpp"
+#include "ui/manager/PopupCatalogue.hpp"
 
 namespace solvarin {
 namespace {
@@ -52,6 +53,10 @@ void PopupUocRongThan::Dispose() {
     obj->SetActive(false);
     _panel.Stop();
     timeDemNguoc->Stop();
+}
+
+void PopupCatalogue::ShowPopupRongThan(std::int32_t type) {
+    Open<PopupUocRongThan>(type);
 }
 
 } // namespace solvarin

@@ -17,6 +17,7 @@
 #include "engine/templates/Templates.hpp"
 #include "net/SendMsgUtils.hpp"
 #include "progression/disciples/ItemSelectUeTho.hpp"
+#include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiCatalogues.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
@@ -234,6 +235,24 @@ void PopupOtherDeTu::Show(const DeTuOtherInfoPB& record) {
     SetupThongTin(disciple.listChiSo);
     OnClick_Header_Btn(0);
     SetupThongTinNhanThuat(disciple.listBiThuatActive, false, disciple.classId);
+}
+
+void PopupCatalogue::ShowPopupOtherCharacter(const InfoOtherPlayerPB& record) {
+    Open<PopupOtherCharacter>(record);
+}
+
+void PopupCatalogue::ShowPopupOtherDeTu(const DeTuOtherInfoPB& record) {
+    Open<PopupOtherDeTu>(record);
+}
+
+const std::vector<ChiSoNgocPB>* PopupCatalogue::GetListChiSoNgocCurrentOther() const {
+    if (const PopupOtherDeTu* disciple = Find<PopupOtherDeTu>(); disciple && disciple->IsShown()) {
+        return &disciple->ListChiSoNgocDaKham();
+    }
+    if (const PopupOtherCharacter* player = Find<PopupOtherCharacter>(); player && player->IsShown()) {
+        return &player->ListChiSoNgocDaKham();
+    }
+    return nullptr;
 }
 
 } // namespace solvarin

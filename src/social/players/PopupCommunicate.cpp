@@ -170,4 +170,24 @@ void PopupCommunicate::Dispose() {
     }
 }
 
+void PopupCatalogue::ShowPopupCommunicateRank(const RankPB& row) {
+    Get<PopupCommunicate>()->ShowInfoRank(row);
+}
+
+void PopupCatalogue::ShowPopupCommunicateFriend(const InfoCharacterPB& player) {
+    Get<PopupCommunicate>()->ShowInFriend(player);
+}
+
+void PopupCatalogue::ShowPopupCommunicateParty(const PartyInfoCharacter& member) {
+    Get<PopupCommunicate>()->ShowInPartyMember(member);
+}
+
+void PopupCatalogue::ShowPopupCommunicateParty_Master(const PartyInfoCharacter& member) {
+    Get<PopupCommunicate>()->ShowPartyMember_Master(member);
+}
+
+void PopupCatalogue::ShowCommunicateGiaToc(const InfoCharacterPB& member, ChucVuGiaToc mine, ChucVuGiaToc target) {
+    Get<PopupCommunicate>()->ShowGuildMemberContact(member, mine, target);
+}
+
 } // namespace solvarin

@@ -26,6 +26,9 @@ struct PlayerProperties;
 /// The named getters, openers and closers of the world's popups, each over the generic opening; reached as
 /// `Ui().Popups()`. A getter gives null for a screen that this client lacks, and whoever calls it includes the
 /// screen's header; an opener by a screen's name warns once when the client lacks it.
+///
+/// An opener that hands its screen arguments or reaches into it is defined in the screen's own file, beside the
+/// screen, so that this layer includes no screen of a feature.
 class PopupCatalogue : public PopupRegistry {
 public:
     using PopupRegistry::PopupRegistry;
@@ -391,6 +394,9 @@ public:
     /// Its bundle is fetched on first use. Until then the getter gives null, and the popup opens when it has come.
     PopupBase* GetPopupSuKien();
     void ShowPopupSuKien() { OpenWhenLoaded("PopupSuKien"); }
+    /// Turns the events popup to its promotions page, when it already exists once asked for: one still on its way opens
+    /// on its first page when it has come.
+    void ShowPopupSieuKM();
     void ShowPopupGioiThieu();
     /// The monster wheel's prize, which its wheel runs onto.
     void ResultVongQuayQuaiVat(std::int32_t id, std::int32_t value);

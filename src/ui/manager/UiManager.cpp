@@ -1,7 +1,6 @@
 #include "ui/manager/UiManager.hpp"
 
 #include "combat/targeting/TargetControl.hpp"
-#include "items/shop/events/PopupSuKien.hpp"
 #include "net/SendMsgUtils.hpp"
 #include "startup/popups/PasswordPopups.hpp"
 #include "ui/hud/HudCanvases.hpp"
@@ -56,10 +55,7 @@ void UiManager::OpenFirstPopups() {
         Popups().ShowPopupQuaTanThu(vip);
     }
     // The promotions greet the player; an events window that is still on its way opens on its first page.
-    Popups().ShowPopupSuKien();
-    if (PopupSuKien* events = Popups().Find<PopupSuKien>()) {
-        events->OnClickOpenSieuKM();
-    }
+    Popups().ShowPopupSieuKM();
     // The second password's question stands over the offers.
     if (_checkPassLv2) {
         Popups().ShowPopupSetMkLv2();

@@ -7,6 +7,7 @@
 #include "items/shop/events/VongQuay.hpp"
 #include "items/welfare/PhucLoi.hpp"
 #include "ui/manager/HudLinks.hpp"
+#include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiManager.hpp"
 #include "world/GameManager.hpp"
 #include "world/state/DisplaySettings.hpp"
@@ -101,6 +102,39 @@ void PopupSuKien::FailLoadBundle() {
     CanvasNotice::Instance()->CloseLoad();
     CanvasNotice::Instance()->ShowTextNotice("Lỗi tải dữ liệu");
     Close();
+}
+
+void PopupCatalogue::ShowPopupSieuKM() {
+    ShowPopupSuKien();
+    if (PopupSuKien* events = Find<PopupSuKien>()) {
+        events->OnClickOpenSieuKM();
+    }
+}
+
+void PopupCatalogue::ShowPopupGioiThieu() {
+    ShowPopupSuKien();
+    if (auto* events = dynamic_cast<PopupSuKien*>(Find("PopupSuKien")); events && events->IsShown()) {
+        events->ShowPopupPhucLoi();
+        if (PhucLoi* welfare = events->Pages().Find<PhucLoi>()) {
+            welfare->ShowGioiThieu();
+        }
+    }
+}
+
+PopupBase* PopupCatalogue::GetPopupSuKien() {
+    PopupBase* popup = Find("PopupSuKien");
+    if (!popup) {
+        ShowPopupSuKien();
+    }
+    return popup;
+}
+
+void PopupCatalogue::ResultVongQuayQuaiVat(std::int32_t id, std::int32_t value) {
+    if (auto* events = dynamic_cast<PopupSuKien*>(GetPopupSuKien())) {
+        if (VongQuay* wheel = events->GetVongQuayQuaiVat()) {
+            wheel->StartQuay(id, value);
+        }
+    }
 }
 
 } // namespace solvarin

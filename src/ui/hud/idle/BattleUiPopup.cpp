@@ -1,7 +1,9 @@
 #include "ui/hud/idle/BattleUiPopup.hpp"
 
 #include "core/text/NumberFormat.hpp"
+#include "engine/scene/Node.hpp"
 #include "engine/text/Markup.hpp"
+#include "ui/manager/PopupCatalogue.hpp"
 
 namespace solvarin {
 namespace {
@@ -43,6 +45,16 @@ void BattleUiPopup::Hide() {
 
 void BattleUiPopup::UpdateCountRegis(std::int32_t countPlayer) {
     txtInfo->SetText("Số người tham gia: " + UtilityCode::ParseNumberToString(countPlayer));
+}
+
+void PopupCatalogue::OpenBattleUIPopup() {
+    ShowWhenLoaded(BattleUiPopup::Row);
+}
+
+void PopupCatalogue::UpdateCountRegis(std::int32_t count) {
+    if (const Node* strip = FindNode(BattleUiPopup::Row)) {
+        strip->GetComponent<BattleUiPopup>()->UpdateCountRegis(count);
+    }
 }
 
 } // namespace solvarin

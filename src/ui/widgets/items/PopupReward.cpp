@@ -6,6 +6,7 @@
 #include "protocol/records/DiscipleRecords.hpp"
 #include "protocol/records/ItemRecords.hpp"
 #include "protocol/records/RewardRecords.hpp"
+#include "ui/manager/PopupCatalogue.hpp"
 
 namespace solvarin {
 namespace {
@@ -86,6 +87,28 @@ void PopupReward::Dispose() {
 
 void PopupReward::OpenTenMore() {
     SendMsgUtils::UseItemResources(static_cast<std::int32_t>(_source), TenMore);
+}
+
+void PopupCatalogue::ShowPopupReward(const ListGiftItemPB& gifts) {
+    Open<PopupReward>(gifts);
+}
+
+void PopupCatalogue::ShowPopupReward(std::int32_t id, std::int32_t value) {
+    Open<PopupReward>(id, value);
+}
+
+void PopupCatalogue::ShowPopupReward(const std::vector<GeneralItemPB>& gifts) {
+    Open<PopupReward>(gifts);
+}
+
+void PopupCatalogue::ShowPopupReward(Enum_AddNewItems source, const OrderedMap<std::int32_t, std::int64_t>& counts,
+                                     const std::vector<EquipPB>& equips) {
+    Open<PopupReward>(source, counts, equips, std::vector<DeTuPB>{});
+}
+
+void PopupCatalogue::ShowPopupReward(Enum_AddNewItems source, const OrderedMap<std::int32_t, std::int64_t>& counts,
+                                     const std::vector<EquipPB>& equips, const std::vector<DeTuPB>& disciples) {
+    Open<PopupReward>(source, counts, equips, disciples);
 }
 
 } // namespace solvarin
