@@ -34,6 +34,26 @@ function(solvarin_library name)
   solvarin_precompile(${name} ${arg_PRECOMPILE})
 endfunction()
 
+# A layer of the client, a library of top folders of src/ whose headers are reached as "folder/File.hpp":
+# solvarin_layer(name FOLDERS ... [PUBLIC ...] [PRIVATE ...] [PRECOMPILE ...]). Each layer has an include folder of its
+# own that holds a link to each of its folders, and hands it on only to what links the layer: a file can include what
+# lies in its own layer and in the layers that it links, and the compiler finds no header of a layer above it.
+function(solvarin_layer name)
+  cmake_parse_arguments(arg "" "" "FOLDERS;PUBLIC;PRIVATE;PRECOMPILE" ${ARGN})
+  set(include ${CMAKE_BINARY_DIR}/layers/${name})
+  file(MAKE_DIRECTORY ${include})
+  # A folder that has moved to another layer is no longer seen from this one.
+  file(GLOB links LIST_DIRECTORIES true ${include}/*)
+  foreach(link IN LISTS links)
+    file(REMOVE ${link})
+  endforeach()
+  foreach(folder IN LISTS arg_FOLDERS)
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${include}/${folder} SYMBOLIC)
+  endforeach()
+  solvarin_library(${name} FOLDERS ${arg_FOLDERS} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE} PRECOMPILE ${arg_PRECOMPILE})
+  target_include_directories(${name} PUBLIC ${include})
+endfunction()
+
 # A test program made of whole folders: solvarin_tests(name TIMEOUT seconds FOLDERS ... LIBRARIES ... [DEPENDS ...]).
 # Each of its tests fails once it has run for TIMEOUT seconds, four times as long under a sanitizer: a few times the
 # longest that one takes, so that a test that hangs fails in a moment rather than in ten minutes.
