@@ -82,8 +82,7 @@ void HpBar::OnLateFrame() {
     const bool isSeen = _unit && _anchor && _anchor->IsActiveInHierarchy();
     _frame->GetNode().SetActive(isSeen);
     if (isSeen) {
-        const Vec2 glide = _plate ? _plate->Glide() : Vec2{};
-        GetNode().SetPosition(_anchor->Position() + Vec2{0, _height} + glide);
+        GetNode().SetPosition(_plate ? _plate->CarriedSpot() : _anchor->Position() + Vec2{0, _height});
     }
 }
 

@@ -17,8 +17,8 @@ public:
     float Fill() const { return _fill; }
 
     /// Hovers `height` above the node, and is seen only while that node is; null puts the bar away.
-    /// It does not become the node's child, which would take it along into the pool. Under a unit's name plate, it
-    /// keeps with the plate as the plate makes room for others, and the plate keeps it clear of other names.
+    /// It does not become the node's child, which would take it along into the pool. A unit with a name plate
+    /// carries it on top of the plate, which keeps it clear of other names as it makes room for them.
     void Follow(Node* anchor, float height);
     /// The same over a monster's head.
     void SetLocalPos(const Enemy& enemy);

@@ -294,7 +294,7 @@ TEST_F(PlayerVisualTest, OtherPlayersWordsAreLiteralAndABubbleLastsFiveSeconds) 
     }
 }
 
-TEST_F(PlayerVisualTest, TheTargetsBarKeepsUnderItsNameAsThePlateRisesAndClearOfOtherNames) {
+TEST_F(PlayerVisualTest, TheTargetsBarStandsOnItsNameAsThePlateRisesClearOfOtherNames) {
     const NpcVisual& npc = *Game().MapHolder().GetComponentInChildren<NpcVisual>();
     const float x = npc.GetNode().Position().x + 0.2f;
     Player& first = AddOther(Record(MyId + 1, x));
@@ -308,11 +308,12 @@ TEST_F(PlayerVisualTest, TheTargetsBarKeepsUnderItsNameAsThePlateRisesAndClearOf
     const Rect name = PaintedBounds(*target.GetTransform()->FindByName("unitName")->GetComponent<WorldText>());
     const Rect firsts = PaintedBounds(*first.GetTransform()->FindByName("unitName")->GetComponent<WorldText>());
     EXPECT_GT(name.min.y, firsts.max.y) << "the plate has risen over the other";
-    // What a name paints reaches a little below its letters.
-    EXPECT_NEAR(bar.max.y, name.min.y, 0.1f) << "the bar stays just under the name";
-    for (const Rect& taken : Service<PlateSpacing>().Taken()) {
-        if (!taken.Contains(bar.Center())) {
-            EXPECT_FALSE(taken.Overlaps(bar)) << "the bar covers a name or plate";
+    EXPECT_NEAR(bar.min.y, name.max.y, 0.1f) << "the bar stands on the name";
+    for (const Node* other : {first.GetTransform(), &npc.GetNode()}) {
+        for (const WorldText* text : other->GetComponentsInChildren<WorldText>(Search::ActiveOnly)) {
+            if (text->HasText()) {
+                EXPECT_FALSE(PaintedBounds(*text).Overlaps(bar)) << "the bar covers " << text->Text();
+            }
         }
     }
 }
@@ -337,6 +338,7 @@ TEST_F(PlayerVisualTest, PlatesOfPlayersTogetherRiseClearOfOneAnotherAndSettleWh
     }
     EXPECT_FALSE(firsts.Overlaps(seconds));
     EXPECT_LT(firsts.min.y, seconds.min.y) << "the one who came first stays lower";
+    EXPECT_GE(seconds.min.y - firsts.max.y, 0.1f) << "the names are set clearly apart";
 
     first.HandleTeleport({21.5f, GroundY});
     second.HandleTeleport({4, GroundY});
@@ -387,7 +389,7 @@ TEST_F(PlayerVisualTest, AnNpcsNameIsKeptClearOfWhileItShowsAndSaysSomething) {
     const std::string said = name->Text();
     const auto taken = [this, name] {
         Step(1);
-        return std::ranges::count(Service<PlateSpacing>().Taken(), PaintedBounds(*name));
+        return std::ranges::count(Service<PlateSpacing>().Taken(), PlateSpacing::WithRoom(PaintedBounds(*name)));
     };
     EXPECT_EQ(taken(), 1);
     name->SetText("");
@@ -416,7 +418,7 @@ TEST_F(PlayerVisualTest, ANameDestroyedWithoutTellingTheSpacingIsNoLongerKeptCle
     const std::vector<Rect>& taken = spacing.Taken();
     const std::size_t before = taken.size();
     const std::size_t names = spacing.NameCount();
-    const Rect named = PaintedBounds(*name);
+    const Rect named = PlateSpacing::WithRoom(PaintedBounds(*name));
     ASSERT_EQ(std::ranges::count(taken, named), 1);
 
     name->GetNode().Destroy();
@@ -436,7 +438,7 @@ TEST_F(PlayerVisualTest, APlateDestroyedWithoutTellingTheSpacingIsNoLongerKeptCl
     const std::size_t plates = spacing.PlateCount();
 
     NamePlate& plate = *other.GetTransform()->GetComponentInChildren<NamePlate>();
-    const Rect plated = *plate.RestingBounds();
+    const Rect plated = PlateSpacing::WithRoom(*plate.RestingBounds());
     plate.GetNode().Destroy();
     Step(2);
     EXPECT_EQ(taken.size(), before - 1);

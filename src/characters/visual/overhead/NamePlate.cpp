@@ -25,6 +25,8 @@ constexpr float DuelResultSeconds = 3;
 constexpr float NameHalfHeight = 0.18f;
 constexpr float GuildHeight = 0.3f;
 constexpr float TitleHeight = 0.8f;
+/// What a carried bar takes on top of the rows.
+constexpr float CarriedHeight = 0.24f;
 /// Half of the frame as it is drawn, and of the room that it has for a name.
 constexpr Vec2 FrameHalfSize{1.2f, 0.25f};
 constexpr float FrameHalfRoom = 0.76f;
@@ -151,7 +153,18 @@ void NamePlate::GiveWayToPanels() {
 
 void NamePlate::OnDisable() {
     Service<PlateSpacing>().Remove(*this);
-    _carried = nullptr;
+    Carry(nullptr);
+}
+
+void NamePlate::Carry(const Drawable* bar) {
+    if (bar != _carried) {
+        _carried = bar;
+        Arrange();
+    }
+}
+
+Vec2 NamePlate::CarriedSpot() const {
+    return GetNode().WorldTransform().Point({0, _carriedFoot + CarriedHeight / 2});
 }
 
 void NamePlate::ListParts() const {
@@ -244,6 +257,10 @@ void NamePlate::Arrange() {
     if (_objTitle->IsActiveSelf()) {
         _objTitle->SetLocalPosition({0, top - 0.1f});
         top += TitleHeight;
+    }
+    _carriedFoot = top;
+    if (_carried) {
+        top += CarriedHeight;
     }
     _crown->SetLocalPosition({0, top});
 }

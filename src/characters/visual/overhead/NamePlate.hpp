@@ -43,11 +43,12 @@ public:
     std::size_t PartListings() const { return _partListings; }
     /// Moves toward `lift` world units above its resting place, and at once `shift` to its side.
     void GlideTo(float lift, float shift, float delta);
-    /// How far it stands now from its resting place, in world units.
-    Vec2 Glide() const { return {_shift, _lift}; }
-    /// Something drawn just under the plate that keeps with it, such as the bar of the target's hit points: it counts
-    /// as part of the plate, which other plates clear. None lets it go; so does the plate's going out of sight.
-    void Carry(const Drawable* below) { _carried = below; }
+    /// Stands `bar`, such as the bar of the target's hit points, on top of the plate, under what hangs from the crown:
+    /// it counts as part of the plate, which other plates clear. Null takes it off; so does the plate's going out of
+    /// sight.
+    void Carry(const Drawable* bar);
+    /// Where the middle of the bar that it carries goes, in the world.
+    Vec2 CarriedSpot() const;
 
     // For the spacing, which reads every plate in a frame: it asks for each a few plates ahead, so that their misses
     // in the caches overlap.
@@ -106,6 +107,8 @@ private:
 
     bool _hasFrame = false;
     const Drawable* _carried = nullptr;
+    /// Over the plate's origin, where the top of its rows was before the carried bar: the bar's foot.
+    float _carriedFoot = 0;
     RoutineHandle _resultDisplay;
     mutable std::size_t _partListings = 0;
 };

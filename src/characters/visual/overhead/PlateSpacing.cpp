@@ -72,6 +72,10 @@ Vec2 LocalOffset(const Node& node, Vec2 world) {
     return std::isfinite(local.x) && std::isfinite(local.y) ? local : world;
 }
 
+Rect PlateSpacing::WithRoom(const Rect& painted) {
+    return {painted.min - Room, painted.max + Room};
+}
+
 PlateSpacing::PlateSpacing() {
     Engine::Current().On(Phase::Layout).Add(this, &PlateSpacing::Arrange);
 }
@@ -115,7 +119,7 @@ void PlateSpacing::Arrange() {
         }
         Fixed& fixed = _fixed[i];
         if (fixed.node->IsActiveInHierarchy() && fixed.name->HasText()) {
-            _fixedBounds.push_back(KeepOnScreen(fixed, view));
+            _fixedBounds.push_back(WithRoom(KeepOnScreen(fixed, view)));
         }
     }
 
@@ -134,7 +138,7 @@ void PlateSpacing::Arrange() {
         }
         NamePlate* plate = _plates[i];
         if (const std::optional<Rect> bounds = plate->RestingBounds()) {
-            (plate->IsMine() ? _mine : _others).push_back({plate, *bounds});
+            (plate->IsMine() ? _mine : _others).push_back({plate, WithRoom(*bounds)});
         }
     }
 

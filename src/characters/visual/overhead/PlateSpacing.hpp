@@ -28,6 +28,12 @@ Vec2 LocalOffset(const Node& node, Vec2 world);
 /// of the screen would cut moves inward, by at most its width, so that it still reaches over its unit.
 class PlateSpacing final : public Object, private TextWatcher {
 public:
+    /// Around each name and plate, so that two which only touch, as a disciple's under its master's, are still told
+    /// apart: half of the least room between two, in world units, across and up.
+    static constexpr Vec2 Room{0.08f, 0.05f};
+    /// What the spacing keeps of a name or plate that paints `painted`.
+    static Rect WithRoom(const Rect& painted);
+
     PlateSpacing();
     ~PlateSpacing() override;
 
@@ -40,7 +46,7 @@ public:
     /// Once a frame, after the units' late frame.
     void Arrange();
 
-    /// Where the names and plates stood when they were last arranged, in world units.
+    /// Where the names and plates stood when they were last arranged, with their room, in world units.
     const std::vector<Rect>& Taken() const { return _stack.Taken(); }
     /// How many names and plates it keeps, shown or not: each until it goes.
     std::size_t NameCount() const { return _fixed.size(); }
