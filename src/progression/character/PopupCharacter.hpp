@@ -32,7 +32,7 @@ public:
 
     /// What a tap on the tab's button does; by its place among the buttons.
     void Onclick_BtnTab(int id) { tabHolder->Choose(id); }
-    void BtnTabIcon(int id) { tabHolder->Mark(id); }
+    void BtnTabIcon(int id) { tabHolder->OnClickSelectBtn(id); }
 
     // Each closes the open tab first, and marks its own button.
     void ShowTabNhanVat() { tabHolder->Open(TabNhanVat::Row); }
@@ -63,7 +63,7 @@ public:
     void CloseTabGiaToc() { tabHolder->Close(GuildTab); }
     void CloseTabTinhNang() { tabHolder->Close(TabTinhNang::Row); }
     void OffAllTab() { tabHolder->CloseAll(); }
-    void DarkColorAllTabBtn() { tabHolder->Mark(TabHost::NoTab); }
+    void DarkColorAllTabBtn() { tabHolder->ActiveAllBtnTab(); }
 
     static constexpr PopupRow DiscipleTab{"TabUeTho", "UI/Popup/PopupCharacter/TabUeTho/TabUeTho", PopupLayer::Page};
     static constexpr PopupRow GuildTab = TabGiaToc::Row;

@@ -377,7 +377,7 @@ void TabGiaToc::GetListGiaToc(const ListGuildInfoPB& list) {
 
 void TabGiaToc::ShowTabChuaCoGiaToc(const ListGuildInfoPB& list) {
     CloseAllTab();
-    pages->Mark(TabHost::NoTab);
+    pages->ActiveAllBtnTab();
     if (ChuaCoGiaToc* page = GetChuaCoGiaTocTab()) {
         page->Show(list);
     }

@@ -64,7 +64,7 @@ void TabHost::MakeButton(Node& bar, const TabPage& tab, int index) {
 }
 
 void TabHost::Open(int tab) {
-    Mark(tab);
+    OnClickSelectBtn(tab);
     CloseAll();
     _current = tab;
     const TabPage& opened = _tabs.at(tab);
@@ -94,18 +94,30 @@ void TabHost::Open(std::string_view caption) {
 
 void TabHost::Choose(int tab) {
     if (tab == _current) {
-        Mark(tab);
+        OnClickSelectBtn(tab);
     } else {
         Open(tab);
     }
 }
 
-void TabHost::Mark(int tab) {
-    for (int i = 0; i < std::ssize(_buttons); ++i) {
+void TabHost::OnClickSelectBtn(int tab) {
+    ActiveAllBtnTab();
+    if (tab < 0 || tab >= std::ssize(_buttons)) {
+        return;
+    }
+    if (_look == TabLook::Selected) {
+        _buttons[tab]->SetSelected(true);
+    } else {
+        _buttons[tab]->SetInteractable(false);
+    }
+}
+
+void TabHost::ActiveAllBtnTab() {
+    for (LastingRef<Button>& button : _buttons) {
         if (_look == TabLook::Selected) {
-            _buttons[i]->SetSelected(i == tab);
+            button->SetSelected(false);
         } else {
-            _buttons[i]->SetInteractable(i != tab);
+            button->SetInteractable(true);
         }
     }
 }
@@ -188,7 +200,7 @@ void TabHost::Show(const PopupRow& page) {
 
 void TabHost::ShowInstead(const PopupRow& page) {
     CloseAll();
-    Mark(NoTab);
+    ActiveAllBtnTab();
     Show(page);
 }
 

@@ -56,8 +56,11 @@ public:
     /// The same unless the tab is open already: what a tap on its button does.
     void Choose(int tab);
 
-    /// Gives a button the current look and opens nothing.
-    void Mark(int tab);
+    /// Gives the tab's button the current look and every other button the look of a tab not chosen; opens nothing.
+    void OnClickSelectBtn(int tab);
+
+    /// Gives every tab's button the look of a tab not chosen.
+    void ActiveAllBtnTab();
 
     /// The tab that is open; `NoTab` after `CloseAll`.
     int Current() const { return _current; }
