@@ -318,6 +318,19 @@ TEST_F(PlayerVisualTest, TheTargetsBarStandsOnItsNameAsThePlateRisesClearOfOther
     }
 }
 
+TEST_F(PlayerVisualTest, APlateWithATitleTakesTheRoomOfItsBannerNotOfItsWholeAnimation) {
+    Player& titled = AddOther(Record(MyId + 1, 10));
+    NamePlate& plate = *titled.GetTransform()->GetComponentInChildren<NamePlate>();
+    const Rect plain = *plate.RestingBounds();
+    plate.ShowDanhHieu(13002);
+    Step(2);
+    const Rect withTitle = *plate.RestingBounds();
+    EXPECT_NEAR(withTitle.min.y, plain.min.y, 0.01f) << "the plate's foot stays at its name";
+    EXPECT_GT(withTitle.max.y, plain.max.y + 0.5f);
+    EXPECT_LT(withTitle.Height(), 2);
+    EXPECT_LT(withTitle.Width(), 2.5f);
+}
+
 TEST_F(PlayerVisualTest, PlatesOfPlayersTogetherRiseClearOfOneAnotherAndSettleWhenTheyPart) {
     const auto nameOf = [](Player& player) {
         return PaintedBounds(*player.GetTransform()->FindByName("unitName")->GetComponent<WorldText>());

@@ -25,6 +25,10 @@ constexpr float DuelResultSeconds = 3;
 constexpr float NameHalfHeight = 0.18f;
 constexpr float GuildHeight = 0.3f;
 constexpr float TitleHeight = 0.8f;
+/// How far below the top of the rows a title's animation has its origin.
+constexpr float TitleDrop = 0.1f;
+/// How wide a title's banner is, though its animation reports the whole of its canvas.
+constexpr float TitleWidth = 1.9f;
 /// What a carried bar takes on top of the rows.
 constexpr float CarriedHeight = 0.24f;
 /// Half of the frame as it is drawn, and of the room that it has for a name.
@@ -163,6 +167,11 @@ void NamePlate::Carry(const Drawable* bar) {
     }
 }
 
+Rect NamePlate::TitleBounds() const {
+    const float bottom = _objTitle->LocalPosition().y + _title->GetNode().LocalPosition().y + TitleDrop;
+    return GetNode().WorldTransform().Bounds({{-TitleWidth / 2, bottom}, {TitleWidth / 2, bottom + TitleHeight}});
+}
+
 Vec2 NamePlate::CarriedSpot() const {
     return GetNode().WorldTransform().Point({0, _carriedFoot + CarriedHeight / 2});
 }
@@ -194,7 +203,9 @@ std::optional<Rect> NamePlate::RestingBounds() const {
         if (part.text && !part.text->HasText()) {
             continue;
         }
-        const Rect drawn = part.text ? PaintedBounds(*part.text) : part.drawable->WorldBounds();
+        const Rect drawn = part.text                   ? PaintedBounds(*part.text)
+                           : part.drawable == &*_title ? TitleBounds()
+                                                       : part.drawable->WorldBounds();
         bounds = bounds ? bounds->Union(drawn) : drawn;
     }
     if (bounds && _carried && _carried->GetNode().IsActiveInHierarchy()) {
@@ -255,7 +266,7 @@ void NamePlate::Arrange() {
         top += GuildHeight;
     }
     if (_objTitle->IsActiveSelf()) {
-        _objTitle->SetLocalPosition({0, top - 0.1f});
+        _objTitle->SetLocalPosition({0, top - TitleDrop});
         top += TitleHeight;
     }
     _carriedFoot = top;

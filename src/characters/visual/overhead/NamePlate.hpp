@@ -75,6 +75,8 @@ private:
     /// What the plate's nodes draw, all that are there now, hides under the interface's panels.
     void GiveWayToPanels();
     void Arrange();
+    /// What the title shows, in the room that the rows give it.
+    Rect TitleBounds() const;
     /// Lists anew what the plate's shown nodes draw, walking them as they are now.
     void ListParts() const;
     void ListParts(const Node& node) const;
