@@ -73,6 +73,13 @@ void HpBar::SetLocalPos(const Enemy& enemy) {
     Follow(&enemy.GetOverhead(), HeightOver(enemy.GetEnemyIdSkin()));
 }
 
+void HpBar::OnDestroy() {
+    // The plate keeps only a pointer to what it carries.
+    if (_plate) {
+        _plate->Carry(nullptr);
+    }
+}
+
 void HpBar::OnLateFrame() {
     _lossFill = std::max(_fill, _lossFill - DrainSpeed * Time::Delta());
     Resize(*_loss, _lossFill);

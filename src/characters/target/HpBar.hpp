@@ -26,6 +26,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     void OnLateFrame() override;
     void Resize(SpriteRenderer& part, float fill) const;
 
