@@ -74,7 +74,7 @@ void HpBar::SetLocalPos(const Enemy& enemy) {
 }
 
 void HpBar::OnDestroy() {
-    // The plate keeps only a pointer to what it carries.
+    // The plate makes room for a bar only while it carries one.
     if (_plate) {
         _plate->Carry(nullptr);
     }

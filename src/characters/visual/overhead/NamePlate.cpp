@@ -161,7 +161,7 @@ void NamePlate::OnDisable() {
 }
 
 void NamePlate::Carry(const Drawable* bar) {
-    if (bar != _carried) {
+    if (bar != _carried.Get()) {
         _carried = bar;
         Arrange();
     }

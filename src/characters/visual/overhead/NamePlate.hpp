@@ -108,7 +108,7 @@ private:
     Bound<Node> _crown{this, "crown"};
 
     bool _hasFrame = false;
-    const Drawable* _carried = nullptr;
+    Ref<const Drawable> _carried;
     /// Over the plate's origin, where the top of its rows was before the carried bar: the bar's foot.
     float _carriedFoot = 0;
     RoutineHandle _resultDisplay;
