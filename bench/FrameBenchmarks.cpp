@@ -3,6 +3,7 @@
 #include "characters/PlayerManager.hpp"
 #include "engine/render/Renderer.hpp"
 #include "net/Connection.hpp"
+#include "net/MessageCenter.hpp"
 #include "net/SocketManager.hpp"
 #include "tests/support/Crowd.hpp"
 #include "tests/support/Flood.hpp"
@@ -178,6 +179,8 @@ void ShootCrowd(const std::string& file) {
     Session session(Session::Display::Window);
     // Rasterising the way there takes long without a graphics card.
     SDL_HideWindow(Service<Window>().Native());
+    // Each frame handles every message fed to it, however long the machine takes, so that every run draws the same.
+    Service<MessageCenter>().SetBudget(MessageCenter::Unbounded);
     session.EnterWorld();
     Crowd crowd(session.Server(), Size);
     Play(session, crowd, 3s);

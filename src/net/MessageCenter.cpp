@@ -23,10 +23,10 @@ std::optional<NetResponse> MessageCenter::Parse(int32_t id, std::string_view pay
     return NetResponse{id, std::move(record), decoded.bytes};
 }
 
-void MessageCenter::Drain(SocketManager& source, std::chrono::microseconds budget) const {
+void MessageCenter::Drain(SocketManager& source) const {
     using Clock = std::chrono::steady_clock;
     // The real clock: the engine's stands still within a frame.
-    const Clock::time_point end = Clock::now() + budget;
+    const Clock::time_point end = _budget == Unbounded ? Clock::time_point::max() : Clock::now() + _budget;
     do {
         const std::optional<NetResponse> message = source.TakeMessage();
         if (!message) {

@@ -36,12 +36,18 @@ public:
     /// `MaxRecordBytes`. Safe on any thread.
     static std::optional<NetResponse> Parse(int32_t id, std::string_view payload);
 
-    /// Handles the waiting messages, one at least and then as many as `budget` allows. A handler that throws loses
+    /// Handles the waiting messages, one at least and then as many as the budget allows. A handler that throws loses
     /// its message and leaves the rest for the next frame.
-    void Drain(SocketManager& source, std::chrono::microseconds budget = HandlingBudget) const;
+    void Drain(SocketManager& source) const;
+
+    /// How long a frame may handle messages; `HandlingBudget` until set. A run that must play the same in every
+    /// process, whatever the machine's speed, handles all that has come in each frame with `Unbounded`.
+    void SetBudget(std::chrono::microseconds budget) { _budget = budget; }
+    static constexpr std::chrono::microseconds Unbounded = std::chrono::microseconds::max();
 
 private:
     HandlerTable _handlers;
+    std::chrono::microseconds _budget = HandlingBudget;
 };
 
 } // namespace solvarin

@@ -147,6 +147,24 @@ TEST_F(SocketManagerTest, AFrameHandlesWhatItsTimeAllowsAndTheNextGoesOnInOrder)
     }
 }
 
+TEST_F(SocketManagerTest, AFrameWithAnUnboundedBudgetHandlesAllThatHasCome) {
+    constexpr int Count = 6;
+    handlers.On(CMDClient::REMOVE_NPC, [this](const PBInt& pb) {
+        std::this_thread::sleep_for(MessageCenter::HandlingBudget / 2);
+        seen.push_back(std::to_string(pb.Value));
+    });
+    std::string stream;
+    for (int i = 0; i < Count; ++i) {
+        stream += Numbered(i + 1, CMDClient::REMOVE_NPC);
+    }
+    Service<MessageCenter>().SetBudget(MessageCenter::Unbounded);
+    Connect();
+    Deliver(stream);
+    engine.Step({});
+    Service<MessageCenter>().SetBudget(MessageCenter::HandlingBudget);
+    EXPECT_THAT(seen, ElementsAre("1", "2", "3", "4", "5", "6"));
+}
+
 TEST_F(SocketManagerTest, HandlerFormsTreatNoRecordAsTheySay) {
     handlers.On(CMDClient::ENEMY_DIE, [this](const PBInt&) { seen.push_back("guarded"); });
     handlers.OnOptional(CMDClient::ENEMY_DIE, [this](const PBInt* n) { seen.push_back(n ? "some" : "none"); });
