@@ -10,6 +10,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -258,8 +260,32 @@ std::optional<float> NumberPlaces::LiftClear(const Rect& start, const PlateStack
     // Nor is it lifted over a plate that ends more than `MostLift` above its bottom, and one that begins higher than
     // this ends, whatever the rounding, higher than that: a tall tower of plates over a crowd is read only at its foot.
     const float highestPlate = std::min(highest + RiseSpeed * LifeSeconds, start.min.y + MostLift * 5 / 4);
-    plates.Near({start.min, {start.max.x, highestPlate}}, _nearPlates);
-    _numbers.Near({start.min, {start.max.x, highest}}, _nearNumbers);
+
+    // Over a unit under a long series of blows, nearly every lift climbs the whole column of numbers rising there and
+    // gives up. Where they, and then the plates, leave no height clear, it climbs nothing: first the numbers, which
+    // mostly fill it alone, and then the plates.
+    const Rect numbersArea{start.min, {start.max.x, highest}};
+    const Rect platesArea{start.min, {start.max.x, highestPlate}};
+    _full.Begin(start);
+    _numbers.ForEachNear(numbersArea, [this](const Rect& number, std::uint32_t) {
+        ++_looks;
+        _full.Cover(number, 0);
+    });
+    if (_full.Full()) {
+        return std::nullopt;
+    }
+    plates.ForEachNear(platesArea, [this, &start](const Rect& plate, std::uint32_t) {
+        ++_looks;
+        // The same sum as a climb's.
+        if (plate.max.y + Gap - start.min.y <= MostLift) {
+            _full.Cover(plate, RiseSpeed * LifeSeconds);
+        }
+    });
+    if (_full.Full()) {
+        return std::nullopt;
+    }
+    plates.Near(platesArea, _nearPlates);
+    _numbers.Near(numbersArea, _nearNumbers);
     const std::vector<Rect>& taken = plates.Taken();
     const std::vector<Rect>& numbers = _numbers.Taken();
 
@@ -343,6 +369,47 @@ std::optional<float> NumberPlaces::LiftClear(const Rect& start, const PlateStack
     }
     _looks += looks;
     return clear;
+}
+
+void NumberPlaces::Bands::Begin(const Rect& start) {
+    _full = 0;
+    _usable = std::isfinite(start.min.x) && std::isfinite(start.min.y) && std::isfinite(start.max.x) &&
+              std::isfinite(start.max.y);
+    _left = start.min.x;
+    _right = start.max.x;
+    _bottom = start.min.y;
+    _top = start.max.y;
+    // A lift's sums are rounded to floats, by at most half a float's step at the heights of the number and its way:
+    // a band is counted covered only this far inside what meets the number, sixteen such steps and more, so that no
+    // rounding of a lift can find it clear. The rest is worked out in doubles, which hold each float and these few
+    // sums exactly enough.
+    constexpr double PerBand = Count / double{MostStack};
+    const double reach = std::abs(_bottom) + std::abs(_top) + 2 * double{MostStack} + 2 * double{RiseSpeed};
+    _margin = reach * 0x1p-20 * PerBand;
+}
+
+void NumberPlaces::Bands::Cover(const Rect& other, float above) {
+    // Whatever its lift, the number spans the same width.
+    if (!_usable || !(_left <= other.max.x && other.min.x <= _right)) {
+        return;
+    }
+    // The lifts at which `other` meets the number, in bands: from where its bottom would meet the number's top, or what
+    // lies `above` it, to where its top would meet the number's bottom. Nothing for what is not a number.
+    constexpr double PerBand = Count / double{MostStack};
+    const double low = (double{other.min.y} - (_top + double{above})) * PerBand + _margin;
+    const double high = (double{other.max.y} - _bottom) * PerBand - _margin;
+    if (!(low < Count) || !(high > 0)) {
+        return;
+    }
+    // The bands wholly inside, from `first` up to `end`.
+    const double from = std::max(low, 0.0);
+    auto first = static_cast<int>(from);
+    first += static_cast<double>(first) < from ? 1 : 0;
+    const auto end = static_cast<int>(std::min(high, double{Count}));
+    if (first < end) {
+        const std::uint64_t below = end == Count ? ~std::uint64_t{0} : (std::uint64_t{1} << end) - 1;
+        _full |= below & (~std::uint64_t{0} << first);
+    }
 }
 
 Vec2 NumberPlaces::Clear(const Rect& start, const PlateStack& plates) {

@@ -6,6 +6,7 @@
 #include "engine/scene/Bound.hpp"
 #include "engine/text/WorldText.hpp"
 
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <span>
@@ -79,8 +80,33 @@ private:
     /// How far a number painted over `start` must begin higher; none where it would go too high.
     std::optional<float> LiftClear(const Rect& start, const PlateStack& plates);
 
+    /// The heights within `MostStack` over a number's start, cut into bands a little taller than the gap, each known
+    /// full once some rectangle meets the number at every lift that ends in it. All full, no lift can clear the
+    /// number, and it need not climb; a band not known full proves nothing.
+    class Bands {
+    public:
+        void Begin(const Rect& start);
+        /// Counts full what `other` meets, as it meets the number or, for a plate, the way the number rises `above`
+        /// its top.
+        void Cover(const Rect& other, float above);
+        bool Full() const { return _full == ~std::uint64_t{0}; }
+
+    private:
+        static constexpr int Count = 64;
+        /// A start that is not a number is left to the climb.
+        bool _usable = false;
+        float _left = 0;
+        float _right = 0;
+        double _bottom = 0;
+        double _top = 0;
+        /// How far inside a band what covers it must reach, in bands.
+        double _margin = 0;
+        std::uint64_t _full = 0;
+    };
+
     PlateStack _numbers;
     std::size_t _looks = 0;
+    Bands _full;
     // Kept, so that a steady frame allocates nothing.
     std::vector<std::uint32_t> _nearPlates;
     std::vector<std::uint32_t> _nearNumbers;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <random>
@@ -253,6 +254,65 @@ TEST(NumberPlacesTest, ANumberOverAFullColumnReadsOnlyWhatItClimbsBeforeItGoesTo
         climbed += number.min.y <= 4 + MostStack ? 1 : 0;
     }
     EXPECT_LE(places.Looks(), 2 * Fresh * climbed);
+}
+
+TEST(NumberPlacesTest, ANumberOverAFullColumnReadsNoPlateAndEachNumberThereOnce) {
+    // A crowd on one spot under a long series of blows: a tower of plates, and over it a column of numbers too full
+    // for a new one over the unit or beside it.
+    constexpr int Plates = 60;
+    constexpr int Numbers = 60;
+    PlateStack plates;
+    plates.Begin(-4, 4);
+    for (int plate = 0; plate < Plates; ++plate) {
+        plates.Rise(Box(0, 1.5f, 1.6f, 0.3f));
+    }
+    std::vector<Rect> live;
+    for (int number = 0; number < Numbers; ++number) {
+        for (const float x : {-1.6f, 0.0f, 1.6f}) {
+            live.push_back(Box(x, 2 + 0.12f * static_cast<float>(number), 1.6f, 0.5f));
+        }
+    }
+    NumberPlaces places;
+    places.Begin(-4, 4);
+    places.AddAll(live);
+    constexpr int Fresh = 10;
+    for (int number = 0; number < Fresh; ++number) {
+        const Rect start = Box(0, 2, 0.8f, 0.5f);
+        ASSERT_EQ(places.Clear(start, plates), PlaceAsTheRuleReads(start, plates.Taken(), live));
+    }
+    // Each of the three places reads the numbers over its width within its highest lift once, to find the column
+    // full, and no plate.
+    const Rect spaced{Box(0, 2, 0.8f + 2 * Spacing, 0.5f)};
+    std::size_t within = 0;
+    for (const float shift : {0.0f, spaced.Width(), -spaced.Width()}) {
+        const Rect shifted = Moved(spaced, {shift, 0});
+        const Rect reach{shifted.min, shifted.max + Vec2{0, MostStack}};
+        for (const Rect& number : live) {
+            within += reach.Overlaps(number) ? 1 : 0;
+        }
+    }
+    EXPECT_LE(places.Looks(), Fresh * within);
+}
+
+TEST(NumberPlacesTest, AColumnWithOneRoomJustTallEnoughIsNotTakenForFull) {
+    // A column of numbers with one room in it, about as tall as the new number: whether it fits there is for the rule
+    // to say, however near the room comes to its height.
+    constexpr float Height = 0.5f;
+    for (const float room : {Height - 0.01f, Height, Height + 0.001f, Height + Gap, Height + 2 * Gap + 0.001f, 1.0f}) {
+        std::vector<Rect> live;
+        float bottom = 3;
+        for (int number = 0; number < 20; ++number) {
+            live.push_back(Box(0, bottom, 0.8f, 0.2f));
+            bottom += number == 6 ? 0.2f + room : 0.22f;
+        }
+        PlateStack plates;
+        plates.Begin(-2, 2);
+        NumberPlaces places;
+        places.Begin(-2, 2);
+        places.AddAll(live);
+        const Rect start = Box(0, 3, 0.8f, Height);
+        EXPECT_EQ(places.Clear(start, plates), PlaceAsTheRuleReads(start, plates.Taken(), live)) << "room " << room;
+    }
 }
 
 TEST(NumberPlacesTest, ANumberReadsATallTowerOfPlatesOnlyAtItsFoot) {

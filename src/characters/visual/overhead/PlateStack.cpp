@@ -249,31 +249,17 @@ Rect PlateStack::Rise(Rect box) {
 
 void PlateStack::Near(const Rect& area, std::vector<std::uint32_t>& found) const {
     found.clear();
-    const Span span = ColumnsOf(area);
     // What is found is marked by its index and read off in the order of taking: a number's tall area holds whole
     // towers of plates, and sorting them cost more than finding them. The marks are all clear between calls.
     _marks.resize((_taken.size() + 63) / 64);
     std::size_t firstWord = _marks.size();
     std::size_t lastWord = 0;
-    const auto look = [&](const std::vector<Entry>& entries, float tallest) {
-        const Entry* end = entries.data() + entries.size() - 1;
-        for (const Entry* entry = AboveLowest(entries.data(), end, tallest, area.min.y);
-             entry->rect.min.y <= area.max.y; ++entry) {
-            if (area.Overlaps(entry->rect)) {
-                const std::size_t word = entry->index / 64;
-                _marks[word] |= std::uint64_t{1} << (entry->index % 64);
-                firstWord = std::min(firstWord, word);
-                lastWord = std::max(lastWord, word);
-            }
-        }
-    };
-    for (int c = span.first; c <= span.last; ++c) {
-        const Column& column = _columns[static_cast<std::size_t>(c)];
-        look(column.starting, column.tallest);
-        if (c == span.first) {
-            look(column.entering, column.tallest);
-        }
-    }
+    ForEachNear(area, [&](const Rect&, std::uint32_t index) {
+        const std::size_t word = index / 64;
+        _marks[word] |= std::uint64_t{1} << (index % 64);
+        firstWord = std::min(firstWord, word);
+        lastWord = std::max(lastWord, word);
+    });
     // Counted first, so that each is written in its place rather than pushed: what is found is mostly a tower, and the
     // pushes cost as much as the finding.
     const std::size_t endWord = std::min(lastWord + 1, _marks.size());

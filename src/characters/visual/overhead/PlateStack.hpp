@@ -43,6 +43,10 @@ public:
     /// Into `found`, the indices in `Taken` of all that overlaps `area`, in the order of taking. It looks only at what
     /// shares the columns of `area` and lies about as high.
     void Near(const Rect& area, std::vector<std::uint32_t>& found) const;
+    /// Calls `visit(rect, index)` for each taken rectangle that overlaps `area`, once each, in no set order: for what
+    /// the order of taking does not change, in less time than `Near`.
+    template <class Visit>
+    void ForEachNear(const Rect& area, Visit&& visit) const;
 
     /// How many taken rectangles the rises since `Begin` have looked at: the work that they did.
     std::size_t Looks() const { return _looks; }
@@ -119,5 +123,28 @@ private:
     /// For `Near`: a bit for each taken rectangle, set while it gathers what it found.
     mutable std::vector<std::uint64_t> _marks;
 };
+
+template <class Visit>
+void PlateStack::ForEachNear(const Rect& area, Visit&& visit) const {
+    const Span span = ColumnsOf(area);
+    // Each taken rectangle that reaches the area lies in exactly one of these lists: those of what starts in each of
+    // its columns, and that of what enters the first from the left.
+    const auto look = [&](const std::vector<Entry>& entries, float tallest) {
+        const Entry* end = entries.data() + entries.size() - 1;
+        for (const Entry* entry = AboveLowest(entries.data(), end, tallest, area.min.y);
+             entry->rect.min.y <= area.max.y; ++entry) {
+            if (area.Overlaps(entry->rect)) {
+                visit(entry->rect, entry->index);
+            }
+        }
+    };
+    for (int c = span.first; c <= span.last; ++c) {
+        const Column& column = _columns[static_cast<std::size_t>(c)];
+        look(column.starting, column.tallest);
+        if (c == span.first) {
+            look(column.entering, column.tallest);
+        }
+    }
+}
 
 } // namespace solvarin
