@@ -129,6 +129,12 @@ TEST_F(MissionsTab, TheChartShowsTheRegionWhereThePlayerStandsAndTravelsFromIt) 
     const Rect name = Widget::Of(*entry.FindByName("txtNameMap")).CanvasRect();
     EXPECT_TRUE(card.Contains(pin.min) && card.Contains(pin.max));
     EXPECT_LE(pin.max.x, name.min.x);
+    // A mission's mark on the card's corner leaves the name whole.
+    Node& markNode = *entry.FindByName("questMarkYet");
+    markNode.SetActive(true);
+    Wait(100ms);
+    const Rect mark = Widget::Of(markNode).CanvasRect();
+    EXPECT_LE(Widget::Of(*entry.FindByName("txtNameMap")).CanvasRect().max.x, mark.min.x + 0.5f);
     Tap("TabNhiemVu/objMapHanhTinh/btnTeleMap");
     Wait(500ms);
     EXPECT_FALSE(Shows("TabNhiemVu"));
