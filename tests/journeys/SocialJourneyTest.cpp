@@ -268,6 +268,7 @@ TEST_F(SocialJourney, APartyIsMadeFilledByApplicationsLockedAndDisbanded) {
         return party ? party->Friends.size() : 0u;
     };
     OpenPartyPage();
+    WaitFor(Text("Chưa có tổ đội nào"));
     Tap("btnTaoToDoi");
     WaitUntil([&] { return members() == 1; }, "the new party");
     WaitFor("toDoiPlayerScoll");
@@ -320,6 +321,7 @@ TEST_F(SocialJourney, APlayerAsksToJoinAListedPartyAndLeavesIt) {
     lead.Send(Request::PlayerCreateToDoi);
     OpenPartyPage();
     WaitFor(Text("TruongNhom - Tân Binh 1"));
+    EXPECT_FALSE(Shows("txtNoParty"));
     Tap("ItemToDoi/btnReqJoin");
     WaitFor(Text("Đã yêu cầu"));
     lead.Send(Request::PlayerDuyetDonXinToDoi, {myId});

@@ -161,6 +161,7 @@ void UiToDoi::UpdateInfoOtherToDoi(const ListToDoiShortPB& list) {
             itemToDois[i]->Setup(list.listDatas[i]);
         }
     }
+    txtNoParty->SetActive(list.listDatas.empty());
 }
 
 void UiToDoi::SetLockToDoi(const PBBool& pb) {

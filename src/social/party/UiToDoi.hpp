@@ -43,6 +43,7 @@ private:
     Bound<Node> toDoiPlayerScoll{this, "toDoiPlayerScoll"};
     Bound<Node> _timToDoiScoll{this, "_timToDoiScoll"};
     Bound<Node> _holderItemToDoi{this, "_holderItemToDoi"};
+    Bound<Node> txtNoParty{this, "txtNoParty"};
     BoundList<ItemUIInfoSmall> itemUIInfoSmalls{this, "itemUIInfoSmalls"};
     BoundList<Label> txtElementLine{this, "txtElementLine"};
     Bound<Label> txtToDoiCount{this, "txtToDoiCount"};
