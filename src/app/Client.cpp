@@ -64,6 +64,11 @@ void Client::StepInRealTime() {
 }
 
 void Client::Run() {
+    // Opening the sound device can take longer than the whole first frame, whose picture needs none of it: the frame
+    // is shown first, and what it plays starts once the device is open.
+    if (!_engine.QuitRequested()) {
+        StepInRealTime();
+    }
     Service<Mixer>().OpenDevice();
     while (!_engine.QuitRequested()) {
         StepInRealTime();
