@@ -1,5 +1,6 @@
 #include "app/Tables.hpp"
 #include "core/Units.hpp"
+#include "core/bundles/Resources.hpp"
 #include "core/items/Icons.hpp"
 #include "core/items/ItemKinds.hpp"
 #include "engine/Engine.hpp"
@@ -88,6 +89,15 @@ TEST_F(Content, EveryTemplateBuildsWithAllItsBindingsStylesAndSprites) {
     std::erase_if(log.lines, [](const std::string& line) {
         return !Contains(line, Assets::MissingMessage) && !Contains(line, ".xml:");
     });
+    EXPECT_THAT(log.lines, IsEmpty());
+}
+
+TEST_F(Content, EveryKindThatThePoolMakesHasItsTemplate) {
+    for (const char* kind : {"PlayerHandler", "PetVisual", "EnemyHandle", "EnemyBossHandle", "UeThoVisual",
+                             "RongThanVisual", "ItemDropOnGround", "BulletSkill", "ImpactSkill", "TextUp", "VeTinhObj",
+                             "DayTroi", "TuChuong", "Thienxa", "CharacterBuffIcon"}) {
+        EXPECT_NE(UtilityCode::GetUrlPrefab(kind), nullptr) << kind;
+    }
     EXPECT_THAT(log.lines, IsEmpty());
 }
 

@@ -16,7 +16,7 @@ constexpr std::pair<std::string_view, std::string_view> PoolTemplates[] = {
     {"EnemyHandle", "Ingame/Enemy/Enemy"},
     {"EnemyBossHandle", "Ingame/Enemy/EnemyBoss"},
     {"UeThoVisual", "Ingame/UeTho/UeTho"},
-    {"RongThanVisual", "Ingame/RongThan/RongThan"},
+    {"RongThanVisual", "Assets/AssetBundles/Resource/RongThan/RongThan"},
     {"ItemDropOnGround", "Ingame/ItemDrop/ItemDrop"},
     {"BulletSkill", "Ingame/Projectile/Projectile"},
     {"ImpactSkill", "Ingame/Effect/Explode"},
