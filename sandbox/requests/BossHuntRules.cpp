@@ -47,10 +47,17 @@ const BossInfoUi* FindBoss(Game& game, int32_t BossInfoUi::* key, int32_t value)
     return nullptr;
 }
 
-Room LairOf(const BossInfoUi& boss) {
-    return {.mapId = Lairs[static_cast<std::size_t>(boss.id) % Lairs.size()],
-            .area = boss.id,
-            .typeMap = static_cast<int32_t>(SAN_BOSS)};
+/// The lair that the boss's row names, so that the hunt's panel says where the player goes; a row that names none of
+/// them takes one by its id.
+Room LairOf(Game& game, const BossInfoUi& boss) {
+    int32_t mapId = Lairs[static_cast<std::size_t>(boss.id) % Lairs.size()];
+    for (const int32_t lair : Lairs) {
+        const MapInfo* map = FindMap(game, lair);
+        if (map && map->NameMap == boss.mapName) {
+            mapId = lair;
+        }
+    }
+    return {.mapId = mapId, .area = boss.id, .typeMap = static_cast<int32_t>(SAN_BOSS)};
 }
 
 bool IsUp(const Game& game, const Hunted& hunted) {
@@ -80,7 +87,7 @@ void Join(Session& session, const PBInt& id) {
     if (!IsUp(game, hunted)) {
         return session.Notice("Boss chưa hồi sinh", Failure::Join);
     }
-    const Room lair = LairOf(*boss);
+    const Room lair = LairOf(game, *boss);
     JoinRoom(session, lair);
     if (StandingGuards(game, lair) == 0) {
         const Terrain& terrain = TerrainOf(game, lair.mapId);

@@ -255,7 +255,8 @@ TEST_F(BattleTabsJourney, AHuntedBossIsChosenJoinedFelledAndThenWaitsForItsRenew
     Tap("btnJoinMapBoss");
     EXPECT_EQ(Sent(Request::PlayerJoinSpecialByIdBoss).back(), "\x08\x01"s);
     WaitUntil([] { return Game().Map().TypeMapCurrent() == TypeBattle::SAN_BOSS; }, "the boss's lair");
-    EXPECT_EQ(MapHere(), 8000);
+    // Hang Cự Thú, the lair that its panel names.
+    EXPECT_EQ(MapHere(), 5000);
     // The hunt leaves the hub open over the lair.
     Tap("PopupPhoBan/btnClose");
 

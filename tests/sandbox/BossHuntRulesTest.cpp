@@ -1,3 +1,5 @@
+#include "core/catalogues/BossInfoUi.hpp"
+#include "core/catalogues/MapInfo.hpp"
 #include "core/catalogues/TypeBattle.hpp"
 #include "protocol/records/BattleModeRecords.hpp"
 #include "protocol/records/ValueRecords.hpp"
@@ -5,6 +7,7 @@
 #include "sandbox/Sandbox.hpp"
 #include "sandbox/game/Game.hpp"
 #include "sandbox/world/Fighter.hpp"
+#include "sandbox/world/Maps.hpp"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +76,29 @@ TEST_F(BossHuntRules, ABossStandsUntilItFallsAndRenewsFiveMinutesLater) {
     EXPECT_TRUE(State(520).Active);
     me.Send(Request::PlayerJoinSpecialByIdBoss, {0});
     EXPECT_EQ(Here().typeMap, 1) << "join id 0";
+}
+
+TEST_F(BossHuntRules, EachBossWaitsInTheMapThatItsPanelNames) {
+    for (const int32_t id : {0, 1, 2, 4, 5, 6, 7}) {
+        server.Advance(10s);
+        me.Send(Request::PlayerJoinSpecialByIdBoss, {id});
+        const auto [mapName, lairName] = server.Run([this, id](Game& game) {
+            const BossInfoUi* boss = nullptr;
+            for (const std::string name : {"BossInfo", "BossInfo_lackhe", "BossInfo_hacma"}) {
+                if (!boss) {
+                    boss = game.catalogues.Find(name, &BossInfoUi::id, id);
+                }
+            }
+            const MapInfo* lair = FindMap(game, game.FindPlayer(me.Id())->room->mapId);
+            return std::pair{boss ? boss->mapName : "", lair ? lair->NameMap : ""};
+        });
+        if (id == 0) {
+            continue; // join id 0 joins nothing
+        }
+        EXPECT_FALSE(mapName.empty()) << id;
+        EXPECT_EQ(lairName, mapName) << "boss " << id;
+        me.Send(Request::SendJoinRoom, {0, 0, 1});
+    }
 }
 
 } // namespace
