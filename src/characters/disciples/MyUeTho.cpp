@@ -164,7 +164,7 @@ void MyUeTho::CallStun(bool set) {
     if (_visual && set) {
         _visual->CallStunVisual();
     } else if (_visual) {
-        _visual->Bubble().StopPopChat();
+        _visual->Bubble().StopChatBubble();
         CallIdle();
     }
 }

@@ -142,7 +142,7 @@ void UeThoVisual::Interrupt() {
 void UeThoVisual::Release() {
     Dispose();
     _plate->Clear();
-    _bubble->StopPopChat();
+    _bubble->StopChatBubble();
     _buffIcons->HideAll();
     _visual->SetGhost(false);
     ActiveVisual(true);

@@ -221,7 +221,7 @@ void PlayerInput::CatchAssignedKey() {
     waitingForKey = false;
     if (_assignedName == KeyBindings::JumpPreference) {
         _keys.Jump = press->key;
-        Service<Preferences>().SetString(_assignedName, GetNameKey(press->key));
+        Service<Preferences>().SetString(_assignedName, GetKeyName(press->key));
     }
 }
 

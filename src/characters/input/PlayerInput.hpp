@@ -47,7 +47,7 @@ public:
     void ClearCallbackAction();
 
     const KeyBindings& Keys() const { return _keys; }
-    std::string_view GetNameKey(Key key) const { return KeyName(key); }
+    std::string_view GetKeyName(Key key) const { return KeyName(key); }
     /// Binds the next key that is pressed. Only the jump key can be changed.
     void StartAssignment(std::string keyName);
 

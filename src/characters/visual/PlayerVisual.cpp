@@ -120,7 +120,7 @@ void PlayerVisual::Dispose() {
     StopAllRoutines();
     _attacks->Dispose();
     _plate->Clear();
-    _bubble->StopPopChat();
+    _bubble->StopChatBubble();
     _locationBuff->HideAll();
     ClearDecorations();
 

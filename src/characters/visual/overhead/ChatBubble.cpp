@@ -34,7 +34,7 @@ void ChatBubble::HandleChatKhuVuc(std::string_view content) {
     Wake(ComponentStep::Fixed);
 }
 
-void ChatBubble::StopPopChat() {
+void ChatBubble::StopChatBubble() {
     _timeShowChat = 0;
     _shown->SetActive(false);
 }
@@ -44,7 +44,7 @@ void ChatBubble::OnFixedStep() {
         // Nothing to count down until the unit speaks.
         Rest(ComponentStep::Fixed);
     } else if (--_timeShowChat == 0) {
-        StopPopChat();
+        StopChatBubble();
     }
 }
 

@@ -13,7 +13,7 @@ class ChatBubble final : public Component {
 public:
     /// Replaces what is showing. The text is shown letter for letter.
     void HandleChatKhuVuc(std::string_view content);
-    void StopPopChat();
+    void StopChatBubble();
 
 private:
     void OnCreate() override;
