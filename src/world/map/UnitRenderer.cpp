@@ -38,7 +38,9 @@ void UnitRenderer::ChangeLayerMask(std::string_view layer, int orderLayer) {
     const SortingLayer sortingLayer = SortingLayerNamed(layer);
     GetNode().SetLayer(Layer::Named(layer));
     _spine->SetSorting(sortingLayer, SaturatingAdd(orderLayer, 1));
-    _unitName->SetSorting(sortingLayer, SaturatingAdd(orderLayer, 2));
+    // The name keeps its place among the names, but stands with every text of the world in front of every figure, so
+    // that no pet or passer-by walks over it.
+    _unitName->SetSorting(SortingLayer::Text, SaturatingAdd(orderLayer, 2));
 }
 
 void UnitRenderer::SetFlip(bool flip) {

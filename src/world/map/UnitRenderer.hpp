@@ -22,7 +22,8 @@ public:
     /// Finds the parts; for one that the template does not name, the first of its kind below. `Init` calls this first.
     void LoadVariable();
 
-    /// Puts the node on `layer`, and the body and the name on the sorting layer of that name, just above `orderLayer`.
+    /// Puts the node on `layer` and the body on the sorting layer of that name, just above `orderLayer`; the name goes
+    /// just above that among the texts of the world, which stand in front of every figure.
     virtual void ChangeLayerMask(std::string_view layer, int orderLayer);
 
     /// Flipped is facing left.

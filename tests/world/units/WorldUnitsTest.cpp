@@ -2,8 +2,10 @@
 
 #include "characters/pets/PetManager.hpp"
 #include "characters/pets/RongThanVisual.hpp"
+#include "characters/visual/overhead/NamePlate.hpp"
 #include "combat/autoplay/AutoPlayControl.hpp"
 #include "combat/effects/TextUp.hpp"
+#include "engine/animation/RigView.hpp"
 #include "engine/platform/Browser.hpp"
 #include "tests/world/MapFixture.hpp"
 #include "world/drops/ItemDropManager.hpp"
@@ -120,6 +122,45 @@ TEST_F(WorldUnitsTest, APetFollowsShowsAChangeAndLeavesWithItsOwner) {
 
     Receive(PLAYER_QUIT_ROOM, {OtherId});
     EXPECT_TRUE(OnMap<PetVisual>().empty());
+}
+
+/// Where `drawable` is painted among the others: a sorting group paints all that it holds at its own place.
+std::uint64_t PaintedAt(const Drawable& drawable) {
+    const Sorted* place = &drawable;
+    for (const Node* node = &drawable.GetNode(); node; node = node->Parent()) {
+        if (const SortingGroup* group = node->GetComponent<SortingGroup>(); group && group->IsEnabled()) {
+            place = group;
+        }
+    }
+    return place->SortKey();
+}
+
+TEST_F(WorldUnitsTest, EveryNameIsDrawnInFrontOfEveryFigureAndPet) {
+    Receive(SPAM_ENEMY, {Monster(1, 2, 1650), Kind(TypeEnemy::CommonEnemy)});
+    Game().Looks().UpdatePet({11001, OtherId});
+    Game().Players().GetPlayerById(OtherId)->HandleTeleport({14, 3});
+    engine.Advance(2s);
+
+    std::vector<const Drawable*> figures;
+    std::vector<const WorldText*> names;
+    for (const Drawable* drawable : OnMap<Drawable>()) {
+        if (const auto* text = dynamic_cast<const WorldText*>(drawable)) {
+            if (text->HasText() && !text->GetNode().GetComponentInParent<TextUp>() &&
+                !text->GetNode().GetComponentInParent<NamePlate>()) {
+                names.push_back(text);
+            }
+        } else if (dynamic_cast<const RigView*>(drawable)) {
+            figures.push_back(drawable);
+        }
+    }
+    ASSERT_FALSE(OnMap<PetVisual>().empty());
+    ASSERT_FALSE(OnMap<NpcVisual>().empty());
+    ASSERT_GE(names.size(), 2u) << "the monster's and the townspeople's";
+    for (const WorldText* name : names) {
+        for (const Drawable* figure : figures) {
+            EXPECT_GT(PaintedAt(*name), PaintedAt(*figure)) << name->Text() << " behind " << figure->GetNode().Name();
+        }
+    }
 }
 
 TEST_F(WorldUnitsTest, ADragonOutlivesNeitherItsSummonerNorTheMap) {
