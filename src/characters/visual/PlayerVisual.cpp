@@ -27,8 +27,9 @@ constexpr float GiantScale = 1.2f;
 constexpr float BigMountScale = 0.5f;
 constexpr float PlateHeight = 2.8f;
 constexpr float BigPlateHeight = 4;
-/// Every plate is drawn in front of every figure.
-constexpr int PlateOrder = 965;
+/// Among the texts of the world, which stand in front of every figure, a plate is drawn in front of the names of
+/// townspeople and monsters and of the bars over them, whatever a unit's order: as the template sets it.
+constexpr int PlateOrder = 1 << 21;
 
 constexpr std::int64_t FirstBeast = 10500;
 constexpr std::int64_t SecondBeast = 10516;
@@ -145,7 +146,8 @@ void PlayerVisual::HandleJoinMap() {
 void PlayerVisual::ChangeLayerMask(std::string_view layer, int orderLayer) {
     GetNode().SetLayer(Layer::Named(layer));
     _bodyGroup->SetSorting(SortingLayerNamed(layer), orderLayer);
-    _plate->GetNode().GetComponent<SortingGroup>()->SetSorting(SortingLayerNamed(layer), orderLayer + PlateOrder);
+    _plate->GetNode().GetComponent<SortingGroup>()->SetSorting(SortingLayer::Text,
+                                                               SaturatingAdd(orderLayer, PlateOrder));
 }
 
 Node& PlayerVisual::GetTransformEfx() const {

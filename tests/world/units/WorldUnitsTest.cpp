@@ -2,6 +2,8 @@
 
 #include "characters/pets/PetManager.hpp"
 #include "characters/pets/RongThanVisual.hpp"
+#include "characters/target/HpBar.hpp"
+#include "characters/target/OnClickTarget.hpp"
 #include "characters/visual/overhead/NamePlate.hpp"
 #include "combat/autoplay/AutoPlayControl.hpp"
 #include "combat/effects/TextUp.hpp"
@@ -145,8 +147,7 @@ TEST_F(WorldUnitsTest, EveryNameIsDrawnInFrontOfEveryFigureAndPet) {
     std::vector<const WorldText*> names;
     for (const Drawable* drawable : OnMap<Drawable>()) {
         if (const auto* text = dynamic_cast<const WorldText*>(drawable)) {
-            if (text->HasText() && !text->GetNode().GetComponentInParent<TextUp>() &&
-                !text->GetNode().GetComponentInParent<NamePlate>()) {
+            if (text->HasText() && !text->GetNode().GetComponentInParent<TextUp>()) {
                 names.push_back(text);
             }
         } else if (dynamic_cast<const RigView*>(drawable)) {
@@ -155,12 +156,24 @@ TEST_F(WorldUnitsTest, EveryNameIsDrawnInFrontOfEveryFigureAndPet) {
     }
     ASSERT_FALSE(OnMap<PetVisual>().empty());
     ASSERT_FALSE(OnMap<NpcVisual>().empty());
-    ASSERT_GE(names.size(), 2u) << "the monster's and the townspeople's";
+    ASSERT_GE(names.size(), 4u) << "the player's, the other's, the monster's and the townspeople's";
     for (const WorldText* name : names) {
         for (const Drawable* figure : figures) {
             EXPECT_GT(PaintedAt(*name), PaintedAt(*figure)) << name->Text() << " behind " << figure->GetNode().Name();
         }
     }
+
+    // The plate over the player's head is drawn over a monster's name and the target's bar, not under them.
+    Node& monster = *Game().Enemies().GetEnemyByIdInMap(1)->GetTransform();
+    monster.GetComponent<OnClickTarget>()->OnClickSelect();
+    engine.Advance(100ms);
+    const auto& bar = *Game().TargetHpBar().GetNode().FindByName("frame")->GetComponent<SpriteRenderer>();
+    ASSERT_TRUE(Game().TargetHpBar().IsSeen());
+    const auto& monstersName = *monster.FindByName("unitName")->GetComponent<WorldText>();
+    const Node& mine = *Game().Players().GetMyPlayer().GetTransform();
+    const auto& myName = *mine.GetComponentInChildren<NamePlate>()->GetNode().FindByName("unitName");
+    EXPECT_GT(PaintedAt(*myName.GetComponent<WorldText>()), PaintedAt(monstersName));
+    EXPECT_GT(PaintedAt(*myName.GetComponent<WorldText>()), PaintedAt(bar));
 }
 
 TEST_F(WorldUnitsTest, ADragonOutlivesNeitherItsSummonerNorTheMap) {
