@@ -280,6 +280,16 @@ void TextLayout::GiveLastWordCompany() {
         BreakLines(middle);
         (_lines.size() == count ? fits : tooNarrow) = middle;
     }
+    // Centred lines look best spread evenly. Lines that keep to a side stay as long as they can and give the last one
+    // only what it needs, so that a paragraph keeps the width of its box and of the paragraphs beside it.
+    if (_style.align != TextAlign::Center) {
+        float strands = limit;
+        for (int step = 0; step < BalancingSteps; ++step) {
+            const float middle = (fits + strands) / 2;
+            BreakLines(middle);
+            (_lines.size() == count && !StrandsLastWord() ? fits : strands) = middle;
+        }
+    }
     BreakLines(fits);
     if (StrandsLastWord()) {
         BreakLines(limit);

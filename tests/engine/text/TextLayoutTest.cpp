@@ -51,19 +51,26 @@ TEST_F(TextLayoutTest, WrapsBetweenWordsAndInsideOnesWiderThanTheLine) {
 TEST_F(TextLayoutTest, ALastWordIsNotLeftAloneWhereTheLinesAboveCanSpareOne) {
     const std::string text = "aa bb cc dd ee ff gg hh";
     const Vec2 box{WidthOf("aa bb cc dd ee ff gg h"), 100};
-    layout.Set(text, {}, box);
+    // Centred lines are spread evenly.
+    layout.Set(text, {.align = TextAlign::Center}, box);
     EXPECT_EQ(layout.LineCount(), 2u);
     EXPECT_LT(layout.Size().x, WidthOf("aa bb cc dd ee"));
+    // Lines that keep to a side give the last one no more than it needs, so the paragraph keeps its width.
+    for (const TextAlign align : {TextAlign::Left, TextAlign::Right}) {
+        layout.Set(text, {.align = align}, box);
+        EXPECT_EQ(layout.LineCount(), 2u);
+        EXPECT_FLOAT_EQ(layout.Size().x, WidthOf("aa bb cc dd ee ff"));
+    }
     EXPECT_GE(layout.CaretAt(text.size()).min.x, WidthOf("gg hh") - 0.01f);
 
     layout.Set(text, {.keepsLastWordCompany = false}, box);
     EXPECT_FLOAT_EQ(layout.Size().x, WidthOf("aa bb cc dd ee ff gg"));
 
-    // Two short words under a long line are balanced too; two that fill a fair part of it are left.
+    // Two short words under a long line are given company too; two that fill a fair part of it are left.
     const std::string pair = "aaaa bbbb cccc dddd eeee ffff gg hh";
     layout.Set(pair, {}, {WidthOf("aaaa bbbb cccc dddd eeee ffff g"), 100});
     EXPECT_EQ(layout.LineCount(), 2u);
-    EXPECT_LT(layout.Size().x, WidthOf("aaaa bbbb cccc dddd eeee"));
+    EXPECT_LT(layout.Size().x, WidthOf("aaaa bbbb cccc dddd eeee ffff"));
     layout.Set("aa bb cc dd ee", {}, {WidthOf("aa bb cc d"), 100});
     EXPECT_FLOAT_EQ(layout.Size().x, WidthOf("aa bb cc"));
 
