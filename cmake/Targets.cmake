@@ -24,22 +24,27 @@ function(solvarin_sources variable)
   set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
-# A library made of whole folders: solvarin_library(name FOLDERS ... [PUBLIC ...] [PRIVATE ...] [PRECOMPILE ...]).
+# A library made of whole folders, but for the files that EXCLUDE matches:
+# solvarin_library(name FOLDERS ... [EXCLUDE regex] [PUBLIC ...] [PRIVATE ...] [PRECOMPILE ...]).
 function(solvarin_library name)
-  cmake_parse_arguments(arg "" "" "FOLDERS;PUBLIC;PRIVATE;PRECOMPILE" ${ARGN})
+  cmake_parse_arguments(arg "" "EXCLUDE" "FOLDERS;PUBLIC;PRIVATE;PRECOMPILE" ${ARGN})
   solvarin_sources(sources ${arg_FOLDERS})
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(arg_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${arg_EXCLUDE}")
+  endif()
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
   solvarin_precompile(${name} ${arg_PRECOMPILE})
 endfunction()
 
 # A layer of the client, a library of top folders of src/ whose headers are reached as "folder/File.hpp":
-# solvarin_layer(name FOLDERS ... [PUBLIC ...] [PRIVATE ...] [PRECOMPILE ...]). Each layer has an include folder of its
-# own that holds a link to each of its folders, and hands it on only to what links the layer: a file can include what
-# lies in its own layer and in the layers that it links, and the compiler finds no header of a layer above it.
+# solvarin_layer(name FOLDERS ... [EXCLUDE regex] [PUBLIC ...] [PRIVATE ...] [PRECOMPILE ...]). Each layer has an
+# include folder of its own that holds a link to each of its folders, and hands it on only to what links the layer: a
+# file can include what lies in its own layer and in the layers that it links, and the compiler finds no header of a
+# layer above it.
 function(solvarin_layer name)
-  cmake_parse_arguments(arg "" "" "FOLDERS;PUBLIC;PRIVATE;PRECOMPILE" ${ARGN})
+  cmake_parse_arguments(arg "" "EXCLUDE" "FOLDERS;PUBLIC;PRIVATE;PRECOMPILE" ${ARGN})
   set(include ${CMAKE_BINARY_DIR}/layers/${name})
   file(MAKE_DIRECTORY ${include})
   # A folder that has moved to another layer is no longer seen from this one.
@@ -50,7 +55,7 @@ function(solvarin_layer name)
   foreach(folder IN LISTS arg_FOLDERS)
     file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${include}/${folder} SYMBOLIC)
   endforeach()
-  solvarin_library(${name} FOLDERS ${arg_FOLDERS} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE} PRECOMPILE ${arg_PRECOMPILE})
+  solvarin_library(${name} FOLDERS ${arg_FOLDERS} EXCLUDE "${arg_EXCLUDE}" PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE} PRECOMPILE ${arg_PRECOMPILE})
   target_include_directories(${name} PUBLIC ${include})
 endfunction()
 

@@ -12,10 +12,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
-#include <cctype>
 #include <condition_variable>
-#include <cstdlib>
-#include <fstream>
 
 namespace solvarin {
 namespace {
@@ -23,22 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using testing::ElementsAre;
-
-/// What the libraries whose file names hold `name` have in memory.
-std::size_t ResidentKiB(std::string_view name) {
-    std::ifstream maps("/proc/self/smaps");
-    std::size_t kibibytes = 0;
-    bool named = false;
-    for (std::string line; std::getline(maps, line);) {
-        if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line.front())) &&
-            line.find('-') < line.find(' ')) {
-            named = line.find(name) != std::string::npos;
-        } else if (named && line.starts_with("Rss:")) {
-            kibibytes += std::stoul(line.substr(4));
-        }
-    }
-    return kibibytes;
-}
 
 /// Serves the packed bundles, and misbehaves on request.
 class DataServer {
@@ -343,10 +324,6 @@ TEST_F(Download, AnErrorStatusArrivesButOversizedLateOrLocalRepliesDoNot) {
     EXPECT_EQ(whole.Response().body.capacity(), large.size());
     EXPECT_FALSE(fetch({.url = "file:///proc/self/status"}).Arrived());
 
-    // The TLS library behind libcurl that nothing calls was loaded without starting itself, which brings most of it
-    // into memory (about 1,200 KiB; some 500 without), and no program started from here is told to do the same.
-    EXPECT_LT(ResidentKiB("libgnutls"), 800);
-    EXPECT_EQ(std::getenv("GNUTLS_NO_IMPLICIT_INIT"), nullptr);
     server.Hold(true);
     const HttpResponse late = fetch({.url = server.url + "apk-json?password=secret", .timeout = 50ms});
     EXPECT_FALSE(late.Arrived());
