@@ -100,9 +100,16 @@ TEST_F(TowerTab, TheWayInNeedsLevelTenAndAnOpenState) {
     auto& info = *TabOf(hub, TowerHeader).Pages().Find<ThapVoTanThongTin>();
     Receive(INFO_PHO_BAN_PLAYER, {.battleType = TowerMode, .State = 2});
     EXPECT_FALSE(Shows(info, "btnJoin"));
+    // Where the button would stand, the page says why the way in is shut.
+    EXPECT_EQ(Text(info, "txtJoinNote"), "Đang đóng cửa");
     Game().Me().Init({.Id = MyId, .Name = "Mây", .Type = 1, .Level = 9});
     Receive(INFO_PHO_BAN_PLAYER, {.battleType = TowerMode, .State = 1});
     EXPECT_FALSE(Shows(info, "btnJoin"));
+    EXPECT_EQ(Text(info, "txtJoinNote"), "Mở cho nhân vật từ cấp 10");
+    Game().Me().Init({.Id = MyId, .Name = "Mây", .Type = 1, .Level = 10});
+    Receive(INFO_PHO_BAN_PLAYER, {.battleType = TowerMode, .State = 1});
+    EXPECT_TRUE(Shows(info, "btnJoin"));
+    EXPECT_EQ(Text(info, "txtJoinNote"), "");
 }
 
 TEST_F(TowerTab, TheDailyBoardKeepsThePaidPositionsAndSaysWhichVersionItHolds) {

@@ -69,7 +69,13 @@ void ThapVoTanThongTin::Setup(const InfoPhoBanPB& info) {
     txtSolanThamGia->SetText(std::to_string(info.numberPlayed));
     txtTang->SetText(std::to_string(info.Point));
     const bool isAllowed = Game().Me().GetMyProperties().PlayerLevel >= LevelNeeded;
-    btnJoin->SetVisible(isAllowed && info.State < FirstClosedState);
+    const bool isOpen = info.State < FirstClosedState;
+    btnJoin->SetVisible(isAllowed && isOpen);
+    if (!isAllowed) {
+        txtJoinNote->SetText(fmt::format("Mở cho nhân vật từ cấp {}", LevelNeeded));
+    } else {
+        txtJoinNote->SetText(isOpen ? "" : "Đang đóng cửa");
+    }
 }
 
 void ThapVoTanThongTin::Onclick_JoinThap() {

@@ -43,6 +43,7 @@ private:
     Bound<Label> txtSolanThamGia{this, "txtSolanThamGia"};
     Bound<Label> txtTang{this, "txtTang"};
     Bound<Button> btnJoin{this, "btnJoin"};
+    Bound<Label> txtJoinNote{this, "txtJoinNote"}; ///< why the way in is shut, where the button would stand
     Bound<Label> txtName{this, "txtName"};
     Bound<Label> txtTime{this, "txtTime"};
     TypeBattle curentTypeBattle = TypeBattle::THAP_THU_THACH;
