@@ -8,6 +8,7 @@
 #include "engine/render/Drawable.hpp"
 #include "engine/render/RenderDevice.hpp"
 #include "engine/scene/Node.hpp"
+#include "engine/scene/Scenes.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -38,6 +39,8 @@ Color Background() {
 
 Renderer::Renderer() : _window(Service<Window>()), _measurements(Drawable::Measurements()) {
     Engine::Current().On(Phase::Render).Add(this, &Renderer::RenderFrame);
+    // A new scene shows nothing of the one before: its pictures are unpacked afresh, onto pages that hold only them.
+    Scenes::Loaded().Add(this, &Renderer::ReleaseUnused);
     if (_window.IsShown()) {
         // A machine that can't draw should fail at start, not log it in every frame.
         Device();

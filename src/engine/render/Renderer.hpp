@@ -52,7 +52,7 @@ public:
     RenderDevice::Recording RecordFrame();
 
     /// Frees the textures of what is no longer drawn. What still is gets unpacked again, so do it behind a loading
-    /// screen.
+    /// screen. Every change of scene does it.
     void ReleaseUnused() { _atlas.Forget(); }
 
 private:

@@ -7,6 +7,7 @@
 #include "engine/render/RenderComponents.hpp"
 #include "engine/render/Shapes.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/Scenes.hpp"
 #include "engine/templates/ComponentRegistry.hpp"
 #include "engine/templates/Templates.hpp"
 #include "engine/text/WorldText.hpp"
@@ -154,6 +155,37 @@ TEST_F(RendererTest, TheCameraPlacesAndCullsSprites) {
     EXPECT_EQ(At(55, 70), Black);
     EXPECT_EQ(renderer.Statistics().drawables, 1u);
     EXPECT_LT(Distance(Camera::Main()->WindowToWorld({80, 80}), {101, 1}), 0.001f);
+}
+
+TEST_F(RendererTest, ANewSceneFillsAPageOfItsOwnPictures) {
+    // Each scene shows a picture that fills the window. The first one's, seen whole, takes its page's texture to 512
+    // rows; the second one's would fit in the fewest.
+    for (const auto& [scene, side] : {std::pair{"tall", 300}, std::pair{"short", 10}}) {
+        Templates::Define(scene, R"(<Node><Camera size="3"/><SpriteRenderer scale="20 20"/></Node>)");
+        Scenes::Register(scene, [scene, side] {
+            Node& node = Templates::Instantiate(scene);
+            node.GetComponentInChildren<SpriteRenderer>()->SetSprite(Picture(side, [](int, int) { return Red; }));
+        });
+    }
+    const auto rowsOfTextures = [this] {
+        Shoot();
+        std::vector<int> rows;
+        for (const RenderDevice::Recording::Texture& texture : renderer.RecordFrame().textures) {
+            if (texture.columns > 0) {
+                rows.push_back(texture.rows);
+            }
+        }
+        return rows;
+    };
+
+    Scenes::Load("tall");
+    engine.Advance(40ms);
+    EXPECT_EQ(rowsOfTextures(), std::vector{512});
+    EXPECT_EQ(At(60, 60), Red);
+    Scenes::Load("short");
+    engine.Advance(40ms);
+    EXPECT_EQ(rowsOfTextures(), std::vector{256});
+    EXPECT_EQ(At(60, 60), Red);
 }
 
 TEST_F(RendererTest, AFrameLooksOnlyAtTheDrawablesThatRun) {
