@@ -127,6 +127,8 @@ int main(int argc, char** argv) {
     mallopt(M_TRIM_THRESHOLD, 4 << 20);
     mallopt(M_ARENA_MAX, 1);
     SDL_Init(SDL_INIT_VIDEO);
+    // Nor does the client's window have a depth buffer.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     try {
         DrawAgainAndAgain(FrameFile::Read(argv[1]), isBrief);
     } catch (const std::exception& error) {

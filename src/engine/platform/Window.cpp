@@ -275,6 +275,9 @@ void Window::StartSubsystem(uint32_t subsystem) {
 }
 
 void Window::CreateNative(const char* title, int width, int height, uint32_t flags) {
+    // Two-dimensional drawing tests no depth, and SDL would ask for a depth buffer as large as the window, which a
+    // driver drawing in memory keeps for nothing: 3.5 MiB at 1280 x 720.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     _native = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                flags | SDL_WINDOW_OPENGL);
     if (!_native) {

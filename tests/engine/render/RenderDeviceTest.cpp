@@ -5,6 +5,8 @@
 #include "engine/render/Atlas.hpp"
 #include "engine/render/DrawList.hpp"
 
+#include <SDL_opengl.h>
+#include <SDL_video.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
 
@@ -124,6 +126,14 @@ TEST_F(RenderDeviceTest, AGrownPageLeavesNoneOfItsShorterTexturesWithTheDriver) 
     EXPECT_EQ(shot.At(Side - 8, Side / 2), (Rgba{0, 0, 255, 255}));
     // The texture of 32 MiB; the shorter ones, of 1, 8 and 16 MiB, would stay if they were left drawn into.
     EXPECT_LT(MappedMiB() - before, 44);
+}
+
+TEST_F(RenderDeviceTest, TheWindowHasNoDepthBuffer) {
+    const auto getIntegers = reinterpret_cast<void (*)(GLenum, GLint*)>(SDL_GL_GetProcAddress("glGetIntegerv"));
+    ASSERT_NE(getIntegers, nullptr);
+    GLint depthBits = -1;
+    getIntegers(GL_DEPTH_BITS, &depthBits);
+    EXPECT_EQ(depthBits, 0);
 }
 
 TEST_F(RenderDeviceTest, APictureOfItsOwnGetsATextureOfItsSize) {
