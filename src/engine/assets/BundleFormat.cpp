@@ -89,11 +89,19 @@ Bitmap MeasureImage(std::string_view blob) {
 Bitmap UnpackImage(std::string_view blob) {
     Bitmap bitmap = MeasureImage(blob);
     bitmap.pixels.resize(BytesPerPixel * bitmap.width * bitmap.height);
+    UnpackPixels(blob, bitmap.pixels);
+    return bitmap;
+}
+
+void UnpackPixels(std::string_view blob, std::span<std::uint8_t> into) {
+    const Bitmap measures = MeasureImage(blob);
+    if (into.size() != BytesPerPixel * measures.width * measures.height) {
+        throw std::runtime_error("no room for the image's pixels");
+    }
     blob.remove_prefix(sizeof(ImageHeader));
-    if (ZSTD_decompress(bitmap.pixels.data(), bitmap.pixels.size(), blob.data(), blob.size()) != bitmap.pixels.size()) {
+    if (ZSTD_decompress(into.data(), into.size(), blob.data(), blob.size()) != into.size()) {
         throw std::runtime_error("damaged image pixels");
     }
-    return bitmap;
 }
 
 } // namespace solvarin::BundleFormat

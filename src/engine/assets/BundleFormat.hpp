@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,5 +36,9 @@ Bitmap MeasureImage(std::string_view blob);
 
 /// Throws if the blob is damaged.
 Bitmap UnpackImage(std::string_view blob);
+
+/// Only the pixels, into room of four bytes for each, as large as `MeasureImage` gives: for an image that is kept
+/// otherwise than in a `Bitmap`. Throws if the blob is damaged or the room is of another size.
+void UnpackPixels(std::string_view blob, std::span<std::uint8_t> into);
 
 } // namespace solvarin::BundleFormat

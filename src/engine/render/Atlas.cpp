@@ -71,14 +71,15 @@ AtlasSlot Atlas::Add(const Sprite& sprite, int level, bool silhouette) {
     return Place(
         extent,
         [source = sprite._source, level, silhouette] {
-            Pixels pixels((*source)());
+            Pixels pixels = (*source)();
             for (int step = 0; step < level; ++step) {
                 pixels = pixels.Halved();
             }
             if (silhouette) {
                 pixels.Whiten();
             }
-            return pixels.Extruded();
+            pixels.Extrude();
+            return pixels;
         },
         work);
 }

@@ -1,6 +1,7 @@
 #include "engine/render/Pixels.hpp"
 
 #include "engine/assets/AssetData.hpp"
+#include "engine/assets/BundleFormat.hpp"
 
 #include <fmt/core.h>
 #include <png.h>
@@ -17,6 +18,19 @@ Pixels::Pixels(int columns, int rows, Rgba fill)
 
 Pixels::Pixels(const Bitmap& bitmap) : Pixels(bitmap.width, bitmap.height, {}) {
     std::memcpy(data.data(), bitmap.pixels.data(), std::min(bitmap.pixels.size(), data.size() * sizeof(Rgba)));
+}
+
+Pixels Pixels::Unpacked(std::string_view blob) {
+    const Bitmap measures = BundleFormat::MeasureImage(blob);
+    Pixels pixels;
+    pixels.width = measures.width;
+    pixels.height = measures.height;
+    pixels.data.reserve(static_cast<size_t>(measures.width + 2) * static_cast<size_t>(measures.height + 2));
+    pixels.data.resize(static_cast<size_t>(measures.width) * static_cast<size_t>(measures.height));
+    static_assert(sizeof(Rgba) == 4, "the pixels are unpacked as they lie in memory");
+    BundleFormat::UnpackPixels(blob,
+                               {reinterpret_cast<uint8_t*>(pixels.data.data()), sizeof(Rgba) * pixels.data.size()});
+    return pixels;
 }
 
 void Pixels::SavePng(const std::filesystem::path& file) const {
@@ -82,6 +96,27 @@ Pixels Pixels::Extruded() const {
         framed.At(width + 1, y) = row[width - 1];
     }
     return framed;
+}
+
+void Pixels::Extrude() {
+    const auto framedWidth = static_cast<size_t>(width + 2);
+    const auto rowLength = static_cast<size_t>(width);
+    data.resize(framedWidth * static_cast<size_t>(height + 2));
+    // Each row moves further on than any row above it lies, so from the last row up none is overwritten before it
+    // has moved.
+    for (int y = height - 1; y >= 0; --y) {
+        const size_t from = static_cast<size_t>(y) * rowLength;
+        const size_t to = static_cast<size_t>(y + 1) * framedWidth + 1;
+        std::memmove(&data[to], &data[from], rowLength * sizeof(Rgba));
+    }
+    width += 2;
+    height += 2;
+    for (int y = 1; y + 1 < height; ++y) {
+        At(0, y) = At(1, y);
+        At(width - 1, y) = At(width - 2, y);
+    }
+    std::copy_n(&At(0, 1), width, &At(0, 0));
+    std::copy_n(&At(0, height - 2), width, &At(0, height - 1));
 }
 
 void Pixels::Whiten() {

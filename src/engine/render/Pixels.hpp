@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 namespace solvarin {
@@ -27,6 +28,9 @@ struct Pixels {
     Pixels(int columns, int rows, Rgba fill);
     explicit Pixels(const Bitmap& bitmap);
 
+    /// From an image blob as bundles keep it, with room kept for `Extrude`. Throws if the blob is damaged.
+    static Pixels Unpacked(std::string_view blob);
+
     void SavePng(const std::filesystem::path& file) const;
 
     Rgba& At(int x, int y) { return data[static_cast<size_t>(y * width + x)]; }
@@ -37,6 +41,9 @@ struct Pixels {
 
     /// With the outermost pixels repeated once all round, so that filtering never reaches a neighbour in the atlas.
     Pixels Extruded() const;
+    /// The same in place, within the room that the data already has when there is enough: a large picture then needs
+    /// no second block, whose every page would be touched anew.
+    void Extrude();
 
     /// Makes every pixel white and keeps its alpha.
     void Whiten();

@@ -13,14 +13,16 @@ namespace solvarin {
 std::shared_ptr<Sprite> Sprite::Decode(const AssetData& data) {
     const Bitmap measures = BundleFormat::MeasureImage(data.bytes);
     if (!data.reread) {
-        return std::shared_ptr<Sprite>(new Sprite(measures, data.path, [data] { return data.ToBitmap(); }));
+        return std::shared_ptr<Sprite>(
+            new Sprite(measures, data.path, [data] { return Pixels::Unpacked(data.bytes); }));
     }
     // The pixels are unpacked only as the atlas takes the picture in, so its packed bytes are read again then.
     return std::shared_ptr<Sprite>(
-        new Sprite(measures, data.path, [reread = data.reread] { return BundleFormat::UnpackImage(reread()); }));
+        new Sprite(measures, data.path, [reread = data.reread] { return Pixels::Unpacked(reread()); }));
 }
 
-Sprite::Sprite(const Bitmap& bitmap, std::string name) : Sprite(bitmap, std::move(name), [bitmap] { return bitmap; }) {}
+Sprite::Sprite(const Bitmap& bitmap, std::string name)
+    : Sprite(bitmap, std::move(name), [bitmap] { return Pixels(bitmap); }) {}
 
 Sprite::Sprite(const Bitmap& measures, std::string name, Source source)
     : _name(std::move(name)),
@@ -53,7 +55,7 @@ bool Sprite::HasBorder() const {
 }
 
 Pixels Sprite::Image() const {
-    return Pixels((*_source)());
+    return (*_source)();
 }
 
 } // namespace solvarin

@@ -65,7 +65,7 @@ private:
     friend class Atlas;
     friend class DrawList;
 
-    using Source = std::function<Bitmap()>;
+    using Source = std::function<Pixels()>;
 
     /// Each level halves the one before.
     static constexpr int LevelCount = 5;

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.hpp"
 
 #include "engine/Engine.hpp"
+#include "engine/assets/BundleFormat.hpp"
 #include "engine/platform/Window.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/ParticleSystem.hpp"
@@ -770,6 +771,48 @@ TEST(PixelsTest, HalvingAveragesEachBlockAndRepeatsTheLastRowAndColumn) {
             }
         }
     }
+}
+
+TEST(PixelsTest, AnUnpackedPictureExtrudesInItsOwnRoomAsACopyWould) {
+    for (const auto [width, height] : {std::pair{1, 1}, {2, 3}, {5, 1}, {17, 4}, {64, 33}}) {
+        Bitmap bitmap{.width = width, .height = height};
+        for (int index = 0; index < 4 * width * height; ++index) {
+            bitmap.pixels.push_back(static_cast<uint8_t>(index * 53 % 251));
+        }
+        const Pixels stored(bitmap);
+        Pixels unpacked = Pixels::Unpacked(BundleFormat::PackImage(bitmap));
+        ASSERT_EQ(unpacked.data, stored.data) << width << "x" << height;
+        const Pixels::Rgba* room = unpacked.data.data();
+        unpacked.Extrude();
+        EXPECT_EQ(unpacked.data.data(), room) << "a second block for " << width << "x" << height;
+
+        // Without the room kept, the same.
+        Pixels copied = stored;
+        copied.Extrude();
+        const Pixels extruded = stored.Extruded();
+        ASSERT_EQ(extruded.width, width + 2);
+        ASSERT_EQ(extruded.height, height + 2);
+        for (const Pixels* framed : {&unpacked, &copied}) {
+            ASSERT_EQ(framed->width, width + 2);
+            ASSERT_EQ(framed->height, height + 2);
+            for (int y = 0; y < height + 2; ++y) {
+                for (int x = 0; x < width + 2; ++x) {
+                    const Pixels::Rgba want =
+                        stored.At(std::clamp(x - 1, 0, width - 1), std::clamp(y - 1, 0, height - 1));
+                    ASSERT_EQ(framed->At(x, y), want) << width << "x" << height << " at " << x << "," << y;
+                    ASSERT_EQ(extruded.At(x, y), want);
+                }
+            }
+        }
+    }
+}
+
+TEST(PixelsTest, AnUnpackedPictureOfTheWrongSizeIsDamaged) {
+    std::string blob = BundleFormat::PackImage({.width = 4, .height = 4, .pixels = std::vector<uint8_t>(64, 7)});
+    blob.resize(blob.size() - 1);
+    EXPECT_THROW(Pixels::Unpacked(blob), std::runtime_error);
+    const std::string wider = BundleFormat::PackImage({.width = 4, .height = 4, .pixels = std::vector<uint8_t>(80, 7)});
+    EXPECT_THROW(Pixels::Unpacked(wider), std::runtime_error);
 }
 
 TEST_F(RendererTest, AbsurdNumbersDrawNothingAndEnd) {
