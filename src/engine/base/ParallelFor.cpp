@@ -22,7 +22,8 @@ void RunInParallel(std::size_t count, RangeJob run, const void* job) {
     run(job, 0, count / shares);
 }
 
-void RunEachInParallel(std::size_t count, std::size_t threads, IndexJob run, const void* job) {
+void RunEachInParallel(std::size_t count, std::size_t threads, IndexJob run, const void* job, Task meanwhile,
+                       const void* task) {
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
         for (std::size_t index = next++; index < count; index = next++) {
@@ -31,8 +32,12 @@ void RunEachInParallel(std::size_t count, std::size_t threads, IndexJob run, con
     };
     const std::size_t helpers = std::min({threads, count, std::size_t{std::thread::hardware_concurrency()}});
     std::vector<std::jthread> workers;
-    for (std::size_t helper = 1; helper < helpers; ++helper) {
+    // This thread is one of the helpers unless it has work of its own first.
+    for (std::size_t helper = meanwhile ? 0 : 1; helper < helpers; ++helper) {
         workers.emplace_back(work);
+    }
+    if (meanwhile) {
+        meanwhile(task);
     }
     work();
 }

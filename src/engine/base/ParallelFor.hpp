@@ -8,7 +8,9 @@ namespace detail {
 using RangeJob = void (*)(const void* job, std::size_t begin, std::size_t end);
 void RunInParallel(std::size_t count, RangeJob run, const void* job);
 using IndexJob = void (*)(const void* job, std::size_t index);
-void RunEachInParallel(std::size_t count, std::size_t threads, IndexJob run, const void* job);
+using Task = void (*)(const void* task);
+void RunEachInParallel(std::size_t count, std::size_t threads, IndexJob run, const void* job, Task meanwhile = nullptr,
+                       const void* task = nullptr);
 } // namespace detail
 
 /// Calls `job(index)` for every index below `count` and returns when all are done. Large counts are shared among
@@ -32,6 +34,18 @@ void ParallelEach(std::size_t count, std::size_t threads, const Job& job) {
         (*static_cast<const Job*>(erased))(index);
     };
     detail::RunEachInParallel(count, threads, run, &job);
+}
+
+/// As `ParallelEach`, but this thread first does `meanwhile()` while the others begin the jobs, then joins them: for
+/// work that only this thread may do, such as the graphics driver's, beside jobs that any thread may. Up to `threads`
+/// other threads are started for the jobs, however few they are. Neither may throw.
+template <class Job, class Meanwhile>
+void ParallelEachMeanwhile(std::size_t count, std::size_t threads, const Job& job, const Meanwhile& meanwhile) {
+    const detail::IndexJob run = [](const void* erased, std::size_t index) {
+        (*static_cast<const Job*>(erased))(index);
+    };
+    const detail::Task task = [](const void* erased) { (*static_cast<const Meanwhile*>(erased))(); };
+    detail::RunEachInParallel(count, threads, run, &job, task, &meanwhile);
 }
 
 } // namespace solvarin

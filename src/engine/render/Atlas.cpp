@@ -88,13 +88,16 @@ std::vector<Atlas::Upload> Atlas::TakeUploads() {
     return std::exchange(_uploads, {});
 }
 
-void Atlas::PaintUploads(const std::function<void(const Painted&)>& take) {
+void Atlas::PaintUploads(const std::function<void(const Painted&)>& take, const std::function<void()>& meanwhile) {
     // Below this much, painting on other threads costs more than it spares; above the other, in memory at once.
     constexpr std::size_t WorthSharing = 1 << 16;
     constexpr std::size_t MostAtOnce = 1 << 21;
     constexpr std::size_t PaintingThreads = 8;
 
     const std::vector<Upload> uploads = TakeUploads();
+    if (uploads.empty() && meanwhile) {
+        meanwhile();
+    }
     std::vector<Painted> painted;
     for (std::size_t first = 0; first < uploads.size();) {
         std::size_t work = uploads[first].work;
@@ -106,13 +109,19 @@ void Atlas::PaintUploads(const std::function<void(const Painted&)>& take) {
         for (std::size_t index = first; index < end; ++index) {
             painted.push_back({.upload = uploads[index]});
         }
-        ParallelEach(painted.size(), work >= WorthSharing ? PaintingThreads : 1, [&painted](std::size_t index) {
+        const auto paint = [&painted](std::size_t index) {
             try {
                 painted[index].pixels = painted[index].upload.paint();
             } catch (...) {
                 painted[index].failure = std::current_exception();
             }
-        });
+        };
+        const std::size_t threads = work >= WorthSharing ? PaintingThreads : 1;
+        if (first == 0 && meanwhile) {
+            ParallelEachMeanwhile(painted.size(), threads, paint, meanwhile);
+        } else {
+            ParallelEach(painted.size(), threads, paint);
+        }
         for (const Painted& picture : painted) {
             take(picture);
         }

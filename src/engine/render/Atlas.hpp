@@ -112,8 +112,9 @@ public:
 
     /// Takes the uploads and paints them, several at once on other threads when there is much to paint, as a window's
     /// first opening unpacks dozens of pictures; then hands each to `take` on this thread, in their order. Only so many
-    /// pixels are painted before they are handed over, so that few pictures are in memory at once.
-    void PaintUploads(const std::function<void(const Painted&)>& take);
+    /// pixels are painted before they are handed over, so that few pictures are in memory at once. Given `meanwhile`,
+    /// this thread does that first while other threads begin painting, and before anything is handed over.
+    void PaintUploads(const std::function<void(const Painted&)>& take, const std::function<void()>& meanwhile = {});
 
 private:
     AtlasSlot Add(const Sprite& sprite, int level, bool silhouette);

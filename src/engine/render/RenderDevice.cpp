@@ -186,6 +186,7 @@ std::size_t RenderDevice::TextureBytes() const {
 void RenderDevice::Synchronise(Atlas& atlas) {
     const std::vector<Atlas::Page>& pages = atlas.Pages();
     _textures.resize(pages.size());
+    std::vector<Resize> resizes;
     for (size_t index = 0; index < pages.size(); ++index) {
         const Atlas::Page& page = pages[index];
         Texture& texture = _textures[index];
@@ -201,12 +202,18 @@ void RenderDevice::Synchronise(Atlas& atlas) {
         const int columns = page.shared ? TexelsFor(page.ColumnsInUse(), page.width) : page.width;
         const int rows = page.shared ? TexelsFor(page.RowsInUse(), page.height) : page.height;
         if (!texture.native || columns > texture.columns || rows > texture.rows) {
-            Guarded("a texture's creation",
-                    [&] { Grow(texture, page, std::max(columns, texture.columns), std::max(rows, texture.rows)); });
+            resizes.push_back({index, std::max(columns, texture.columns), std::max(rows, texture.rows)});
         }
     }
 
-    atlas.PaintUploads([this](const Atlas::Painted& painted) {
+    // A new texture is cleared by the driver, and a grown one drawn into: the pictures are painted meanwhile.
+    const auto grow = [&] {
+        for (const Resize& resize : resizes) {
+            Guarded("a texture's creation",
+                    [&] { Grow(_textures[resize.page], pages[resize.page], resize.columns, resize.rows); });
+        }
+    };
+    const auto upload = [this](const Atlas::Painted& painted) {
         Guarded("a picture's upload", [&] {
             if (painted.failure) {
                 std::rethrow_exception(painted.failure);
@@ -215,7 +222,12 @@ void RenderDevice::Synchronise(Atlas& atlas) {
             const SDL_Rect place{painted.upload.x, painted.upload.y, pixels.width, pixels.height};
             SDL_UpdateTexture(_textures[painted.upload.page].native, &place, pixels.data.data(), pixels.width * 4);
         });
-    });
+    };
+    if (resizes.empty()) {
+        atlas.PaintUploads(upload);
+    } else {
+        atlas.PaintUploads(upload, grow);
+    }
 }
 
 void RenderDevice::Grow(Texture& texture, const Atlas::Page& page, int columns, int rows) {

@@ -83,6 +83,13 @@ private:
         bool target = false;
     };
 
+    /// A texture to be made or grown to this size.
+    struct Resize {
+        size_t page;
+        int columns;
+        int rows;
+    };
+
     void Synchronise(Atlas& atlas);
     /// Lets go of a texture. One that has been drawn into stays attached to SDL's framebuffer of its size, which would
     /// keep its pixels until another texture of that size is drawn into: it is taken off that framebuffer first.

@@ -5,6 +5,10 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace solvarin {
 namespace {
 
@@ -110,6 +114,37 @@ TEST(ParallelFor, EachJobRunsOnceHoweverManyThreadsShareThem) {
                 ++visits[index];
             });
             EXPECT_EQ(std::ranges::count(visits, 1), std::ssize(visits)) << count << " jobs on " << threads;
+        }
+    }
+}
+
+TEST(ParallelFor, WorkOfThisThreadAloneRunsWhileOthersTakeTheJobs) {
+    using namespace std::chrono_literals;
+    for (const std::size_t count : {0, 1, 7}) {
+        for (const std::size_t threads : {1, 3}) {
+            std::vector<std::atomic<int>> visits(count);
+            std::atomic<bool> started = false;
+            std::thread::id meanwhileThread;
+            bool jobsBegan = count == 0;
+            ParallelEachMeanwhile(
+                count, threads,
+                [&](std::size_t index) {
+                    started = true;
+                    ++visits[index];
+                },
+                [&] {
+                    meanwhileThread = std::this_thread::get_id();
+                    // However few the jobs, another thread takes them up while this one is busy.
+                    for (auto waited = 0ms; count > 0 && !started && waited < 10s; waited += 1ms) {
+                        std::this_thread::sleep_for(1ms);
+                    }
+                    jobsBegan = jobsBegan || started;
+                });
+            EXPECT_EQ(meanwhileThread, std::this_thread::get_id());
+            EXPECT_TRUE(jobsBegan) << count << " jobs on " << threads;
+            EXPECT_EQ(std::ranges::count_if(visits, [](const std::atomic<int>& visit) { return visit == 1; }),
+                      std::ssize(visits))
+                << count << " jobs on " << threads;
         }
     }
 }
