@@ -137,7 +137,9 @@ public:
         return head;
     }
 
-    static void Send(int connection, std::string_view bytes) { send(connection, bytes.data(), bytes.size(), 0); }
+    static void Send(int connection, std::string_view bytes) {
+        send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    }
 
     std::string url;
 
