@@ -10,6 +10,7 @@
 #include "ui/PopupBase.hpp"
 #include "ui/hud/boards/PanelMiniMap.hpp"
 #include "ui/hud/controls/PanelBtnFunction.hpp"
+#include "ui/hud/status/PanelInfoCharacter.hpp"
 #include "ui/manager/HudLinks.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/RedDotList.hpp"
@@ -424,6 +425,12 @@ TEST_P(HudLayoutJourney, AWindowsMoneyBarLeavesTheMapNameAndThePortraitClear) {
 
 TEST_P(HudLayoutJourney, EveryWindowWithTheMoneyBarShowsItsTitleBelowIt) {
     const Rect screen = Rect::FromCenter({}, Service<UiSystem>().CanvasSize());
+    // What the bar lies over is hidden while it shows: the menu, and the target's panel, which the bar would cut.
+    const auto covered = [] {
+        Node& target = *Ui().Hud().panelInfoCharacter->GetNode().FindByName("targetUiObj");
+        return std::vector{Ui().Hud().panelBtnFunction->GetNode().GetComponent<Widget>()->Alpha(),
+                           Widget::Of(target).Alpha()};
+    };
     std::set<std::string_view> carriers;
     for (const PopupRow& row : Ui().Popups().Rows()) {
         if (row.layer != PopupLayer::Popups) {
@@ -442,11 +449,11 @@ TEST_P(HudLayoutJourney, EveryWindowWithTheMoneyBarShowsItsTitleBelowIt) {
             EXPECT_FALSE(ribbon.Overlaps(money)) << row.component;
             const Rect frame = popup->GetNode().FindByName("Frame")->GetComponent<Widget>()->CanvasRect();
             EXPECT_TRUE(screen.Contains(frame.min) && screen.Contains(frame.max)) << row.component;
-            EXPECT_EQ(Ui().Hud().panelBtnFunction->GetNode().GetComponent<Widget>()->Alpha(), 0) << row.component;
+            EXPECT_EQ(covered(), (std::vector<float>{0, 0})) << row.component;
         }
         Ui().Screens().CloseAllPopup();
         Wait(1s); // some fold away first
-        EXPECT_EQ(Ui().Hud().panelBtnFunction->GetNode().GetComponent<Widget>()->Alpha(), 1) << row.component;
+        EXPECT_EQ(covered(), (std::vector<float>{1, 1})) << row.component;
     }
     EXPECT_THAT(carriers, testing::IsSupersetOf({"PopupCharacter", "PopupKyGui", "PopupShop", "PopupCuongHoa"}));
 }

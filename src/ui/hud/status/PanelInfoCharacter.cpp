@@ -151,6 +151,12 @@ void PanelInfoCharacter::ShowWorldBoss(const TargetUIInfo& data) {
     ShowGauge(*targetBossTGhpImg, *targetBossTGTxtHp, data.CurrentHp, data.MaxHp);
 }
 
+void PanelInfoCharacter::SetTargetHidden(bool hidden) {
+    for (Node* panel : {&*targetUiObj, &*targetBossTGUiObj}) {
+        Widget::Of(*panel).SetAlpha(hidden ? 0 : 1);
+    }
+}
+
 void PanelInfoCharacter::CloseInforTarget() {
     targetUiObj->SetActive(false);
     targetBossTGUiObj->SetActive(false);

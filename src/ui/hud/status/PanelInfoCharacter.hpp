@@ -31,6 +31,8 @@ public:
     void ShowInforTarget(const TargetUIInfo& data);
     void CloseInforTarget();
     void UpdateInfoTarget(std::int64_t Level, std::int64_t CurrentHp, std::int64_t MaxHp);
+    /// Hides the target's panels while something lies over them, and shows them again; they keep their target.
+    void SetTargetHidden(bool hidden);
 
     /// The only kind of monster that auto-play attacks; 0 for all.
     std::int32_t GetIdEnemyAuto() const { return _currentIdEnemy; }

@@ -2,6 +2,7 @@
 
 #include "core/text/NumberFormat.hpp"
 #include "ui/hud/controls/PanelBtnFunction.hpp"
+#include "ui/hud/status/PanelInfoCharacter.hpp"
 #include "ui/manager/HudLinks.hpp"
 #include "ui/manager/PopupCatalogue.hpp"
 #include "ui/manager/UiManager.hpp"
@@ -36,12 +37,18 @@ void PanelMoney::Close() {
 }
 
 void PanelMoney::HideMenu(bool hidden) {
-    // The bar lies over the menu's first row: of a menu left to show, only its captions would peek out below.
-    if (!uiManager || !uiManager->Hud().panelBtnFunction) {
+    if (!uiManager) {
         return;
     }
-    if (Widget* menu = uiManager->Hud().panelBtnFunction->GetNode().GetComponent<Widget>()) {
-        menu->SetAlpha(hidden ? 0 : 1);
+    // The bar lies over the menu's first row: of a menu left to show, only its captions would peek out below.
+    if (uiManager->Hud().panelBtnFunction) {
+        if (Widget* menu = uiManager->Hud().panelBtnFunction->GetNode().GetComponent<Widget>()) {
+            menu->SetAlpha(hidden ? 0 : 1);
+        }
+    }
+    // It lies over the target's panel too, whose name and hit points would peek out beside it.
+    if (uiManager->Hud().panelInfoCharacter) {
+        uiManager->Hud().panelInfoCharacter->SetTargetHidden(hidden);
     }
 }
 
