@@ -2,6 +2,8 @@
 
 #include "engine/base/ParallelFor.hpp"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -21,6 +23,14 @@ constexpr uint64_t IdleFramesBeforeRelease = 300;
 /// Pages that fill up this soon after a fresh start are really needed; starting afresh again would only thrash.
 constexpr uint64_t SettlingFrames = 120;
 
+/// The pictures unpacked for a fresh page leave megabytes free in the heap, at its top and between blocks that live
+/// on, which the C library keeps for later: it hands back only what lies free at the top beyond a few megabytes.
+void HandBackFreeHeap() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 } // namespace
 
 void Atlas::BeginFrame() {
@@ -32,6 +42,7 @@ void Atlas::BeginFrame() {
     const bool forgetting = std::exchange(_forget, false);
     const bool afresh = forgetting || sharedPages > _sharedPagesNeeded;
     if (afresh) {
+        _paintedSinceFresh = false;
         _freshSince = _frame;
         _sharedPagesNeeded = 1;
     }
@@ -126,6 +137,10 @@ void Atlas::PaintUploads(const std::function<void(const Painted&)>& take, const 
             take(picture);
         }
         first = end;
+    }
+    if (!uploads.empty() && !std::exchange(_paintedSinceFresh, true)) {
+        painted.clear();
+        HandBackFreeHeap();
     }
 }
 

@@ -113,7 +113,9 @@ public:
     /// Takes the uploads and paints them, several at once on other threads when there is much to paint, as a window's
     /// first opening unpacks dozens of pictures; then hands each to `take` on this thread, in their order. Only so many
     /// pixels are painted before they are handed over, so that few pictures are in memory at once. Given `meanwhile`,
-    /// this thread does that first while other threads begin painting, and before anything is handed over.
+    /// this thread does that first while other threads begin painting, and before anything is handed over. The first
+    /// painting after the atlas has started afresh, a new scene's or map's, is the most it paints at once: what the
+    /// heap keeps free after it is handed back to the system.
     void PaintUploads(const std::function<void(const Painted&)>& take, const std::function<void()>& meanwhile = {});
 
 private:
@@ -138,6 +140,8 @@ private:
     uint32_t _lastForgottenGeneration = 0;
     ptrdiff_t _sharedPagesNeeded = 1;
     bool _forget = false;
+    /// Whether anything has been painted since the atlas last started afresh.
+    bool _paintedSinceFresh = true;
 };
 
 } // namespace solvarin

@@ -15,6 +15,7 @@
 #include "engine/widgets/UiSystem.hpp"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstring>
@@ -994,6 +995,32 @@ TEST(Atlas, PaintsItsUploadsTogetherAndHandsThemOverInTheirOrder) {
         EXPECT_EQ(painted[index].second, placed[index].second) << index;
     }
     EXPECT_TRUE(atlas.TakeUploads().empty());
+}
+
+TEST(Atlas, HandsBackTheHeapThatAFreshPagesFirstPaintingLeftFree) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    GTEST_SKIP() << "a sanitizer keeps memory its own way";
+#endif
+#endif
+    // As a shown window has it, with one heap for all threads; but the library keeps all that lies free at its top.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    Atlas atlas;
+    atlas.Forget();
+    atlas.BeginFrame();
+    std::vector<Asset<Sprite>> sprites;
+    for (int index = 0; index < 12; ++index) {
+        sprites.push_back(Picture(200, [](int, int) { return Red; }));
+        atlas.SlotOf(*sprites.back(), 0, false);
+    }
+    atlas.PaintUploads([](const Atlas::Painted&) {});
+    const std::size_t keptFree = mallinfo2().keepcost;
+    mallopt(M_TRIM_THRESHOLD, 128 << 10);
+    mallopt(M_ARENA_MAX, 0);
+    // Twelve pictures of 160 KB were unpacked at once.
+    EXPECT_LT(keptFree, std::size_t{1} << 20);
 }
 
 TEST(Atlas, SharedPagesFillInTheOrderInWhichTheyOpenedWhereverTheyLie) {
