@@ -193,6 +193,34 @@ const PlateStack::Entry* PlateStack::AboveLowest(const Entry* first, const Entry
 }
 
 Rect PlateStack::Rise(Rect box) {
+    box = *Lift(box);
+    Take(box);
+    return box;
+}
+
+bool PlateStack::Meets(const Rect& area) const {
+    const Span span = ColumnsOf(area);
+    const auto meets = [&](const std::vector<Entry>& entries, float tallest) {
+        const Entry* end = entries.data() + entries.size() - 1;
+        for (const Entry* entry = AboveLowest(entries.data(), end, tallest, area.min.y);
+             entry->rect.min.y <= area.max.y; ++entry) {
+            if (area.Overlaps(entry->rect)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int c = span.first; c <= span.last; ++c) {
+        const Column& column = _columns[static_cast<std::size_t>(c)];
+        if (meets(column.starting, column.tallest) || (c == span.first && meets(column.entering, column.tallest))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<Rect> PlateStack::Lift(Rect box, float most) {
+    const float start = box.min.y;
     const Span span = ColumnsOf(box);
     // One for what starts in each of the box's columns, and one for what enters the first of them from the left: each
     // taken rectangle that reaches the box is in exactly one of them. What lies wholly below the box can never be
@@ -234,6 +262,13 @@ Rect PlateStack::Rise(Rect box) {
         }
         box.min.y += up;
         box.max.y += up;
+        // A box that may not climb so high gives up, and reads no more.
+        if (box.min.y - start > most) {
+            for (const Cursor& cursor : cursors) {
+                _looks += static_cast<std::size_t>(cursor.next - cursor.first);
+            }
+            return std::nullopt;
+        }
         // What the box has passed stays below it.
         while (!_reached.empty() && !(box.min.y <= _reached.back().top)) {
             _reached.pop_back();
@@ -243,7 +278,6 @@ Rect PlateStack::Rise(Rect box) {
     for (const Cursor& cursor : cursors) {
         _looks += static_cast<std::size_t>(cursor.next - cursor.first);
     }
-    Take(box);
     return box;
 }
 

@@ -3,6 +3,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -36,6 +38,11 @@ public:
 
     /// `box` raised clear of what was taken; it is taken as well.
     Rect Rise(Rect box);
+    /// Where `box` would rise to, as `Rise` raises it, without taking it; none once it would climb higher than `most`
+    /// above where it began, where it gives up.
+    std::optional<Rect> Lift(Rect box, float most = std::numeric_limits<float>::infinity());
+    /// Whether anything taken overlaps `area`: a rise leaves a box over what begins too far above its bottom.
+    bool Meets(const Rect& area) const;
 
     /// All that was taken since `Begin`, in the order of taking.
     const std::vector<Rect>& Taken() const { return _taken; }
