@@ -33,11 +33,10 @@ struct Head {
     int Crowd::Census::* count;
 };
 
-constexpr Head Heads[] = {{"players", &Crowd::Census::players},
-                          {"moving", &Crowd::Census::movingPlayers},
-                          {"monsters", &Crowd::Census::monsters},
-                          {"projectiles", &Crowd::Census::projectiles},
-                          {"numbers", &Crowd::Census::numbers}};
+constexpr Head Heads[] = {
+    {"players", &Crowd::Census::players},   {"moving", &Crowd::Census::movingPlayers},
+    {"monsters", &Crowd::Census::monsters}, {"projectiles", &Crowd::Census::projectiles},
+    {"numbers", &Crowd::Census::numbers},   {"overlapping_texts", &Crowd::Census::overlappingTexts}};
 
 void ReportCensuses(benchmark::State& state, const std::vector<Crowd::Census>& censuses, int size) {
     for (const auto& [name, count] : Heads) {
@@ -46,7 +45,7 @@ void ReportCensuses(benchmark::State& state, const std::vector<Crowd::Census>& c
             counts.push_back(census.*count);
         }
         const double seen = state.counters[name] = Percentile(counts, Median);
-        if (const int wanted = size * Crowd::Wanted.*count; seen < wanted) {
+        if (const int wanted = Crowd::WantedAt(size).*count; seen < wanted) {
             throw std::runtime_error(fmt::format("{} on the screen: {}, not {}", name, seen, wanted));
         }
     }

@@ -65,7 +65,7 @@ TEST_F(FrameBudget, TheVillageAndTheCrowdTakeFewDrawCalls) {
     EXPECT_EQ(seen.players, Crowd::Wanted.players);
     EXPECT_EQ(seen.monsters, Crowd::Wanted.monsters);
     EXPECT_GT(seen.projectiles, Crowd::Wanted.projectiles / 2);
-    EXPECT_GT(seen.numbers, Crowd::Wanted.numbers / 2);
+    EXPECT_GE(seen.numbers, Crowd::WantedAt(1).numbers);
 }
 
 } // namespace

@@ -2,11 +2,15 @@
 
 #include "characters/PlayerManager.hpp"
 #include "characters/input/InputCodec.hpp"
+#include "characters/target/HpBar.hpp"
+#include "characters/visual/overhead/NamePlate.hpp"
+#include "characters/visual/overhead/PlateSpacing.hpp"
 #include "combat/effects/EffectsManager.hpp"
 #include "combat/effects/TextUp.hpp"
 #include "combat/projectiles/BulletSkill.hpp"
 #include "engine/Engine.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/scene/Scenes.hpp"
 #include "protocol/records/CombatRecords.hpp"
 #include "protocol/records/MovementRecords.hpp"
 #include "sandbox/Sandbox.hpp"
@@ -14,6 +18,7 @@
 #include "sandbox/world/Travel.hpp"
 #include "world/GameManager.hpp"
 #include "world/enemies/EnemyManager.hpp"
+#include "world/map/UnitRenderer.hpp"
 
 #include <algorithm>
 
@@ -199,7 +204,51 @@ Crowd::Census Crowd::TakeCensus() {
     for (const Ref<TextUp>& number : Game().Effects().Numbers().Live()) {
         census.numbers += IsOnScreen(number->GetNode().GetComponentInChildren<WorldText>());
     }
+    census.overlappingTexts = static_cast<int>(OverlappingTexts().size());
     return census;
+}
+
+std::vector<Crowd::WorldTextOnScreen> Crowd::WorldTextsOnScreen() {
+    // What a text belongs to: the parts of one plate, of one number or of one townsperson are laid out together.
+    const auto ownerOf = [](const Node& node) {
+        for (const Node* above = &node; above; above = above->Parent()) {
+            if (above->GetComponent<NamePlate>() || above->GetComponent<TextUp>() ||
+                above->GetComponent<UnitRenderer>()) {
+                return above;
+            }
+        }
+        return &node;
+    };
+    std::vector<WorldTextOnScreen> texts;
+    const Rect view = VisibleWorld();
+    for (const WorldText* text : Scenes::Root().GetComponentsInChildren<WorldText>(Search::ActiveOnly)) {
+        const Rect bounds = PaintedBounds(*text);
+        if (text->IsRunning() && text->HasText() && bounds.Overlaps(view)) {
+            texts.push_back({bounds, ownerOf(text->GetNode()), text->Text()});
+        }
+    }
+    // The target's bar, over a unit or on its plate.
+    if (const HpBar& bar = Game().TargetHpBar(); bar.IsSeen()) {
+        const Drawable& frame = *bar.GetNode().FindByName("frame")->GetComponent<Drawable>();
+        texts.push_back({frame.WorldBounds(), &bar.GetNode(), "the target's bar"});
+    }
+    return texts;
+}
+
+std::vector<std::pair<Crowd::WorldTextOnScreen, Crowd::WorldTextOnScreen>> Crowd::OverlappingTexts() {
+    const auto onOneAnother = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    const std::vector<WorldTextOnScreen> texts = WorldTextsOnScreen();
+    std::vector<std::pair<WorldTextOnScreen, WorldTextOnScreen>> pairs;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            if (texts[i].owner != texts[j].owner && onOneAnother(texts[i].bounds, texts[j].bounds)) {
+                pairs.emplace_back(texts[i], texts[j]);
+            }
+        }
+    }
+    return pairs;
 }
 
 } // namespace solvarin

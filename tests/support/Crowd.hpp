@@ -4,9 +4,13 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace solvarin {
+
+class Node;
 
 namespace sandbox {
 class Sandbox;
@@ -26,9 +30,23 @@ public:
         int monsters = 0;
         int projectiles = 0;
         int numbers = 0;
+        /// Pairs of texts over the heads, of two units or numbers, that lie on one another on the screen: names,
+        /// plates, their bars and bubbles, and the floating numbers.
+        int overlappingTexts = 0;
     };
 
-    static constexpr Census Wanted{100, 100, 100, 200, 200};
+    static constexpr Census Wanted{100, 100, 100, 200, 200, 0};
+    /// What is on the screen at one moment of the crowd `size` times as large: every count that many times, but for
+    /// the numbers, of which the screen shows only as many as have room there apart from one another and from the
+    /// names, some twenty of those sent, whatever the size.
+    static constexpr Census WantedAt(int size) {
+        return {.players = size * Wanted.players,
+                .movingPlayers = size * Wanted.movingPlayers,
+                .monsters = size * Wanted.monsters,
+                .projectiles = size * Wanted.projectiles,
+                .numbers = Wanted.numbers / 10,
+                .overlappingTexts = 0};
+    }
     static constexpr int MessagesPerSecond = 1000;
     /// `Feed` is to be called this often.
     static constexpr int FeedsPerSecond = 50;
@@ -44,6 +62,16 @@ public:
     /// Counts in the client's scene, not in what was sent. A player is moving if it has been elsewhere at one of the
     /// two censuses before: one that turned round halfway between two censuses is back where it was at the last.
     Census TakeCensus();
+
+    /// The texts over the heads that show on the screen, each with what it belongs to: a plate, a number or a unit.
+    struct WorldTextOnScreen {
+        Rect bounds;
+        const Node* owner;
+        std::string text;
+    };
+    static std::vector<WorldTextOnScreen> WorldTextsOnScreen();
+    /// Of those, the pairs of two owners that lie on one another, by more than a touch.
+    static std::vector<std::pair<WorldTextOnScreen, WorldTextOnScreen>> OverlappingTexts();
 
 private:
     struct Runner {

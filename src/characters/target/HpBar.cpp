@@ -2,6 +2,7 @@
 
 #include "characters/target/OnClickTarget.hpp"
 #include "characters/visual/overhead/NamePlate.hpp"
+#include "characters/visual/overhead/PlateSpacing.hpp"
 #include "engine/base/Time.hpp"
 #include "engine/scene/Node.hpp"
 #include "world/GameManager.hpp"
@@ -67,6 +68,7 @@ void HpBar::Follow(Node* anchor, float height) {
             plate->Carry(&*_frame);
         }
     }
+    Service<PlateSpacing>().SetTarget(unit, plate ? nullptr : &*_frame);
 }
 
 void HpBar::SetLocalPos(const Enemy& enemy) {

@@ -278,7 +278,7 @@ bool EffectsManager::IsNear(const Struct_HandleAddEffect& event) const {
 }
 
 void EffectsManager::ShowNumber(const Struct_HandleAddEffect& event) {
-    _textUpManager->AddTextUp(event.StartPos, event.Value, event.EfxType);
+    _textUpManager->AddTextUp(event.StartPos, event.Value, event.EfxType, event.IsMe || event.ByMe);
 }
 
 void EffectsManager::ShowHit(const Struct_HandleAddEffect& event) {

@@ -22,6 +22,7 @@ struct Struct_HandleAddEffect {
     bool IsMe = false; ///< The unit is the local character.
     std::int32_t IdNormalAtk = 0;
     bool EfxOfUeTho = false; ///< The unit is the local player's disciple.
+    bool ByMe = false;       ///< The local character, or its disciple, dealt it: its number is the player's own.
 };
 
 } // namespace solvarin

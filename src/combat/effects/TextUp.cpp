@@ -74,6 +74,8 @@ void TextUp::Init(std::int64_t amount, EffectType kind) {
     }
     _miss = kind == EffectType::MISS_DAMAGE;
     _crit = kind == EffectType::DAMAGE_CRIT;
+    _hidden = false;
+    _text->SetEnabled(true);
     _sprite->SetEnabled(_miss);
     _burst->SetEnabled(_crit);
     _burst->BringToFront();
@@ -88,6 +90,16 @@ void TextUp::Init(std::int64_t amount, EffectType kind) {
     }
     _alpha = std::numeric_limits<float>::quiet_NaN();
     KnowTextExtent();
+}
+
+void TextUp::SetHidden(bool hidden) {
+    if (hidden == _hidden) {
+        return;
+    }
+    _hidden = hidden;
+    _text->SetEnabled(!hidden);
+    _sprite->SetEnabled(!hidden && _miss);
+    _burst->SetEnabled(!hidden && _crit);
 }
 
 void TextUp::OnCreate() {
@@ -186,7 +198,9 @@ void PrefetchAhead(const std::vector<Ref<TextUp>>& numbers, std::size_t index) {
 void TextUp::Dispose() {
     _text->SetText("");
     _sprite->SetEnabled(false);
+    _burst->SetEnabled(false);
     _miss = false;
+    _crit = false;
 }
 
 void TextUpManager::TextUpJob::Execute(float deltaTime) {
@@ -195,24 +209,51 @@ void TextUpManager::TextUpJob::Execute(float deltaTime) {
     scale = Lerp(StartScale, EndScale, Clamp01(timer / LifeSeconds));
 }
 
-TextUp& TextUpManager::AddTextUp(Vec2 position, std::int64_t amount, EffectType kind) {
-    auto& number = PoolingObject::Instance()->Get<TextUp>("TextUp");
+TextUpManager::~TextUpManager() {
+    if (!Engine::Exists()) {
+        return;
+    }
+    if (PlateSpacing* spacing = Engine::Current().FindService<PlateSpacing>()) {
+        spacing->SetNumbers(nullptr);
+    }
+}
+
+TextUp* TextUpManager::AddTextUp(Vec2 position, std::int64_t amount, EffectType kind, bool own) {
+    TextUp& number = _spare ? *std::exchange(_spare, {}) : PoolingObject::Instance()->Get<TextUp>("TextUp");
     TextUpJob job{.position = position + Vec2{Random::Range(-Scatter, Scatter), StartHeight}, .scale = StartScale};
     number.Init(amount, kind);
     number.UpdatePosition(job.position, job.scale, job.timer);
-    job.position += PlaceClear(number);
+    const std::optional<Vec2> clear = PlaceClear(number, own);
+    if (!clear) {
+        // Shown nowhere, it is kept for the next number, painting nothing.
+        number.Dispose();
+        _spare = number;
+        if (own) {
+            _waiting.push_back({position, amount, kind});
+        }
+        return nullptr;
+    }
+    job.position += *clear;
     number.UpdatePosition(job.position, job.scale, job.timer);
     const Rect bounds = number.Bounds();
-    _places.Add(bounds);
+    if (_placesKept) {
+        _places.Add(bounds);
+        if (own) {
+            _ownPlaces.Add(bounds);
+        }
+    }
     if (_boundsKnown) {
         _liveBounds.push_back(bounds);
     }
     _cacheTextUp.emplace_back(number);
     _jobs.push_back(job);
-    return number;
+    _own.push_back(own);
+    return &number;
 }
 
 void TextUpManager::CallJob(float deltaTime) {
+    // The spacing reads the numbers as they stand, once they have risen in the frame.
+    Service<PlateSpacing>().SetNumbers(this);
     ParallelFor(_jobs.size(), [this, deltaTime](std::size_t index) { _jobs[index].Execute(deltaTime); });
     _placesKept = false;
 
@@ -236,7 +277,52 @@ void TextUpManager::CallJob(float deltaTime) {
     }
     _cacheTextUp.erase(_cacheTextUp.begin(), _cacheTextUp.begin() + over);
     _jobs.erase(_jobs.begin(), _jobs.begin() + over);
+    _own.erase(_own.begin(), _own.begin() + over);
     _boundsKnown = true;
+
+    // The local character's numbers that found no room try again, in the order in which they came.
+    if (!_waiting.empty()) {
+        std::vector<WaitingNumber> waiting = std::exchange(_waiting, {});
+        for (const WaitingNumber& number : waiting) {
+            AddTextUp(number.position, number.amount, number.kind, true);
+        }
+    }
+}
+
+void TextUpManager::Hide(std::span<const std::uint32_t> indices) {
+    std::size_t next = 0;
+    for (std::size_t index = 0; index < _cacheTextUp.size(); ++index) {
+        const bool hidden = next < indices.size() && indices[next] == index;
+        next += hidden ? 1 : 0;
+        _cacheTextUp[index]->SetHidden(hidden);
+    }
+}
+
+void TextUpManager::Drop(std::span<const std::uint32_t> indices) {
+    // Numbers still rising, let go of at once; what they leave keeps its order.
+    std::size_t kept = 0;
+    std::size_t next = 0;
+    for (std::size_t index = 0; index < _cacheTextUp.size(); ++index) {
+        if (next < indices.size() && indices[next] == index) {
+            ++next;
+            DisposeText(*_cacheTextUp[index]);
+            continue;
+        }
+        _cacheTextUp[kept] = std::move(_cacheTextUp[index]);
+        _jobs[kept] = _jobs[index];
+        _own[kept] = _own[index];
+        if (_boundsKnown) {
+            _liveBounds[kept] = _liveBounds[index];
+        }
+        ++kept;
+    }
+    _cacheTextUp.resize(kept);
+    _jobs.resize(kept);
+    _own.resize(kept);
+    if (_boundsKnown) {
+        _liveBounds.resize(kept);
+    }
+    _placesKept = false;
 }
 
 void NumberPlaces::Begin(float left, float right) {
@@ -412,6 +498,31 @@ void NumberPlaces::Bands::Cover(const Rect& other, float above) {
     }
 }
 
+namespace {
+
+/// What a number keeps clear of others beside it.
+Rect Spaced(const Rect& start, Vec2 by) {
+    return {start.min + by - Vec2{Spacing, 0}, start.max + by + Vec2{Spacing, 0}};
+}
+
+} // namespace
+
+std::optional<Vec2> NumberPlaces::Place(const Rect& start, const PlateStack& plates) {
+    // Where the search gives up it leaves the number where it began; and it lets a number pass a plate that begins too
+    // far above it to climb. Either way the number would lie on something, and is not placed.
+    const Vec2 by = Clear(start, plates);
+    const Rect at = Spaced(start, by);
+    const Rect way{at.min, at.max + Vec2{0, RiseSpeed * LifeSeconds}};
+    if (plates.Meets(way) || _numbers.Meets(at)) {
+        return std::nullopt;
+    }
+    return by;
+}
+
+void NumberPlaces::Meeting(const Rect& start, Vec2 by, std::vector<std::uint32_t>& found) const {
+    _numbers.Near(Spaced(start, by), found);
+}
+
 Vec2 NumberPlaces::Clear(const Rect& start, const PlateStack& plates) {
     // Where the column above is full, the next number goes beside it, to one side and then the other, a space apart
     // from what stands beside it.
@@ -426,29 +537,61 @@ Vec2 NumberPlaces::Clear(const Rect& start, const PlateStack& plates) {
     return {};
 }
 
-Vec2 TextUpManager::PlaceClear(const TextUp& number) {
+void TextUpManager::KnowPlaces() {
     // The numbers still rising stand still while new ones look for their places: their bounds are worked out once,
     // as they rise, and kept until they rise again. Before the first rise, they are read here.
-    if (!_placesKept) {
-        if (!_boundsKnown) {
-            _liveBounds.clear();
-            for (std::size_t index = 0; index < _cacheTextUp.size(); ++index) {
-                PrefetchAhead(_cacheTextUp, index);
-                _liveBounds.push_back(_cacheTextUp[index]->Bounds());
-            }
-            _boundsKnown = true;
-        }
-        float left = std::numeric_limits<float>::max();
-        float right = std::numeric_limits<float>::lowest();
-        for (const Rect& bounds : _liveBounds) {
-            left = std::min(left, bounds.min.x);
-            right = std::max(right, bounds.max.x);
-        }
-        _places.Begin(left, right);
-        _places.AddAll(_liveBounds);
-        _placesKept = true;
+    if (_placesKept) {
+        return;
     }
-    return _places.Clear(number.Bounds(), Service<PlateSpacing>().Stack());
+    if (!_boundsKnown) {
+        _liveBounds.clear();
+        for (std::size_t index = 0; index < _cacheTextUp.size(); ++index) {
+            PrefetchAhead(_cacheTextUp, index);
+            _liveBounds.push_back(_cacheTextUp[index]->Bounds());
+        }
+        _boundsKnown = true;
+    }
+    float left = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    for (const Rect& bounds : _liveBounds) {
+        left = std::min(left, bounds.min.x);
+        right = std::max(right, bounds.max.x);
+    }
+    _places.Begin(left, right);
+    _places.AddAll(_liveBounds);
+    _ownPlaces.Begin(left, right);
+    for (std::size_t index = 0; index < _liveBounds.size(); ++index) {
+        if (_own[index]) {
+            _ownPlaces.Add(_liveBounds[index]);
+        }
+    }
+    _placesKept = true;
+}
+
+std::optional<Vec2> TextUpManager::PlaceClear(const TextUp& number, bool own) {
+    KnowPlaces();
+    PlateSpacing& spacing = Service<PlateSpacing>();
+    const Rect start = number.Bounds();
+    // Clear of every name and plate if it can be; else the names of monsters and the plates of strangers give way.
+    if (const std::optional<Vec2> clear = _places.Place(start, spacing.Stack())) {
+        return clear;
+    }
+    if (const std::optional<Vec2> clear = _places.Place(start, spacing.BeforeNumbers())) {
+        return clear;
+    }
+    if (!own) {
+        return std::nullopt;
+    }
+    // The player's own number goes where only what the player must read stops it, and the other numbers there go.
+    const std::optional<Vec2> clear = _ownPlaces.Place(start, spacing.MustRead());
+    if (clear) {
+        _places.Meeting(start, *clear, _met);
+        if (!_met.empty()) {
+            Drop(_met);
+            KnowPlaces();
+        }
+    }
+    return clear;
 }
 
 void TextUpManager::DisposeText(TextUp& number) {

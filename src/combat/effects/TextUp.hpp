@@ -1,5 +1,6 @@
 #pragma once
 
+#include "characters/visual/overhead/PlateSpacing.hpp"
 #include "characters/visual/overhead/PlateStack.hpp"
 #include "core/catalogues/EffectType.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -24,6 +25,9 @@ public:
 
     const std::string& Text() const { return _text->Text(); }
     bool IsMiss() const { return _miss; }
+    /// Not drawn, while it lies on what the player must read.
+    void SetHidden(bool hidden);
+    bool IsHidden() const { return _hidden; }
     /// What it paints now, in world units.
     Rect Bounds() const;
 
@@ -49,6 +53,7 @@ private:
     /// Whether the sprite and the burst show, kept here: a number touches only the parts that it shows as it rises.
     bool _miss = false;
     bool _crit = false;
+    bool _hidden = false;
     /// The text's extent around its node, and the node: the text changes only in `Init`, and a number reads nothing of
     /// it to know what it paints as it rises.
     Rect _textExtent;
@@ -72,6 +77,11 @@ public:
 
     /// How far from its start a number that would paint `start` must begin, clear of `plates` and of the numbers.
     Vec2 Clear(const Rect& start, const PlateStack& plates);
+    /// The same, where the number then meets nothing on its way up, a space apart from the numbers beside it; none
+    /// where no such place lies within its reach.
+    std::optional<Vec2> Place(const Rect& start, const PlateStack& plates);
+    /// Into `found`, the numbers, by their order of adding, that a number placed `by` from `start` would meet.
+    void Meeting(const Rect& start, Vec2 by, std::vector<std::uint32_t>& found) const;
 
     /// How many rectangles the numbers placed since `Begin` have looked at.
     std::size_t Looks() const { return _looks; }
@@ -116,12 +126,27 @@ private:
 };
 
 /// The floating numbers: each rises and shrinks for a second, and then returns to the pool. A new one begins clear
-/// of the names and plates over the heads and of the numbers still rising, one row above another.
-class TextUpManager {
+/// of the names and plates over the heads and of the numbers still rising, one row above another, and where it finds
+/// no room within its reach it is not shown. The local character's own numbers, which the player must read, are
+/// placed clear only of its plate, the target's and one another, letting go of the other numbers in their way, and
+/// one that finds no room even so waits until it does.
+class TextUpManager final : public FloatingNumbers {
 public:
-    /// Over the unit whose feet are at `position`.
-    TextUp& AddTextUp(Vec2 position, std::int64_t amount, EffectType kind);
+    TextUpManager() = default;
+    TextUpManager(const TextUpManager&) = delete;
+    TextUpManager& operator=(const TextUpManager&) = delete;
+    ~TextUpManager();
+
+    /// Over the unit whose feet are at `position`; `own` for one that the local character dealt or took. Null for one
+    /// that is not shown, or waits.
+    TextUp* AddTextUp(Vec2 position, std::int64_t amount, EffectType kind, bool own = false);
     void CallJob(float deltaTime);
+    /// The local character's numbers that wait for room.
+    std::size_t Waiting() const { return _waiting.size(); }
+
+    std::span<const Rect> ShownBounds() const override { return LiveBounds(); }
+    bool IsOwn(std::size_t index) const override { return _own[index]; }
+    void Hide(std::span<const std::uint32_t> indices) override;
 
     /// Oldest first.
     const std::vector<Ref<TextUp>>& Live() const { return _cacheTextUp; }
@@ -140,16 +165,33 @@ private:
         float timer = 0;
     };
 
+    struct WaitingNumber {
+        Vec2 position;
+        std::int64_t amount;
+        EffectType kind;
+    };
+
     void DisposeText(TextUp& number);
-    /// How far from its start the number must begin to clear what stands there.
-    Vec2 PlaceClear(const TextUp& number);
+    /// How far from its start the number must begin to clear what stands there; none where it finds no room.
+    std::optional<Vec2> PlaceClear(const TextUp& number, bool own);
+    /// Keeps the numbers' places, as they stand until they next rise.
+    void KnowPlaces();
+    /// Lets go at once of those at `indices` of `Live`, in rising order.
+    void Drop(std::span<const std::uint32_t> indices);
 
     // Side by side.
     std::vector<Ref<TextUp>> _cacheTextUp;
     std::vector<TextUpJob> _jobs;
-    /// Those of `_cacheTextUp`, which stand still while new numbers find their places, until they next rise.
+    std::vector<bool> _own;
+    /// Those of `_cacheTextUp`, which stand still while new numbers find their places, until they next rise; and of
+    /// them, the local character's own.
     NumberPlaces _places;
+    NumberPlaces _ownPlaces;
     bool _placesKept = false;
+    std::vector<WaitingNumber> _waiting;
+    /// A number that found no room, kept to be shown next, rather than handed back to the pool and taken again.
+    Ref<TextUp> _spare;
+    std::vector<std::uint32_t> _met;
     /// What each of `_cacheTextUp` paints, side by side with it once known: from the numbers' last rise on, as they
     /// stand still until the next. Kept, so that a steady frame allocates nothing.
     std::vector<Rect> _liveBounds;

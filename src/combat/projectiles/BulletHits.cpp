@@ -126,6 +126,7 @@ private:
         for (const auto& [type, value] : results.infoTypes) {
             Struct_HandleAddEffect event = EventOn(target, type, value);
             event.IsMe = target.kind == TypeTarget::Player && Game().Me().IsMe(target.id);
+            event.ByMe = _attacker.isMine;
             if (_skill) {
                 Game().Effects().RunEfx(event, _skill->IdCharacter, _skill->IndexSkill);
             } else {

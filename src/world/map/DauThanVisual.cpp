@@ -20,7 +20,7 @@ constexpr std::int64_t MsPerSecond = 1000;
 
 void DauThanVisual::Init(const DauThanPB& pb) {
     // Its words stand over it like a name: kept on the screen, and clear of the plates of those who pass.
-    Service<PlateSpacing>().AddFixed(*_timeRemain);
+    Service<PlateSpacing>().AddFixed(*_timeRemain, true);
     _dauThanPB = pb;
     _value = pb.Number;
     _timerMs = std::max<std::int64_t>(pb.Time, 0);

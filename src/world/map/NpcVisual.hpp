@@ -17,6 +17,7 @@ public:
     void Init(std::string_view name, std::string_view typeText, std::int32_t npcId);
     void ChangeType(std::int64_t skinID);
     void Dispose() override;
+    bool IsTownsperson() const override { return true; }
 
     /// Shows the quest mark if the mission points to this NPC, and hides it otherwise.
     void UpdateMark(std::int32_t idNpc);

@@ -26,10 +26,11 @@ void UnitRenderer::LoadVariable() {
     _spine = FindPart<RigView>(GetNode(), "spine");
     _spineParent = _spine->GetNode().Parent();
     _shadow = GetNode().FindByName("shadow");
-    // Its own name and titles stay put, and the plates of the players around it keep clear of them.
+    // Its own name and titles stay put, and the plates of the players around it keep clear of them; a townsperson's
+    // are read before strangers' plates.
     for (WorldText* text : GetNode().GetComponentsInChildren<WorldText>()) {
         if (!text->GetNode().GetComponentInParent<NamePlate>()) {
-            Service<PlateSpacing>().AddFixed(*text);
+            Service<PlateSpacing>().AddFixed(*text, GetNode(), IsTownsperson());
         }
     }
 }

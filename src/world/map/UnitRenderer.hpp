@@ -32,6 +32,9 @@ public:
     /// True when facing right.
     bool FaceFlip() const;
 
+    /// Whether the unit lives in a town, whose name is read before the plates of passing strangers.
+    virtual bool IsTownsperson() const { return false; }
+
 protected:
     LastingRef<WorldText> _unitName;
     LastingRef<RigView> _spine;

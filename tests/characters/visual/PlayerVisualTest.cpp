@@ -38,6 +38,14 @@ protected:
     }
 
     static Node& Part(std::string_view name) { return *Me().GetTransform()->FindByName(name); }
+    /// Whether a room that the spacing keeps holds what `painted` paints, with the room around it.
+    static auto Holding(const Rect& painted) {
+        const Rect roomy = PlateSpacing::WithRoom(painted);
+        return [roomy](const Rect& room) {
+            return room.min.x <= roomy.min.x && room.min.y <= roomy.min.y && room.max.x >= roomy.max.x &&
+                   room.max.y >= roomy.max.y;
+        };
+    }
     static bool Shows(std::string_view name) { return Part(name).IsActiveInHierarchy(); }
 };
 
@@ -307,13 +315,19 @@ TEST_F(PlayerVisualTest, TheTargetsBarStandsOnItsNameAsThePlateRisesClearOfOther
     const Rect bar = hpBar.GetNode().FindByName("frame")->GetComponent<SpriteRenderer>()->WorldBounds();
     const Rect name = PaintedBounds(*target.GetTransform()->FindByName("unitName")->GetComponent<WorldText>());
     const Rect firsts = PaintedBounds(*first.GetTransform()->FindByName("unitName")->GetComponent<WorldText>());
-    EXPECT_GT(name.min.y, firsts.max.y) << "the plate has risen over the other";
+    const bool firstShows = !first.GetTransform()->GetComponentInChildren<NamePlate>()->IsHidden();
+    EXPECT_FALSE(target.GetTransform()->GetComponentInChildren<NamePlate>()->IsHidden()) << "the target always shows";
+    EXPECT_TRUE(!firstShows || firsts.min.y > bar.max.y) << "the other, come first, makes way for the target";
     EXPECT_NEAR(bar.min.y, name.max.y, 0.1f) << "the bar stands on the name";
-    for (const Node* other : {first.GetTransform(), &npc.GetNode()}) {
-        for (const WorldText* text : other->GetComponentsInChildren<WorldText>(Search::ActiveOnly)) {
-            if (text->HasText()) {
-                EXPECT_FALSE(PaintedBounds(*text).Overlaps(bar)) << "the bar covers " << text->Text();
-            }
+    for (const WorldText* text : npc.GetNode().GetComponentsInChildren<WorldText>(Search::ActiveOnly)) {
+        if (text->HasText()) {
+            EXPECT_TRUE(text->IsRunning()) << "a townsperson's name shows beside the target: " << text->Text();
+            EXPECT_FALSE(PaintedBounds(*text).Overlaps(name)) << "the target's name covers " << text->Text();
+        }
+    }
+    for (const WorldText* text : first.GetTransform()->GetComponentsInChildren<WorldText>(Search::ActiveOnly)) {
+        if (text->IsRunning() && text->HasText()) {
+            EXPECT_FALSE(PaintedBounds(*text).Overlaps(bar)) << "the bar covers " << text->Text();
         }
     }
 }
@@ -402,7 +416,7 @@ TEST_F(PlayerVisualTest, AnNpcsNameIsKeptClearOfWhileItShowsAndSaysSomething) {
     const std::string said = name->Text();
     const auto taken = [this, name] {
         Step(1);
-        return std::ranges::count(Service<PlateSpacing>().Taken(), PlateSpacing::WithRoom(PaintedBounds(*name)));
+        return std::ranges::count_if(Service<PlateSpacing>().Taken(), Holding(PaintedBounds(*name)));
     };
     EXPECT_EQ(taken(), 1);
     name->SetText("");
@@ -431,13 +445,14 @@ TEST_F(PlayerVisualTest, ANameDestroyedWithoutTellingTheSpacingIsNoLongerKeptCle
     const std::vector<Rect>& taken = spacing.Taken();
     const std::size_t before = taken.size();
     const std::size_t names = spacing.NameCount();
-    const Rect named = PlateSpacing::WithRoom(PaintedBounds(*name));
-    ASSERT_EQ(std::ranges::count(taken, named), 1);
+    const Rect named = PaintedBounds(*name);
+    ASSERT_EQ(std::ranges::count_if(taken, Holding(named)), 1);
 
+    // With its title, the townsperson's name takes one room; gone, it leaves the title's.
     name->GetNode().Destroy();
     Step(2);
-    EXPECT_EQ(taken.size(), before - 1);
-    EXPECT_EQ(std::ranges::count(taken, named), 0) << "a destroyed name takes no room";
+    EXPECT_EQ(taken.size(), before);
+    EXPECT_EQ(std::ranges::count_if(taken, Holding(named)), 0) << "a destroyed name takes no room";
     EXPECT_EQ(spacing.NameCount(), names - 1) << "and is not read again";
 }
 

@@ -21,6 +21,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
 
 namespace solvarin {
 namespace {
@@ -387,7 +388,8 @@ TEST_F(EffectsJourney, MyGuardianStrikesMyTargetAndReportsIt) {
 }
 
 TEST_F(EffectsJourney, AHitIsSplitIntoNumbersThatRiseAndShrink) {
-    const std::int32_t monster = Spawn(2300);
+    // Away from the townspeople, whose names would hide the monster's.
+    const std::int32_t monster = Spawn(2650);
     const std::pair<std::int64_t, std::vector<std::string>> cases[] = {
         {100, {"-33", "-33", "-33"}}, {2, {"-2", "miss", "miss"}}, {0, {"miss", "miss", "miss"}}};
     for (const auto& [damage, shown] : cases) {
@@ -413,7 +415,7 @@ TEST_F(EffectsJourney, AHitIsSplitIntoNumbersThatRiseAndShrink) {
 }
 
 TEST_F(EffectsJourney, NumbersRiseOneOverAnotherClearOfTheNames) {
-    const std::int32_t monster = Spawn(2300);
+    const std::int32_t monster = Spawn(2650);
     const WorldText& name = *Monster(monster).FindByName("unitName")->GetComponent<WorldText>();
     const float start = Monster(monster).Position().y;
     Game().Effects().RunEfx(Hit(monster, 100), 0, 6);
@@ -445,6 +447,42 @@ TEST_F(EffectsJourney, NumbersRiseOneOverAnotherClearOfTheNames) {
     }
     EXPECT_EQ(mostAtOnce, 4u);
     EXPECT_LT(highest, 9) << "a short series stays near its unit";
+}
+
+TEST_F(EffectsJourney, ThePlayersOwnNumbersAllShowThoughStrangersBlowsFillTheRoom) {
+    const std::int32_t monster = Spawn(2650);
+    constexpr int Strangers = 40;
+    for (int blow = 0; blow < Strangers; ++blow) {
+        Game().Effects().HandleAddEffect(Hit(monster, 1000 + blow));
+    }
+    Wait(2 * FrameTime);
+    const std::size_t strangers = Game().Effects().Numbers().Live().size();
+    EXPECT_LT(strangers, static_cast<std::size_t>(Strangers)) << "the room over the monster is full";
+
+    constexpr int Mine = 6;
+    Struct_HandleAddEffect mine = Hit(monster, 7);
+    mine.ByMe = true;
+    for (int blow = 0; blow < Mine; ++blow) {
+        Game().Effects().HandleAddEffect(mine);
+    }
+    std::set<const TextUp*> seen;
+    for (Milliseconds waited{}; waited < 2s; waited += FrameTime) {
+        Wait(FrameTime);
+        std::vector<Rect> shown;
+        for (const Ref<TextUp>& number : Game().Effects().Numbers().Live()) {
+            if (!number->IsHidden()) {
+                if (number->Text() == "-7") {
+                    seen.insert(number.Get());
+                }
+                for (const Rect& other : shown) {
+                    ASSERT_FALSE(other.Overlaps(number->Bounds())) << number->Text() << " lies on another";
+                }
+                shown.push_back(number->Bounds());
+            }
+        }
+    }
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>(Mine)) << "each of the player's own numbers showed";
+    EXPECT_EQ(Game().Effects().Numbers().Waiting(), 0u);
 }
 
 TEST_F(EffectsJourney, ANumberPaintsWhereItsPartsDoAndFadesOnlyAtTheEndOfItsRise) {

@@ -34,8 +34,6 @@ constexpr float CarriedHeight = 0.24f;
 /// Half of the frame as it is drawn, and of the room that it has for a name.
 constexpr Vec2 FrameHalfSize{1.2f, 0.25f};
 constexpr float FrameHalfRoom = 0.76f;
-/// World units a second: quick enough to keep up with a walk, slow enough to read as a move.
-constexpr float GlideSpeed = 6;
 
 bool Lists(const std::vector<std::int64_t>& ids, std::int32_t id) {
     return std::ranges::find(ids, id) != ids.end();
@@ -71,6 +69,7 @@ void NamePlate::SetName(std::string_view name) {
 }
 
 void NamePlate::ChangeColorDisplayName(TypeDisplayName type) {
+    _isParty = type == TypeDisplayName::PartyPlayer;
     switch (type) {
         case TypeDisplayName::LocalPlayer:
             return _name->SetColor(Colors::Cyan);
@@ -158,6 +157,21 @@ void NamePlate::GiveWayToPanels() {
 void NamePlate::OnDisable() {
     Service<PlateSpacing>().Remove(*this);
     Carry(nullptr);
+    // Shown again, as a pooled unit, it is shown whole until the spacing finds it no room.
+    SetHidden(false);
+}
+
+void NamePlate::SetHidden(bool hidden) {
+    if (hidden == _hidden) {
+        return;
+    }
+    _hidden = hidden;
+    if (!_partsKnown) {
+        ListParts();
+    }
+    for (const Part& part : _parts) {
+        part.drawable->SetEnabled(!hidden);
+    }
 }
 
 void NamePlate::Carry(const Drawable* bar) {
@@ -184,7 +198,11 @@ void NamePlate::ListParts() const {
 }
 
 void NamePlate::ListParts(const Node& node) const {
-    if (const Drawable* drawable = node.GetComponent<Drawable>()) {
+    if (Drawable* drawable = node.GetComponent<Drawable>()) {
+        // What comes under a hidden plate is hidden with it.
+        if (_hidden) {
+            drawable->SetEnabled(false);
+        }
         _parts.push_back({.drawable = drawable, .text = dynamic_cast<const WorldText*>(drawable), .node = &node});
     }
     for (const std::unique_ptr<Node>& child : node.Children()) {
@@ -239,13 +257,16 @@ void NamePlate::PrefetchDrawn() const {
     }
 }
 
-void NamePlate::GlideTo(float lift, float shift, float delta) {
+float NamePlate::Lift() const {
+    return GetNode().LocalPosition() == _placed ? _lift : 0;
+}
+
+void NamePlate::PlaceAt(float lift, float shift) {
     Node& node = GetNode();
     if (node.LocalPosition() != _placed) {
         _resting = node.LocalPosition();
-        _lift = 0;
     }
-    _lift = lift > _lift ? std::min(lift, _lift + GlideSpeed * delta) : std::max(lift, _lift - GlideSpeed * delta);
+    _lift = lift;
     _shift = shift;
     _placed = _resting + Vec2{0, _lift} + LocalOffset(node, {_shift, 0});
     node.SetLocalPosition(_placed);

@@ -36,17 +36,26 @@ public:
     /// The local character's plate makes room for no other.
     void SetMine(bool isMine) { _isMine = isMine; }
     bool IsMine() const { return _isMine; }
+    /// A member of the local character's party, whose plate is shown before strangers'.
+    bool IsParty() const { return _isParty; }
     /// All that the plate shows, with its bubble, where it would be without being moved; none when it shows nothing.
     std::optional<Rect> RestingBounds() const;
     /// How often the plate has looked through its nodes for what they draw, since it was made: once after each change
     /// below it, however many frames it is measured in.
     std::size_t PartListings() const { return _partListings; }
-    /// Moves toward `lift` world units above its resting place, and at once `shift` to its side.
-    void GlideTo(float lift, float shift, float delta);
+    /// How far above its resting place it stands now: none once its unit has put it elsewhere.
+    float Lift() const;
+    /// Stands `lift` world units above its resting place, and `shift` to its side.
+    void PlaceAt(float lift, float shift);
+    /// A plate that finds no room among the others is not drawn, nor is anything under it, until it finds room again.
+    void SetHidden(bool hidden);
+    bool IsHidden() const { return _hidden; }
     /// Stands `bar`, such as the bar of the target's hit points, on top of the plate, under what hangs from the crown:
     /// it counts as part of the plate, which other plates clear. Null takes it off; so does the plate's going out of
     /// sight.
     void Carry(const Drawable* bar);
+    /// Whether it carries a bar: the plate of the target.
+    bool Carries() const { return static_cast<bool>(_carried); }
     /// Where the middle of the bar that it carries goes, in the world.
     Vec2 CarriedSpot() const;
 
@@ -62,7 +71,7 @@ public:
 private:
     /// What a shown node of the plate draws; a text only while it says something.
     struct Part {
-        const Drawable* drawable;
+        Drawable* drawable;
         const WorldText* text;
         /// The drawable's, to be fetched with it.
         const Node* node;
@@ -87,6 +96,8 @@ private:
     mutable std::vector<Part> _parts;
     mutable bool _partsKnown = false;
     bool _isMine = false;
+    bool _isParty = false;
+    bool _hidden = false;
     float _lift = 0;
     float _shift = 0;
     /// Where the unit put the plate, and where it was last put with its lift; a difference means a new resting place.
