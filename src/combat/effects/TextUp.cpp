@@ -6,6 +6,7 @@
 #include "engine/base/ParallelFor.hpp"
 #include "engine/base/Prefetch.hpp"
 #include "engine/base/Random.hpp"
+#include "engine/render/Camera.hpp"
 
 #include <fmt/format.h>
 
@@ -55,6 +56,20 @@ constexpr Look Looks[] = {
     {EffectType::HIT_ADD_HP, '+', 0.44f, {Color::Hex(0xE4FFE0), Color::Hex(0x2CE85A)}, Color::Hex(0x084A1C)},
     {EffectType::HIT_ADD_MP, '+', 0.4f, {Color::Hex(0xE4FAFF), Color::Hex(0x38A8FF)}, Color::Hex(0x0A2A66)},
 };
+
+/// How far a number must move sideways to begin whole on the screen: at most its width, so that it stays by its unit.
+float IntoView(const Rect& bounds, const Rect& view) {
+    if (!bounds.Overlaps(view)) {
+        return 0;
+    }
+    if (bounds.min.x < view.min.x) {
+        return std::min(view.min.x - bounds.min.x, bounds.Width());
+    }
+    if (bounds.max.x > view.max.x) {
+        return -std::min(bounds.max.x - view.max.x, bounds.Width());
+    }
+    return 0;
+}
 
 const Look* LookOf(EffectType kind) {
     const Look* look = std::ranges::find(Looks, kind, &Look::kind);
@@ -223,6 +238,11 @@ TextUp* TextUpManager::AddTextUp(Vec2 position, std::int64_t amount, EffectType 
     TextUpJob job{.position = position + Vec2{Random::Range(-Scatter, Scatter), StartHeight}, .scale = StartScale};
     number.Init(amount, kind);
     number.UpdatePosition(job.position, job.scale, job.timer);
+    // One that the edge of the screen would cut begins inside it, as a name does.
+    if (const float inward = IntoView(number.Bounds(), VisibleWorld()); inward != 0) {
+        job.position.x += inward;
+        number.UpdatePosition(job.position, job.scale, job.timer);
+    }
     const std::optional<Vec2> clear = PlaceClear(number, own);
     if (!clear) {
         // Shown nowhere, it is kept for the next number, painting nothing.

@@ -10,6 +10,7 @@
 #include "combat/skills/SkillsManager.hpp"
 #include "engine/animation/RigView.hpp"
 #include "engine/base/Time.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/text/WorldText.hpp"
 #include "sandbox/world/Skills.hpp"
 #include "tests/combat/FightJourney.hpp"
@@ -483,6 +484,23 @@ TEST_F(EffectsJourney, ThePlayersOwnNumbersAllShowThoughStrangersBlowsFillTheRoo
     }
     EXPECT_EQ(seen.size(), static_cast<std::size_t>(Mine)) << "each of the player's own numbers showed";
     EXPECT_EQ(Game().Effects().Numbers().Waiting(), 0u);
+}
+
+TEST_F(EffectsJourney, ANumberAtTheEdgeOfTheScreenBeginsWholeOnIt) {
+    const Rect view = VisibleWorld();
+    for (const float x : {view.min.x + 0.1f, view.max.x - 0.1f}) {
+        const std::int32_t monster = Spawn(static_cast<std::int32_t>(x * 100));
+        Wait(5 * FrameTime);
+        Game().Effects().HandleAddEffect(Hit(monster, 1'234'567));
+        Wait(2 * FrameTime);
+        ASSERT_EQ(Numbers(), std::vector<std::string>{"-1234567"});
+        // The camera follows the player a little, and the number may have been set aside by a lane: within a few
+        // hundredths of the edge.
+        const Rect number = Game().Effects().Numbers().Live().front()->Bounds();
+        EXPECT_GE(number.min.x, VisibleWorld().min.x - 0.05f) << x;
+        EXPECT_LE(number.max.x, VisibleWorld().max.x + 0.05f) << x;
+        Wait(1s);
+    }
 }
 
 TEST_F(EffectsJourney, ANumberPaintsWhereItsPartsDoAndFadesOnlyAtTheEndOfItsRise) {
