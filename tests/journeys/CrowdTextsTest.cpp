@@ -1,6 +1,9 @@
 #include "characters/PlayerManager.hpp"
 #include "characters/visual/overhead/NamePlate.hpp"
+#include "combat/effects/EffectsManager.hpp"
+#include "combat/effects/TextUp.hpp"
 #include "engine/Engine.hpp"
+#include "engine/render/Camera.hpp"
 #include "net/MessageCenter.hpp"
 #include "tests/support/Crowd.hpp"
 #include "tests/support/Journey.hpp"
@@ -35,6 +38,15 @@ TEST_P(CrowdTexts, NoTwoTextsOverTheHeadsLieOnOneAnother) {
             texts = std::max(texts, Crowd::WorldTextsOnScreen().size());
             for (const auto& [one, other] : pairs) {
                 ADD_FAILURE() << "after " << frame << " frames, " << Describe(one) << " lies on " << Describe(other);
+            }
+            // And no number is cut by the edge of the screen.
+            const Rect view = VisibleWorld();
+            for (const Ref<TextUp>& number : Game().Effects().Numbers().Live()) {
+                const Rect bounds = number->Bounds();
+                if (!number->IsHidden() && bounds.Overlaps(view)) {
+                    EXPECT_TRUE(bounds.min.x >= view.min.x && bounds.max.x <= view.max.x)
+                        << number->Text() << " is cut by the edge after " << frame << " frames";
+                }
             }
             // What gives way is never the player's own name.
             ASSERT_FALSE(

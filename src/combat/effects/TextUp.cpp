@@ -34,6 +34,8 @@ constexpr std::size_t FetchAhead = 8;
 constexpr float Gap = 0.04f;
 /// Beside a number, as wide as a space: two numbers side by side with less between them read as one, "-7-6".
 constexpr float Spacing = 0.2f;
+/// Between a number moved in from the edge of the screen and the edge, in world units.
+constexpr float EdgeRoom = 0.1f;
 /// A number begins at most this much higher to clear a name or plate: one further up is another unit's, on a platform
 /// above.
 constexpr float MostLift = 2.4f;
@@ -57,16 +59,21 @@ constexpr Look Looks[] = {
     {EffectType::HIT_ADD_MP, '+', 0.4f, {Color::Hex(0xE4FAFF), Color::Hex(0x38A8FF)}, Color::Hex(0x0A2A66)},
 };
 
-/// How far a number must move sideways to begin whole on the screen: at most its width, so that it stays by its unit.
+Rect Moved(const Rect& rect, Vec2 by) {
+    return {rect.min + by, rect.max + by};
+}
+
+/// How far a number must move sideways to begin whole on the screen, a little from its edge: at most its width, so
+/// that it stays by its unit.
 float IntoView(const Rect& bounds, const Rect& view) {
     if (!bounds.Overlaps(view)) {
         return 0;
     }
     if (bounds.min.x < view.min.x) {
-        return std::min(view.min.x - bounds.min.x, bounds.Width());
+        return std::min(view.min.x + EdgeRoom - bounds.min.x, bounds.Width());
     }
     if (bounds.max.x > view.max.x) {
-        return -std::min(bounds.max.x - view.max.x, bounds.Width());
+        return -std::min(bounds.max.x - view.max.x + EdgeRoom, bounds.Width());
     }
     return 0;
 }
@@ -238,12 +245,17 @@ TextUp* TextUpManager::AddTextUp(Vec2 position, std::int64_t amount, EffectType 
     TextUpJob job{.position = position + Vec2{Random::Range(-Scatter, Scatter), StartHeight}, .scale = StartScale};
     number.Init(amount, kind);
     number.UpdatePosition(job.position, job.scale, job.timer);
-    // One that the edge of the screen would cut begins inside it, as a name does.
-    if (const float inward = IntoView(number.Bounds(), VisibleWorld()); inward != 0) {
+    // One that the edge of the screen would cut begins inside it, as a name does; a stranger's that a lane beside a
+    // full column would then set over the edge is not shown.
+    const Rect view = VisibleWorld();
+    if (const float inward = IntoView(number.Bounds(), view); inward != 0) {
         job.position.x += inward;
         number.UpdatePosition(job.position, job.scale, job.timer);
     }
-    const std::optional<Vec2> clear = PlaceClear(number, own);
+    std::optional<Vec2> clear = PlaceClear(number, own);
+    if (clear && !own && IntoView(Moved(number.Bounds(), *clear), view) != 0) {
+        clear.reset();
+    }
     if (!clear) {
         // Shown nowhere, it is kept for the next number, painting nothing.
         number.Dispose();
