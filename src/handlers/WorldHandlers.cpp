@@ -73,7 +73,7 @@ void InfoRoom(const InfoMapToPlayerJoinPB& pb) {
 void PlayerJoinRoom(const OtherCharacterPB& pb) {
     // A newcomer waits for the map to stand, but its disciple comes at once.
     if (Game().Join().IsJoining()) {
-        Game().Units().AddUeThoOf(pb);
+        Game().Units().AddUeTho(pb);
     }
     AfterJoin([](const OtherCharacterPB& record) { Game().Units().OtherJoinMap(record); })(pb);
 }

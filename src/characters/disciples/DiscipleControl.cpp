@@ -133,9 +133,7 @@ void DiscipleControl::DeTuDie(std::int64_t id) {
 }
 
 void DiscipleControl::EffectLevelUpUeTho(std::int64_t id, std::int32_t level) {
-    if (DeTuPB* record = _game.UeThos().GetCacheUeThoById(id)) {
-        record->Level = level;
-    }
+    _game.UeThos().UpdateLevelCache(level, id);
     if (UeTho* unit = _game.UeThos().GetUeThoById(id)) {
         unit->GetProperties().level = level;
     }
@@ -175,7 +173,7 @@ void DiscipleControl::ChangeCurrentManaUeTho(std::int64_t id, std::int64_t mp) {
 }
 
 void DiscipleControl::ShowStat(std::int64_t id, PlayerStats stat, std::int64_t value) {
-    if (_game.UeThos().GetUeThoById(id)) {
+    if (_game.UeThos().CheckExistsById(id)) {
         _game.uiManager().Disciples().UpdateInfoDetu(id, {{KeyOf(stat), value}});
     }
 }
@@ -235,9 +233,7 @@ void DiscipleControl::UpdateListSkillDeTu(std::int64_t id, const std::vector<std
     if (MyUeTho* unit = _game.UeThos().GetMyUeTho(id)) {
         unit->UpdateListSkillDeTu(skills);
     }
-    if (DeTuPB* record = _game.UeThos().GetCacheUeThoById(id)) {
-        record->listSkillActives = skills;
-    }
+    _game.UeThos().UpdateListSkillCache(skills, id);
     CallUpdateInfoSkillUeTho(id);
 }
 
@@ -246,9 +242,7 @@ void DiscipleControl::UpdateListBiThuatDeTu(std::int64_t id, const std::vector<s
     if (MyUeTho* unit = _game.UeThos().GetMyUeTho(id)) {
         unit->UpdateListBiThuatDeTu(arts);
     }
-    if (DeTuPB* record = _game.UeThos().GetCacheUeThoById(id)) {
-        record->listBiThuatActives = arts;
-    }
+    _game.UeThos().UpdateListBiThuatCache(arts, id);
     CallUpdateInfoSkillUeTho(id);
 }
 

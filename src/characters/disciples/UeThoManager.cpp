@@ -29,6 +29,24 @@ DeTuPB* UeThoManager::GetCacheUeThoById(std::int64_t id) {
     return record != listMyDeTu.end() ? &*record : nullptr;
 }
 
+void UeThoManager::UpdateListSkillCache(const std::vector<std::int32_t>& skills, std::int64_t id) {
+    if (DeTuPB* record = GetCacheUeThoById(id)) {
+        record->listSkillActives = skills;
+    }
+}
+
+void UeThoManager::UpdateListBiThuatCache(const std::vector<std::int32_t>& arts, std::int64_t id) {
+    if (DeTuPB* record = GetCacheUeThoById(id)) {
+        record->listBiThuatActives = arts;
+    }
+}
+
+void UeThoManager::UpdateLevelCache(std::int32_t level, std::int64_t id) {
+    if (DeTuPB* record = GetCacheUeThoById(id)) {
+        record->Level = level;
+    }
+}
+
 void UeThoManager::SetMyDisciples(std::vector<DeTuPB> disciples, std::int64_t activeId) {
     listMyDeTu = std::move(disciples);
     if (const DeTuPB* active = GetCacheUeThoById(activeId)) {

@@ -19,6 +19,7 @@ public:
 
     /// By the disciple's own id.
     UeTho* GetUeThoById(std::int64_t id) const;
+    bool CheckExistsById(std::int64_t id) const { return GetUeThoById(id) != nullptr; }
     /// By its master's.
     UeTho* GetUeTho(std::int64_t playerId) const;
     /// The local player's disciple, if it has that id.
@@ -40,6 +41,10 @@ public:
     /// Takes the local player's disciples from the login.
     void SetMyDisciples(std::vector<DeTuPB> disciples, std::int64_t activeId);
     DeTuPB* GetCacheUeThoById(std::int64_t id);
+    /// The local player's record of that disciple takes the news; one it does not hold changes nothing.
+    void UpdateListSkillCache(const std::vector<std::int32_t>& skills, std::int64_t id);
+    void UpdateListBiThuatCache(const std::vector<std::int32_t>& arts, std::int64_t id);
+    void UpdateLevelCache(std::int32_t level, std::int64_t id);
     /// The local player's disciple that was active last.
     const DeTuData* MyDeTuData() const { return _myDeTuData ? &*_myDeTuData : nullptr; }
 

@@ -25,7 +25,7 @@ void CharacterMotor::OnCreate() {
     _col = GetNode().GetComponent<CapsuleCollider>();
     const WorldLayers& layers = Service<WorldLayers>();
     _wallLayer = LayerMask::Of(layers.walls);
-    _onewayLayer = LayerMask::Of(layers.oneway);
+    OnewayLayer = LayerMask::Of(layers.oneway);
     _solidLayers = LayerMask::Of(layers.ground) | _wallLayer;
 }
 
@@ -86,7 +86,7 @@ bool CharacterMotor::CheckMove() const {
 bool CharacterMotor::IsStandingPosClear(Vec2 position) const {
     std::array<Collider*, 1> found{};
     return Physics::OverlapCapsule(position + OwnCapsule().Offset(), OwnCapsule().Size() - SkinWidth,
-                                   QueryFilter::SolidOnly(_solidLayers | _onewayLayer), found) == 0;
+                                   QueryFilter::SolidOnly(_solidLayers | OnewayLayer), found) == 0;
 }
 
 Rect CharacterMotor::GetWallDetectionBounds() const {
@@ -169,7 +169,7 @@ void CharacterMotor::CheckCollisions() {
     const Capsule capsule{Position() + OwnCapsule().Offset(), OwnCapsule().Size()};
     const bool rises = _speed.y > 0;
     // On the way up through a platform the feet brush its top; that is no landing.
-    _touches.oneway = (_ground.grounded || !rises) && Probe(capsule, Down, _onewayLayer);
+    _touches.oneway = (_ground.grounded || !rises) && Probe(capsule, Down, OnewayLayer);
     _touches.ground = _touches.oneway || Probe(capsule, Down, _solidLayers);
     _touches.ceiling = rises && Probe(capsule, Up, _wallLayer);
     _touches.wall = _frameInput.Move.x != 0 && Probe(capsule, {std::copysign(1.0f, _frameInput.Move.x), 0}, _wallLayer);

@@ -149,7 +149,7 @@ private:
     Body* _rb = nullptr;
     CapsuleCollider* _col = nullptr;
     LayerMask _solidLayers;
-    LayerMask _onewayLayer;
+    LayerMask OnewayLayer;
     LayerMask _wallLayer;
 
     MovementStats _stats;

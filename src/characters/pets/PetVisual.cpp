@@ -59,9 +59,17 @@ void PetVisual::SwitchState(Enum_StatePet state) {
     _idleCheck.Stop();
     followTween.Kill();
     if (state == Enum_StatePet::Follow) {
-        OnFollow();
+        UpdateBehaviourPet();
     } else if (state == Enum_StatePet::Idle) {
-        _idleCheck = CallRepeating(0, SecondsBetweenChecks, {this, &PetVisual::OnIdle});
+        _idleCheck = CallRepeating(0, SecondsBetweenChecks, {this, &PetVisual::UpdateBehaviourPet});
+    }
+}
+
+void PetVisual::UpdateBehaviourPet() {
+    if (_state == Enum_StatePet::Follow) {
+        OnFollow();
+    } else if (_state == Enum_StatePet::Idle) {
+        OnIdle();
     }
 }
 

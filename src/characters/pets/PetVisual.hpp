@@ -9,8 +9,28 @@
 
 namespace solvarin {
 
-/// The skins between these two follow each other.
-enum class Enum_SkinPet : std::int32_t { Pet_1 = 11001, Pet_20 = 11020 };
+enum class Enum_SkinPet : std::int32_t {
+    Pet_1 = 11001,
+    Pet_2 = 11002,
+    Pet_3 = 11003,
+    Pet_4 = 11004,
+    Pet_5 = 11005,
+    Pet_6 = 11006,
+    Pet_7 = 11007,
+    Pet_8 = 11008,
+    Pet_9 = 11009,
+    Pet_10 = 11010,
+    Pet_11 = 11011,
+    Pet_12 = 11012,
+    Pet_13 = 11013,
+    Pet_14 = 11014,
+    Pet_15 = 11015,
+    Pet_16 = 11016,
+    Pet_17 = 11017,
+    Pet_18 = 11018,
+    Pet_19 = 11019,
+    Pet_20 = 11020,
+};
 
 struct Data_PetProperties {
     Data_PetProperties(std::int64_t idPlayer, std::int32_t idSkin)
@@ -33,6 +53,7 @@ public:
 
 private:
     void SwitchState(Enum_StatePet state);
+    void UpdateBehaviourPet();
     void OnIdle();
     void OnFollow();
     void OnArrived();

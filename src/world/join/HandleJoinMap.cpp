@@ -93,8 +93,9 @@ Routine HandleJoinMap::InitMap() {
     Say("Khởi tạo các thông số");
     co_await WaitMs(Random::Range(0, LongestFirstPause));
 
+    ActionCleanObjAsync();
     ActionCleanObj();
-    co_await WaitMs(PauseAfterCleaning);
+    co_await ActionLoadAssetEnemies();
 
     co_await ActionInitMapObj();
 
@@ -102,7 +103,7 @@ Routine HandleJoinMap::InitMap() {
     ForEach(DataPb.listDrops, [this](const BattleDropItemPB& drop) { _game.Units().HandleDropItem(drop); });
     ActionInitPlayersWhenJoinMap();
     Say("Tải các thông tin, hình ảnh kẻ địch");
-    const bool showBoss = _game.Units().AddEnemies(DataPb);
+    const bool showBoss = _game.Units().ActionInitEnemiesWhenJoinMap(DataPb);
 
     co_await GarbageCollection();
 
@@ -111,9 +112,13 @@ Routine HandleJoinMap::InitMap() {
     ReadyIntoMap();
 }
 
-void HandleJoinMap::ActionCleanObj() {
+/// Those that end routines of their own before the map's units go.
+void HandleJoinMap::ActionCleanObjAsync() {
     _game.Effects().HandleJoinMap();
     _game.Casting().StopAllBulletEnemyRoutines();
+}
+
+void HandleJoinMap::ActionCleanObj() {
     _game.Units().StopRoutineAutoHoiSinh();
     _game.Skills().DisposeAllProjectile();
     _game.Skills().DisposeAllExplore();
@@ -125,6 +130,11 @@ void HandleJoinMap::ActionCleanObj() {
     _game.Drops().CleanItems();
     _game.Extras().VoidCleanVeTinh();
     _game.Extras().RemoveAllRong();
+}
+
+/// The monsters' pictures come with the map's bundle: this only gives the cleaning its pause.
+Routine HandleJoinMap::ActionLoadAssetEnemies() {
+    co_await WaitMs(PauseAfterCleaning);
 }
 
 Routine HandleJoinMap::ActionInitMapObj() {

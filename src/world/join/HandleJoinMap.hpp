@@ -29,7 +29,9 @@ public:
     Routine InitMap();
 
 private:
+    void ActionCleanObjAsync();
     void ActionCleanObj();
+    Routine ActionLoadAssetEnemies();
     Routine ActionInitMapObj();
     void BuildMap(const std::string& path);
     void ActionInitPlayersWhenJoinMap();

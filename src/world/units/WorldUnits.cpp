@@ -121,7 +121,7 @@ bool WorldUnits::AddPlayer(const OtherCharacterPB& pb) {
     return true;
 }
 
-void WorldUnits::AddUeThoOf(const OtherCharacterPB& pb) {
+void WorldUnits::AddUeTho(const OtherCharacterPB& pb) {
     // Disciples are bounded as their masters are; a master that is dropped later takes its disciple with it.
     const bool hasRoom = _game.UeThos().Count() <= MostOtherPlayers;
     if (hasRoom && !_game.Me().IsMe(pb.Id) && pb.deTuActive && pb.deTuActive->infoId != 0) {
@@ -334,7 +334,7 @@ void WorldUnits::SetFullHpPlayer(std::int64_t id) {
     }
 }
 
-bool WorldUnits::AddEnemies(const InfoMapToPlayerJoinPB& pb) {
+bool WorldUnits::ActionInitEnemiesWhenJoinMap(const InfoMapToPlayerJoinPB& pb) {
     bool showBoss = false;
     _countEnemyInChienDich = 0;
     for (const EnemyInfoPB& kind : pb.infoEnemys.value_or(ListEnemyPB{}).listEnemies) {

@@ -46,7 +46,7 @@ public:
     void OtherJoinMap(const OtherCharacterPB& pb);
 
     /// Places another player's active disciple, if it has one and the map has room for it.
-    void AddUeThoOf(const OtherCharacterPB& pb);
+    void AddUeTho(const OtherCharacterPB& pb);
     /// The character's model and its disciple; `ShowPlayer` then gives it its figure and its pet. False when the map
     /// holds as many other players as it may, and the news was dropped.
     bool AddPlayer(const OtherCharacterPB& pb);
@@ -89,7 +89,7 @@ public:
     // Monsters.
 
     /// Those of a map's record. Returns whether a world boss is among them.
-    bool AddEnemies(const InfoMapToPlayerJoinPB& pb);
+    bool ActionInitEnemiesWhenJoinMap(const InfoMapToPlayerJoinPB& pb);
 
     void AddEnemy(const SpawnEnemyNewPB& pb);
     void HandleEnemyDie(std::int64_t idInMap);
