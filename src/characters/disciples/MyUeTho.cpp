@@ -115,7 +115,7 @@ void MyUeTho::UpdateData(const DeTuData& data) {
 
 void MyUeTho::MarkAsMine() {
     if (_visual) {
-        _visual->GetOnClickTarget().SetMyUeTho(true);
+        _visual->SetMyUeThoClick(true);
         _visual->Plate().ChangeColorDisplayName(TypeDisplayName::LocalPlayer);
     }
 }

@@ -269,8 +269,8 @@ void UeThoVisual::Attack(std::int32_t indexSkill, bool isSecretArt) {
     _visual->Play(look.clip, {.speed = length / _timeAnim});
 
     _fxFront->StopAll();
-    if (look.hasFront && !_stateHoaKhi) {
-        _fxFront->Play(isCombo ? "Combo1" : look.clip);
+    if (look.hasFront) {
+        RunFxAtk(isCombo ? "Combo1" : look.clip);
     }
     if (look.rises) {
         Rise();
@@ -286,6 +286,12 @@ std::string_view UeThoVisual::NextComboClip() {
     const std::string_view clip = (_stateHoaKhi ? BeastSteps : Steps)[countAnimAtk];
     countAnimAtk = Random::Range(0, 10) < 3 ? Following[countAnimAtk] : Finisher;
     return clip;
+}
+
+void UeThoVisual::RunFxAtk(std::string_view clip) {
+    if (!_stateHoaKhi) {
+        _fxFront->Play(clip);
+    }
 }
 
 void UeThoVisual::Rise() {

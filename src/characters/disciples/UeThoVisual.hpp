@@ -45,6 +45,7 @@ public:
     float GetTimeAnim() const { return _timeAnim; }
 
     OnClickTarget& GetOnClickTarget() const { return *_onClickTarget; }
+    void SetMyUeThoClick(bool mine) { _onClickTarget->SetMyUeTho(mine); }
     RigView& Figure() const { return *_visual; }
     NamePlate& Plate() const { return *_plate; }
     ChatBubble& Bubble() const { return *_bubble; }
@@ -109,6 +110,8 @@ private:
     void Enter(Enum_StateUeTho state);
     void PlayAnim();
     std::string_view NextComboClip();
+    /// The front layer's light; none in the beast's form.
+    void RunFxAtk(std::string_view clip);
     void Rise();
     void SetFalling(bool falls);
     void RunDueActions();

@@ -80,9 +80,9 @@ void PlayerVisual::OnCreate() {
     }
     _iPlayerController->GroundedChanged.Add(this, &PlayerVisual::OnGroundedChanged);
     _iPlayerController->FlyChanged.Add(this, &PlayerVisual::OnFly);
-    _iPlayerController->Jumped.Add(this, [this] { _jumpTriggered = true; });
-    _iPlayerController->AirJumped.Add(this, [this] { _jumpTriggered = true; });
-    _iPlayerController->Falling.Add(this, [this] { _jumpTriggered = false; });
+    _iPlayerController->Jumped.Add(this, &PlayerVisual::OnJumped);
+    _iPlayerController->AirJumped.Add(this, &PlayerVisual::OnAirJumped);
+    _iPlayerController->Falling.Add(this, &PlayerVisual::OnFalling);
     _iPlayerController->Nudged.Add(this, &PlayerVisual::OnNudged);
     _spine->Signalled.Add(_motionEffects.Get(), &MotionEffects::OnClipEvent);
 }
@@ -95,8 +95,8 @@ void PlayerVisual::Init(Player& owner, bool isMe, int order) {
     _attacks->Init(owner, isMe);
     ChangeLayerMask(isMe ? "LocalPlayer" : "RemotePlayer", order);
 
+    InitSkin();
     const PlayerProperties& record = owner.GetProperties();
-    ChangeType(record.TypeCharacter, record.SkinID);
     _plate->SetName(record.PlayerName);
     _plate->ChangeColorDisplayName(isMe ? TypeDisplayName::LocalPlayer : TypeDisplayName::NormalPlayer);
     _plate->SetMine(isMe);
@@ -253,6 +253,11 @@ void PlayerVisual::CatchUpWithBody() {
         _lag = MoveTowards(_lag, {}, CatchUpSpeed * Time::Delta());
         _visualTransform->SetLocalPosition(_lag);
     }
+}
+
+void PlayerVisual::InitSkin() {
+    const PlayerProperties& record = _parent->GetProperties();
+    ChangeType(record.TypeCharacter, record.SkinID);
 }
 
 void PlayerVisual::OnGroundedChanged(bool /*grounded*/, float impact) {

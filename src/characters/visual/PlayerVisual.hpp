@@ -80,7 +80,11 @@ private:
     void OnFrame() override;
 
     void OnPlayerAttacked(const Struct_OnPlayerAttacked& attack);
+    void InitSkin();
     void OnGroundedChanged(bool grounded, float impact);
+    void OnJumped() { _jumpTriggered = true; }
+    void OnAirJumped() { _jumpTriggered = true; }
+    void OnFalling() { _jumpTriggered = false; }
     void OnFly(FlyState state);
     void OnNudged(Vec2 shift);
 

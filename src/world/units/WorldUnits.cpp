@@ -142,7 +142,7 @@ void WorldUnits::StartEffects(const OtherCharacterPB& pb) {
         const auto type = static_cast<EffectType>(number);
         effects.HandleAddEffect({
             .IdSkill = effects.GetIdSkillEfx(type),
-            .StartPos = GetPosPlayer(_game.Me().GetMyId()),
+            .StartPos = GetMyPosPlayer(),
             .Value = value,
             .EfxType = type,
             .IdTarget = pb.Id,
@@ -176,6 +176,10 @@ void WorldUnits::RemoveAllPlayers() {
 Vec2 WorldUnits::GetPosPlayer(std::int64_t id) const {
     const Node* node = _game.Players().GetTransformPlayer(id);
     return node ? node->Position() : Vec2{};
+}
+
+Vec2 WorldUnits::GetMyPosPlayer() const {
+    return GetPosPlayer(_game.Me().GetMyId());
 }
 
 Vec2 WorldUnits::GetPosEnemy(std::int64_t idInMap) const {

@@ -60,6 +60,7 @@ public:
 
     /// Zero for a unit that is not on the map.
     Vec2 GetPosPlayer(std::int64_t id) const;
+    Vec2 GetMyPosPlayer() const;
     Vec2 GetPosEnemy(std::int64_t idInMap) const;
 
     // Characters' numbers.

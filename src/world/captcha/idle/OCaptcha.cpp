@@ -59,44 +59,45 @@ void Puzzle::OnCreate() {
 }
 
 void CaptchaRotate::Configure(const Element& element) {
-    degreeSum = element.Float("degreeSum", degreeSum);
-    answerRotation = element.Float("answerRotation");
-    rotationSmoothSpeed = element.Float("rotationSmoothSpeed", rotationSmoothSpeed);
-    if (degreeSum < 1 || degreeSum > FullTurn / 2) {
+    rotationSettings.degreeSum = element.Float("degreeSum", rotationSettings.degreeSum);
+    rotationSettings.answerRotation = element.Float("answerRotation");
+    rotationSettings.rotationSmoothSpeed = element.Float("rotationSmoothSpeed", rotationSettings.rotationSmoothSpeed);
+    if (rotationSettings.degreeSum < 1 || rotationSettings.degreeSum > FullTurn / 2) {
         element.Fail("degreeSum must lie between 1 and 180");
     }
 }
 
 void CaptchaRotate::Refresh() {
     TurnTo(GetRandomRotation());
-    picture->SetLocalRotation(currentRotation);
+    picture->SetLocalRotation(rotationSettings.currentRotation);
 }
 
 float CaptchaRotate::GetRandomRotation() const {
     float degrees = 0;
     do {
-        degrees = std::floor(degreeSum * static_cast<float>(Random::Range(0, Truncate(FullTurn / degreeSum))));
-    } while (degrees == answerRotation);
+        degrees = std::floor(rotationSettings.degreeSum *
+                             static_cast<float>(Random::Range(0, Truncate(FullTurn / rotationSettings.degreeSum))));
+    } while (degrees == rotationSettings.answerRotation);
     return degrees;
 }
 
 void CaptchaRotate::TurnTo(float degrees) {
     // Steps that do not divide the circle stop at 0 on their way round.
-    if (degrees < 0 && currentRotation == 0) {
+    if (degrees < 0 && rotationSettings.currentRotation == 0) {
         degrees += FullTurn;
     }
-    currentRotation = degrees <= 0 || degrees >= FullTurn - 1 ? 0 : degrees;
+    rotationSettings.currentRotation = degrees <= 0 || degrees >= FullTurn - 1 ? 0 : degrees;
     Check();
 }
 
 void CaptchaRotate::Check() {
-    isPrepared = std::floor(currentRotation) == std::floor(answerRotation);
+    isPrepared = std::floor(rotationSettings.currentRotation) == std::floor(rotationSettings.answerRotation);
 }
 
 void CaptchaRotate::OnFrame() {
     const float shown = picture->LocalRotation();
-    const float shortWay = std::remainder(currentRotation - shown, FullTurn);
-    picture->SetLocalRotation(shown + shortWay * Clamp01(Time::Delta() * rotationSmoothSpeed));
+    const float shortWay = std::remainder(rotationSettings.currentRotation - shown, FullTurn);
+    picture->SetLocalRotation(shown + shortWay * Clamp01(Time::Delta() * rotationSettings.rotationSmoothSpeed));
 }
 
 void CaptchaSlider::Configure(const Element& element) {

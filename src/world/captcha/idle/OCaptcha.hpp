@@ -70,11 +70,20 @@ protected:
     LastingRef<Captcha> captcha;
 };
 
-/// A picture to be turned upright in steps. Attributes: `degreeSum` (a step), `answerRotation`, `rotationSmoothSpeed`.
+/// How a `CaptchaRotate` turns: the first three are its attributes, the last is the angle that it stands at.
+struct RotationSettings {
+    /// One step, in degrees.
+    float degreeSum = 30;
+    float answerRotation = 0;
+    float rotationSmoothSpeed = 12;
+    float currentRotation = -180;
+};
+
+/// A picture to be turned upright in steps.
 class CaptchaRotate final : public Puzzle {
 public:
-    void RotateLeft() { TurnTo(currentRotation + degreeSum); }
-    void RotateRight() { TurnTo(currentRotation - degreeSum); }
+    void RotateLeft() { TurnTo(rotationSettings.currentRotation + rotationSettings.degreeSum); }
+    void RotateRight() { TurnTo(rotationSettings.currentRotation - rotationSettings.degreeSum); }
 
     /// Starts again from a wrong angle.
     void Refresh();
@@ -88,10 +97,7 @@ private:
     void TurnTo(float degrees);
 
     Bound<Node> picture{this, "picture"};
-    float degreeSum = 30;
-    float answerRotation = 0;
-    float rotationSmoothSpeed = 12;
-    float currentRotation = -180;
+    RotationSettings rotationSettings;
 };
 
 /// A handle to be dragged to the right end of its parent, the bar. Attributes: `resetOnRelease`, `lockOnSuccess`.
