@@ -257,6 +257,23 @@ TEST_F(Disciples, ARefreshKeepsItsPlaceNameAndAllegiance) {
     EXPECT_TRUE(Pupil().GetOnClickTarget()->IsMyUeTho);
 }
 
+TEST_F(Disciples, TheLocalRecordOfADiscipleKeepsItsNewSkillsArtsAndLevel) {
+    Meet();
+    Receive(UPDATE_LIST_SKILL_DE_TU, {{Punch, Volley}, Mine});
+    Receive(UPDATE_LIST_BI_THUAT_DE_TU, {{Innate}, Mine});
+    Receive(DE_TU_LEVEL_UP, {.Key = 7, .Value = Mine});
+    // Another player's disciple has no record here.
+    Receive(UPDATE_LIST_SKILL_DE_TU, {{Volley}, Theirs});
+    Receive(DE_TU_LEVEL_UP, {.Key = 9, .Value = Theirs});
+
+    const DeTuPB* record = Game().UeThos().GetCacheUeThoById(Mine);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->listSkillActives, (std::vector{Punch, Volley}));
+    EXPECT_EQ(record->listBiThuatActives, (std::vector{Innate}));
+    EXPECT_EQ(record->Level, 7);
+    EXPECT_EQ(Game().UeThos().listMyDeTu.size(), 1u);
+}
+
 TEST_F(Disciples, ItAsksForItsEquipmentSkillUntilTheServerCoolsItDown) {
     Meet();
     Wake();
