@@ -3,6 +3,7 @@
 #include "app/Tables.hpp"
 #include "core/Config.hpp"
 #include "core/ScreenSizes.hpp"
+#include "engine/assets/Assets.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/platform/Folders.hpp"
@@ -29,6 +30,8 @@ Client::Client(const Settings& settings) : _engine(settings.engine) {
         Config::Build().UrlBundle = options.bundleUrl;
     }
 
+    // The window takes longest to open, and the boot scene needs the built-in resources next.
+    Assets::BeginOpening();
     // These come first so that they hear each phase of a frame before the game's own services.
     Service<Window>().Open(settings.window);
     Service<Input>();

@@ -61,6 +61,21 @@ void CollectIncluded(const Element& element, std::set<std::string>& keys) {
     }
 }
 
+TEST(BuiltInResources, OpenedAheadTheyHoldWhatTheyHoldOpenedAtTheirFirstUse) {
+    std::vector<std::vector<std::string>> lists;
+    for (const bool ahead : {false, true}) {
+        Engine engine;
+        if (ahead) {
+            Assets::BeginOpening();
+        }
+        EXPECT_TRUE(Assets::Exists("Scenes/Boot", AssetKind::Xml));
+        lists.push_back(Assets::List("", AssetKind::Image));
+        EXPECT_THAT(Assets::MountedNames(), IsEmpty());
+    }
+    EXPECT_FALSE(lists[0].empty());
+    EXPECT_EQ(lists[0], lists[1]);
+}
+
 TEST_F(Content, EveryTemplateBuildsWithAllItsBindingsStylesAndSprites) {
     const std::vector<AssetData> documents = All(AssetKind::Xml);
     std::set<std::string> included;

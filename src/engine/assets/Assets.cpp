@@ -7,6 +7,7 @@
 #include "engine/base/Log.hpp"
 #include "engine/platform/Folders.hpp"
 
+#include <future>
 #include <map>
 #include <set>
 
@@ -56,10 +57,25 @@ struct Loaded {
 };
 
 struct Store {
-    Store() {
-        Guarded("opening the built-in resources", [this] {
-            bundles[""] = std::make_shared<Bundle>(Folders::PackedContent() / BundleFormat::BuiltinFile);
-        });
+    /// By lower-case name; the built-in resources have the empty one, opened at their first use unless
+    /// `BeginOpening` began it.
+    std::map<std::string, std::shared_ptr<Bundle>, std::less<>>& Bundles() {
+        if (!builtinOpened) {
+            builtinOpened = true;
+            Guarded("opening the built-in resources",
+                    [this] { bundles[""] = opening.valid() ? opening.get() : OpenBuiltin(); });
+        }
+        return bundles;
+    }
+
+    void BeginOpening() {
+        if (!builtinOpened && !opening.valid()) {
+            opening = std::async(std::launch::async, OpenBuiltin);
+        }
+    }
+
+    static std::shared_ptr<Bundle> OpenBuiltin() {
+        return std::make_shared<Bundle>(Folders::PackedContent() / BundleFormat::BuiltinFile);
     }
 
     Found Find(std::string_view path, AssetKind kind) {
@@ -68,7 +84,7 @@ struct Store {
         if (const auto fixture = provided[kind].find(key); fixture != provided[kind].end()) {
             return {.provided = &fixture->second};
         }
-        const auto bundle = bundles.find(key.starts_with('@') ? key.substr(1, key.find('/') - 1) : "");
+        const auto bundle = Bundles().find(key.starts_with('@') ? key.substr(1, key.find('/') - 1) : "");
         if (bundle == bundles.end()) {
             return {};
         }
@@ -89,8 +105,10 @@ struct Store {
         }
     }
 
-    /// By lower-case name; the built-in resources have the empty one.
+    /// Read through `Bundles`.
     std::map<std::string, std::shared_ptr<Bundle>, std::less<>> bundles;
+    bool builtinOpened = false;
+    std::future<std::shared_ptr<Bundle>> opening;
     std::map<AssetKind, std::map<std::string, AssetData, std::less<>>> provided;
     std::map<std::type_index, std::map<std::string, Loaded, std::less<>>> loaded;
     std::set<std::string, std::less<>> reported;
@@ -164,7 +182,7 @@ std::vector<std::string> List(std::string_view folder, AssetKind kind) {
     };
     Store& store = Service<Store>();
     collect(store.provided[kind]);
-    for (const auto& [name, bundle] : store.bundles) {
+    for (const auto& [name, bundle] : store.Bundles()) {
         collect(bundle->EntriesOf(kind));
     }
     std::vector<std::string> paths;
@@ -174,19 +192,23 @@ std::vector<std::string> List(std::string_view folder, AssetKind kind) {
     return paths;
 }
 
+void BeginOpening() {
+    Service<Store>().BeginOpening();
+}
+
 void Mount(std::string_view name, std::shared_ptr<Bundle> bundle) {
     if (bundle) {
-        Service<Store>().bundles.try_emplace(AssetPath::Lower(name), std::move(bundle));
+        Service<Store>().Bundles().try_emplace(AssetPath::Lower(name), std::move(bundle));
     }
 }
 
 bool IsMounted(std::string_view name) {
-    return Service<Store>().bundles.contains(AssetPath::Lower(name));
+    return Service<Store>().Bundles().contains(AssetPath::Lower(name));
 }
 
 std::vector<std::string> MountedNames() {
     std::vector<std::string> names;
-    for (const auto& [name, bundle] : Service<Store>().bundles) {
+    for (const auto& [name, bundle] : Service<Store>().Bundles()) {
         if (!name.empty()) {
             names.push_back(name);
         }
@@ -198,12 +220,14 @@ void Unmount(std::string_view name) {
     if (name.empty()) {
         return;
     }
-    if (const auto mounted = Service<Store>().bundles.extract(AssetPath::Lower(name))) {
+    if (const auto mounted = Service<Store>().Bundles().extract(AssetPath::Lower(name))) {
         ForgetLoaded([&](const Loaded& asset) { return asset.bundle == mounted.mapped().get(); });
     }
 }
 
 void MountPacked() {
+    // After the built-in resources, which may still be opening on another thread: libzip is not for two at once.
+    Service<Store>().Bundles();
     for (const auto& file : std::filesystem::directory_iterator(Folders::PackedBundles())) {
         const std::string name = file.path().filename().string();
         if (name.starts_with(BundleFormat::BundlePrefix) && !file.path().has_extension()) {

@@ -57,6 +57,11 @@ Asset<T> TryLoad(std::string_view path) {
     return std::static_pointer_cast<const T>(Detail::Load(path, Detail::DecoderOf<T>(), false));
 }
 
+/// Begins opening the built-in resources on another thread, for a start that has other work to do before it needs
+/// them, such as opening the window; their first use waits for them, and no other bundle may be opened before it.
+/// Otherwise they are opened at their first use.
+void BeginOpening();
+
 bool Exists(std::string_view path, AssetKind kind);
 
 template <class T>
