@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,8 @@ public:
     bool IsScreen(const Widget& panel) const {
         return std::ranges::any_of(_screens, [&panel](const Ref<Widget>& screen) { return screen.Get() == &panel; });
     }
+    /// Where the panels over the world lay when the interface was last drawn, in window pixels.
+    std::span<const Rect> ScreenRects() const { return _screenRects; }
 
     /// The player has worked a button, toggle or drop-down: the cue for a click sound.
     Event<> Tapped;

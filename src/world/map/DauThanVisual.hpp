@@ -5,8 +5,13 @@
 #include "protocol/records/MapRecords.hpp"
 
 #include <cstdint>
+#include <span>
 
 namespace solvarin {
+
+/// How far across, in window pixels, `bounds` must move to reach under none of `panels`, the least way and at most by
+/// its own width, staying within a window `width` wide; 0 where it reaches under none, or where no such move clears.
+float ShiftClearOfPanels(const Rect& bounds, std::span<const Rect> panels, float width);
 
 /// The bean tree of a home map: how many beans it holds, and the countdown to its next growth.
 class DauThanVisual final : public Component {
@@ -28,14 +33,22 @@ public:
 
 private:
     void OnFixedStep() override;
+    void OnLateFrame() override;
 
     bool IsFull() const { return _value >= GetMaxHat(_dauThanPB.Lv); }
     void ShowNumber();
     void ShowTime();
+    /// Moves the text's holder across, the least way, so that the text reaches under no panel of the interface, which
+    /// would hide it; `shift` is how far it stands moved, in world units.
+    static void KeepClearOfPanels(Node& holder, const WorldText& text, float& shift);
 
     Bound<Node> _obj{this, "obj"};
     Bound<WorldText> _timeRemain{this, "timeRemain"};
     Bound<WorldText> _number{this, "number"};
+    Bound<Node> _timeRemainHolder{this, "timeRemainHolder"};
+    Bound<Node> _numberHolder{this, "numberHolder"};
+    float _timeRemainShift = 0;
+    float _numberShift = 0;
     DauThanPB _dauThanPB;
     std::int32_t _value = 0;
     std::int64_t _timerMs = 0;

@@ -201,6 +201,30 @@ TEST_F(MapObjectsTest, TheBeanTreeCountsDownFillsUpAndFollowsNewRecords) {
     EXPECT_EQ(TextOf(tree, "number"), "0 / 1");
 }
 
+TEST(BeanTreeWords, StepAsideTheLeastWayFromThePanelsThatLieOverThem) {
+    // A text 100 pixels wide, 20 high, on a window 1000 wide; the panels as the interface lays them, in pixels.
+    const Rect text{{100, 100}, {200, 120}};
+    const Rect column{{0, 110}, {150, 400}};
+    const Rect pad{{150, 0}, {180, 105}};
+    const Rect wide{{0, 0}, {400, 200}};
+    const struct {
+        const char* what;
+        std::vector<Rect> panels;
+        float shift;
+    } cases[] = {
+        {"under none, it stays", {{{300, 0}, {400, 400}}}, 0},
+        {"a column on the left sends it right, just past the column", {column}, 52},
+        {"past the column it meets the pad, and passes that too", {column, pad}, 82},
+        {"a panel on the right sends it left", {{{190, 0}, {1000, 200}}}, -12},
+        {"what it cannot clear within its width leaves it in its place", {wide}, 0},
+        {"it keeps to the window", {{{40, 0}, {1000, 200}}}, 0},
+        {"the nearer way is taken", {{{130, 0}, {195, 200}}}, -72},
+    };
+    for (const auto& each : cases) {
+        EXPECT_FLOAT_EQ(ShiftClearOfPanels(text, each.panels, 1000), each.shift) << each.what;
+    }
+}
+
 TEST_F(MapObjectsTest, ASatelliteShowsItsOwnerLiterallyAndEndsOnce) {
     auto& satellite = Templates::Instantiate<VeTinhObj>("Ingame/Effect/VeTinh");
     int finishes = 0;
