@@ -43,6 +43,7 @@ void CheckTime::OnStart() {
 
 Routine CheckTime::PlayLogo() {
     _bglogo->SetVisible(true);
+    ShowUnderSky(false);
     _spineLogo->GetWidget().SetAnchoredPosition(OutOfSight);
     co_await WaitSeconds(PauseAroundLogo);
 
@@ -52,9 +53,17 @@ Routine CheckTime::PlayLogo() {
     _spineLogo->GetWidget().SetAnchoredPosition({});
     co_await WaitSeconds(std::max(_spineLogo->ClipLength(LogoClip), 0.0f) + PauseAroundLogo);
 
+    ShowUnderSky(true);
     _bglogo->SetVisible(false);
     _fill->SetFillAmount(0);
     ActionTime();
+}
+
+void CheckTime::ShowUnderSky(bool show) {
+    _progress->SetActive(show);
+    _txtHealth->SetVisible(show);
+    btnclearData->SetVisible(show);
+    _versionText->SetVisible(show);
 }
 
 void CheckTime::ActionTime() {

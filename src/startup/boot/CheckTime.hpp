@@ -23,6 +23,8 @@ protected:
 
 private:
     Routine PlayLogo();
+    /// What lies under the logo's sky, which hides it while the logo plays.
+    void ShowUnderSky(bool show);
     void ActionTime();
     void DataServerResult(const std::string& response);
     void PlayRealGame();
@@ -38,6 +40,8 @@ private:
     Bound<Label> _txtFill{this, "_txtFill"};
     Bound<Image> _fill{this, "_fill"};
     Bound<Button> btnclearData{this, "btnclearData"};
+    Bound<Label> _txtHealth{this, "_txtHealth"};
+    Bound<Label> _versionText{this, "versionText"};
     Bound<Image> _bglogo{this, "_bglogo"};
     Bound<RigWidget> _spineLogo{this, "_spineLogo"};
     /// Takes the place of the progress while it shows.
